@@ -1,0 +1,164 @@
+// Program frame: start-up, the system-variable stage, the order of the
+// stages and the closing lines.
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "messages.h"
+#include "run.h"
+#include "stages.h"
+
+namespace kaldu {
+
+const char* const own_files[] = {
+    "PARA.TXT",    "TEXT_OUT.TXT", "INPUT01.TXT", "INPUT02.TXT", "INPUT03.TXT", "INPUT04.TXT", "INPUT05.TXT",
+    "INPUT06.TXT", "INPUT08.TXT",  "INPUT09.TXT", "INPUT10.TXT", "INPUT13.TXT", "INPUT14.TXT", "INPUT16.TXT",
+    "INPUT17.TXT", "INPUT18.TXT",  "INPUT19.TXT", "INPUT20.TXT", "INPUT26.TXT", "INPUT34.TXT", "INPUT35.TXT",
+    "INPUT36.TXT", "T.TXT",        "FROM1_3.TXT", "CHECK"};
+const int n_own_files = sizeof own_files / sizeof own_files[0];
+
+namespace {
+
+const char* const version = " 1.0 (2026)";
+
+[[noreturn]] void stop_line(const char* fmt, const char* arg = "")
+{
+    std::printf(fmt, arg);
+    throw common::Stop{};
+}
+
+// One whitespace-free token from the console.
+std::string read_token(FILE* in)
+{
+    std::string s;
+    int c;
+    while ((c = std::getc(in)) != EOF && std::isspace(c))
+        ;
+    while (c != EOF && !std::isspace(c)) {
+        s += static_cast<char>(c);
+        c = std::getc(in);
+    }
+    return s;
+}
+
+// An option outside the values the model distinguishes.
+struct OptionRange {
+    const char* name;
+    int Record::*field;
+    int lo, hi;
+};
+
+const OptionRange option_ranges[] = {
+    {"prodsys", &Record::prodsys, 1, 3}, {"feedlot", &Record::feedlot, 0, 2},
+    {"tech1", &Record::tech1, 1, 2},     {"maturity", &Record::maturity, 1, 3},
+    {"lactcur", &Record::lactcur, 1, 2}, {"feedcost", &Record::feedcost, 1, 2},
+    {"insh", &Record::insh, 1, 2},       {"insc", &Record::insc, 1, 2},
+    {"gene_flow", &Record::gene_flow, 1, 2}, {"LL", &Record::LL, LLMIN, LLMAX},
+    {"gstd", &Record::gstd, 1, 3},       {"rfi_h", &Record::rfi_h, 0, 1},
+    {"rfi_f", &Record::rfi_f, 0, 1},     {"rfi_cow", &Record::rfi_cow, 0, 1},
+};
+
+} // namespace
+
+void startup(Run& run, FILE* in)
+{
+    Record& r = run.r;
+    run.zac = std::clock();
+    init_record(r);
+    std::printf("\n\n\nRunning KALDU%s\n", version);
+    run.lab = common::open_input("TEXT_OUT.TXT", "label text");
+    std::printf("Please enter the name of the file for writing results\n");
+    std::fflush(stdout);
+    std::string name = read_token(in);
+    std::snprintf(r.outname, sizeof r.outname, "%s", name.c_str());
+    if (name.empty())
+        stop_line("\nError: no name was given for the results file.\n");
+    if (name.size() > 127)
+        stop_line("\nError: the name of the results file is longer than 127 characters.\n");
+    std::vector<std::string> own(own_files, own_files + n_own_files);
+    if (common::names_protected_file(name, own))
+        stop_line("\nError: the results file cannot be %s: the program reads or writes that file itself.\n",
+                  r.outname);
+    run.out = std::fopen(r.outname, "w");
+    if (!run.out)
+        stop_line("\nError: the results file %s cannot be created.\n", r.outname);
+    common::outputrw(run.lab, run.out);
+}
+
+void system_variables(Run& run)
+{
+    Record& r = run.r;
+    common::InFile f = common::open_input("PARA.TXT", "option");
+    common::outputrw(f, run.out);
+    f.done = 0;
+    common::sysvar(f, run.out);
+    common::close_input(f);
+
+    f = common::open_input("PARA.TXT", "option");
+    common::outputr(f);
+    f.done = 0;
+    for (const OptionRange& o : option_ranges)
+        r.*o.field = common::readsyva(f);
+    common::close_input(f);
+
+    if (r.feedlot == 1 && r.rfi_f == 1)
+        r.rfi_fa = 1;
+    if (r.feedlot == 2 && r.rfi_f == 1)
+        r.rfi_fx = 1;
+    if (r.LL > LLMAX || r.LL < LLMIN)
+        nonsense8();
+    for (int i = 0; i < 14; ++i) {
+        const OptionRange& o = option_ranges[i];
+        int v = r.*o.field;
+        if (v < o.lo || v > o.hi) {
+            std::printf("\nError: in the file PARA.TXT, option %d (%s) is %d; allowed are %d to %d.\n", i + 1,
+                        o.name, v, o.lo, o.hi);
+            throw common::Stop{};
+        }
+    }
+    if (r.feedlot == 0 && r.rfi_f == 1) {
+        std::fprintf(run.out, "The economic weight for daily dry matter intake in intensive or extensive\n");
+        std::fprintf(run.out, "  fattening cannot be calculated because there is no fattening in the system.\n");
+        std::fprintf(run.out, "  The parameter 'Calculation of economic value for residual dry matter\n");
+        std::fprintf(run.out, "  intake of animals in fattening' was changed to zero.\n\n");
+    }
+    if (r.feedlot == 0)
+        r.rfi_f = 0;
+    r.TT = 6 * r.LL - 2;
+    r.CC = r.TT + 24;
+    r.GG = r.CC + 10;
+    common::outputrw(run.lab, run.out);
+    r.nsect = 1;
+    r.nfile = 1;
+}
+
+void closing(Run& run)
+{
+    std::printf("\nThank you for using the program KALDU.\n");
+    std::printf("The results are in the file %s.\n", run.r.outname);
+    std::printf("Some preliminary results are in the file CHECK.\n");
+    std::clock_t kon = std::clock();
+    std::printf("The program needed %6.2f seconds.\n\n\n", static_cast<double>(kon - run.zac) / 1000000.0);
+}
+
+int run_kaldu(Run& run, FILE* in)
+{
+    int status = 0;
+    try {
+        startup(run, in);
+        system_variables(run);
+        run_stages(run);
+    } catch (const common::Stop&) {
+        status = 1;
+    }
+    closing(run);
+    if (run.out)
+        std::fclose(run.out);
+    run.out = nullptr;
+    common::close_input(run.lab);
+    std::fflush(stdout);
+    return status;
+}
+
+} // namespace kaldu

@@ -1,0 +1,114 @@
+#include "messages.h"
+
+#include <cstdio>
+#include <initializer_list>
+
+#include "../common/textio.h"
+
+namespace kaldu {
+
+namespace {
+
+[[noreturn]] void stop_with(std::initializer_list<const char*> lines)
+{
+    for (const char* l : lines)
+        std::printf("%s\n", l);
+    throw common::Stop{};
+}
+
+} // namespace
+
+void nonsense1()
+{
+    stop_with({"\nSomething is going wrong with the parameters for the laction curve",
+               "Correct your input parameters in INPUT20.TXT and restart the program\n"});
+}
+
+void nonsense2()
+{
+    stop_with({"\n\n\nSomething is going wrong with category 20",
+               "Days of pregnancy of purchased female for replacement is", " greater than length of pregnancy)",
+               "Correct these input parameters in INPUT13.TXT and INPUT03.TXT,",
+               "  respectively, and restart the program.\n"});
+}
+
+void nonsense3()
+{
+    stop_with({"\n\n\nSomething is going wrong.", "The sum of the following two input parameters from the file ",
+               "  INPUT03.TXT must be less than 1 or equal to 1:",
+               "- Male calves sold for export expressed as proportion of male weaned calves ",
+               "- Proportion of weaned male calves sold to the bull test stations",
+               "Correct these input parameters in INPUT03.TXT and restart the program.\n"});
+}
+
+void nonsense4()
+{
+    stop_with({"\n\n\nSomething is going wrong.", "The sum of the following input parameters from the files ",
+               "  INPUT03.TXT and INPUT13.TXT must be equal to 1:",
+               "- Female calves sold expressed as proportion of surplus female calves",
+               "- Proportion of surplus female calves for fattening",
+               "- Pregnant heifers sold expressed as proportion of surplus female calves",
+               "- Breeding heifers sold before mating expressed as proportion of surplus", "  female calves",
+               "Correct these input parameters in input files INPUT03.TXT",
+               "  and/or INPUT13.TXT and restart the program.\n"});
+}
+
+void nonsense4a()
+{
+    stop_with({"\n\n\nSomething is going wrong.", "The sum of the following input parameters from the file ",
+               "  INPUT03.TXT must be equal to 1:",
+               "- Female calves sold expressed as proportion of surplus female calves",
+               "- Proportion of surplus female calves for fattening",
+               "Correct these input parameters in input file INPUT03.TXT", "  and restart the program.\n"});
+}
+
+void nonsense5()
+{
+    stop_with({"\nWarning: Something is going wrong with vector l1\n"});
+}
+
+void nonsense6()
+{
+    stop_with({"\nSomething is going wrong.", "At least one of these input parameters is wrong:",
+               "- Weight of female for replacement at purchase", "- Weight of cows after 1st calving",
+               "Correct these input parameters in input file INPUT14.TXT.", "  and restart the program\n"});
+}
+
+void nonsense7()
+{
+    stop_with({"\nSomething is going wrong.", "The following input parameter is wrong:",
+               "- Weight of cows after 2nd calving", "Correct this input parameter in input file INPUT03.TXT.",
+               "  and restart the program\n"});
+}
+
+void nonsense8()
+{
+    stop_with({"\nSomething is going wrong.", "The number of lactions (reproductive cycles) is not in the range",
+               "it should be. Correct the value in PARA.TXT and restart the program.\n"});
+}
+
+void nonsense9()
+{
+    stop_with({"\nSomething is going wrong.",
+               "If there is no fattening at all or no fattening of bulls and castrates",
+               "  the sum of Male calves sold at weaning expressed as proportion of",
+               "  male weaned calves and the Proportion of weaned male calves which",
+               "  are performance tested must be 1. Correct these values in ",
+               "  INPUT03.TXT and restart the program.\n"});
+}
+
+void nonsense10()
+{
+    stop_with({"\nSomething is going wrong.",
+               "If there is no fattening at all or no fattening of bulls and castrates",
+               "  in Production Systems 2 or 3, then the Proportion of male calves", "  sold must be 1.",
+               "  Correct this value in INPUT03.TXT and restart the program.\n"});
+}
+
+void nonsense11()
+{
+    stop_with({"\nSomething is going wrong.", "The date of calving must be outside the pasture period.",
+               "  Correct the appropriate dates in INPUT01.TXT and restart the program.\n"});
+}
+
+} // namespace kaldu

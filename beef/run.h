@@ -1,0 +1,32 @@
+// One run of the beef-cattle program: the record and the files that stay
+// open from start-up to the end of the report.
+#pragma once
+
+#include <cstdio>
+#include <ctime>
+
+#include "../common/textio.h"
+#include "record.h"
+
+namespace kaldu {
+
+struct Run {
+    Record r;
+    common::InFile lab;  // TEXT_OUT.TXT
+    FILE* out = nullptr; // the results file
+    std::clock_t zac = 0;
+};
+
+// The files the program reads or writes itself; the results file may not be one of them.
+extern const char* const own_files[];
+extern const int n_own_files;
+
+// Whole run from start-up to the closing lines; returns the exit status.
+int run_kaldu(Run& run, FILE* in);
+
+// Stages of the frame.
+void startup(Run& run, FILE* in);
+void system_variables(Run& run);
+void closing(Run& run);
+
+} // namespace kaldu

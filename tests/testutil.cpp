@@ -1,0 +1,69 @@
+#include "testutil.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace testutil {
+
+std::string example_dir(const std::string& name)
+{
+    return std::string(SOURCE_DIR) + "/examples/" + name;
+}
+
+ScratchDir::ScratchDir(const std::string& example)
+{
+    std::string tmpl = (fs::temp_directory_path() / "kaldu-test-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data()))
+        throw std::runtime_error("mkdtemp failed");
+    path = tmpl;
+    if (!example.empty())
+        for (const auto& e : fs::directory_iterator(example_dir(example)))
+            fs::copy(e.path(), fs::path(path) / e.path().filename());
+}
+
+ScratchDir::~ScratchDir()
+{
+    std::error_code ec;
+    fs::remove_all(path, ec);
+}
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void write_file(const std::string& path, const std::string& text)
+{
+    std::ofstream f(path, std::ios::binary);
+    f << text;
+}
+
+bool file_exists(const std::string& path)
+{
+    return fs::exists(path);
+}
+
+RunResult run_kaldu(const std::string& dir, const std::string& input)
+{
+    write_file(dir + "/.stdin", input);
+    std::string cmd = "cd '" + dir + "' && '" + KALDU_BIN + "' < .stdin > .stdout 2>&1";
+    int rc = std::system(cmd.c_str());
+    RunResult r;
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.out = read_file(dir + "/.stdout");
+    fs::remove(dir + "/.stdin");
+    fs::remove(dir + "/.stdout");
+    return r;
+}
+
+} // namespace testutil

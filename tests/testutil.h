@@ -1,0 +1,31 @@
+// Helpers of the tests: scratch directories, files, running the program.
+#pragma once
+
+#include <string>
+
+namespace testutil {
+
+// A fresh directory under the system's temporary directory, removed at destruction.
+struct ScratchDir {
+    std::string path;
+    explicit ScratchDir(const std::string& example = "");
+    ~ScratchDir();
+    std::string file(const std::string& name) const { return path + "/" + name; }
+};
+
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& text);
+bool file_exists(const std::string& path);
+
+struct RunResult {
+    int status;
+    std::string out; // standard output
+};
+
+// Runs the beef program in dir with input on standard input.
+RunResult run_kaldu(const std::string& dir, const std::string& input);
+
+// The source tree's examples directory.
+std::string example_dir(const std::string& name);
+
+} // namespace testutil
