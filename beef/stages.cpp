@@ -1,10 +1,13 @@
 #include "stages.h"
 
+#include "input.h"
+
 namespace kaldu {
 
 void run_stages(Run& run)
 {
-    (void)run;
+    input_stage(run);
+    coefficients(run);
 }
 
 } // namespace kaldu
