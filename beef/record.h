@@ -161,6 +161,15 @@ struct Record {
 
     // run control
     int trait, evrun, iter, nsect, nfile;
+    // values the perturbation machine keeps from pass to pass: the productive
+    // life after the high and low passes of the cow losses, and the base values
+    // of the residual-feed-intake variables of the block under way
+    float avh, avl;
+    float rfi_base[6];
+    // slaughter weights of fattening with pasture as read, kept in the base run;
+    // a pass that replaces whxfat or wcxfat by the weight reached on pasture
+    // does so for that pass only
+    float whxfat0, wcxfat0;
     char outname[128];
 };
 

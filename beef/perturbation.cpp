@@ -1,0 +1,489 @@
+#include "perturbation.h"
+
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <vector>
+
+#include "../common/textio.h"
+
+namespace kaldu {
+
+namespace {
+
+// A moved input variable.
+using Var = std::function<float&(Record&)>;
+
+struct Machine {
+    Run& run;
+    Record& r;
+    const Pass& pass;
+    std::set<int> warned;
+
+    // Starts the pass with run number n.
+    void go(int n)
+    {
+        r.evrun = n;
+        pass(run);
+    }
+    void go_with_line(int n)
+    {
+        r.evrun = n;
+        std::printf("  Run #%4d\n", r.evrun);
+        pass(run);
+    }
+
+    // A value that cannot be formed is recorded as 0, with one warning per trait.
+    float checked(int k, bool ok, double v)
+    {
+        if (ok && std::isfinite(v) && std::isfinite(static_cast<float>(v)))
+            return static_cast<float>(v);
+        if (warned.insert(k).second)
+            std::printf("Warning: the economic value of trait %d could not be calculated\n", k);
+        return 0.0f;
+    }
+    bool pair_ok() const { return std::isfinite(r.Tprofh) && std::isfinite(r.Tprofl); }
+
+    // Profit difference over trait difference, with the factor 1 in single precision.
+    float value1(int k, float th, float tl)
+    {
+        float dp = r.Tprofh - r.Tprofl;
+        float dt = th - tl;
+        return checked(k, pair_ok() && dt != 0.0f, dp / dt);
+    }
+    // With a factor of 0.01 or 0.001: product and quotient in double precision.
+    float valueF(int k, double F, float th, float tl)
+    {
+        float dp = r.Tprofh - r.Tprofl;
+        float dt = th - tl;
+        return checked(k, pair_ok() && dt != 0.0f, F * dp / dt);
+    }
+    float value(int k, double F, float th, float tl) { return F == 1.0 ? value1(k, th, tl) : valueF(k, F, th, tl); }
+};
+
+float scaled(double f, float v)
+{
+    return static_cast<float>(f * v);
+}
+
+// A trait moved by relative steps of one variable; traits 2 and 3 use fixed
+// values when their base value is near 0.
+void relative_block(Machine& m, int k, int s, double F, const Var& var, bool guard = false)
+{
+    Record& r = m.r;
+    r.trait = k;
+    r.tvm = var(r);
+    bool small = guard && static_cast<double>(r.tvm) < 1e-6;
+    float hi1 = small ? 0.02f : scaled(1.01, r.tvm);
+    float lo1 = small ? 0.0f : scaled(0.99, r.tvm);
+    float hi2 = small ? 0.01f : scaled(1.005, r.tvm);
+    float lo2 = small ? 0.0f : scaled(0.995, r.tvm);
+
+    r.tvh = hi1;
+    var(r) = hi1;
+    m.go(s + 1);
+    r.Tprofh = r.Tprof;
+    r.tvl = lo1;
+    var(r) = lo1;
+    m.go(s + 2);
+    r.Tprofl = r.Tprof;
+    r.ew0[k] = m.value(k, F, r.tvh, r.tvl);
+    r.tvh = hi2;
+    r.tvl = lo2;
+    var(r) = hi2;
+    m.go(s + 3);
+    r.Tprofh = r.Tprof;
+    var(r) = lo2;
+    m.go_with_line(s + 4);
+    r.Tprofl = r.Tprof;
+    r.ew[k] = m.value(k, F, r.tvh, r.tvl);
+    var(r) = r.tvm;
+    m.go(s + 5);
+}
+
+// Cow losses and culling: the loss and culling probabilities of every cycle
+// scaled together; the trait values are the model's losc, and the productive
+// life of the same passes gives trait 29.
+void cow_loss_block(Machine& m)
+{
+    Record& r = m.r;
+    const int s = 96;
+    const int LL = r.LL;
+    auto prob = [&](int e) -> float& {
+        // e = 1 .. 4*LL in the order of zzlosc
+        int block = (e - 1) / LL, c = (e - 1) % LL;
+        int fate = block % 2 == 0 ? 1 : 3;
+        return block < 2 ? r.pp[24 + 6 * c + fate] : r.np[24 + 6 * c + fate];
+    };
+    auto scale_all = [&](double f) {
+        for (int e = 1; e <= 4 * LL; ++e)
+            prob(e) = static_cast<float>(f * r.zzlosc[e]);
+    };
+    r.trait = 11;
+    r.tvm = r.losc;
+    for (int e = 1; e <= 4 * LL; ++e)
+        r.zzlosc[e] = prob(e);
+
+    scale_all(1.01);
+    m.go(s + 1);
+    r.Tprofh = r.Tprof;
+    r.tvh = r.losc;
+    r.avh = r.avelifecy;
+    scale_all(0.99);
+    m.go(s + 2);
+    r.Tprofl = r.Tprof;
+    r.tvl = r.losc;
+    r.avl = r.avelifecy;
+    r.ew0[11] = m.valueF(11, 0.01, r.tvh, r.tvl);
+    r.ew0[29] = m.value1(29, r.avh, r.avl);
+    scale_all(1.005);
+    m.go(s + 3);
+    r.Tprofh = r.Tprof;
+    r.tvh = r.losc;
+    r.avh = r.avelifecy;
+    scale_all(0.995);
+    m.go_with_line(s + 4);
+    r.Tprofl = r.Tprof;
+    r.tvl = r.losc;
+    r.avl = r.avelifecy;
+    r.ew[11] = m.valueF(11, 0.01, r.tvh, r.tvl);
+    r.ew[29] = m.value1(29, r.avh, r.avl);
+    for (int e = 1; e <= 4 * LL; ++e)
+        prob(e) = r.zzlosc[e];
+    m.go(s + 5);
+}
+
+// A class distribution that a threshold shift moves: its classes, its
+// saved copy and the work arrays of the record.
+struct Distribution {
+    int n;
+    std::function<void()> save, restore;
+    std::function<double(int)> base_share;         // share of class k, from the cells
+    std::function<void(int, double, double)> scale; // class k: cells = s'[k] * saved / s[k]
+    double *l, *ld, *lqm, *lql, *lqr, *ldl, *ldr, *ll, *lr;
+    double* lmc;
+    double* base_score; // null for calving difficulty
+};
+
+Distribution grid_dist(Record& r, float (&P)[NGRID][NGRID], bool rows)
+{
+    Distribution d;
+    int p1 = r.p1, p2 = r.p2;
+    d.n = rows ? p1 : p2;
+    d.save = [&r, &P, p1, p2] {
+        for (int i = 0; i < p1; ++i)
+            for (int j = 0; j < p2; ++j)
+                r.Pc0[i][j] = P[i][j];
+    };
+    d.restore = [&r, &P, p1, p2] {
+        for (int i = 0; i < p1; ++i)
+            for (int j = 0; j < p2; ++j)
+                P[i][j] = static_cast<float>(r.Pc0[i][j]);
+    };
+    d.base_share = [&P, rows, p1, p2](int k) {
+        double s = 0.0;
+        if (rows)
+            for (int j = 0; j < p2; ++j)
+                s += P[k][j] / 100.0f;
+        else
+            for (int i = 0; i < p1; ++i)
+                s += P[i][k] / 100.0f;
+        return s;
+    };
+    d.scale = [&r, &P, rows, p1, p2](int k, double snew, double sold) {
+        int m = rows ? p2 : p1;
+        for (int x = 0; x < m; ++x) {
+            int i = rows ? k : x, j = rows ? x : k;
+            P[i][j] = sold == 0.0 ? 0.0f : static_cast<float>(snew * r.Pc0[i][j] / sold);
+        }
+    };
+    if (rows) {
+        d.l = r.Pcfl, d.ld = r.Pcfld, d.lqm = r.Pcflqm, d.lql = r.Pcflql, d.lqr = r.Pcflqr;
+        d.ldl = r.Pcfldl, d.ldr = r.Pcfldr, d.ll = r.Pcfll, d.lr = r.Pcflr, d.lmc = &r.Pcflmc;
+    } else {
+        d.l = r.Pcfc, d.ld = r.Pcfcd, d.lqm = r.Pcfcqm, d.lql = r.Pcfcql, d.lqr = r.Pcfcqr;
+        d.ldl = r.Pcfcdl, d.ldr = r.Pcfcdr, d.ll = r.Pcfcl, d.lr = r.Pcfcr, d.lmc = &r.Pcfcmc;
+    }
+    d.base_score = nullptr;
+    return d;
+}
+
+Distribution calving_dist(Record& r, bool female)
+{
+    Distribution d;
+    float(&P)[D][NCYC] = female ? r.dysff : r.dysmm;
+    double(&P0)[D][NCYC] = female ? r.dysff0 : r.dysmm0;
+    int DD = r.DD, LL = r.LL;
+    d.n = DD;
+    d.save = [&P, &P0, DD, LL] {
+        for (int k = 0; k < DD; ++k)
+            for (int i = 0; i < LL; ++i)
+                P0[k][i] = P[k][i];
+    };
+    d.restore = [&P, &P0, DD, LL] {
+        for (int k = 0; k < DD; ++k)
+            for (int i = 0; i < LL; ++i)
+                P[k][i] = static_cast<float>(P0[k][i]);
+    };
+    d.base_share = [&r, &P, LL](int k) {
+        double s = 0.0;
+        for (int i = 0; i < LL; ++i)
+            s += r.l3[i] * P[k][i];
+        return s;
+    };
+    d.scale = [&P, &P0, LL](int k, double snew, double sold) {
+        for (int i = 0; i < LL; ++i)
+            P[k][i] = sold == 0.0 ? 0.0f : static_cast<float>(snew * P0[k][i] / sold);
+    };
+    if (female) {
+        d.l = r.dysffl, d.ld = r.dysffld, d.lqm = r.dysfflqm, d.lql = r.dysfflql, d.lqr = r.dysfflqr;
+        d.ldl = r.dysffldl, d.ldr = r.dysffldr, d.ll = r.dysffll, d.lr = r.dysfflr, d.lmc = &r.dysfflmc;
+    } else {
+        d.l = r.dysmml, d.ld = r.dysmmld, d.lqm = r.dysmmlqm, d.lql = r.dysmmlql, d.lqr = r.dysmmlqr;
+        d.ldl = r.dysmmldl, d.ldr = r.dysmmldr, d.ll = r.dysmmll, d.lr = r.dysmmlr, d.lmc = &r.dysmmlmc;
+    }
+    d.base_score = nullptr;
+    return d;
+}
+
+// Sets the distribution shifted by delta and returns its class-mean score.
+float apply_shift(Distribution& d, double delta)
+{
+    bool lowered = delta < 0;
+    double* q = lowered ? d.lql : d.lqr;
+    double* c = lowered ? d.ldl : d.ldr;
+    double* s = lowered ? d.ll : d.lr;
+    double m = shifted_shares(d.lqm, d.n, delta, q, c, s);
+    for (int k = 0; k < d.n; ++k)
+        d.scale(k, s[k], d.l[k]);
+    *d.lmc = m;
+    return static_cast<float>(m);
+}
+
+void threshold_block(Machine& m, int k, int s, Distribution d)
+{
+    Record& r = m.r;
+    r.trait = k;
+    d.save();
+    double cum = 0.0;
+    for (int c = 0; c < d.n; ++c) {
+        d.l[c] = d.base_share(c);
+        cum += d.l[c];
+        d.ld[c] = cum;
+    }
+    for (int c = 0; c + 1 < d.n; ++c)
+        d.lqm[c] = common::probit(d.ld[c]);
+    double m0 = class_mean_score(d.l, d.n);
+    r.tvm = static_cast<float>(m0);
+    if (d.base_score)
+        *d.base_score = m0;
+
+    r.tvh = apply_shift(d, -0.1);
+    m.go(s + 1);
+    r.Tprofh = r.Tprof;
+    r.tvl = apply_shift(d, 0.1);
+    m.go(s + 2);
+    r.Tprofl = r.Tprof;
+    r.ew0[k] = m.valueF(k, 0.01, r.tvh, r.tvl);
+    r.tvh = apply_shift(d, -0.05);
+    m.go(s + 3);
+    r.Tprofh = r.Tprof;
+    r.tvl = apply_shift(d, 0.05);
+    m.go_with_line(s + 4);
+    r.Tprofl = r.Tprof;
+    r.ew[k] = m.valueF(k, 0.01, r.tvh, r.tvl);
+    d.restore();
+    m.go(s + 5);
+}
+
+// Residual feed intake: every variable of the trait moved by the same absolute step.
+void rfi_block(Machine& m, int k, int s, const std::vector<Var>& vars)
+{
+    Record& r = m.r;
+    auto move = [&](double step) {
+        for (size_t i = 0; i < vars.size(); ++i)
+            vars[i](r) = static_cast<float>(r.rfi_base[i] + step);
+    };
+    r.trait = k;
+    r.tvm = vars[0](r);
+    for (size_t i = 0; i < vars.size(); ++i)
+        r.rfi_base[i] = vars[i](r);
+    r.tvh = static_cast<float>(r.tvm + 0.1);
+    move(0.1);
+    m.go(s + 1);
+    r.Tprofh = r.Tprof;
+    r.tvl = static_cast<float>(r.tvm - 0.1);
+    move(-0.1);
+    m.go_with_line(s + 2);
+    r.Tprofl = r.Tprof;
+    r.ew0[k] = m.value1(k, r.tvh, r.tvl);
+    r.tvh = static_cast<float>(r.tvm + 0.05);
+    r.tvl = static_cast<float>(r.tvm - 0.05);
+    move(0.05);
+    m.go(s + 3);
+    r.Tprofh = r.Tprof;
+    move(-0.05);
+    m.go_with_line(s + 4);
+    r.Tprofl = r.Tprof;
+    r.ew[k] = m.value1(k, r.tvh, r.tvl);
+    for (size_t i = 0; i < vars.size(); ++i)
+        vars[i](r) = r.rfi_base[i];
+    m.go(s + 5);
+}
+
+void summary(Record& r, int k, std::initializer_list<int> parts, int left_out)
+{
+    r.ew[k] = 0.0f;
+    r.ew0[k] = 0.0f;
+    for (int i : parts) {
+        if (i == left_out)
+            continue;
+        r.ew[k] += r.ew[i];
+        r.ew0[k] += r.ew0[i];
+    }
+}
+
+bool castrates(const Record& r)
+{
+    return static_cast<double>(r.pcmf) >= 1e-6;
+}
+
+} // namespace
+
+double class_mean_score(const double* s, int n)
+{
+    double m = 0.0;
+    for (int k = 0; k < n; ++k)
+        m += (k + 1) * s[k];
+    return m;
+}
+
+double shifted_shares(const double* q, int n, double delta, double* qshift, double* cshift, double* sshift)
+{
+    for (int k = 0; k + 1 < n; ++k) {
+        qshift[k] = q[k] + delta;
+        cshift[k] = common::normdis(qshift[k]);
+    }
+    cshift[n - 1] = 1.0;
+    sshift[0] = cshift[0];
+    for (int k = 1; k < n; ++k)
+        sshift[k] = cshift[k] - cshift[k - 1];
+    return class_mean_score(sshift, n);
+}
+
+void perturbation_machine(Run& run, const Pass& pass)
+{
+    Record& r = run.r;
+    Machine m{run, r, pass, {}};
+    std::printf("Calculating economic values (This will take some time)\n");
+    for (int k = 0; k <= 33; ++k)
+        r.ew[k] = r.ew0[k] = r.ew_d[k] = r.ew_m[k] = 0.0f;
+
+    relative_block(m, 4, 1, 1.0, [](Record& x) -> float& { return x.mcw; });
+    relative_block(m, 3, 6, 0.01, [](Record& x) -> float& { return x.dcw; }, true);
+    relative_block(m, 5, 11, 1.0, [](Record& x) -> float& { return x.bwf; });
+    relative_block(m, 2, 16, 0.01, [](Record& x) -> float& { return x.calfloss; }, true);
+    relative_block(m, 6, 21, 0.001, [](Record& x) -> float& { return x.adgcon1f; });
+    relative_block(m, 7, 26, 0.001, [](Record& x) -> float& { return x.adgcon2f; });
+    relative_block(m, 8, 31, 0.001, [](Record& x) -> float& { return x.adgcon3f; });
+    if (r.feedlot != 0) {
+        relative_block(m, 9, 36, 0.001,
+                       [](Record& x) -> float& { return x.feedlot == 1 ? x.adgwsf : x.dgfxw; });
+    } else {
+        r.trait = 9;
+        r.evrun = 41;
+    }
+    relative_block(m, 10, 41, 0.01, [](Record& x) -> float& { return x.dresh; });
+    relative_block(m, 12, 46, 0.01, [](Record& x) -> float& { return x.crinh; });
+    relative_block(m, 13, 51, 0.01, [](Record& x) -> float& { return x.ecrinc; });
+
+    // Carcass grids: row scores, their sum, column scores, their sum.
+    struct GridTrait {
+        int row_trait, col_trait;
+        float (Record::*grid)[NGRID][NGRID];
+        double Record::*row_score;
+        double Record::*col_score;
+    };
+    const GridTrait grids[] = {
+        {14, 19, &Record::Pc, &Record::Pcflmcc, &Record::Pcfcmcc},
+        {15, 20, &Record::Pb, &Record::Pcflmcb, &Record::Pcfcmcb},
+        {16, 21, &Record::Ph, &Record::Pcflmch, &Record::Pcfcmch},
+        {17, 22, &Record::Pcs, &Record::Pcflmcca, &Record::Pcfcmcca},
+    };
+    for (bool rows : {true, false}) {
+        for (const GridTrait& g : grids) {
+            int k = rows ? g.row_trait : g.col_trait;
+            int s = rows ? 56 + 5 * (k - 14) : 76 + 5 * (k - 19);
+            bool skipped = (g.row_trait == 14 && r.prodsys == 3) || (g.row_trait == 17 && !castrates(r));
+            if (skipped) {
+                r.trait = k;
+                r.evrun = s + 5;
+                continue;
+            }
+            Distribution d = grid_dist(r, r.*g.grid, rows);
+            d.base_score = &(r.*(rows ? g.row_score : g.col_score));
+            threshold_block(m, k, s, d);
+        }
+        int sum = rows ? 18 : 23;
+        r.trait = sum;
+        summary(r, sum, rows ? std::initializer_list<int>{14, 15, 16, 17} : std::initializer_list<int>{19, 20, 21, 22},
+                castrates(r) ? 0 : (rows ? 17 : 22));
+    }
+
+    cow_loss_block(m);
+    threshold_block(m, 24, 101, calving_dist(r, true));
+    threshold_block(m, 25, 106, calving_dist(r, false));
+    r.trait = 1;
+    r.ew[1] = r.ew[25] + r.ew[24];
+    r.ew0[1] = r.ew0[25] + r.ew0[24];
+    r.evrun = 112;
+
+    // Calf weights at the three ages from the values of the daily gains.
+    const float span[3] = {r.con_1, r.con_2 - r.con_1, r.con_3 - r.con_2};
+    for (int i = 0; i < 3; ++i) {
+        r.ew[26 + i] = m.checked(26 + i, span[i] != 0.0f, 1000.0 * r.ew[6 + i] / span[i]);
+        r.ew0[26 + i] = m.checked(26 + i, span[i] != 0.0f, 1000.0 * r.ew0[6 + i] / span[i]);
+    }
+    r.evrun = 113;
+
+    if (r.rfi_h == 1)
+        rfi_block(m, 30, 113, {[](Record& x) -> float& { return x.rfis[22]; },
+                               [](Record& x) -> float& { return x.rfiw[22]; }});
+    if (r.evrun < 118)
+        r.evrun = 118;
+    if (r.rfi_fa == 1)
+        rfi_block(m, 31, 118,
+                  {[](Record& x) -> float& { return x.rfi[14]; }, [](Record& x) -> float& { return x.rfi[12]; },
+                   [](Record& x) -> float& { return x.rfi[17]; }, [](Record& x) -> float& { return x.rfit; },
+                   [](Record& x) -> float& { return x.rfitb; }, [](Record& x) -> float& { return x.rfits; }});
+    if (r.evrun < 123)
+        r.evrun = 123;
+    if (r.rfi_fx == 1)
+        rfi_block(m, 32, 123,
+                  {[](Record& x) -> float& { return x.rfisf; }, [](Record& x) -> float& { return x.rfisc; },
+                   [](Record& x) -> float& { return x.rfis[12]; }, [](Record& x) -> float& { return x.rfis[17]; },
+                   [](Record& x) -> float& { return x.rfiw[12]; }, [](Record& x) -> float& { return x.rfiw[17]; }});
+    if (r.evrun < 128)
+        r.evrun = 128;
+    if (r.rfi_cow == 1)
+        rfi_block(m, 33, 128,
+                  {[](Record& x) -> float& { return x.rfis[25]; }, [](Record& x) -> float& { return x.rfis[10]; },
+                   [](Record& x) -> float& { return x.rfiw[25]; }, [](Record& x) -> float& { return x.rfiw[10]; }});
+    if (r.evrun <= 132)
+        r.evrun = 133;
+}
+
+void model_loop(Run& run, const Pass& pass)
+{
+    Record& r = run.r;
+    r.trait = 0;
+    r.evrun = 1;
+    pass(run);
+    if (!std::isfinite(r.Tprof)) {
+        std::printf("\nError: the profit of the base run is not a finite number; check the input parameters.\n");
+        throw common::Stop{};
+    }
+    perturbation_machine(run, pass);
+}
+
+} // namespace kaldu

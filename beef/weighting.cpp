@@ -1,0 +1,120 @@
+#include "weighting.h"
+
+#include <cmath>
+
+namespace kaldu {
+
+namespace {
+
+bool partial_trait(int k)
+{
+    return (k >= 14 && k <= 17) || (k >= 19 && k <= 22) || k == 24 || k == 25;
+}
+
+// A per-head or per-kilogram figure is formed only where its divisor is not 0.
+void quotient(float& out, float num, float den)
+{
+    if (den != 0.0f)
+        out = num / den;
+}
+
+} // namespace
+
+void weighting(Run& run)
+{
+    Record& r = run.r;
+    for (int k = 1; k <= 33; ++k)
+        r.ewdiff[k] = 0.0f;
+    for (int k = 1; k <= 33; ++k)
+        if (std::fabs(r.ew[k]) > 1e-6)
+            r.ewdiff[k] = (r.ew0[k] - r.ew[k]) * 100 / r.ew[k];
+
+    for (int k = 1; k <= 33; ++k) {
+        if (partial_trait(k))
+            continue;
+        if (r.tt[k] == 0 || r.tt[k] == 2)
+            r.ew_d[k] = static_cast<float>(r.ew[k] * r.NDEd);
+        if (r.tt[k] == 1 || r.tt[k] == 2)
+            r.ew_m[k] = static_cast<float>(r.ew[k] * r.NDEm);
+    }
+
+    if (r.gstd == 2) {
+        r.ewsum_d = r.ewsum_m = 0.0f;
+        for (int k = 1; k <= 33; ++k) {
+            if (r.delta_d[k] == 1) {
+                r.ewst_d[k] = r.gstd_d[k] * r.ew_d[k];
+                r.ewsum_d = r.ewsum_d + std::fabs(r.ewst_d[k]);
+            }
+            if (r.delta_m[k] == 1) {
+                r.ewst_m[k] = r.gstd_m[k] * r.ew_m[k];
+                r.ewsum_m = r.ewsum_m + std::fabs(r.ewst_m[k]);
+            }
+        }
+        r.ewsum = r.ewsum_d + r.ewsum_m;
+        for (int k = 1; k <= 33; ++k) {
+            if (r.delta_d[k] == 1 && r.ewsum_d != 0.0f) {
+                r.ewr_dd[k] = static_cast<float>(std::fabs(r.ewst_d[k]) * 100.0 / r.ewsum_d);
+                r.ewr_da[k] = static_cast<float>(std::fabs(r.ewst_d[k]) * 100.0 / r.ewsum);
+            }
+            if (r.delta_m[k] == 1 && r.ewsum_m > 1e-6) {
+                r.ewr_mm[k] = static_cast<float>(std::fabs(r.ewst_m[k]) * 100.0 / r.ewsum_m);
+                r.ewr_ma[k] = static_cast<float>(std::fabs(r.ewst_m[k]) * 100.0 / r.ewsum);
+            }
+        }
+    } else if (r.gstd == 3) {
+        r.ewsum = 0.0f;
+        for (int k = 1; k <= 33; ++k)
+            if (r.to[k] == 2) {
+                r.ewst_d[k] = r.gstd_d[k] * r.ew[k];
+                r.ewsum = r.ewsum + std::fabs(r.ewst_d[k]);
+            }
+        for (int k = 1; k <= 33; ++k)
+            if (r.to[k] == 2 && r.ewsum != 0.0f)
+                r.ewr_dd[k] = static_cast<float>(std::fabs(r.ewst_d[k]) * 100.0 / r.ewsum);
+    }
+
+    // Cost figures of the cow herd and of the fattening groups.
+    r.costcowy = 0.0f;
+    for (int k = 1; k <= r.CC; ++k) {
+        bool herd = k <= 3 || k == 7 || (k >= 18 && k <= 22) || k >= 25;
+        if (herd)
+            r.costcowy = r.costcowy + r.l1[k] * (r.cost[k] - r.rev[k]);
+    }
+    r.costcowy = r.costcowy + r.costdys;
+    quotient(r.costcw, r.costcowy, (r.Nmcw + r.Nfcw) - r.Nfrp);
+    r.costcwf = r.cost[8] + r.costcw;
+    r.costcwm = r.cost[9] + r.costcw;
+    quotient(r.costcwfkg, r.costcwf, r.wwf);
+    quotient(r.costcwmkg, r.costcwm, r.wwm);
+    if (r.l1[14] > 1e-6) {
+        r.costfatb = (r.cost[14] * r.l1[14] + r.l1[4] * r.cost[4] + r.l1[15] * (r.cost[15] - r.rev[15])) / r.l1[14] -
+                     r.cost[9];
+        quotient(r.costfatbkg, r.costfatb, r.wbfat * r.dresb);
+    }
+    if (r.l1[12] > 1e-6) {
+        r.costfath = (r.cost[12] * r.l1[12] + r.l1[6] * r.cost[6] + r.l1[13] * (r.cost[13] - r.rev[13])) / r.l1[12] -
+                     r.cost[8];
+        if (r.feedlot == 1)
+            quotient(r.costfathkg, r.costfath, r.whfat * r.dresh);
+        else if (r.feedlot == 2)
+            quotient(r.costfathkg, r.costfath, r.whxfat * r.dresh);
+    }
+    if (r.l1[17] > 1e-6) {
+        r.costfatc = (r.cost[17] * r.l1[17] + r.l1[5] * r.cost[5] + r.l1[16] * (r.cost[16] - r.rev[16])) / r.l1[17] -
+                     r.cost[9];
+        if (r.feedlot == 1)
+            quotient(r.costfatckg, r.costfatc, r.wcfat * r.dresc);
+        else if (r.feedlot == 2)
+            quotient(r.costfatckg, r.costfatc, r.wcxfat * r.dresc);
+    }
+    if (r.l1[23] > 1e-6) {
+        r.costhnpr = r.cost[23] + r.costcw;
+        quotient(r.costhnprkg, r.costhnpr, r.wnphse);
+    }
+    if (r.l1[24] > 1e-6) {
+        r.costhpr = r.cost[24] + r.costcw;
+        quotient(r.costhprkg, r.costhpr, r.wpreg / 2 + r.wphse);
+    }
+}
+
+} // namespace kaldu
