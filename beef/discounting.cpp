@@ -1,0 +1,82 @@
+#include "discounting.h"
+
+#include <cmath>
+
+namespace kaldu {
+
+void discounting(Run& run)
+{
+    Record& r = run.r;
+    const int CC = r.CC;
+    const bool castrates = static_cast<double>(r.pcmf) > 1e-6;
+
+    // Revenue and cost times of the young stock and sales; a revenue time is
+    // given only where there is a revenue, a cost time only where there is a cost.
+    struct Times {
+        int k;
+        float tr, tc;
+        bool needs_castrates;
+    };
+    const bool ps3 = r.prodsys == 3;
+    const Times young[] = {
+        {3, 0, r.agedcw / 730, false},
+        {4, 0, r.agedwsm / 730, false},
+        {5, 0, r.agedwsc / 730, true},
+        {6, 0, r.agedwsf / 730, false},
+        {7, 0, r.agedmh / 730, false},
+        {8, r.agew / 365, r.agew / 730, false},
+        {9, r.agew / 365, r.agew / 730, false},
+        {10, r.agebbse / 365, r.agebbse / 730, false},
+        {11, r.agebbt / 365, r.agebbt / 730, false},
+        {12, r.agesf / 365, r.agesf / 730, false},
+        {13, r.agecwsf / 365, r.agecwsf / 730, false},
+        {14, r.agesm / 365, r.agesm / 730, false},
+        {15, r.agecwsm / 365, r.agecwsm / 730, false},
+        {16, r.agecwsc / 365, r.agecwsc / 730, true},
+        {17, r.agesc / 365, r.agesc / 730, true},
+        {18, r.agehmat1 / 365, r.agehmat1 / 730, false},
+        {19, ps3 ? (r.dayshc - r.lgpre) / 365 : r.agehcmat / 365, ps3 ? -r.d[19] / 365 : r.agehcmat / 730, false},
+        {20, 0, -r.d[20] / 365, false},
+        {22, 0, r.agecal / 730, false},
+        {23, r.anphse / 365, r.anphse / 730, false},
+        {24, r.aphse / 365, r.aphse / 730, false},
+    };
+    for (int k = 1; k <= CC; ++k)
+        r.tr[k] = r.tc[k] = 0.0f;
+    auto set_times = [&r, castrates](int k, float tr, float tc, bool needs_castrates) {
+        if (static_cast<double>(r.rev[k]) > 1e-6)
+            r.tr[k] = tr;
+        if (static_cast<double>(r.cost[k]) > 1e-6 && (!needs_castrates || castrates))
+            r.tc[k] = tc;
+    };
+    for (const Times& t : young)
+        set_times(t.k, t.tr, t.tc, t.needs_castrates);
+    for (int i = 1; i <= r.LL; ++i) {
+        set_times(6 * i + 19, 0, r.ndaycd / 730, false);
+        set_times(6 * i + 20, r.ndaydys / 365, r.ndaydys / 730, false);
+        set_times(6 * i + 21, r.ndaycc / 365, r.ndaycc / 730, false);
+        set_times(6 * i + 22, r.ndaycw / 365, r.ndaycw / 730, false);
+        if (i < r.LL) {
+            set_times(6 * i + 23, 0, r.lghrcyc / 730, false);
+            set_times(6 * i + 24, 0, r.lghrcyc / 730, false);
+        }
+    }
+
+    // Discount factors and discounted expressions. They are written wherever
+    // the category has a revenue or a cost in this pass, a negative cost
+    // included, so that no value of an earlier pass enters the profit.
+    const float b = 1 / (r.u + 1);
+    for (int k = 1; k <= CC; ++k) {
+        r.qr[k] = static_cast<float>(std::pow(static_cast<double>(b), static_cast<double>(r.tr[k])));
+        if (r.rev[k] != 0.0f)
+            r.NDEr[k] = r.qr[k] * r.l1[k];
+    }
+    for (int k = 1; k <= CC; ++k) {
+        r.qc[k] = static_cast<float>(std::pow(static_cast<double>(b), static_cast<double>(r.tc[k])));
+        if (r.cost[k] != 0.0f)
+            r.NDEc[k] = r.qc[k] * r.l1[k];
+    }
+    r.NDEdys = 1.0f;
+}
+
+} // namespace kaldu

@@ -1,0 +1,11 @@
+// Gene flow of a selection group through the sire and dam age classes into
+// the progeny, discounted over the investment period.
+#pragma once
+
+#include "run.h"
+
+namespace kaldu {
+
+void gene_flow(Run& run);
+
+} // namespace kaldu

@@ -1,0 +1,47 @@
+#include "profit.h"
+
+namespace kaldu {
+
+namespace {
+
+// A ratio of the base run whose denominator is 0 is taken as 0.
+float ratio(float num, float den)
+{
+    return den != 0.0f ? num / den : 0.0f;
+}
+
+} // namespace
+
+void profit(Run& run)
+{
+    Record& r = run.r;
+    r.Trev = r.Tcost = r.Tprof = 0.0f;
+    for (int k = 1; k <= r.CC; ++k) {
+        r.Trev = r.Trev + r.rev[k] * r.NDEr[k];
+        r.Tcost = r.Tcost + r.cost[k] * r.NDEc[k];
+    }
+    r.Tcost = r.Tcost + r.costdys * r.NDEdys;
+
+    float ncows = 0.0f;
+    for (int i = 1; i <= r.LL; ++i)
+        ncows = static_cast<float>(ncows + r.l2[6 * i - 2]);
+    r.ncows = ncows;
+
+    float dotfat = r.feedlot == 1 ? r.dotfati : r.feedlot == 2 ? r.dotfatx : 0.0f;
+    r.dot = r.l1[9] * r.dotexpm + (r.herdbook * r.dotcowh + (r.Nfcw + r.Nmcw) * r.dotcalf) + r.dotcowo;
+    r.dot = r.dot + ((r.l1[11] + r.l1[10]) * r.dt * r.dottest + r.dotcows * r.ncows +
+                     (r.l1[15] + r.l1[14]) * r.dotfatib + dotfat * (r.l1[12] + r.l1[13] + r.l1[16] + r.l1[17]));
+    r.Tprof = (r.Trev - r.Tcost) + r.dot;
+
+    r.profitab = ratio(100 * (r.Trev - r.Tcost), r.Tcost);
+    r.profitabd = ratio(100 * r.Tprof, r.Tcost);
+
+    if (r.trait == 0 && r.evrun == 1) {
+        r.kp21 = ratio(r.l1[2], r.l1[1]);
+        r.kpm1 = ratio(r.pm[1], r.pf[1]);
+        if (static_cast<double>(r.pf[2]) > 1e-8)
+            r.kpm2 = r.pm[2] / r.pf[2];
+    }
+}
+
+} // namespace kaldu
