@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "beef/dump.h"
+
+using namespace kaldu;
+
+namespace {
+
+std::unique_ptr<Run> small_herd()
+{
+    auto run = std::make_unique<Run>();
+    Record& r = run->r;
+    init_record(r);
+    r.LL = 4, r.TT = 22, r.CC = 46, r.GG = 56, r.DD = 3, r.p1 = 2, r.p2 = 2, r.acs = 2, r.acd = 5;
+    r.insc = 1, r.gstd = 2, r.pcmf = 0.3f, r.rfi_h = 1;
+    return run;
+}
+
+std::string dump_of(const Record& r)
+{
+    FILE* f = std::tmpfile();
+    write_dump(r, f);
+    std::rewind(f);
+    std::string s;
+    int c;
+    while ((c = std::getc(f)) != EOF)
+        s += static_cast<char>(c);
+    std::fclose(f);
+    return s;
+}
+
+bool has(const std::string& s, const std::string& part)
+{
+    return s.find(part) != std::string::npos;
+}
+
+} // namespace
+
+TEST(Dump, LineFormsAndPresenceTest)
+{
+    auto run = small_herd();
+    Record& r = run->r;
+    r.Tprof = 123.5f;
+    r.ew_d[1] = -0.5f;   // trait 1 has a direct component
+    r.ew_d[5] = -5e-7f;  // below the presence limit
+    r.adg[3] = 1.25f;
+    r.t[2][1] = 0.25;
+    std::string d = dump_of(r);
+    EXPECT_TRUE(has(d, "\nTprof =   123.500000\n"));
+    EXPECT_TRUE(has(d, "\new_d[1] =      -0.5000\n"));
+    EXPECT_FALSE(has(d, "ew_d[5]"));
+    EXPECT_TRUE(has(d, "\nadg[3] =         1.2500\n"));
+    EXPECT_TRUE(has(d, "\nt[2][1] =     0.250000\n"));
+    EXPECT_TRUE(has(d, "\nD = 6\n"));
+    EXPECT_TRUE(has(d, "\nLL = 4\n"));
+    EXPECT_TRUE(d.rfind("a2 =       0.0000\n", 0) == 0);
+    // an array with nothing present leaves its blank line: two in a row
+    EXPECT_TRUE(has(d, "ab[") == false);
+    EXPECT_TRUE(has(d, "a4 =       0.0000\n\n\nacd = 5\n"));
+    // every cycle, zeros included, for the calving-difficulty classes
+    EXPECT_TRUE(has(d, "\ndysff[2][3] =     0.000000\n"));
+    EXPECT_FALSE(has(d, "dysff[3]"));
+}
+
+TEST(Dump, ConditionalParagraphs)
+{
+    auto run = small_herd();
+    Record& r = run->r;
+    std::string with = dump_of(r);
+
+    EXPECT_TRUE(has(with, "\nPcs[0][0] =       0.0000\n"));
+    EXPECT_TRUE(has(with, "\nprcs =     0.000000\nprdg"));
+    EXPECT_TRUE(has(with, "\nrfi[4] =     0.0000\n"));
+    EXPECT_FALSE(has(with, "rfi[7]"));
+    r.pcmf = 0.0f;
+    r.insc = 2;
+    r.rfi_h = 0;
+    std::string without = dump_of(r);
+    EXPECT_FALSE(has(without, "Pcs["));
+    EXPECT_FALSE(has(without, "Prcs["));
+    EXPECT_TRUE(has(without, "\n\nprdg =     0.000000\n"));
+    EXPECT_FALSE(has(without, "rfi["));
+    EXPECT_FALSE(has(without, "rfis["));
+    EXPECT_TRUE(has(without, "rfi_h = 0\nsdcd ="));
+    EXPECT_FALSE(has(without, "adgwsc"));
+    // no residual feed intake, no castrates, insc 2: paragraphs drop out of the list
+    auto names_with = dump_paragraph_names(run->r);
+    EXPECT_EQ(names_with.front(), "a2");
+    EXPECT_EQ(names_with.back(), "zzlosc");
+}
+
+TEST(Dump, StandardDeviationsByOption)
+{
+    auto run = small_herd();
+    Record& r = run->r;
+    r.gstd = 1;
+    std::string none = dump_of(r);
+    EXPECT_FALSE(has(none, "gstd_d["));
+    EXPECT_FALSE(has(none, "gstd_m["));
+    r.gstd = 3;
+    for (int k = 1; k <= 33; ++k)
+        r.to[k] = k == 4 || k == 9 ? 2 : 1;
+    std::string per_trait = dump_of(r);
+    EXPECT_TRUE(has(per_trait, "\ngstd_d[4] =     0.0000\n"));
+    EXPECT_TRUE(has(per_trait, "\ngstd_d[9] =     0.0000\n"));
+    EXPECT_TRUE(has(per_trait, "\ngstd_m[4] =     0.0000\n")); // trait 4 is maternal
+    EXPECT_FALSE(has(per_trait, "gstd_m[9]"));
+    EXPECT_FALSE(has(per_trait, "gstd_d[5]"));
+}
+
+TEST(Dump, EndsWithTheLastPresentLossProbability)
+{
+    auto run = small_herd();
+    Record& r = run->r;
+    std::string d = dump_of(r);
+    EXPECT_TRUE(d.size() > 2 && d.substr(d.size() - 2) == "\n\n"); // blank line after wwf, wwm
+    r.zzlosc[49] = 0.125f;
+    r.zzlosc[50] = 0.5f; // beyond what the dump lists
+    d = dump_of(r);
+    EXPECT_TRUE(d.size() > 30 && d.substr(d.size() - 27) == "\nzzlosc[49] =     0.125000\n");
+}
