@@ -1,0 +1,251 @@
+#include "herd_structure.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace kaldu {
+
+namespace {
+
+// Category of fate m (1 to 6) of cycle c (0 to LL-1).
+inline int cat(int c, int m) { return 24 + 6 * c + m; }
+
+// Losses and culling split at mating, calving difficulty and the
+// conceptions of the three mating periods, cycle by cycle.
+void cycle_rates(Record& r)
+{
+    const int last = r.LL - 1;
+    for (int c = 0; c <= last; ++c) {
+        r.pclos[c] = r.pp[cat(c, 1)];
+        r.pcul[c] = r.pp[cat(c, 3)];
+        r.clcm[c] = r.pclos[c] * r.intcm / 365.0f;
+        r.clmc[c] = r.pclos[c] - r.clcm[c];
+        r.cculcm[c] = r.pcul[c] * r.intcm / 365.0f;
+        r.cculmc[c] = r.pcul[c] - r.cculcm[c];
+
+        r.dysf[c] = 0.0f;
+        r.dysm[c] = 0.0f;
+        for (int k = r.dyscl - 1; k <= r.DD - 1; ++k) {
+            r.dysf[c] += r.dysff[k][c];
+            r.dysm[c] += r.dysmm[k][c];
+        }
+        r.dys[c] = (r.dysf[c] + r.dysm[c]) / 2.0f;
+
+        r.pcdys[c] = r.dys[c] * r.cmd;
+        r.dysmat[c] = c == last ? 0.0f : r.dys[c] - r.pcdys[c];
+        r.cmat[c] = c == last ? 0.0f : 1.0f - r.pcdys[c] - r.cculcm[c] - r.clcm[c];
+
+        // X mated after a difficult calving, Y after a normal one.
+        const float X = r.dysmat[c];
+        const float Y = r.cmat[c] - r.dysmat[c];
+        float x1, y1;
+        if (r.insc == 1) {
+            x1 = (r.ecrinc - r.crdys) * X * r.pinmatd[c];
+            y1 = r.pinmatnd[c] * Y * r.ecrinc;
+        } else {
+            x1 = (r.ecrinc - r.crdys) * X;
+            y1 = Y * r.ecrinc;
+        }
+        r.cpin[c] = x1 + y1;
+        const float x2 = (r.ecr2nmc - r.crdys) * (X - x1);
+        const float y2 = (Y - y1) * r.ecr2nmc;
+        r.cp2nm[c] = x2 + y2;
+        const float x3 = (r.ecr3nmc - r.crdys) * (X - x1 - x2);
+        const float y3 = (Y - y1 - y2) * r.ecr3nmc;
+        r.cp3nm[c] = x3 + y3;
+        r.cp[c] = r.cpin[c] + r.cp2nm[c] + r.cp3nm[c];
+
+        if (r.cmat[c] > 0.0f)
+            r.crcmp[c] = r.cp[c] / r.cmat[c];
+        r.npc[c] = c == last ? 1.0f - r.pcdys[c] - r.cculcm[c] - r.clcm[c] : r.cmat[c] - r.cp[c];
+    }
+}
+
+// Share of the cows of cycle c that entered it open: the kept-open part of
+// the cows of cycle c-1 that calved and did not leave. With none of them
+// staying the share is 0.
+float open_share(const Record& r, int c)
+{
+    const float open = r.pp[cat(c - 1, 5)];
+    const float sum = open + r.pp[cat(c - 1, 6)];
+    return sum == 0.0f ? 0.0f : open / sum;
+}
+
+// Fate probabilities of the cows that calved (pp) and of those that
+// entered the cycle open (np); fate 4 takes the remainder of each row.
+void fates(Record& r)
+{
+    const int last = r.LL - 1;
+    auto R = [&r](int c) { return 1.0f - r.clmc[c] - r.cculmc[c]; };
+    float* pp = r.pp;
+    float* np = r.np;
+
+    pp[cat(0, 2)] = r.pcdys[0];
+    pp[cat(0, 5)] = R(0) * r.npcsp[0] * r.npc[0];
+    pp[cat(0, 6)] = R(0) * r.cp[0];
+    pp[cat(0, 4)] = 1.0f - pp[cat(0, 1)] - pp[cat(0, 2)] - pp[cat(0, 3)] - pp[cat(0, 5)] - pp[cat(0, 6)];
+    for (int c = 1; c <= last; ++c) {
+        pp[cat(c, 2)] = r.pcdys[c];
+        np[cat(c, 2)] = 0.0f;
+    }
+    r.pncal[0] = 0.0f;
+    r.pcal[0] = 1.0f;
+
+    for (int c = 1; c <= last - 1; ++c) {
+        r.pncal[c] = open_share(r, c);
+        r.pcal[c] = 1.0f - r.pncal[c];
+        np[cat(c, 5)] = r.npcsn[c] * r.pncal[c] * (1.0f - r.cp[c]);
+        pp[cat(c, 5)] = r.npcsp[c] * r.pcal[c] * (1.0f - r.cp[c]);
+        np[cat(c, 6)] = R(c) * r.pncal[c] * r.cp[c];
+        pp[cat(c, 6)] = R(c) * r.pcal[c] * r.cp[c];
+        np[cat(c, 4)] = 1.0f - np[cat(c, 1)] - np[cat(c, 2)] - np[cat(c, 3)] - np[cat(c, 5)] - np[cat(c, 6)];
+        pp[cat(c, 4)] = 1.0f - pp[cat(c, 1)] - pp[cat(c, 2)] - pp[cat(c, 3)] - pp[cat(c, 5)] - pp[cat(c, 6)];
+    }
+    r.pncal[last] = open_share(r, last);
+    r.pcal[last] = 1.0f - r.pncal[last];
+    np[cat(last, 4)] = 1.0f - np[cat(last, 1)] - np[cat(last, 2)] - np[cat(last, 3)];
+    pp[cat(last, 4)] = 1.0f - pp[cat(last, 1)] - pp[cat(last, 2)] - pp[cat(last, 3)];
+
+    for (int c = 0; c <= last; ++c) {
+        const int nf = c == last ? 4 : 6;
+        for (int m = 1; m <= nf; ++m) {
+            r.pncalc[cat(c, m)] = r.pncal[c];
+            r.pcalc[cat(c, m)] = r.pcal[c];
+        }
+    }
+    for (int c = 1; c <= last; ++c) {
+        r.pncalc[cat(c, 2)] = 0.0f;
+        r.pcalc[cat(c, 2)] = 1.0f;
+    }
+}
+
+// A cow that leaves is replaced by a heifer at her first calving (the states
+// of cycle 0); an open or pregnant cow goes on into the next cycle.
+void transition_matrix(Record& r)
+{
+    const int last = r.LL - 1;
+    for (int j = 0; j < NSTATE; ++j)
+        for (int k = 0; k < NSTATE; ++k)
+            r.t[j][k] = 0.0;
+    for (int c = 0; c <= last; ++c)
+        for (int m = 1; m <= 4; ++m)
+            for (int s = 1; s <= 6; ++s)
+                r.t[6 * c + m][s] = r.pp[24 + s];
+    for (int c = 0; c <= last - 1; ++c) {
+        const int nf = c + 1 == last ? 4 : 6;
+        for (int m = 1; m <= nf; ++m) {
+            r.t[6 * c + 5][6 * (c + 1) + m] = r.np[cat(c + 1, m)];
+            r.t[6 * c + 6][6 * (c + 1) + m] = r.pp[cat(c + 1, m)];
+        }
+    }
+}
+
+// Every row must sum to 1; a row that does not (or whose sum is not a
+// number) is named, and the run goes on with it unchanged.
+void check_rows(const Record& r)
+{
+    for (int j = 1; j <= r.TT; ++j) {
+        float sum = 0.0f;
+        for (int k = 1; k <= r.TT; ++k)
+            sum = static_cast<float>(sum + r.t[j][k]);
+        if (!(sum >= 0.999999 && sum <= 1.000001))
+            std::printf("Sum of elements of T is different from 1  %d %12.9f\n", j, sum);
+    }
+}
+
+// Calvings and cows per cycle, calvings per cow and year, and the cows
+// lost or culled per cow and year.
+void totals(Record& r)
+{
+    const int last = r.LL - 1;
+    const double* l2 = r.l2;
+    r.l3[0] = l2[1] + l2[2] + l2[3] + l2[4] + l2[5] + l2[6];
+    for (int c = 1; c <= last; ++c)
+        r.l3[c] = l2[6 * c];
+    r.Ncal = 0.0;
+    for (int c = 0; c <= last; ++c)
+        r.Ncal += r.l3[c];
+    for (int c = 0; c <= last; ++c) {
+        const int nf = c == last ? 4 : 6;
+        double s = 0.0;
+        for (int m = 1; m <= nf; ++m)
+            s += l2[6 * c + m];
+        r.l4[c] = s;
+    }
+    r.losc = 0.0f;
+    for (int c = 0; c <= last; ++c) {
+        const float ppl = r.pp[cat(c, 3)] + r.pp[cat(c, 1)];
+        const float npl = r.np[cat(c, 3)] + r.np[cat(c, 1)];
+        r.losc = static_cast<float>(r.losc + r.l3[c] * ppl + (r.l4[c] - r.l3[c]) * npl);
+    }
+}
+
+} // namespace
+
+void stationary_shares(Record& r, int n)
+{
+    // The columns of t as lists of their non-zero entries, rows ascending, so
+    // that each column's sum adds its terms in the order of the full product
+    // (a zero term changes no sum).
+    std::vector<double> val;
+    std::vector<int> row;
+    int start[NSTATE + 1];
+    for (int i = 1; i <= n; ++i) {
+        start[i] = static_cast<int>(val.size());
+        for (int k = 1; k <= n; ++k)
+            if (r.t[k][i] != 0.0) {
+                val.push_back(r.t[k][i]);
+                row.push_back(k);
+            }
+    }
+    start[n + 1] = static_cast<int>(val.size());
+
+    double* l2 = r.l2;
+    double* l2_0 = r.l2_0;
+    l2[0] = 0.0;
+    l2[1] = 1.0;
+    for (int i = 2; i <= n; ++i)
+        l2[i] = 0.0;
+    for (int i = 1; i <= n; ++i)
+        l2_0[i] = 0.0;
+    r.iter = 0;
+    double change = 1.0;
+
+    // The buffer keeps the previous vector, so each step after the first
+    // normalises l2 + l2*t: a damped power iteration.
+    while (change > 1e-10) {
+        r.iter += 1;
+        if (r.iter > 2000)
+            break;
+        for (int i = 1; i <= n; ++i)
+            for (int e = start[i]; e < start[i + 1]; ++e)
+                l2_0[i] += l2[row[e]] * val[e];
+        r.sl2 = 0.0;
+        for (int i = 1; i <= n; ++i)
+            r.sl2 += l2_0[i];
+        for (int i = 1; i <= n; ++i)
+            l2_0[i] /= r.sl2;
+        double sq = 0.0;
+        for (int i = 1; i <= n; ++i)
+            sq += (l2_0[i] - l2[i]) * (l2_0[i] - l2[i]);
+        change = sq / n;
+        for (int i = 1; i <= n; ++i)
+            l2[i] = l2_0[i];
+    }
+}
+
+void herd_structure(Run& run)
+{
+    Record& r = run.r;
+    r.ecr2nmc = r.ecrinc * r.kcon2c;
+    r.ecr3nmc = r.ecrinc * r.kcon3c;
+    cycle_rates(r);
+    fates(r);
+    transition_matrix(r);
+    check_rows(r);
+    r.n = r.TT;
+    stationary_shares(r, r.n);
+    totals(r);
+}
+
+} // namespace kaldu

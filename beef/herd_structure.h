@@ -1,0 +1,19 @@
+// Structure of the cow herd: fate probabilities of every cow state, the
+// transition matrix of the states and the stationary shares of the herd.
+#pragma once
+
+#include "run.h"
+
+namespace kaldu {
+
+// One pass of the herd structure. Reads the cows' loss, culling, calving
+// difficulty and conception inputs; writes the fate probabilities, t, l2,
+// l3, Ncal, l4 and losc. Prints a line for every row of t that does not
+// sum to 1 and goes on.
+void herd_structure(Run& run);
+
+// The stationary shares of the cow states 1 to n (n at most NSTATE - 1):
+// the damped power iteration on r.t, leaving l2, l2_0, sl2 and iter.
+void stationary_shares(Record& r, int n);
+
+} // namespace kaldu

@@ -1,0 +1,152 @@
+#include "reproductive_cycle.h"
+
+#include <cstdio>
+
+#include "messages.h"
+
+namespace kaldu {
+
+int middle_day(int start, int end)
+{
+    if (end > start)
+        return (end - start) / 2 + start;
+    if (end < start)
+        return (end + 365 - start) / 2 + start;
+    return start;
+}
+
+namespace {
+
+// Calving day after a conception on the given day, brought into the year.
+float calving_day(float conception, float lgpre)
+{
+    float d = conception + lgpre;
+    if (d > 365.0f)
+        d -= 365.0f;
+    return d;
+}
+
+void into_year(float& day)
+{
+    if (day > 365.0f)
+        day -= 365.0f;
+}
+
+// Cows: share of each cycle's conceptions per mating period, and the mean
+// mating and calving days over the cycles 1 to LL-2 weighted by their
+// calvings. A cycle without conceptions has no mating day and no weight.
+void cows(Record& r)
+{
+    for (int c = 0; c <= r.LL - 2; ++c) {
+        if (r.cp[c] == 0.0f) {
+            r.pregaic[c] = r.preg2nmc[c] = r.preg3nmc[c] = 0.0f;
+            continue;
+        }
+        r.pregaic[c] = r.cpin[c] / r.cp[c];
+        r.preg2nmc[c] = r.cp2nm[c] / r.cp[c];
+        r.preg3nmc[c] = 1.0f - r.pregaic[c] - r.preg2nmc[c];
+    }
+    float s1 = 0.0f, s2 = 0.0f, s3 = 0.0f, sw = 0.0f;
+    for (int c = 1; c <= r.LL - 2; ++c) {
+        if (r.cp[c] == 0.0f)
+            continue;
+        s1 = static_cast<float>(s1 + r.l3[c] * r.pregaic[c]);
+        s2 = static_cast<float>(s2 + r.l3[c] * r.preg2nmc[c]);
+        s3 = static_cast<float>(s3 + r.l3[c] * r.preg3nmc[c]);
+        sw = static_cast<float>(sw + r.l3[c]);
+    }
+    // No cow of these cycles conceives: there is no mean to form, and the
+    // first period's middle day stands in for it.
+    if (sw == 0.0f)
+        r.davmatc = r.dconai;
+    else
+        r.davmatc = (r.dconai * s1 + r.dconnm2 * s2 + r.dconnm3 * s3) / sw;
+    r.davcalc = r.davmatc + r.lgpre;
+    r.intcmc = 365.0f + r.davmatc - r.davcalc;
+}
+
+[[noreturn]] void fail_negative_dprfrep(float v)
+{
+    std::printf("\nError: in the file INPUT14.TXT, item 3 (dprfrep): the value %g is negative; the days of "
+                "pregnancy at purchase must be 0 or more.\n",
+                v);
+    throw common::Stop{};
+}
+
+[[noreturn]] void fail_heifers_never_conceive(const Record& r)
+{
+    const char* aih_at = r.prodsys == 3 ? "INPUT14.TXT, item 25" : "INPUT13.TXT, item 15";
+    std::printf("\nError: the heifers conceive in none of the three mating periods (conception rate %g over the "
+                "whole mating period), so they have no calving day. Correct crinh, cr2nmh, cr3nmh (INPUT03.TXT, "
+                "items 1 to 3) or aih (%s) and restart the program.\n",
+                r.crh1mp, aih_at);
+    throw common::Stop{};
+}
+
+} // namespace
+
+void reproductive_cycle(Run& run)
+{
+    Record& r = run.r;
+    r.cr2nmh = r.crinh * r.kcon2h;
+    r.cr3nmh = r.crinh * r.kcon3h;
+
+    r.dconai = static_cast<float>(middle_day(r.dsmp, r.deai));
+    r.dconnm2 = static_cast<float>(middle_day(r.dsnm2, r.denm2));
+    r.dconnm3 = static_cast<float>(middle_day(r.dsnm3, r.denm3));
+    r.dcalai = calving_day(r.dconai, r.lgpre);
+    r.dcalnm2 = calving_day(r.dconnm2, r.lgpre);
+    r.dcalnm3 = calving_day(r.dconnm3, r.lgpre);
+
+    cows(r);
+
+    // Heifers: conceived at the first service, else in the second period,
+    // else in the third.
+    r.aihc = r.crinh * r.aih;
+    const float open1 = 1.0f - r.aihc;
+    r.crh1mp = r.aihc + open1 * r.cr2nmh + (open1 - open1 * r.cr2nmh) * r.cr3nmh;
+
+    // Herd means from the days before any reduction into the year, the
+    // first calvings weighted by l3[0], the later ones by the rest of Ncal.
+    if (r.prodsys == 3 && !(r.dprfrep >= 0.0f))
+        fail_negative_dprfrep(r.dprfrep);
+    const float W = static_cast<float>(r.Ncal - r.l3[0]);
+    if (r.prodsys != 3 || r.dprfrep == 0.0f) {
+        if (!(r.crh1mp > 0.0f))
+            fail_heifers_never_conceive(r);
+        r.pregaih = r.aihc / r.crh1mp;
+        r.preg2nmh = open1 * r.cr2nmh / r.crh1mp;
+        r.preg3nmh = (open1 - open1 * r.cr2nmh) * r.cr3nmh / r.crh1mp;
+        r.davmath = r.dconai * r.pregaih + r.dconnm2 * r.preg2nmh + r.dconnm3 * r.preg3nmh;
+        r.davcalh = r.davmath + r.lgpre;
+        r.davcal = static_cast<float>((r.davcalc * W + r.davcalh * r.l3[0]) / r.Ncal);
+        r.davmat = static_cast<float>((r.davmatc * W + r.davmath * r.l3[0]) / r.Ncal);
+    } else {
+        // Replacements bought pregnant: the herd calves with the cows.
+        r.davcal = r.davcalc;
+        r.davmat = r.davmatc;
+    }
+    into_year(r.davcal);
+    into_year(r.davmat);
+    into_year(r.davcalc);
+    into_year(r.davmatc);
+    into_year(r.davcalh);
+    into_year(r.davmath);
+
+    if (r.dw0 > r.davcal)
+        r.agew = r.dw0 - r.davcal;
+    else
+        r.agew = (r.dw0 + 365) - r.davcal;
+
+    r.dwx = static_cast<float>(365 - r.depas + r.dbpas);
+    r.dsx = static_cast<float>(r.depas - r.dbpas);
+
+    // The mean calving day must lie outside the pasture period; a day that is
+    // not a number fails the check too.
+    const float dbpas = static_cast<float>(r.dbpas);
+    const float depas = static_cast<float>(r.depas);
+    if (!(r.davcal <= dbpas || r.davcal >= depas))
+        nonsense11();
+}
+
+} // namespace kaldu

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "beef/reproductive_cycle.h"
+#include "common/textio.h"
+
+using kaldu::Record;
+using KRun = kaldu::Run;
+
+namespace {
+
+// A herd of four cycles on a spring calendar: mating periods 1 to 30 April,
+// 1 to 30 May, 31 May to 29 June; pasture from 1 May (121) to 15 October
+// (288); weaning on 1 October (274). Cycle 1 conceives 0.6, 0.2, 0.1 in the
+// three periods, cycle 2 0.4, 0.4, 0; cycles 0 and 3 carry no weight in the
+// cows' mean and are set far apart to show it.
+std::unique_ptr<KRun> calendar()
+{
+    auto run = std::make_unique<KRun>();
+    Record& r = run->r;
+    kaldu::init_record(r);
+    r.prodsys = 1;
+    r.LL = 4;
+    r.dsmp = 91, r.deai = 120;   // middle 105
+    r.dsnm2 = 121, r.denm2 = 150; // middle 135
+    r.dsnm3 = 151, r.denm3 = 180; // middle 165
+    r.dbpas = 121, r.depas = 288;
+    r.dw0 = 274;
+    r.lgpre = 285.0f;
+    r.cpin[0] = 0.1f, r.cp2nm[0] = 0.0f, r.cp3nm[0] = 0.8f, r.cp[0] = 0.9f;
+    r.cpin[1] = 0.6f, r.cp2nm[1] = 0.2f, r.cp3nm[1] = 0.1f, r.cp[1] = 0.9f;
+    r.cpin[2] = 0.4f, r.cp2nm[2] = 0.4f, r.cp3nm[2] = 0.0f, r.cp[2] = 0.8f;
+    r.l3[0] = 0.25, r.l3[1] = 0.2, r.l3[2] = 0.1, r.l3[3] = 0.05;
+    r.Ncal = 0.6;
+    // Heifers: 0.6 at first service, then 0.5 and 0.4 of the rest.
+    r.crinh = 0.6f;
+    r.kcon2h = 0.5f / 0.6f;
+    r.kcon3h = 0.4f / 0.6f;
+    r.aih = 1.0f;
+    return run;
+}
+
+// Every cow conceives in the first period; weights that add without rounding
+// keep the cows' mean day exact.
+void first_period_only(Record& r)
+{
+    for (int c = 0; c <= 2; ++c)
+        r.cpin[c] = r.cp[c] = 0.8f, r.cp2nm[c] = r.cp3nm[c] = 0.0f;
+    r.l3[1] = r.l3[2] = 0.25;
+}
+
+std::string run_stage(KRun& run)
+{
+    testing::internal::CaptureStdout();
+    try {
+        kaldu::reproductive_cycle(run);
+    } catch (const common::Stop&) {
+        return "STOP" + testing::internal::GetCapturedStdout();
+    }
+    return testing::internal::GetCapturedStdout();
+}
+
+} // namespace
+
+TEST(ReproductiveCycle, MiddleDayOfMatingPeriod)
+{
+    struct Case { int s, e, middle; } cases[] = {
+        {100, 150, 125}, {100, 151, 125}, // the halving truncates
+        {350, 20, 367},                  // over the turn of the year, left above 365
+        {365, 1, 365},
+        {60, 60, 60},                    // a period of one day
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kaldu::middle_day(c.s, c.e), c.middle) << c.s << "-" << c.e;
+}
+
+// Mean mating and calving days worked by hand: each cycle's mean mating day
+// weighted by its calvings, then cows and first calvings weighted together.
+TEST(ReproductiveCycle, HerdMeansOnSpringCalendar)
+{
+    auto run = calendar();
+    Record& r = run->r;
+    EXPECT_EQ(run_stage(*run), "");
+
+    EXPECT_EQ(r.dconai, 105.0f);
+    EXPECT_EQ(r.dconnm2, 135.0f);
+    EXPECT_EQ(r.dconnm3, 165.0f);
+    EXPECT_EQ(r.dcalai, 105.0f + 285.0f - 365.0f);
+    EXPECT_EQ(r.dcalnm3, 165.0f + 285.0f - 365.0f);
+    EXPECT_NEAR(r.preg3nmc[1], 1.0 / 9.0, 1e-6);
+    EXPECT_NEAR(r.preg2nmc[2], 0.5, 1e-6);
+
+    const double cyc1 = (105 * 0.6 + 135 * 0.2 + 165 * 0.1) / 0.9; // 118.33
+    const double cyc2 = (105 * 0.4 + 135 * 0.4) / 0.8;             // 120
+    const double cows = (0.2 * cyc1 + 0.1 * cyc2) / 0.3;           // 118.89
+    const double heif = (105 * 0.6 + 135 * 0.2 + 165 * 0.08) / 0.88; // 117.27
+    EXPECT_NEAR(r.crh1mp, 0.88, 1e-6);
+    EXPECT_NEAR(r.cr3nmh, 0.4, 1e-6);
+    EXPECT_NEAR(r.pregaih + r.preg2nmh + r.preg3nmh, 1.0, 1e-6);
+    // The means come from the days before the reduction: the calvings fall
+    // after the turn of the year.
+    const double mat = (cows * 0.35 + heif * 0.25) / 0.6;
+    const double cal = mat + 285;
+    EXPECT_NEAR(r.davmatc, cows, 1e-3);
+    EXPECT_NEAR(r.davcalc, cows + 285 - 365, 1e-3);
+    EXPECT_NEAR(r.davmath, heif, 1e-3);
+    EXPECT_NEAR(r.davcalh, heif + 285 - 365, 1e-3);
+    EXPECT_NEAR(r.davmat, mat, 1e-3);
+    EXPECT_NEAR(r.davcal, cal - 365, 1e-3);
+    EXPECT_NEAR(r.intcmc, 365 - 285, 1e-4);
+    EXPECT_NEAR(r.agew, 274 - (cal - 365), 1e-3);
+    EXPECT_EQ(r.dsx, 167.0f);
+    EXPECT_EQ(r.dwx, 198.0f);
+}
+
+TEST(ReproductiveCycle, CalendarCases)
+{
+    // Cows conceiving in the first period only, which runs over the turn of
+    // the year: mean mating day 367, calving day 287.
+    {
+        auto run = calendar();
+        Record& r = run->r;
+        r.dsmp = 350, r.deai = 20;
+        first_period_only(r);
+        r.prodsys = 3, r.dprfrep = 90.0f; // the herd calves with the cows
+        r.dbpas = 121, r.depas = 280;
+        EXPECT_EQ(run_stage(*run), "");
+        EXPECT_EQ(r.dconai, 367.0f);
+        EXPECT_EQ(r.dcalai, 287.0f);
+        EXPECT_EQ(r.davmatc, 2.0f);
+        EXPECT_EQ(r.davcalc, 287.0f);
+        EXPECT_EQ(r.davcal, 287.0f);
+        EXPECT_EQ(r.intcmc, 80.0f);
+        EXPECT_EQ(r.agew, 274.0f + 365.0f - 287.0f);
+    }
+    // Calving on the weaning day gives a weaning age of a whole year.
+    {
+        auto run = calendar();
+        Record& r = run->r;
+        r.dsmp = 10, r.deai = 20; // middle 15, calving 300
+        first_period_only(r);
+        r.prodsys = 3, r.dprfrep = 90.0f;
+        r.dw0 = 300;
+        EXPECT_EQ(run_stage(*run), "");
+        EXPECT_EQ(r.davcal, 300.0f);
+        EXPECT_EQ(r.agew, 365.0f);
+    }
+}
+
+// The mean calving day may lie on the first or last day of pasture, not
+// between them; a day that is not a number fails as well.
+TEST(ReproductiveCycle, CalvingInsidePastureStops)
+{
+    for (int day : {100, 101, 249, 250}) {
+        auto run = calendar();
+        Record& r = run->r;
+        r.dbpas = 100, r.depas = 250;
+        r.prodsys = 3, r.dprfrep = 90.0f;
+        r.lgpre = 280.0f;
+        // Middle day of the first period day - 280, all cows conceiving in it.
+        r.dsmp = day - 281 + 365, r.deai = day - 279 + 365;
+        first_period_only(r);
+        std::string out = run_stage(*run);
+        const bool inside = day > 100 && day < 250;
+        EXPECT_EQ(out.rfind("STOP", 0) == 0, inside) << day << out;
+        if (inside)
+            EXPECT_NE(out.find("The date of calving must be outside the pasture period."), std::string::npos);
+        else
+            EXPECT_EQ(r.davcal, static_cast<float>(day));
+    }
+    auto run = calendar();
+    run->r.lgpre = NAN;
+    EXPECT_NE(run_stage(*run).find("STOP\nSomething is going wrong."), std::string::npos);
+}
+
+// A cycle whose cows do not conceive has no mating day and is left out of
+// the cows' mean; with no conception in any weighed cycle the first period's
+// middle day stands in.
+TEST(ReproductiveCycle, CyclesWithoutConceptions)
+{
+    auto run = calendar();
+    Record& r = run->r;
+    r.cpin[2] = r.cp2nm[2] = r.cp3nm[2] = r.cp[2] = 0.0f;
+    EXPECT_EQ(run_stage(*run), "");
+    EXPECT_EQ(r.pregaic[2] + r.preg2nmc[2] + r.preg3nmc[2], 0.0f);
+    EXPECT_NEAR(r.davmatc, (105 * 0.6 + 135 * 0.2 + 165 * 0.1) / 0.9, 1e-3);
+
+    r.cpin[1] = r.cp2nm[1] = r.cp3nm[1] = r.cp[1] = 0.0f;
+    EXPECT_EQ(run_stage(*run), "");
+    EXPECT_EQ(r.davmatc, 105.0f);
+    EXPECT_TRUE(std::isfinite(r.davcal));
+}
+
+// Inputs without a meaning here are rejected with a message naming them.
+TEST(ReproductiveCycle, MeaninglessInputsStop)
+{
+    {
+        auto run = calendar();
+        run->r.prodsys = 3;
+        run->r.dprfrep = -5.0f;
+        std::string out = run_stage(*run);
+        EXPECT_EQ(out.rfind("STOP", 0), 0u) << out;
+        EXPECT_NE(out.find("INPUT14.TXT, item 3 (dprfrep): the value -5"), std::string::npos) << out;
+    }
+    {
+        // Heifers that are never served in the first period and find no
+        // natural service afterwards never conceive.
+        auto run = calendar();
+        run->r.aih = 0.0f;
+        run->r.kcon2h = run->r.kcon3h = 0.0f;
+        std::string out = run_stage(*run);
+        EXPECT_EQ(out.rfind("STOP", 0), 0u) << out;
+        EXPECT_NE(out.find("INPUT13.TXT, item 15"), std::string::npos) << out;
+    }
+    {
+        // Bought pregnant, the heifers' conception does not enter the means.
+        auto run = calendar();
+        run->r.prodsys = 3;
+        run->r.dprfrep = 60.0f;
+        run->r.aih = 0.0f;
+        run->r.kcon2h = run->r.kcon3h = 0.0f;
+        EXPECT_EQ(run_stage(*run), "");
+        EXPECT_EQ(run->r.davcal, run->r.davcalc);
+        EXPECT_EQ(run->r.davmath, 0.0f);
+    }
+}
