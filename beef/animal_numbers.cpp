@@ -1,0 +1,351 @@
+#include "animal_numbers.h"
+
+#include <cmath>
+
+#include "messages.h"
+
+namespace kaldu {
+
+namespace {
+
+// Category of the cow state of cycle c (from 0) and fate m (1 to 6).
+int cow_category(int c, int m) { return 24 + 6 * c + m; }
+
+// Calves dead at calving (category 1) and within 48 hours (category 2), by
+// sex; in the passes that move the calf losses, the moved total is split in
+// the proportions of the base run.
+void calf_losses(Record& r)
+{
+    const bool moved = r.trait == 2;
+
+    r.dysav = 0.0f;
+    for (int c = 0; c < r.LL; ++c)
+        r.dysav += r.l3[c] * r.dys[c];
+
+    r.l1[1] = 0.0f;
+    r.pf[1] = 0.0f;
+    for (int c = 0; c < r.LL; ++c) {
+        const float dys = (r.dysm[c] + r.dysf[c]) * 0.5f;
+        r.deadc[c] = r.ab[c] + r.stcd[c] * dys + r.stce[c] * (1 - dys);
+        r.deadfc[c] = 0.5f * (r.ab[c] + r.stcd[c] * r.dysf[c] + r.stce[c] * (1 - r.dysf[c]));
+        r.deadmc[c] = r.deadc[c] - r.deadfc[c];
+        r.l1[1] += r.l3[c] * r.deadc[c];
+        r.pf[1] += r.l3[c] * r.deadfc[c];
+    }
+    if (moved) {
+        r.l1[1] = r.calfloss / (r.kp21 + 1);
+        r.pf[1] = r.l1[1] / (1 + r.kpm1);
+    }
+    r.pm[1] = r.l1[1] - r.pf[1];
+    // Half of all calves are female.
+    r.Nfcba = 0.5 * r.Ncal - r.pf[1];
+    r.Nmcba = 0.5 * r.Ncal - r.pm[1];
+
+    r.l1[2] = r.pf[2] = r.pm[2] = 0.0f;
+    r.sdcd = r.sdce = 0.0f;
+    for (int c = 0; c < r.LL; ++c) {
+        r.sdcd += r.dcd[c];
+        r.sdce += r.dce[c];
+    }
+    if (r.sdcd + r.sdce > 1e-6) {
+        for (int c = 0; c < r.LL; ++c) {
+            r.dead48f[c] = (r.dce[c] * (1 - r.dysf[c]) + r.dysf[c] * r.dcd[c]) * (0.5f - r.deadfc[c]);
+            r.dead48m[c] = (r.dce[c] * (1 - r.dysm[c]) + r.dysm[c] * r.dcd[c]) * (0.5f - r.deadmc[c]);
+            r.dead48[c] = r.dead48f[c] + r.dead48m[c];
+            r.pf[2] += r.l3[c] * r.dead48f[c];
+            r.pm[2] += r.l3[c] * r.dead48m[c];
+        }
+        r.l1[2] = r.pf[2] + r.pm[2];
+        if (moved) {
+            r.l1[2] = r.calfloss - r.l1[1];
+            r.pf[2] = r.l1[2] / (1 + r.kpm2);
+            r.pm[2] = r.l1[2] - r.pf[2];
+        }
+    }
+
+    // Calves to weaning.
+    r.Nfc48a = 0.5 * r.Ncal - r.pf[1] - r.pf[2];
+    r.Nmc48a = 0.5 * r.Ncal - r.pm[1] - r.pm[2];
+    r.losfw = r.Nfc48a * r.dcw;
+    r.losmw = r.Nmc48a * r.dcw;
+    r.calfloss = r.l1[2] + r.l1[1];
+    r.l1[3] = r.losfw + r.losmw;
+    r.Nfcw = 0.5 * r.Ncal - r.pf[1] - r.pf[2] - r.losfw;
+    r.Nmcw = 0.5 * r.Ncal - r.pm[1] - r.pm[2] - r.losmw;
+}
+
+// Weaned male calves: sold, tested, or fattened as bulls or castrates.
+void male_calves(Record& r)
+{
+    r.l1[9] = r.Nmcw * r.exmc;
+    if (r.prodsys == 1) {
+        r.l1[10] = r.Nmcw * r.mtest * r.msel;
+        r.l1[11] = (1 - r.msel) * r.Nmcw * r.mtest;
+    } else {
+        r.l1[10] = r.l1[11] = 0.0f;
+    }
+    r.Nmcf = r.Nmcw - r.l1[9] - r.l1[10] - r.l1[11];
+    r.Nmcfc = r.Nmcf * r.pcmf;
+    r.Nmcfb = (1 - r.pcmf) * r.Nmcf;
+    if (r.pbf == 1) {
+        r.l1[4] = r.Nmcfb * r.dmcf;
+        r.l1[15] = r.Nmcfb * r.nmcf;
+        r.l1[14] = r.Nmcfb - r.l1[4] - r.l1[15];
+    }
+    if (r.pcmf > 1e-6) {
+        r.l1[5] = r.Nmcfc * r.dccf;
+        r.l1[16] = r.Nmcfc * r.nccf;
+        r.l1[17] = r.Nmcfc - r.l1[5] - r.l1[16];
+    }
+}
+
+// Conception of the heifers over their three mating seasons, and the
+// heifers to be mated and reared per cow and year.
+void heifer_conception(Record& r)
+{
+    r.conh1 = r.crh1mp * r.phmat1;
+    r.h1mprp = (1 - r.hcmat1) * (1 - r.crh1mp) * r.phmat1 + r.phmat2;
+    r.h1mpf = 1 - r.conh1 - r.h1mprp;
+    if (std::fabs(r.h1mpf) < 1e-6)
+        r.h1mpf = 0.0f;
+    r.conh2 = r.h1mprp * r.crh1mp;
+    const float open2 = 1 - r.conh1 - r.h1mpf - r.conh2;
+    r.h2mprp = (1 - r.hcmat2) * open2;
+    r.h2mpf = open2 - r.h2mprp;
+    r.conh3 = r.h2mprp * r.crh1mp;
+    r.crhmp = r.conh1 + r.conh2 + r.conh3;
+    r.hmpf = 1 - r.crhmp;
+    r.h3mpf = r.hmpf - r.h1mpf - r.h2mpf;
+    r.Nfmat = r.l3[0] / r.crhmp;
+    r.Nfrp = r.Nfmat / (1 - r.dfrp - r.sfrp);
+    r.l1[21] = 0.0f;
+}
+
+bool bought_pregnant(const Record& r) { return r.dprfrep > 1e-6; }
+
+// Own heifers against the first calvings needed (production systems 1 and
+// 2); returns whether they fall short.
+bool heifer_balance(Record& r)
+{
+    const bool shortage = r.Nfrp > r.Nfcw;
+    if (shortage) {
+        // Every weaned female calf is reared; the missing first calvings are bought.
+        r.l1[6] = r.l1[8] = r.l1[12] = r.l1[13] = r.l1[23] = r.l1[24] = 0.0f;
+        r.Nfav = r.Nffa = 0.0f;
+        r.l1[22] = (1 - r.sfrp) * (1 - r.dfrp) * r.Nfcw * r.crhmp;
+        r.l1[20] = r.l3[0] - r.l1[22];
+        r.l1[7] = r.Nfcw * r.dfrp;
+        r.l1[18] = (1 - r.dfrp) * r.Nfcw * r.sfrp;
+        if (bought_pregnant(r)) {
+            r.l1[19] = (1 - r.crhmp) * (1 - r.dfrp) * r.Nfcw * (1 - r.sfrp);
+        } else {
+            // Females bought open fail to conceive like own heifers and are culled too.
+            r.l1[19] = r.l1[20] * (1 - r.crhmp) / r.crhmp + (1 - r.dfrp) * r.Nfcw * (1 - r.sfrp) * (1 - r.crhmp);
+        }
+    } else {
+        // The female calves beyond the need are sold or fattened.
+        r.Nfav = r.Nfcw - r.Nfrp;
+        r.l1[19] = r.Nfmat * r.hmpf;
+        r.l1[20] = 0.0f;
+        r.Nffa = r.Nfav * r.pff;
+        r.l1[22] = static_cast<float>(r.l3[0]);
+        r.l1[23] = r.Nfav * r.nphs;
+        r.l1[24] = r.Nfav * r.phs;
+        r.l1[8] = r.Nfav * r.exfc;
+        r.l1[6] = r.Nffa * r.dfcf;
+        r.l1[13] = r.Nffa * r.nfcf;
+        r.l1[12] = r.Nffa - r.l1[6] - r.l1[13];
+        r.l1[7] = r.Nfrp * r.dfrp;
+        r.l1[18] = r.Nfrp * r.sfrp;
+    }
+    // Weights of the heifer sub-groups; with no heifer failing there are none to weigh.
+    const bool failures = r.hmpf != 0.0f;
+    r.phc1 = failures ? r.h1mpf / r.hmpf : 0.0f;
+    r.phc2 = failures ? r.h2mpf / r.hmpf : 0.0f;
+    r.phc3 = failures ? r.h3mpf / r.hmpf : 0.0f;
+    r.php1 = r.conh1 / r.crhmp;
+    r.php2 = r.conh2 / r.crhmp;
+    r.php3 = r.conh3 / r.crhmp;
+    return shortage;
+}
+
+// Production system 3: every replacement is bought, all female calves are
+// sold or fattened.
+void bought_replacements(Record& r)
+{
+    r.l1[7] = r.l1[18] = 0.0f;
+    r.l1[20] = static_cast<float>(r.l3[0]);
+    r.l1[19] = bought_pregnant(r) ? 0.0f : r.l1[20] * (1 - r.crh1mp) / r.crh1mp;
+    for (int k = 21; k <= 24; ++k)
+        r.l1[k] = 0.0f;
+    r.Nffa = r.Nfcw * r.pff;
+    r.l1[8] = r.Nfcw * r.exfc;
+    r.l1[6] = r.Nffa * r.dfcf;
+    r.l1[13] = r.Nffa * r.nfcf;
+    r.l1[12] = r.Nffa - r.l1[6] - r.l1[13];
+}
+
+// Every calf born must be found in categories 1 to 24, beside the females bought.
+void balance_check(Record& r, bool shortage)
+{
+    r.suml1 = 0.0f;
+    for (int k = 1; k <= 24; ++k)
+        r.suml1 += r.l1[k];
+    double x;
+    if (r.prodsys != 3) {
+        x = r.suml1 - r.Ncal;
+        if (shortage) {
+            x -= r.l1[20];
+            if (r.dprfrep < 1e-6)
+                x -= r.l1[20] * (1 - r.crhmp) / r.crhmp;
+        }
+    } else if (r.dprfrep > 0) {
+        x = r.suml1 - r.Ncal - r.l1[20];
+    } else {
+        x = r.suml1 - r.Ncal - r.l1[20] - r.l1[19];
+    }
+    if (!(std::fabs(x) <= 1e-5))
+        nonsense5();
+}
+
+// Means over the heifers of the three seasons, weighted by their conceptions.
+void heifer_means(Record& r)
+{
+    const float con = r.conh1 + r.conh2 + r.conh3;
+    r.hcon1mat = r.conh1 / con;
+    r.hcon2mat = r.conh2 / con;
+    r.hcon3mat = 1 - r.hcon1mat - r.hcon2mat;
+    auto mean = [&r](float v1, float v2, float v3) { return v1 * r.hcon1mat + v2 * r.hcon2mat + v3 * r.hcon3mat; };
+    r.whmat = mean(r.whmat1, r.whmat2, r.whmat3);
+    r.agehmat = mean(r.agehmat1, r.agehmat2, r.agehmat3);
+    r.agecal = mean(r.ageh1cal, r.ageh2cal, r.ageh3cal);
+    r.whcal = mean(r.wh1cal, r.wh2cal, r.wh3cal);
+
+    // The heifers after their first calving may not outweigh the cows after
+    // their second; a weight that is not a number fails too.
+    r.wcacal[0] = r.whcal;
+    if (!(r.wcacal[0] <= r.wcacal[1]))
+        nonsense7();
+
+    r.wccal[0] = r.whcal + r.wpreg;
+    r.adghcal = (r.whcal - r.wwf) / (r.agecal - r.agew);
+    // Rearing heifers that are lost leave halfway between weaning and first calving.
+    r.agedmh = (r.agecal - r.agew) / 2 + r.agew;
+    r.whdmh = (r.agedmh - r.agew) * r.adghcal + r.wwf;
+
+    // Heifers that fail a season are culled dayshc days after its mating.
+    r.agehcmat1 = r.agehmat1 + r.dayshc;
+    r.agehcmat2 = r.agehmat2 + r.dayshc;
+    r.agehcmat3 = r.agehmat3 + r.dayshc;
+    r.whcmat1 = r.adgh1s * r.dayshc + r.whmat1;
+    r.whcmat2 = r.adgh2s * r.dayshc + r.whmat2;
+    r.whcmat3 = r.adgh3s * r.dayshc + r.whmat3;
+    const float failed = r.h1mpf + r.h2mpf + r.h3mpf;
+    if (failed != 0.0f) {
+        r.hcmat1p = r.h1mpf / failed;
+        r.hcmat2p = r.h2mpf / failed;
+    } else {
+        r.hcmat1p = r.hcmat2p = 0.0f;
+    }
+    r.hcmat3p = 1 - r.hcmat1p - r.hcmat2p;
+    r.agehcmat = r.agehcmat1 * r.hcmat1p + r.agehcmat2 * r.hcmat2p + r.agehcmat3 * r.hcmat3p;
+    r.whcmat = r.whcmat1 * r.hcmat1p + r.whcmat2 * r.hcmat2p + r.whcmat3 * r.hcmat3p;
+
+    // Heifers sold pregnant and open.
+    r.aphse1 = r.agehmat1 + r.dprfrep;
+    r.aphse2 = r.agehmat2 + r.dprfrep;
+    r.aphse = (r.agehmat1 * r.hcon1mat + r.agehmat2 * r.hcon2mat) / (r.hcon1mat + r.hcon2mat) + r.dprfrep;
+    r.wnphse = (r.anphse - r.agew) * (r.whmat - r.wwf) / (r.agehmat - r.agew) + r.wwf;
+    r.wphse = r.dprfrep * r.adghcal + r.whmat;
+    r.agefrep = r.aphse;
+}
+
+// Weights, gains, days and productive life of the cow states.
+void cows(Record& r)
+{
+    r.wccal[1] = r.wcacal[1] + r.wpreg;
+    for (int c = 2; c < r.LL; ++c) {
+        r.wcacal[c] = r.mcw;
+        r.wccal[c] = r.wcacal[2] + r.wpreg;
+    }
+
+    // Days in the cycle at which a cow leaves: lost or culled halfway,
+    // culled for a difficult calving halfway from calving to mating, open
+    // at the end of pasture.
+    r.ndaycd = r.lghrcyc / 2;
+    r.ndaycc = r.lghrcyc / 2;
+    if (r.davmat > r.davcal)
+        r.ndaydys = (r.davmat - r.davcal) / 2;
+    else
+        r.ndaydys = (365 + r.davmat - r.davcal) / 2;
+    r.ndaycw = (r.depas - r.dw0) + r.agew;
+
+    // Cows grow in their first two cycles; those culled for a difficult calving do not.
+    for (int k = 25; k <= r.CC; ++k)
+        r.adg[k] = 0.0f;
+    const float g1 = (r.wcacal[1] - r.wcacal[0]) / r.lghrcyc;
+    const float g2 = (r.wcacal[2] - r.wcacal[1]) / r.lghrcyc;
+    for (int m = 1; m <= 6; ++m) {
+        if (m == 2)
+            continue;
+        r.adg[cow_category(0, m)] = g1;
+        r.adg[cow_category(1, m)] = g2;
+    }
+
+    const float leave_day[5] = {0.0f, r.ndaycd, r.ndaydys, r.ndaycc, r.agew};
+    const float life_day[5] = {0.0f, r.ndaycd, r.ndaydys, r.ndaycc, r.ndaycw};
+    for (int c = 0; c < r.LL; ++c) {
+        const int fates = c == r.LL - 1 ? 4 : 6;
+        for (int m = 1; m <= fates; ++m) {
+            const int k = cow_category(c, m);
+            r.d[k] = m <= 4 ? leave_day[m] : r.lghrcyc;
+            r.life[k] = m <= 4 ? c * r.lghrcyc + life_day[m] : 0.0f;
+        }
+        auto at_leaving = [&r, c](int m) {
+            const int k = cow_category(c, m);
+            return r.wcacal[c] + r.d[k] * r.adg[k];
+        };
+        r.wcd[c] = at_leaving(1);
+        r.wcdys[c] = at_leaving(2);
+        r.wcc[c] = at_leaving(3);
+        r.wccw[c] = at_leaving(4);
+    }
+
+    float life = 0.0f;
+    for (int s = 1; s <= r.TT; ++s)
+        life += r.life[24 + s] * r.l2[s];
+    r.avelifecy = life / (365 * r.l4[0]);
+    r.avelifecc = 1 / (r.l3[0] * r.Ncal);
+}
+
+} // namespace
+
+void animal_numbers(Run& run)
+{
+    Record& r = run.r;
+    calf_losses(r);
+    male_calves(r);
+
+    bool shortage = false;
+    if (r.prodsys == 1 || r.prodsys == 2) {
+        heifer_conception(r);
+        shortage = heifer_balance(r);
+    } else {
+        bought_replacements(r);
+    }
+    balance_check(r, shortage);
+
+    for (int s = 1; s <= r.TT; ++s) {
+        r.l1[24 + s] = static_cast<float>(r.l2[s]);
+        r.suml1 += r.l1[24 + s];
+    }
+
+    if (r.prodsys == 1 || r.prodsys == 2)
+        heifer_means(r);
+    else
+        r.whcal = r.wcacal[0];
+
+    cows(r);
+}
+
+} // namespace kaldu

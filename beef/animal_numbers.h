@@ -1,0 +1,15 @@
+// Numbers of animals of every category per cow and year, the heifer
+// balance, and the weights, days and productive life of the cow states.
+#pragma once
+
+#include "run.h"
+
+namespace kaldu {
+
+// One pass of the second half of the growth stage, after growth(). Stops
+// the run when the young stock does not balance with the calvings
+// (nonsense5) or when the heifers are heavier after their first calving
+// than the cows after their second (nonsense7).
+void animal_numbers(Run& run);
+
+} // namespace kaldu

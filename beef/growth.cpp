@@ -1,0 +1,281 @@
+#include "growth.h"
+
+#include "../common/textio.h"
+
+namespace kaldu {
+
+namespace {
+
+// The three-segment growth curve of a calf: birth weight, then one daily
+// gain up to con_1, a second up to con_2 and a third after it.
+struct CalfCurve {
+    float bw, g1, g2, g3, con_1, con_2;
+
+    float seg1(float a) const { return bw + a * g1; }
+    float seg2(float a) const { return bw + con_1 * g1 + (a - con_1) * g2; }
+    float seg3(float a) const { return bw + con_1 * g1 + (con_2 - con_1) * g2 + (a - con_2) * g3; }
+
+    // Weaning lies on segment 3 from con_2 on, otherwise on the line of segment 2.
+    float at_weaning(float agew) const { return agew >= con_2 ? seg3(agew) : seg2(agew); }
+
+    float at(float a) const
+    {
+        if (a < con_1)
+            return seg1(a);
+        if (a < con_2)
+            return seg2(a);
+        return seg3(a);
+    }
+};
+
+CalfCurve female_curve(const Record& r)
+{
+    return {r.bwf, r.adgcon1f, r.adgcon2f, r.adgcon3f, r.con_1, r.con_2};
+}
+
+CalfCurve male_curve(const Record& r)
+{
+    return {r.bwf * r.kbwmf,          r.adgcon1f * r.kgcon1mf, r.adgcon2f * r.kgcon2mf,
+            r.adgcon3f * r.kgcon3mf, r.con_1,                 r.con_2};
+}
+
+bool heifers_fattened(const Record& r) { return r.pff > 1e-6; }
+bool bulls_fattened(const Record& r) { return r.pbf == 1; }
+bool castrates_fattened(const Record& r) { return r.pcmf > 1e-6; }
+
+void calves(Record& r)
+{
+    const CalfCurve f = female_curve(r), m = male_curve(r);
+    r.wwf = f.at_weaning(r.agew);
+    r.wwm = m.at_weaning(r.agew);
+    // Calves lost between 48 hours and weaning die halfway to weaning.
+    r.agedcw = r.agew / 2;
+    r.wdcwf = f.at(r.agedcw);
+    r.wdcwm = m.at(r.agedcw);
+}
+
+// Intensive fattening from weaning to the slaughter weight; animals that die
+// or are culled leave halfway.
+void intensive(Record& r)
+{
+    if (heifers_fattened(r)) {
+        if (r.prodsys == 1)
+            r.whfat = r.mcw * r.kslh;
+        r.agesf = (r.whfat - r.wwf) / r.adgwsf + r.agew;
+        r.agedwsf = (r.agesf - r.agew) / 2 + r.agew;
+        r.wdwsf = (r.agedwsf - r.agew) * r.adgwsf + r.wwf;
+        r.agecwsf = (r.agesf - r.agew) / 2 + r.agew;
+        r.wcwsf = (r.agecwsf - r.agew) * r.adgwsf + r.wwf;
+    }
+    if (bulls_fattened(r)) {
+        if (r.prodsys == 1)
+            r.wbfat = r.mcw * r.kslb;
+        r.adgwsm = r.adgwsf * r.kgainmf;
+        r.agesm = (r.wbfat - r.wwm) / r.adgwsm + r.agew;
+        r.agedwsm = (r.agesm - r.agew) / 2 + r.agew;
+        r.wdwsm = (r.agedwsm - r.agew) * r.adgwsm + r.wwm;
+        r.agecwsm = (r.agesm - r.agew) / 2 + r.agew;
+        r.wcwsm = (r.agecwsm - r.agew) * r.adgwsm + r.wwm;
+    }
+    if (castrates_fattened(r)) {
+        if (r.prodsys == 1)
+            r.wcfat = r.mcw * r.kslc;
+        r.adgwsc = r.adgwsf * r.kgaincf;
+        r.agesc = (r.wcfat - r.wwm) / r.adgwsc + r.agew;
+        r.agedwsc = (r.agesc - r.agew) / 2 + r.agew;
+        r.wdwsc = (r.agedwsc - r.agew) * r.adgwsc + r.wwm;
+        r.agecwsc = (r.agesc - r.agew) / 2 + r.agew;
+        r.wcwsc = (r.agecwsc - r.agew) * r.adgwsc + r.wwm;
+    }
+}
+
+// One stable season and one pasture season after weaning, then finishing
+// until the slaughter weight. A group already at or above it at the end of
+// pasture is slaughtered then, at the weight it has, with no finishing days.
+// The slaughter weight so found holds for this pass only: the next pass
+// starts again from the weight as read (or from mcw in production system 1).
+void pasture_group(const Record& r, float ww, float gw, float gs, float gas, float& wxw, float& wxs, float& wslaughter,
+                   float& das, float& ages, float& agedws, float& wdws, float& agecws, float& wcws)
+{
+    wxw = r.dwx * gw + ww;
+    wxs = r.dsx * gs + wxw;
+    if (wxs >= wslaughter) {
+        wslaughter = wxs;
+        das = 0.0f;
+        ages = r.agew + r.dwx + r.dsx;
+    } else {
+        das = (wslaughter - wxs) / gas;
+        ages = r.agew + r.dwx + r.dsx + das;
+    }
+    // Deaths and cullings at the end of the stable season.
+    agedws = r.agew + r.dwx;
+    wdws = wxw;
+    agecws = r.agew + r.dwx;
+    wcws = wxw;
+}
+
+void with_pasture(Record& r)
+{
+    if (heifers_fattened(r)) {
+        r.whxfat = r.prodsys == 1 ? r.mcw * r.kslhx : r.whxfat0;
+        r.dgfxs = r.dgfxw * r.kdgfxws;
+        r.dgfxas = r.dgfxw * r.kdgfxwas;
+        pasture_group(r, r.wwf, r.dgfxw, r.dgfxs, r.dgfxas, r.wfxw, r.wfxs, r.whxfat, r.dasf, r.agesf, r.agedwsf,
+                      r.wdwsf, r.agecwsf, r.wcwsf);
+    }
+    // Bulls are fattened intensively, their gain following the heifers' stable gain.
+    if (bulls_fattened(r)) {
+        if (r.prodsys == 1)
+            r.wbfat = r.mcw * r.kslb;
+        r.adgwsm = r.dgfxw * r.kgainmf;
+        r.agesm = (r.wbfat - r.wwm) / r.adgwsm + r.agew;
+        r.agedwsm = (r.agesm - r.agew) / 2 + r.agew;
+        r.wdwsm = (r.agedwsm - r.agew) * r.adgwsm + r.wwm;
+        r.agecwsm = (r.agesm - r.agew) / 2 + r.agew;
+        r.wcwsm = r.wdwsm;
+    }
+    if (castrates_fattened(r)) {
+        r.wcxfat = r.prodsys == 1 ? r.mcw * r.kslcx : r.wcxfat0;
+        r.dgcxw = r.dgfxw * r.kdgxwcf;
+        r.dgcxs = r.dgfxw * r.kdgxscf;
+        r.dgcxas = r.dgfxw * r.kdgxascf;
+        pasture_group(r, r.wwm, r.dgcxw, r.dgcxs, r.dgcxas, r.wcxw, r.wcxs, r.wcxfat, r.dasc, r.agesc, r.agedwsc,
+                      r.wdwsc, r.agecwsc, r.wcwsc);
+    }
+}
+
+// Young bulls: the performance test in production system 1, then growth
+// to the mature weight.
+void bulls(Record& r)
+{
+    if (r.prodsys == 1) {
+        r.agebbst = r.startbt - r.dw0 + r.agew;
+        r.wbbst = (r.agebbst - r.agew) * (r.adgcon3f * r.kgcon3mf) + r.wwm;
+        r.agebbt = r.agebbst + r.lengbt;
+        r.wbbt = r.lengbt * r.adgbbt + r.wbbst;
+        r.mwb = r.mcw * r.kmwbc;
+        r.agebbse = r.agebbt + r.dtse;
+        r.adgtm = (r.mwb - r.wbbt) / (r.agebbm - r.agebbt);
+        r.wbbse = r.dtse * r.adgtm + r.wbbt;
+    } else if (r.agebbm - r.agebbse > 0.0001) {
+        r.adgtm = (r.mwb - r.wbbse) / (r.agebbm - r.agebbse);
+    }
+}
+
+// Where the heifers' mean mating day lies against the pasture season.
+enum class Season { on_pasture, after_pasture, before_pasture };
+
+Season mating_season(const Record& r)
+{
+    const float dbpas = static_cast<float>(r.dbpas), depas = static_cast<float>(r.depas);
+    if (dbpas < r.davmath && r.davmath < depas)
+        return Season::on_pasture;
+    if (r.davmath > dbpas && r.davmath >= depas)
+        return Season::after_pasture;
+    return Season::before_pasture;
+}
+
+// Weight at the calving after a conception at a mating season, from the
+// weight at mating and the gains of the seasons that follow it: before
+// pasture gb, on pasture gs, then the stable gain gw1 up to the calving or,
+// when mating follows pasture, gw1 to the next pasture, gs2 there and gw2
+// after it up to the next mating.
+float weight_at_calving(const Record& r, Season s, float wmat, float gb, float gs, float gw1, float gs2, float gw2)
+{
+    switch (s) {
+    case Season::on_pasture:
+        return wmat + r.dmatpas * gs + r.dpascal * gw1;
+    case Season::after_pasture:
+        return wmat + (r.dbpas + 365 - r.davmath) * gw1 + (r.depas - r.dbpas) * gs2 + (r.davmath - r.depas) * gw2;
+    case Season::before_pasture:
+        break;
+    }
+    return wmat + (r.dbpas - r.davmath) * gb + r.dmatpas * gs + r.dpascal * gw1;
+}
+
+// Replacement heifers: calendar spans, ages and weights at the three mating
+// seasons and at the calvings after them, and the share heavy enough for
+// the first season.
+void heifers(Record& r)
+{
+    if (r.davmath > r.davcalh)
+        r.dcalmat = r.davmath - r.davcalh;
+    else
+        r.dcalmat = 365 + r.davmath - r.davcalh;
+
+    const Season s = mating_season(r);
+    switch (s) {
+    case Season::on_pasture:
+        r.dmatpas = r.depas - r.davmath;
+        break;
+    case Season::after_pasture:
+        r.dmatpas = 0.0f;
+        break;
+    case Season::before_pasture:
+        r.dmatpas = static_cast<float>(r.depas - r.dbpas);
+        break;
+    }
+    if (r.depas > r.davcalh)
+        r.dpascal = 365 - r.depas + r.davcalh;
+    else
+        r.dpascal = r.davcalh - r.depas;
+    r.dpasmat = 365 - r.depas + r.davmath;
+
+    // A heifer weaned on the day of the mean mating meets her first mating
+    // season a year later, like one weaned after it.
+    if (r.davmath > r.dw0)
+        r.agehmat1 = r.agew + r.davmath - r.dw0;
+    else
+        r.agehmat1 = r.agew + 365 - r.dw0 + r.davmath;
+    r.whmat1 = female_curve(r).seg3(r.agehmat1);
+    r.ageh1cal = r.agehmat1 + r.lgpre;
+    r.wh1cal = weight_at_calving(r, s, r.whmat1, r.adgcon3f, r.adgh1s, r.adgh2w, r.adgh2s, r.adgh3w);
+
+    r.agehmat2 = 365 + r.agehmat1;
+    r.whmat2 = r.dcalmat * r.adgh2w + r.wh1cal;
+    r.ageh2cal = r.agehmat2 + r.lgpre;
+    r.wh2cal = weight_at_calving(r, s, r.whmat2, r.adgh2w, r.adgh2s, r.adgh3w, r.adgh3s, r.adgh4w);
+
+    r.agehmat3 = 365 + r.agehmat2;
+    r.whmat3 = r.dcalmat * r.adgh3w + r.wh2cal;
+    r.ageh3cal = r.agehmat3 + r.lgpre;
+    r.wh3cal = weight_at_calving(r, s, r.whmat3, r.adgh3w, r.adgh3s, r.adgh4w, r.adgh3s, r.adgh4w);
+    if (r.wh3cal > r.mcw)
+        r.wh3cal = r.mcw;
+
+    // Weights at first mating are normal around whmat1; those at or above
+    // whmin are mated in the first season, the others wait for the second.
+    r.whmin = r.kmcwhmin * r.mcw;
+    const float z = (r.whmin - r.whmat1) / r.sigmawh;
+    r.phmat2 = common::normdis(z);
+    r.phmat1 = 1 - r.phmat2;
+}
+
+} // namespace
+
+void growth(Run& run)
+{
+    Record& r = run.r;
+    // The slaughter weights of fattening with pasture as read: a pass may
+    // replace them by the weight reached on pasture, for that pass only.
+    if (r.trait == 0 && r.evrun == 1) {
+        r.whxfat0 = r.whxfat;
+        r.wcxfat0 = r.wcxfat;
+    }
+
+    calves(r);
+    r.dresc = r.dresh * r.kdresch;
+    r.dresb = r.dresh * r.kdresbh;
+
+    if (r.feedlot == 1)
+        intensive(r);
+    else if (r.feedlot == 2)
+        with_pasture(r);
+
+    bulls(r);
+
+    if (r.prodsys == 1 || r.prodsys == 2)
+        heifers(r);
+}
+
+} // namespace kaldu

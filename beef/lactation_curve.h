@@ -1,0 +1,14 @@
+// Parameters of the cows' lactation curves y(t) = a t^b exp(-c t) from the
+// mature cows' peak-yield level and its score.
+#pragma once
+
+#include "run.h"
+
+namespace kaldu {
+
+// One pass of the lactation-curve stage; the model pass runs it only when
+// the curve is derived (lactcur 2). Stops the run (nonsense1) at the first
+// group whose scale parameter is not above 0.
+void lactation_curve(Run& run);
+
+} // namespace kaldu
