@@ -1,13 +1,377 @@
+// The beef program end to end, as far as its frame decides: start-up, the
+// system-variable file, the results file's name and the closing lines.
+// Only the beginning of the results file and of the console, and the
+// console's end, are checked where a run goes on into the later stages.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "testutil.h"
 
 using namespace testutil;
+namespace fs = std::filesystem;
 
-TEST(Frame, NormalStartEndsWithClosingLines)
+namespace {
+
+const std::string banner = "\n\n\nRunning KALDU 1.0 (2026)\n";
+const std::string prompt = "Please enter the name of the file for writing results\n";
+
+std::string closing(const std::string& name)
+{
+    return "\nThank you for using the program KALDU.\n"
+           "The results are in the file " +
+           name +
+           ".\n"
+           "Some preliminary results are in the file CHECK.\n"
+           "The program needed ###### seconds.\n\n\n";
+}
+
+// The run time is the one part of the console that changes from run to run;
+// its field is six characters wide.
+std::string mask_time(const std::string& out)
+{
+    static const std::regex t("The program needed [ 0-9]{2}[0-9]\\.[0-9]{2} seconds\\.");
+    return std::regex_replace(out, t, "The program needed ###### seconds.");
+}
+
+bool starts_with(const std::string& s, const std::string& p)
+{
+    return s.compare(0, p.size(), p) == 0;
+}
+
+bool ends_with(const std::string& s, const std::string& p)
+{
+    return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
+}
+
+std::set<std::string> listing(const std::string& dir)
+{
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
+// A small label file: text 1 ends with a line break, text 2 starts with two.
+const std::string labels = "\"Results of a test run\n\"\n\"\nInput data\n==========\n\"\n\"Label text 3\"\n";
+const std::string label1 = "Results of a test run\n";
+const std::string label2 = "\n\nInput data\n==========\n";
+
+const char* const option_text[14] = {"Production system", "Fattening", "Housing", "Maturity",
+                                     "Lactation curve", "Dry matter intake", "Mating of heifers",
+                                     "Mating of cows", "Start of gene flow", "Reproductive cycles",
+                                     "Genetic standard deviations", "RFI heifers", "RFI fattening",
+                                     "RFI cows"};
+
+using Options = std::vector<int>;
+const Options valid = {1, 1, 1, 2, 1, 1, 1, 1, 1, 8, 2, 0, 0, 0};
+
+// PARA.TXT with each value on its own line and the description on the next
+// (the first n entries only, and text in place of the value of entry bad).
+std::string para(const Options& v, int n = 14, int bad = 0)
+{
+    std::string s = "\"Test options\"\n";
+    for (int i = 0; i < n; ++i)
+        s += (i + 1 == bad ? std::string("x") : std::to_string(v[i])) + "\n\"" + option_text[i] + "\"\n";
+    return s;
+}
+
+// Its echo: the title, then one line per option, then two line breaks.
+std::string echo(const Options& v, int n = 14)
+{
+    std::string s = "Test options";
+    for (int i = 0; i < n; ++i)
+        s += std::string("\n") + option_text[i] + ":  " + std::to_string(v[i]);
+    return n == 14 ? s + "\n\n" : s;
+}
+
+const std::string notice = "The economic weight for daily dry matter intake in intensive or extensive\n"
+                           "  fattening cannot be calculated because there is no fattening in the system.\n"
+                           "  The parameter 'Calculation of economic value for residual dry matter\n"
+                           "  intake of animals in fattening' was changed to zero.\n\n";
+
+const std::string nonsense8 = "\nSomething is going wrong.\n"
+                              "The number of lactions (reproductive cycles) is not in the range\n"
+                              "it should be. Correct the value in PARA.TXT and restart the program.\n\n";
+
+// A copy of the example set with the test's own PARA.TXT and label file.
+struct Set {
+    ScratchDir dir{"beef-ps1"};
+    Set(const std::string& para_text, const std::string& label_text = labels)
+    {
+        write_file(dir.file("PARA.TXT"), para_text);
+        write_file(dir.file("TEXT_OUT.TXT"), label_text);
+    }
+};
+
+// The text between the closing quote of text k-1 and that of text k, quotes removed.
+std::string span(const std::string& text, int k)
+{
+    std::string::size_type pos = 0;
+    for (int i = 1; i < k; ++i)
+        pos = text.find('"', text.find('"', pos) + 1) + 1;
+    std::string::size_type open = text.find('"', pos), close = text.find('"', open + 1);
+    return text.substr(pos, open - pos) + text.substr(open + 1, close - open - 1);
+}
+
+} // namespace
+
+TEST(Frame, NormalStartOfTheExampleSet)
 {
     ScratchDir dir("beef-ps1");
+    std::string para_text = read_file(dir.file("PARA.TXT"));
+    std::string lab = read_file(dir.file("TEXT_OUT.TXT"));
     RunResult r = run_kaldu(dir.path, "results.txt\n");
+
     EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("Thank you for using the program KALDU."), std::string::npos);
+    EXPECT_TRUE(starts_with(r.out, banner + prompt)) << r.out;
+    EXPECT_TRUE(ends_with(mask_time(r.out), closing("results.txt"))) << r.out;
+
+    // Label text 1, the title of PARA.TXT, one "description:  value" per
+    // option with the file's own line breaks, two line breaks, label text 2.
+    std::string expected = span(lab, 1) + span(para_text, 1);
+    std::string::size_type pos = para_text.find('"', para_text.find('"') + 1) + 1;
+    for (int i = 0; i < 14; ++i) {
+        std::string::size_type v0 = para_text.find_first_not_of(" \t\r\n", pos);
+        std::string::size_type v1 = para_text.find_first_of(" \t\r\n\"", v0);
+        std::string::size_type q1 = para_text.find('"', v1), q2 = para_text.find('"', q1 + 1);
+        ASSERT_NE(q2, std::string::npos);
+        expected += para_text.substr(v1, q1 - v1) + para_text.substr(q1 + 1, q2 - q1 - 1) + ":  " +
+                    std::to_string(std::stoi(para_text.substr(v0, v1 - v0)));
+        pos = q2 + 1;
+    }
+    expected += "\n\n" + span(lab, 2);
+    std::string results = read_file(dir.file("results.txt"));
+    EXPECT_TRUE(starts_with(results, expected)) << results.substr(0, expected.size() + 200);
+}
+
+TEST(Frame, CyclesOutOfRangeStopAfterTheEcho)
+{
+    // LL 3 with the one-option-per-line layout; LL 21 with every entry on the
+    // line of its value, so the echo runs on one line.
+    Options low = {1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 0, 0, 0};
+    std::string one_line = "\"Test options\"\n";
+    const int high[14] = {3, 2, 2, 3, 2, 2, 2, 2, 2, 21, 3, 1, 1, 1};
+    for (int i = 0; i < 14; ++i)
+        one_line += std::to_string(high[i]) + " \"" + option_text[i] + "\"\n";
+    struct Case {
+        std::string para;
+        std::string results;
+    } cases[] = {
+        {para(low), label1 + "Test options\nProduction system:  1\nFattening:  1\nHousing:  1\nMaturity:  1\n"
+                             "Lactation curve:  1\nDry matter intake:  1\nMating of heifers:  1\n"
+                             "Mating of cows:  1\nStart of gene flow:  1\nReproductive cycles:  3\n"
+                             "Genetic standard deviations:  1\nRFI heifers:  0\nRFI fattening:  0\n"
+                             "RFI cows:  0\n\n"},
+        {one_line, label1 + "Test options Production system:  3 Fattening:  2 Housing:  2 Maturity:  3 "
+                            "Lactation curve:  2 Dry matter intake:  2 Mating of heifers:  2 "
+                            "Mating of cows:  2 Start of gene flow:  2 Reproductive cycles:  21 "
+                            "Genetic standard deviations:  3 RFI heifers:  1 RFI fattening:  1 "
+                            "RFI cows:  1\n\n"},
+    };
+    for (const Case& c : cases) {
+        Set set(c.para);
+        RunResult r = run_kaldu(set.dir.path, "out.txt\n");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(mask_time(r.out), banner + prompt + nonsense8 + closing("out.txt"));
+        EXPECT_EQ(read_file(set.dir.file("out.txt")), c.results);
+    }
+}
+
+TEST(Frame, NoticeWhenFattenedAnimalsAreMissing)
+{
+    struct Case {
+        int feedlot, rfi_f, LL;
+        bool notice;
+    } cases[] = {
+        {0, 1, 8, true},
+        {0, 0, 8, false},
+        {1, 1, 8, false},
+        {2, 1, 8, false},
+    };
+    for (const Case& c : cases) {
+        Options v = valid;
+        v[1] = c.feedlot;
+        v[12] = c.rfi_f;
+        v[9] = c.LL;
+        Set set(para(v));
+        RunResult r = run_kaldu(set.dir.path, "out.txt\n");
+        std::string head = label1 + echo(v) + (c.notice ? notice : "") + label2;
+        std::string results = read_file(set.dir.file("out.txt"));
+        EXPECT_TRUE(starts_with(results, head)) << c.feedlot << " " << c.rfi_f << "\n" << results;
+        EXPECT_TRUE(starts_with(r.out, banner + prompt)) << r.out;
+        EXPECT_TRUE(ends_with(mask_time(r.out), closing("out.txt"))) << r.out;
+    }
+}
+
+TEST(Frame, CyclesAreCheckedBeforeTheNotice)
+{
+    Options v = valid;
+    v[1] = 0;
+    v[12] = 1;
+    v[9] = 25;
+    Set set(para(v));
+    RunResult r = run_kaldu(set.dir.path, "out.txt\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(mask_time(r.out), banner + prompt + nonsense8 + closing("out.txt"));
+    EXPECT_EQ(read_file(set.dir.file("out.txt")), label1 + echo(v));
+}
+
+TEST(Frame, OptionsOutsideTheirValuesStop)
+{
+    struct Case {
+        int option; // 1 .. 14
+        int value;
+        const char* message;
+    } cases[] = {
+        {1, 0, "option 1 (prodsys) is 0; allowed are 1 to 3."},
+        {1, 4, "option 1 (prodsys) is 4; allowed are 1 to 3."},
+        {2, -1, "option 2 (feedlot) is -1; allowed are 0 to 2."},
+        {2, 3, "option 2 (feedlot) is 3; allowed are 0 to 2."},
+        {3, 0, "option 3 (tech1) is 0; allowed are 1 to 2."},
+        {4, 4, "option 4 (maturity) is 4; allowed are 1 to 3."},
+        {5, 3, "option 5 (lactcur) is 3; allowed are 1 to 2."},
+        {6, 0, "option 6 (feedcost) is 0; allowed are 1 to 2."},
+        {7, 3, "option 7 (insh) is 3; allowed are 1 to 2."},
+        {8, 0, "option 8 (insc) is 0; allowed are 1 to 2."},
+        {9, 3, "option 9 (gene_flow) is 3; allowed are 1 to 2."},
+        {11, 0, "option 11 (gstd) is 0; allowed are 1 to 3."},
+        {11, 4, "option 11 (gstd) is 4; allowed are 1 to 3."},
+        {12, 2, "option 12 (rfi_h) is 2; allowed are 0 to 1."},
+        {13, -1, "option 13 (rfi_f) is -1; allowed are 0 to 1."},
+        {14, 2, "option 14 (rfi_cow) is 2; allowed are 0 to 1."},
+    };
+    for (const Case& c : cases) {
+        Options v = valid;
+        v[c.option - 1] = c.value;
+        Set set(para(v));
+        RunResult r = run_kaldu(set.dir.path, "out.txt\n");
+        EXPECT_EQ(r.status, 1) << c.message;
+        EXPECT_EQ(mask_time(r.out), banner + prompt + "\nError: in the file PARA.TXT, " + c.message + "\n" +
+                                        closing("out.txt"));
+        EXPECT_EQ(read_file(set.dir.file("out.txt")), label1 + echo(v)) << c.message;
+    }
+}
+
+TEST(Frame, OptionsAtTheEndsOfTheirValuesAreAccepted)
+{
+    for (const Options& v : {Options{1, 0, 1, 1, 1, 1, 1, 1, 1, 4, 1, 0, 0, 0},
+                             Options{3, 2, 2, 3, 2, 2, 2, 2, 2, 20, 3, 1, 1, 1}}) {
+        Set set(para(v));
+        RunResult r = run_kaldu(set.dir.path, "out.txt\n");
+        EXPECT_EQ(r.out.find("Error: in the file PARA.TXT"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("Something is going wrong.\nThe number of lactions"), std::string::npos) << r.out;
+        EXPECT_TRUE(starts_with(read_file(set.dir.file("out.txt")), label1 + echo(v) + label2));
+    }
+}
+
+TEST(Frame, BrokenSystemVariableFileStops)
+{
+    struct Case {
+        std::string para;
+        const char* message;
+        std::string results;
+    } cases[] = {
+        {para(valid, 10), "\nError: the file PARA.TXT ends before option 11 is complete.\n",
+         label1 + echo(valid, 10)},
+        {para(valid, 14, 3), "\nError: in the file PARA.TXT, option 3: the value \"x\" is not a valid number.\n",
+         label1 + echo(valid, 2)},
+        {"\"Title never closed\n1\n", "\nError: the file PARA.TXT ends before option 1 is complete.\n",
+         label1 + "Title never closed\n1\n"},
+    };
+    for (const Case& c : cases) {
+        Set set(c.para);
+        RunResult r = run_kaldu(set.dir.path, "out.txt\n");
+        EXPECT_EQ(r.status, 1) << c.message;
+        EXPECT_EQ(mask_time(r.out), banner + prompt + c.message + closing("out.txt"));
+        EXPECT_EQ(read_file(set.dir.file("out.txt")), c.results) << c.message;
+    }
+
+    Set set(para(valid));
+    fs::remove(set.dir.file("PARA.TXT"));
+    RunResult r = run_kaldu(set.dir.path, "out.txt\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(mask_time(r.out), banner + prompt + "\nError: the file PARA.TXT cannot be opened for reading.\n" +
+                                    closing("out.txt"));
+    EXPECT_EQ(read_file(set.dir.file("out.txt")), label1);
+}
+
+TEST(Frame, MissingLabelFileStopsBeforeThePrompt)
+{
+    ScratchDir dir("beef-ps1");
+    fs::remove(dir.file("TEXT_OUT.TXT"));
+    std::set<std::string> before = listing(dir.path);
+    RunResult r = run_kaldu(dir.path, "out.txt\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(starts_with(r.out, banner + "\nError: the file TEXT_OUT.TXT cannot be opened for reading.\n"))
+        << r.out;
+    EXPECT_EQ(r.out.find(prompt), std::string::npos);
+    EXPECT_TRUE(ends_with(mask_time(r.out), "The program needed ###### seconds.\n\n\n")) << r.out;
+    EXPECT_EQ(listing(dir.path), before);
+}
+
+TEST(Frame, ResultsNameTooLongOrMissingIsRefused)
+{
+    struct Case {
+        std::string input;
+        const char* message;
+    } cases[] = {
+        {std::string(200, 'r') + "\n", "\nError: the name of the results file is longer than 127 characters.\n"},
+        {std::string(128, 'r') + "\n", "\nError: the name of the results file is longer than 127 characters.\n"},
+        {"", "\nError: no name was given for the results file.\n"},
+        {"  \n\t\n", "\nError: no name was given for the results file.\n"},
+    };
+    for (const Case& c : cases) {
+        Set set(para(valid));
+        std::set<std::string> before = listing(set.dir.path);
+        RunResult r = run_kaldu(set.dir.path, c.input);
+        EXPECT_EQ(r.status, 1) << c.message;
+        EXPECT_TRUE(starts_with(r.out, banner + prompt + c.message)) << r.out;
+        EXPECT_TRUE(ends_with(mask_time(r.out), "The program needed ###### seconds.\n\n\n")) << r.out;
+        EXPECT_EQ(listing(set.dir.path), before) << c.message;
+    }
+
+    // 127 characters fit; leading white space is skipped and the token ends at the first blank.
+    Set set(para(valid));
+    std::string name(127, 'r');
+    RunResult r = run_kaldu(set.dir.path, "\n  " + name + " more words\n");
+    EXPECT_TRUE(starts_with(read_file(set.dir.file(name)), label1 + echo(valid) + label2));
+    EXPECT_TRUE(ends_with(mask_time(r.out), closing(name))) << r.out;
+}
+
+TEST(Frame, ResultsNameOfAnOwnFileIsRefused)
+{
+    Set set(para(valid));
+    std::string dirname = fs::path(set.dir.path).filename().string();
+    fs::create_directory(set.dir.file("sub"));
+    std::string para_text = read_file(set.dir.file("PARA.TXT"));
+    const std::string names[] = {"PARA.TXT",        "./PARA.TXT", set.dir.file("PARA.TXT"),
+                                 "../" + dirname + "/PARA.TXT", "sub/../PARA.TXT", "TEXT_OUT.TXT",
+                                 "INPUT01.TXT",     "CHECK",      "T.TXT", "FROM1_3.TXT"};
+    for (const std::string& name : names) {
+        std::set<std::string> before = listing(set.dir.path);
+        RunResult r = run_kaldu(set.dir.path, name + "\n");
+        EXPECT_EQ(r.status, 1) << name;
+        EXPECT_TRUE(starts_with(r.out, banner + prompt + "\nError: the results file cannot be " + name +
+                                           ": the program reads or writes that file itself.\n"))
+            << r.out;
+        EXPECT_EQ(read_file(set.dir.file("PARA.TXT")), para_text) << name;
+        EXPECT_EQ(read_file(set.dir.file("TEXT_OUT.TXT")), labels) << name;
+        EXPECT_EQ(listing(set.dir.path), before) << name;
+    }
+
+    // A hard link to PARA.TXT under another name is the same file.
+    fs::create_hard_link(set.dir.file("PARA.TXT"), set.dir.file("other.txt"));
+    RunResult r = run_kaldu(set.dir.path, "other.txt\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(read_file(set.dir.file("PARA.TXT")), para_text);
+
+    // The same name in another directory is not an own file.
+    r = run_kaldu(set.dir.path, "sub/PARA.TXT\n");
+    EXPECT_TRUE(starts_with(read_file(set.dir.file("sub/PARA.TXT")), label1 + echo(valid) + label2)) << r.out;
+    EXPECT_EQ(read_file(set.dir.file("PARA.TXT")), para_text);
 }

@@ -1,0 +1,430 @@
+// The shared text-file routines: echo of parameter-file items, the
+// system-variable file, label texts, dates, headings, table cells and the
+// normal distribution.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "common/textio.h"
+
+using common::InFile;
+
+namespace {
+
+// An input file made from a string, and a results file to echo into.
+struct Files {
+    InFile in;
+    FILE* out;
+
+    explicit Files(const std::string& text, const std::string& name = "INPUT01.TXT",
+                   const std::string& unit = "item")
+    {
+        in.fp = std::tmpfile();
+        in.name = name;
+        in.unit = unit;
+        std::fputs(text.c_str(), in.fp);
+        std::rewind(in.fp);
+        out = std::tmpfile();
+    }
+    ~Files()
+    {
+        std::fclose(in.fp);
+        std::fclose(out);
+    }
+    // Everything written to the results file so far.
+    std::string written() const { return contents(out); }
+    // What is left unread of the input file.
+    std::string rest() const
+    {
+        std::string s;
+        int c;
+        while ((c = std::getc(in.fp)) != EOF)
+            s += static_cast<char>(c);
+        return s;
+    }
+    static std::string contents(FILE* f)
+    {
+        std::fflush(f);
+        long pos = std::ftell(f);
+        std::rewind(f);
+        std::string s;
+        int c;
+        while ((c = std::getc(f)) != EOF)
+            s += static_cast<char>(c);
+        std::fseek(f, pos, SEEK_SET);
+        return s;
+    }
+};
+
+// Runs f, which must stop the run; returns what it printed.
+std::string stop_message(const std::function<void()>& f)
+{
+    testing::internal::CaptureStdout();
+    bool stopped = false;
+    try {
+        f();
+    } catch (const common::Stop&) {
+        stopped = true;
+    }
+    std::string msg = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(stopped) << "no stop; printed: " << msg;
+    return msg;
+}
+
+} // namespace
+
+// --- items of a parameter file ------------------------------------------------
+
+TEST(ItemEcho, ExactBytesOfEachLayout)
+{
+    struct Case {
+        const char* text;
+        bool real;
+        const char* echo;
+        float value;
+    } cases[] = {
+        // value, description and unit on one line
+        {"7 \"Number of cows\" \"cows\"", false, " Number of cows    (cows):  7 ", 7.0f},
+        // value on one line, the two texts on the next
+        {"7\n\"Number of cows\" \"cows\"", false, "\nNumber of cows    (cows):  7 ", 7.0f},
+        // the unit on a line of its own
+        {"7 \"Number of cows\"\n\"cows\"", false, " Number of cows\n   (cows):  7 ", 7.0f},
+        {"0.5 \"Share\" \"-\"", true, " Share    (-):      0.5000 ", 0.5f},
+        {"-3 \"Change\" \"kg\"", false, " Change    (kg):  -3 ", -3.0f},
+        {"  1.5e2\t\"Weight\"\t\"kg\"", true, "\tWeight\t   (kg):    150.0000 ", 150.0f},
+        {"-0.00004 \"Tiny\" \"kg\"", true, " Tiny    (kg):     -0.0000 ", -0.00004f},
+    };
+    for (const Case& c : cases) {
+        Files f(c.text);
+        float v = c.real ? common::readfloat(f.out, f.in) : common::readint(f.out, f.in);
+        EXPECT_EQ(f.written(), c.echo) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+        EXPECT_EQ(f.rest(), "") << c.text;
+    }
+}
+
+TEST(ItemEcho, FileReadInOrderWithCommentAndSkippedVector)
+{
+    // The comment holds double quotes; the skipped vector item leaves no trace.
+    Files f("/* a \"quoted\" remark\n   over two lines */\n"
+            "12 \"Cows\" \"n\"\n"
+            "1 2 3 4 5 \"Skipped vector\" \"kg\"\n"
+            "0.25 \"Share\" \"-\"\n");
+    common::readcom(f.in);
+    EXPECT_EQ(common::readint(f.out, f.in), 12.0f);
+    common::readdes(f.in);
+    // Line breaks in front of a value are white space of the value: not echoed.
+    EXPECT_EQ(f.written(), " Cows    (n):  12 ");
+    EXPECT_EQ(common::readfloat(f.out, f.in), 0.25f);
+    EXPECT_EQ(f.written(), " Cows    (n):  12  Share    (-):      0.2500 ");
+    EXPECT_EQ(f.rest(), "\n");
+}
+
+TEST(ItemEcho, ThirdSlashLeavesCommentTextInFrontOfFirstItem)
+{
+    Files f("/* one / two */\n5 \"A\" \"b\"");
+    common::readcom(f.in);
+    std::string msg = stop_message([&] { common::readint(f.out, f.in); });
+    EXPECT_EQ(msg, "\nError: in the file INPUT01.TXT, item 1: the value \"two\" is not a valid number.\n");
+}
+
+TEST(ItemEcho, VectorDescriptionWithoutLeadingWhiteSpace)
+{
+    Files f("1.5\n2.5 3.5   \"Weights\" \"kg\" 9");
+    float v[3];
+    for (float& x : v)
+        ASSERT_TRUE(common::scan_value(f.in, x));
+    common::wrides(f.in, f.out);
+    EXPECT_EQ(f.written(), "\nWeights    (kg):");
+    EXPECT_EQ(v[0], 1.5f);
+    EXPECT_EQ(v[2], 3.5f);
+    EXPECT_EQ(f.rest(), " 9");
+}
+
+TEST(ItemEcho, VectorValueThatDoesNotConvertIsLeftToTheCaller)
+{
+    Files f("1.5 x 2 \"W\" \"kg\"");
+    double a = 0;
+    int b = 0;
+    EXPECT_TRUE(common::scan_value(f.in, a));
+    EXPECT_FALSE(common::scan_value(f.in, b));
+    EXPECT_EQ(f.rest(), "x 2 \"W\" \"kg\"");
+    Files e("   ");
+    stop_message([&] { common::scan_value(e.in, a); });
+}
+
+TEST(ItemEcho, DateGivesDayOfYear)
+{
+    Files f("2 1 \"Calving\" \"month, day\"");
+    EXPECT_EQ(common::readdatum(f.in, f.out), 32);
+    EXPECT_EQ(f.written(), "\nCalving    (month, day): 2  1\n   (days from January 1st):  32");
+}
+
+// --- the system-variable file -------------------------------------------------
+
+TEST(SystemVariables, EchoKeepsOnlyTheFilesLineBreaks)
+{
+    // Odd entries: value on one line, description on the next; even entries on one line.
+    std::string text = "Title: \"Options of a test\"";
+    std::string echo = "Title: Options of a test";
+    for (int k = 1; k <= 14; ++k) {
+        int v = 3 * k - 20;
+        std::string d = "Option " + std::to_string(k);
+        if (k % 2) {
+            text += "\n" + std::to_string(v) + "\n\"" + d + "\"";
+            echo += "\n" + d + ":  " + std::to_string(v);
+        } else {
+            text += "\n" + std::to_string(v) + " \"" + d + "\"";
+            echo += " " + d + ":  " + std::to_string(v);
+        }
+    }
+    echo += "\n\n";
+    {
+        Files f(text, "PARA.TXT", "option");
+        common::outputrw(f.in, f.out);
+        common::sysvar(f.in, f.out);
+        EXPECT_EQ(f.written(), echo);
+    }
+    Files f(text, "PARA.TXT", "option");
+    common::outputr(f.in);
+    for (int k = 1; k <= 14; ++k)
+        EXPECT_EQ(common::readsyva(f.in), 3 * k - 20);
+    EXPECT_EQ(f.written(), "");
+    EXPECT_EQ(f.rest(), "");
+}
+
+// --- label texts --------------------------------------------------------------
+
+TEST(LabelTexts, CopyTakesTheLineBreakInFrontSkipTakesItAway)
+{
+    Files f("\"First\"\n\"Second\"\n\"Third\"\n 12 \"Fourth\"\n\"Fifth\"", "TEXT_OUT.TXT", "label text");
+    common::outputrw(f.in, f.out);
+    common::outputr(f.in);
+    common::outputrw(f.in, f.out);
+    common::outputrw(f.in, f.out);
+    EXPECT_EQ(f.written(), "First\nThird\n 12 Fourth");
+    EXPECT_EQ(f.rest(), "\n\"Fifth\"");
+}
+
+// --- dates ----------------------------------------------------------------------
+
+TEST(Dates, DayOfYear)
+{
+    struct Case {
+        int m, d, n;
+    } cases[] = {{1, 1, 1}, {12, 31, 365}, {3, 1, 60}, {2, 29, 60}, {13, 1, 335}, {0, 5, 5}, {7, 0, 181}};
+    for (const Case& c : cases)
+        EXPECT_EQ(common::dsjf(c.m, c.d), c.n) << c.m << "/" << c.d;
+}
+
+TEST(Dates, MonthAndDayOfDayOfYear)
+{
+    struct Case {
+        int n;
+        const char* text;
+    } cases[] = {{0, "1 0"}, {1, "1 1"}, {31, "1 31"}, {32, "2 1"}, {59, "2 28"}, {60, "3 1"},
+                 {181, "6 30"}, {334, "11 30"}, {335, "12 1"}, {365, "12 31"}};
+    for (const Case& c : cases) {
+        FILE* f = std::tmpfile();
+        common::dfdsjf(f, c.n);
+        EXPECT_EQ(Files::contents(f), c.text) << c.n;
+        std::fclose(f);
+    }
+}
+
+TEST(Dates, EveryDayOfTheYearGoesBothWays)
+{
+    for (int n = 1; n <= 365; ++n) {
+        FILE* f = std::tmpfile();
+        common::dfdsjf(f, n);
+        std::rewind(f);
+        int m = 0, d = 0;
+        ASSERT_EQ(std::fscanf(f, "%d %d", &m, &d), 2);
+        std::fclose(f);
+        EXPECT_GE(d, 1) << n;
+        EXPECT_LE(d, 31) << n;
+        EXPECT_EQ(common::dsjf(m, d), n) << n;
+    }
+}
+
+// --- section headings and table cells -------------------------------------------
+
+TEST(Heading, DashLineAsLongAsTheHeading)
+{
+    struct Case {
+        int nn, N;
+        const char* heading;
+    } cases[] = {{26, 9, "2.9 Data from file INPUT26.TXT"},
+                 {5, 10, "2.10 Data from file INPUT05.TXT"},
+                 {1, 1, "2.1 Data from file INPUT01.TXT"},
+                 {36, 21, "2.21 Data from file INPUT36.TXT"}};
+    for (const Case& c : cases) {
+        FILE* f = std::tmpfile();
+        common::inp07(f, c.nn, c.N);
+        std::string h = c.heading;
+        std::string dashes(c.N <= 9 ? 30 : 31, '-');
+        EXPECT_EQ(Files::contents(f), h + "\n" + dashes + "\n") << c.heading;
+        if (c.nn > 9) {
+            EXPECT_EQ(h.size(), dashes.size()) << c.heading;
+        }
+        std::fclose(f);
+    }
+}
+
+TEST(CellPair, AbsentCellsShowADash)
+{
+    struct Case {
+        float a, b;
+        const char* text;
+    } cases[] = {
+        {0.2f, 0.3f, "     12.3      -4.5"},
+        {0.2f, 0.0f, "     12.3      -"},
+        {0.0f, 0.3f, "     -         -4.5"},
+        {0.0f, 0.0f, ""},
+        {1e-6f, 1.1e-6f, "     -         -4.5"},
+        {-0.5f, 0.2f, "     -         -4.5"},
+    };
+    for (const Case& c : cases) {
+        FILE* f = std::tmpfile();
+        common::print23(f, c.a, c.b, 12.34f, -4.46f);
+        std::string s = Files::contents(f);
+        EXPECT_EQ(s, c.text) << c.a << " " << c.b;
+        std::fclose(f);
+    }
+    // The dash of an absent second cell stands in column 16, that of a first in column 6.
+    EXPECT_EQ(std::string(cases[1].text).find('-'), 15u);
+    EXPECT_EQ(std::string(cases[2].text).find('-'), 5u);
+}
+
+// --- normal distribution and larger of two values ----------------------------------
+
+TEST(Normal, DistributionFunction)
+{
+    EXPECT_EQ(common::normdis(0.0), 0.5);
+    for (double x : {1e-3, 0.3, 1.0, 1.959964, 3.5, 7.0}) {
+        EXPECT_NEAR(common::normdis(-x), 1.0 - common::normdis(x), 1e-15) << x;
+        EXPECT_NEAR(common::normdis(x), 0.5 * std::erfc(-x / std::sqrt(2.0)), 1e-15) << x;
+    }
+    EXPECT_NEAR(common::normdis(1.959964), 0.975, 1e-7);
+}
+
+TEST(Normal, InverseKnownValues)
+{
+    EXPECT_NEAR(common::probit(0.975), 1.959964, 5e-7);
+    EXPECT_NEAR(common::probit(0.1), -1.281552, 5e-7);
+    double half = common::probit(0.5);
+    EXPECT_LT(std::fabs(half), 1e-8);
+    EXPECT_NE(half, 0.0);
+}
+
+TEST(Normal, InverseOfEveryProbabilityReturnsIt)
+{
+    for (double p : {1e-6, 0.001, 0.02, 0.3, 0.5, 0.7, 0.99, 0.999999})
+        EXPECT_NEAR(common::normdis(common::probit(p)), p, 1e-9) << p;
+}
+
+TEST(Normal, InverseAtAndBeyondTheEnds)
+{
+    // At 1 the upper end sits where the distribution is exactly 1.
+    EXPECT_NEAR(common::probit(1.0), 10.0, 1e-8);
+    // At 0 the search ends where the distribution first gives exactly 0.
+    double lo = common::probit(0.0);
+    EXPECT_GT(lo, -8.6);
+    EXPECT_LT(lo, -8.3);
+    EXPECT_EQ(common::normdis(lo), 0.0);
+    // A target outside [0, 1] is never reached: the interval grows by 1.35 a step.
+    double up = common::probit(1.5);
+    EXPECT_GT(up, 1e27);
+    EXPECT_LT(up, 1.2e27);
+    EXPECT_NEAR(common::probit(-0.5), -up, up * 1e-9);
+}
+
+TEST(Larger, TieKeepsTheFirst)
+{
+    EXPECT_EQ(common::maxi(1.0f, 3.0f), 3.0f);
+    EXPECT_EQ(common::maxi(3.0f, 1.0f), 3.0f);
+    // -0 and +0 compare equal: the first argument comes back.
+    EXPECT_TRUE(std::signbit(common::maxi(-0.0f, 0.0f)));
+    EXPECT_FALSE(std::signbit(common::maxi(0.0f, -0.0f)));
+}
+
+// --- files that end early or hold a value that does not convert ------------------------
+
+TEST(BadInput, EarlyEndStopsWithOneLineNamingFileAndPart)
+{
+    using Fn = std::function<void(Files&)>;
+    struct Case {
+        const char* text;
+        const char* name;
+        const char* unit;
+        Fn read;
+        const char* message;
+    } cases[] = {
+        {"/* never closed", "INPUT02.TXT", "item", [](Files& f) { common::readcom(f.in); },
+         "\nError: the file INPUT02.TXT ends before item 1 is complete.\n"},
+        {"", "INPUT02.TXT", "item", [](Files& f) { common::readint(f.out, f.in); },
+         "\nError: the file INPUT02.TXT ends before item 1 is complete.\n"},
+        {"5 \"Cows\" \"n", "INPUT02.TXT", "item", [](Files& f) { common::readint(f.out, f.in); },
+         "\nError: the file INPUT02.TXT ends before item 1 is complete.\n"},
+        {"1 \"a\" \"b\"\n2.5 \"c\"", "INPUT03.TXT", "item",
+         [](Files& f) {
+             common::readint(f.out, f.in);
+             common::readfloat(f.out, f.in);
+         },
+         "\nError: the file INPUT03.TXT ends before item 2 is complete.\n"},
+        {"1 2 3 \"v\" \"u", "INPUT04.TXT", "item", [](Files& f) { common::readdes(f.in); },
+         "\nError: the file INPUT04.TXT ends before item 1 is complete.\n"},
+        {"3 ", "INPUT01.TXT", "item", [](Files& f) { common::readdatum(f.in, f.out); },
+         "\nError: the file INPUT01.TXT ends before item 1 is complete.\n"},
+        {"\"W\"", "INPUT06.TXT", "item", [](Files& f) { common::wrides(f.in, f.out); },
+         "\nError: the file INPUT06.TXT ends before item 1 is complete.\n"},
+        {"1 \"a\"\n2 \"b\"\n3 \"c\"\n", "PARA.TXT", "option", [](Files& f) { common::sysvar(f.in, f.out); },
+         "\nError: the file PARA.TXT ends before option 4 is complete.\n"},
+        {"\"A\" \"B", "TEXT_OUT.TXT", "label text",
+         [](Files& f) {
+             common::outputrw(f.in, f.out);
+             common::outputr(f.in);
+         },
+         "\nError: the file TEXT_OUT.TXT ends before label text 2 is complete.\n"},
+    };
+    for (const Case& c : cases) {
+        Files f(c.text, c.name, c.unit);
+        EXPECT_EQ(stop_message([&] { c.read(f); }), c.message) << c.text;
+    }
+}
+
+TEST(BadInput, ValueThatDoesNotConvertStopsNamingIt)
+{
+    using Fn = std::function<void(Files&)>;
+    struct Case {
+        const char* text;
+        const char* unit;
+        Fn read;
+        const char* message;
+    } cases[] = {
+        {"1,5 \"a\" \"b\"", "item", [](Files& f) { common::readfloat(f.out, f.in); },
+         "\nError: in the file INPUT05.TXT, item 1: the value \"1,5\" is not a valid number.\n"},
+        {"x \"a\" \"b\"", "item", [](Files& f) { common::readint(f.out, f.in); },
+         "\nError: in the file INPUT05.TXT, item 1: the value \"x\" is not a valid number.\n"},
+        {"4 \"a\" \"b\" 2.5 \"c\" \"d\"", "item",
+         [](Files& f) {
+             common::readint(f.out, f.in);
+             common::readint(f.out, f.in);
+         },
+         "\nError: in the file INPUT05.TXT, item 2: the value \"2.5\" is not a valid number.\n"},
+        {"Feb 1 \"a\" \"b\"", "item", [](Files& f) { common::readdatum(f.in, f.out); },
+         "\nError: in the file INPUT05.TXT, item 1: the value \"Feb\" is not a valid number.\n"},
+        {"one \"a\"", "option", [](Files& f) { common::readsyva(f.in); },
+         "\nError: in the file INPUT05.TXT, option 1: the value \"one\" is not a valid number.\n"},
+        {"abcdefghijklmnopqrstuvwxyz0123 \"a\" \"b\"", "item", [](Files& f) { common::readfloat(f.out, f.in); },
+         "\nError: in the file INPUT05.TXT, item 1: the value \"abcdefghijklmnopqrstuvwx...\" is not a valid "
+         "number.\n"},
+    };
+    for (const Case& c : cases) {
+        Files f(c.text, "INPUT05.TXT", c.unit);
+        EXPECT_EQ(stop_message([&] { c.read(f); }), c.message) << c.text;
+    }
+}
