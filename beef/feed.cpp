@@ -1,0 +1,516 @@
+#include "feed.h"
+
+#include <initializer_list>
+
+#include "../common/textio.h"
+
+namespace kaldu {
+
+namespace {
+
+// One ration: what it holds, what the animal needs and for how long.
+struct RationIn {
+    float E; // energy density, MJ per kg dry matter
+    float P; // PDI density, g per kg dry matter
+    float R; // dry-matter content, kg per kg of feed
+    float N; // energy requirement
+    float Q; // PDI requirement
+    float D; // days
+    float r; // residual feed intake, kg dry matter per day
+    float p; // price per kg of feed
+    float L; // feed-loss factor
+};
+
+struct RationOut {
+    float fe, fp; // fresh feed covering energy and PDI
+    float te, tp; // dry matter covering energy and PDI
+    float t;      // dry matter eaten
+    float dd;     // dry matter per day
+    float a;      // per day with residual feed intake
+    float at;     // in all with residual feed intake
+    float f;      // fresh feed eaten
+    float cost;
+};
+
+// How a ration treats small divisors and forms its informational fresh amounts.
+struct Rule {
+    float dens;         // densities count above this
+    float dry;          // dry-matter contents count above this
+    bool product_check; // fresh amounts N / (R x E) need only R x E above 0
+    bool stepwise;      // fresh amounts as (N / E) / R instead of N / (R x E)
+    bool rfi_with_days; // residual feed intake only where the days are above 0
+};
+
+constexpr Rule plain_rule{0.0f, 0.0f, true, false, false};
+constexpr Rule finishing_rule{1e-6f, 1e-5f, false, false, true};
+constexpr Rule bull_rule{1e-6f, 1e-5f, false, true, false};
+constexpr Rule bull_pasture_rule{1e-6f, 1e-5f, false, false, false};
+
+RationOut ration(const RationIn& x, int feedcost, const Rule& rule)
+{
+    RationOut o{};
+    const bool e_ok = x.E > rule.dens;
+    const bool p_ok = x.P > rule.dens;
+    const bool r_ok = x.R > rule.dry;
+    if (rule.product_check) {
+        const float de = x.R * x.E, dp = x.R * x.P;
+        if (de > 0.0f)
+            o.fe = x.N / de;
+        if (dp > 0.0f)
+            o.fp = x.Q / dp;
+    } else if (rule.stepwise) {
+        if (e_ok && r_ok)
+            o.fe = (x.N / x.E) / x.R;
+        if (p_ok && r_ok)
+            o.fp = (x.Q / x.P) / x.R;
+    } else {
+        if (e_ok && r_ok)
+            o.fe = x.N / (x.E * x.R);
+        if (p_ok && r_ok)
+            o.fp = x.Q / (x.P * x.R);
+    }
+    if (e_ok)
+        o.te = x.N / x.E;
+    if (p_ok)
+        o.tp = x.Q / x.P;
+    if (feedcost == 1)
+        o.t = common::maxi(o.te, o.tp);
+    else if (feedcost == 2)
+        o.t = o.te;
+    const bool days = x.D > 0.0f;
+    if (days)
+        o.dd = o.t / x.D;
+    o.a = (rule.rfi_with_days && !days) ? o.dd : x.r + o.dd;
+    o.at = x.D * o.a;
+    if (r_ok) {
+        o.f = o.at / x.R;
+        o.cost = o.f * x.p * x.L;
+    }
+    return o;
+}
+
+// Where the results of a per-category ration go.
+using Arr = float (Record::*)[NCAT];
+struct Fields {
+    Arr fe, fp, te, tp, t, dd, a, at, f, cost;
+};
+
+constexpr Fields stable_f{&Record::fwe,  &Record::fwpdi,  &Record::tdrywe, &Record::tdrywpdi, &Record::tdryw,
+                          &Record::ddryw, &Record::addryw, &Record::atdryw, &Record::fw0,      &Record::costfw};
+constexpr Fields pasture_f{&Record::fse,  &Record::fspdi,  &Record::tdryse, &Record::tdryspdi, &Record::tdrys,
+                           &Record::ddrys, &Record::addrys, &Record::atdrys, &Record::fs,       &Record::costfs};
+constexpr Fields fattening_f{&Record::fe,  &Record::fpdi,  &Record::tdrye, &Record::tdrypdi, &Record::tdry,
+                             &Record::ddry, &Record::addry, &Record::atdry, &Record::f,       &Record::costff};
+constexpr Fields finishing_f{&Record::fase,     &Record::faspdi,   &Record::tdryfase, &Record::tdryfaspdi,
+                             &Record::tdryfas,  &Record::ddryfas,  &Record::addryfas, &Record::atdryfas,
+                             &Record::fas,      &Record::costfas};
+
+void store(Record& r, const Fields& fl, int k, const RationOut& o)
+{
+    (r.*fl.fe)[k] = o.fe;
+    (r.*fl.fp)[k] = o.fp;
+    (r.*fl.te)[k] = o.te;
+    (r.*fl.tp)[k] = o.tp;
+    (r.*fl.t)[k] = o.t;
+    (r.*fl.dd)[k] = o.dd;
+    (r.*fl.a)[k] = o.a;
+    (r.*fl.at)[k] = o.at;
+    (r.*fl.f)[k] = o.f;
+    (r.*fl.cost)[k] = o.cost;
+}
+
+// The same for the scalar rations of the bulls.
+using Sc = float Record::*;
+struct ScalarFields {
+    Sc fe, fp, te, tp, t, dd, a, at, f, cost;
+};
+
+constexpr ScalarFields bull_stable_f{&Record::fbbwe,   &Record::fbbwpdi,  &Record::tdrybbwe, &Record::tdrybbwpdi,
+                                     &Record::tdrybbw, &Record::ddrybbw,  &Record::addrybbw, &Record::atdrybbw,
+                                     &Record::fbbw,    &Record::costfbbw};
+constexpr ScalarFields bull_pasture_f{&Record::fbbse,   &Record::fbbspdi,  &Record::tdrybbse, &Record::tdrybbspdi,
+                                      &Record::tdrybbs, &Record::ddrybbs,  &Record::addrybbs, &Record::atdrybbs,
+                                      &Record::fbbs,    &Record::costfbbs};
+constexpr ScalarFields before_test_f{&Record::ftbe,   &Record::ftbpdi,  &Record::tdrytbe, &Record::tdrytbpdi,
+                                     &Record::tdrytb, &Record::ddrytb,  &Record::addrytb, &Record::atdrytb,
+                                     &Record::ftb,    &Record::costftb};
+constexpr ScalarFields in_test_f{&Record::fte,   &Record::ftpdi,  &Record::tdryte, &Record::tdrytpdi,
+                                 &Record::tdryt, &Record::ddryt,  &Record::addryt, &Record::atdryt,
+                                 &Record::ft,    &Record::costft};
+constexpr ScalarFields after_test_f{&Record::ftse,   &Record::ftsepdi,  &Record::tdrytse, &Record::tdrytspdi,
+                                    &Record::tdryts, &Record::ddryts,   &Record::addrytse, &Record::atdrytse,
+                                    &Record::fts,    &Record::costftse};
+
+void store(Record& r, const ScalarFields& fl, const RationOut& o)
+{
+    r.*fl.fe = o.fe;
+    r.*fl.fp = o.fp;
+    r.*fl.te = o.te;
+    r.*fl.tp = o.tp;
+    r.*fl.t = o.t;
+    r.*fl.dd = o.dd;
+    r.*fl.a = o.a;
+    r.*fl.at = o.at;
+    r.*fl.f = o.f;
+    r.*fl.cost = o.cost;
+}
+
+// Everything this stage forms starts from 0 in each pass.
+void clear_results(Record& r)
+{
+    for (const Fields* fl : {&stable_f, &pasture_f, &fattening_f, &finishing_f})
+        for (int k = 0; k < NCAT; ++k)
+            store(r, *fl, k, RationOut{});
+    for (const ScalarFields* fl : {&bull_stable_f, &bull_pasture_f, &before_test_f, &in_test_f, &after_test_f})
+        store(r, *fl, RationOut{});
+    for (int k = 0; k < NCAT; ++k)
+        r.costf[k] = 0.0f;
+    for (int k = 0; k < NSUB; ++k)
+        r.costm[k] = r.costwt[k] = 0.0f;
+    r.costwtbb = r.costmbb = r.costfbb = 0.0f;
+}
+
+// Whole requirement where a part of the stage gave only the seasonal parts.
+void whole_requirements(Record& r)
+{
+    for (int k = 1; k <= r.CC; ++k) {
+        if (r.ne[k] < 1e-6f)
+            r.ne[k] = r.nes[k] + r.new_[k];
+        if (r.pdi[k] < 1e-6f)
+            r.pdi[k] = r.pdis[k] + r.pdiw[k];
+    }
+}
+
+void days_per_head(Record& r)
+{
+    r.d[3] = r.agedcw;
+    r.d[8] = r.d[9] = r.agew;
+    if (r.prodsys == 3) {
+        r.d[18] = r.d[22] = r.d[23] = r.d[24] = 0.0f;
+        return;
+    }
+    r.d[18] = r.agehmat1 - r.agew;
+    r.d[19] = (r.phc1 * r.agehcmat1 + r.phc2 * r.agehcmat2 + r.phc3 * r.agehcmat3 + r.dayshc) - r.agew;
+    r.d[22] = r.agecal - r.agew;
+    r.d[23] = r.nphs > 0.0f ? r.anphse - r.agew : 0.0f;
+    r.d[24] = r.phs > 0.0f ? r.aphse - r.agew : 0.0f;
+}
+
+void copy(float* a, int from, std::initializer_list<int> to)
+{
+    for (int k : to)
+        a[k] = a[from];
+}
+
+void copy_range(float* a, int from, int lo, int hi)
+{
+    for (int k = lo; k <= hi; ++k)
+        a[k] = a[from];
+}
+
+void set_zero(float* a, std::initializer_list<int> at)
+{
+    for (int k : at)
+        a[k] = 0.0f;
+}
+
+// Feed items given once per group of categories, copied from their slot.
+void copy_feed_items(Record& r)
+{
+    const bool bulls = r.pbf == 1;
+    const bool castrates = r.pcmf > 1e-6f;
+    const bool heifers = r.pff > 1e-6f;
+    const int CC = r.CC;
+    auto fattened_bulls = [&](float* a) { copy(a, 14, {15, 4}); };
+    auto castrates_heifers = [&](float* a) {
+        if (castrates)
+            copy(a, 17, {16, 5});
+        if (heifers)
+            copy(a, 12, {13, 6});
+    };
+
+    for (float* a : {r.edf, r.dryf, r.pdidf}) {
+        if (bulls)
+            fattened_bulls(a);
+        if (r.feedlot == 1)
+            castrates_heifers(a);
+    }
+    for (float* a : {r.edfx, r.dryfx, r.pdidfx})
+        if (r.feedlot == 2)
+            castrates_heifers(a);
+    for (float* a : {r.edw, r.eds, r.dryw, r.drys, r.pdidw, r.pdids}) {
+        if (r.feedlot == 2)
+            castrates_heifers(a);
+        copy(a, 22, {24, 23, 20, 19, 18, 7});
+        copy(a, 8, {9, 3});
+        copy_range(a, 25, 26, CC);
+    }
+    for (float* a : {r.prw, r.prs}) {
+        castrates_heifers(a);
+        copy(a, 22, {7, 18, 19, 20, 21, 23, 24});
+        copy(a, 8, {9, 3});
+        copy_range(a, 25, 26, CC);
+    }
+    if (bulls)
+        fattened_bulls(r.prf);
+    castrates_heifers(r.prf);
+    castrates_heifers(r.pras);
+    for (float* a : {r.min, r.prm}) {
+        if (r.feedlot != 1)
+            castrates_heifers(a);
+        copy(a, 22, {7, 18, 19, 20, 21, 23, 24});
+        copy_range(a, 25, 26, CC);
+        if (r.feedlot == 1)
+            set_zero(a, {5, 6, 12, 13, 16, 17});
+    }
+    set_zero(r.min, {1, 2, 3, 4, 8, 9, 14, 15});
+    set_zero(r.prm, {4, 14, 15});
+    if (bulls)
+        fattened_bulls(r.wat);
+    castrates_heifers(r.wat);
+    copy(r.wat, 22, {7, 18, 19, 20, 21, 23, 24});
+    copy_range(r.wat, 25, 26, CC);
+    set_zero(r.wat, {1, 2, 3, 8, 9});
+    for (float* a : {r.rfis, r.rfiw}) {
+        if (r.feedlot == 2)
+            castrates_heifers(a);
+        copy(a, 22, {24, 23, 19, 18, 7});
+        // category 20 has no slot of its own: without purchased females it has no intake
+        a[20] = r.l1[20] > 1e-6f ? a[22] : 0.0f;
+        copy_range(a, 25, 26, CC);
+    }
+    if (r.pbf > 1e-6f && (r.feedlot == 1 || r.feedlot == 2))
+        fattened_bulls(r.rfi);
+    if (r.feedlot == 1)
+        castrates_heifers(r.rfi);
+}
+
+void minerals_and_water(Record& r)
+{
+    for (int k = 3; k <= r.CC; ++k) {
+        if (k == 10 || k == 11)
+            continue;
+        r.costm[k] = r.d[k] * r.min[k] * r.prm[k];
+        r.costwt[k] = r.d[k] * r.wat[k] * r.prwt;
+    }
+}
+
+// Stable and pasture days per head. The calves' days come from their own part
+// of the stage, the cows' pasture days and the stable days of category 18 from
+// theirs; the rest are formed here from the stretch days, afresh in each pass.
+void season_days(Record& r)
+{
+    const int CC = r.CC, GG = r.GG;
+    for (int k = 1; k <= 24; ++k) {
+        if (k == 3 || k == 8 || k == 9 || k == 18)
+            continue;
+        r.ds[k] = r.dw[k] = 0.0f;
+    }
+    auto set_days = [&](int k, float ds_set, float dw_set, float dw_sum) {
+        r.ds[k] = ds_set < 1e-7f ? r.ds0[k] + r.ds1[k] + r.ds2[k] + r.ds3[k] : ds_set;
+        r.dw[k] = dw_set < 1e-7f ? dw_sum : dw_set;
+    };
+    auto stretch_dw = [&](int k) { return r.dw1[k] + r.dw2[k] + r.dw3[k] + r.dw4[k]; };
+    for (int k : {3, 8, 9})
+        set_days(k, r.ds[k], r.dw[k], stretch_dw(k));
+    set_days(18, 0.0f, r.dw[18], stretch_dw(18));
+    for (int k = 25; k <= CC; ++k)
+        set_days(k, r.ds[k], 0.0f, r.dwl[k] + r.dwd[k]);
+    for (int k = CC + 1; k <= GG; ++k)
+        set_days(k, 0.0f, 0.0f, stretch_dw(k));
+
+    r.dw[7] = r.d[7] / 3.0f;
+    r.ds[7] = r.d[7] - r.dw[7];
+    r.ds[10] = r.dw[10] = 0.5f * r.dbb;
+    if (r.l1[20] > 1e-8f)
+        r.ds[20] = r.dw[20] = 0.5f * r.d[20];
+    if (r.prodsys == 3) {
+        r.ds[19] = r.dw[19] = 0.5f * r.d[19];
+    } else {
+        for (float* a : {r.dw, r.ds}) {
+            a[19] = r.phc1 * a[CC + 1] + r.phc2 * a[CC + 2] + r.phc3 * a[CC + 3];
+            a[22] = r.php1 * a[CC + 4] + r.php2 * a[CC + 5] + r.php3 * a[CC + 6];
+            a[23] = r.nphsold1 * a[CC + 7] + r.nphsold2 * a[CC + 8];
+            a[24] = static_cast<float>(r.phmat1 * a[CC + 9] + r.phmat2 * a[CC + 10]);
+        }
+    }
+    if (r.feedlot == 2) {
+        if (r.pff > 1e-6f) {
+            r.ds[12] = r.dsx;
+            r.dw[12] = r.dw[13] = r.dw[6] = r.dwx;
+        }
+        if (r.pcmf > 1e-6f) {
+            r.ds[17] = r.dsx;
+            r.dw[17] = r.dw[16] = r.dw[5] = r.dwx;
+        }
+    }
+}
+
+bool in(int k, std::initializer_list<int> set)
+{
+    for (int s : set)
+        if (k == s)
+            return true;
+    return false;
+}
+
+// Categories fed the stable and pasture rations.
+bool has_seasonal_rations(const Record& r, int k)
+{
+    if (r.feedlot == 2) {
+        if (in(k, {4, 10, 11, 14, 15}))
+            return false;
+    } else if ((k >= 4 && k <= 6) || (k >= 10 && k <= 17)) {
+        return false;
+    }
+    if (r.pcmf < 1e-6f && in(k, {5, 16, 17}))
+        return false;
+    if (r.pff < 1e-6f && in(k, {6, 12, 13}))
+        return false;
+    return true;
+}
+
+bool has_fattening_ration(const Record& r, int k)
+{
+    if (r.pbf == 1 && in(k, {4, 14, 15}))
+        return true;
+    if (r.feedlot == 2)
+        return false;
+    if (!(r.pcmf < 1e-6f) && in(k, {5, 16, 17}))
+        return true;
+    if (!(r.pff < 1e-6f) && in(k, {6, 12, 13}))
+        return true;
+    return false;
+}
+
+void rations(Record& r)
+{
+    for (int k = 1; k <= r.CC; ++k) {
+        if (!has_seasonal_rations(r, k))
+            continue;
+        store(r, stable_f, k,
+              ration({r.edw[k], r.pdidw[k], r.dryw[k], r.new_[k], r.pdiw[k], r.dw[k], r.rfiw[k], r.prw[k], r.kfw},
+                     r.feedcost, plain_rule));
+        store(r, pasture_f, k,
+              ration({r.eds[k], r.pdids[k], r.drys[k], r.nes[k], r.pdis[k], r.ds[k], r.rfis[k], r.prs[k], r.kfpa},
+                     r.feedcost, plain_rule));
+    }
+    for (int k = 4; k <= 17; ++k) {
+        if (!has_fattening_ration(r, k))
+            continue;
+        store(r, fattening_f, k,
+              ration({r.edf[k], r.pdidf[k], r.dryf[k], r.ne[k], r.pdi[k], r.d[k], r.rfi[k], r.prf[k], r.kff},
+                     r.feedcost, plain_rule));
+    }
+    if (r.feedlot != 2)
+        return;
+    auto finishing = [&](int k, float days, float rfi) {
+        store(r, finishing_f, k,
+              ration({r.edfx[k], r.pdidfx[k], r.dryfx[k], r.neas[k], r.pdias[k], days, rfi, r.pras[k], r.kfw},
+                     r.feedcost, finishing_rule));
+    };
+    if (r.pcmf > 1e-6f)
+        finishing(17, r.dasc, r.rfisc);
+    if (r.pff > 1e-6f)
+        finishing(12, r.dasf, r.rfisf);
+}
+
+// Feed cost per head; fattened animals carry the cost of the calf they were.
+void feed_cost_per_head(Record& r)
+{
+    auto own = [&](int k) { return r.costm[k] + ((r.costfw[k] + r.costfs[k]) + r.costwt[k]); };
+    auto intensive = [&](int calf, int k) { return r.costf[calf] + ((r.costff[k] + r.costwt[k]) + r.costm[k]); };
+    auto extensive = [&](int calf, int k) {
+        return r.costf[calf] + ((r.costwt[k] + ((r.costfw[k] + r.costfs[k]) + r.costfas[k])) + r.costm[k]);
+    };
+    for (int k : {1, 2, 3, 8, 9})
+        r.costf[k] = own(k);
+    for (int k = 25; k <= r.CC; ++k)
+        r.costf[k] = own(k);
+    if (r.pbf == 1)
+        for (int k : {4, 14, 15})
+            r.costf[k] = intensive(9, k);
+    // castrates come from the male calves (9), fattened heifers from the female calves (8)
+    auto fattened = [&](int calf, std::initializer_list<int> group) {
+        for (int k : group) {
+            if (r.feedlot == 1)
+                r.costf[k] = intensive(calf, k);
+            else if (r.feedlot == 2)
+                r.costf[k] = extensive(calf, k);
+        }
+    };
+    if (r.pcmf > 1e-6f)
+        fattened(9, {5, 16, 17});
+    if (r.pff > 1e-6f)
+        fattened(8, {6, 12, 13});
+    r.costf[20] = own(20);
+    if (r.prodsys != 3) {
+        for (int k : {7, 18, 19, 22, 23, 24})
+            r.costf[k] = r.costf[8] + (((r.costfw[k] + r.costfs[k]) + r.costwt[k]) + r.costm[k]);
+    } else {
+        for (int k : {7, 18, 19, 22, 23, 24})
+            r.costf[k] = 0.0f;
+        if (r.dprfrep == 0.0f)
+            r.costf[19] = own(19);
+    }
+}
+
+// The breeding bull, its items in slot 10, over its whole use.
+void breeding_bull(Record& r)
+{
+    store(r, bull_stable_f,
+          ration({r.edw[10], r.pdidw[10], r.dryw[10], r.nebbw, r.pdibbw, r.dw[10], r.rfiw[10], r.prw[10], r.kfw},
+                 r.feedcost, bull_rule));
+    store(r, bull_pasture_f,
+          ration({r.eds[10], r.pdids[10], r.drys[10], r.nebbs, r.pdibbs, r.ds[10], r.rfis[10], r.prs[10], r.kfpa},
+                 r.feedcost, bull_pasture_rule));
+    const float use = r.agebbcull - r.agebbse;
+    r.costwtbb = use * r.wat[10] * r.prwt;
+    r.costmbb = use * r.min[10] * r.prm[10];
+    r.costfbb = ((r.costfbbw + r.costfbbs) + r.costwtbb) + r.costmbb;
+}
+
+// Young bulls of the performance test (production system 1): selected bulls
+// (category 10) up to sale, rejected bulls (category 11) up to the test's end.
+void test_bulls(Record& r)
+{
+    if (r.prodsys != 1) {
+        r.d[11] = 0.0f;
+        return;
+    }
+    r.d[11] = r.agebbt - r.agew;
+    for (float* a : {r.edw, r.eds, r.dryw, r.drys, r.pdidw, r.pdids, r.min, r.prm})
+        copy(a, 10, {11});
+    store(r, before_test_f,
+          ration({r.edtb, r.pdidtb, r.drytb, r.nebt, r.pditb, r.dst, r.rfitb, r.prtb, r.kfw}, r.feedcost, bull_rule));
+    store(r, in_test_f,
+          ration({r.edt, r.pdidt, r.dryt, r.net, r.pdit, r.dt, r.rfit, r.prt, r.kff}, r.feedcost, bull_rule));
+    store(r, after_test_f,
+          ration({r.edtse, r.pdidtse, r.drytse, r.netse, r.pditse, r.dtse, r.rfits, r.prtse, r.kfw}, r.feedcost,
+                 bull_rule));
+    r.costwt[10] = (r.agebbse - r.agew) * r.wat[10] * r.prwt;
+    r.costm[10] = 0.0f;
+    r.costf[10] = r.costf[9] + ((r.costwt[10] + ((r.costftb + r.costft) + r.costftse)) + r.costm[10]);
+    r.costwt[11] = r.d[11] * r.wat[10] * r.prwt;
+    r.costm[11] = 0.0f;
+    r.costf[11] = r.costf[9] + (((r.costftb + r.costft) + r.costwt[11]) + r.costm[11]);
+}
+
+} // namespace
+
+void feed_costs(Run& run)
+{
+    Record& r = run.r;
+    clear_results(r);
+    whole_requirements(r);
+    days_per_head(r);
+    copy_feed_items(r);
+    minerals_and_water(r);
+    season_days(r);
+    rations(r);
+    feed_cost_per_head(r);
+    breeding_bull(r);
+    test_bulls(r);
+}
+
+} // namespace kaldu

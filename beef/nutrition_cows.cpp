@@ -1,0 +1,520 @@
+#include "nutrition_cows.h"
+
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+
+#include "../common/textio.h"
+#include "daysum.h"
+#include "messages.h"
+
+namespace kaldu {
+
+namespace {
+
+// Adds one day's value, taken in double precision, into a single-precision sum.
+inline void add(float& s, double v)
+{
+    s = static_cast<float>(static_cast<double>(s) + v);
+}
+
+// Daily pregnancy curves of energy and PDI for day t, without their factors.
+double preg_energy(double t)
+{
+    return std::exp(t * (0.03233 - 2.75e-5 * t)) * (0.4504 - 0.000766 * t);
+}
+
+double preg_pdi(double t)
+{
+    return std::exp(t * (0.0278 - 1.76e-5 * t)) * (0.00167 - 2.11e-6 * t);
+}
+
+// One lactation curve; the daily milk of day t of lactation is a * y(t).
+struct Curve {
+    float a, b, c;
+    double y(double t) const
+    {
+        const double x = t + 14.0;
+        return std::pow(x, static_cast<double>(b)) * std::exp(-static_cast<double>(c) * x);
+    }
+};
+
+// Milk (without the factor a) of the stable days 1 .. L of lactation, the
+// fractional last day included.
+float milk_stable(const Curve& k, float L)
+{
+    const int n = static_cast<int>(L);
+    float s = 0.0f;
+    for (int t = 1; t <= n; ++t)
+        add(s, k.y(t));
+    add(s, static_cast<double>(L - static_cast<float>(n)) * k.y(L));
+    return s;
+}
+
+// Milk of the pasture days from L to M: the whole days (int)L .. (int)M, less
+// the fraction of day L already counted in the stable, plus the fraction of M.
+float milk_pasture(const Curve& k, float L, float M)
+{
+    const int n = static_cast<int>(L);
+    const int m = static_cast<int>(M);
+    float s = 0.0f;
+    for (int t = n; t <= m; ++t)
+        add(s, k.y(t));
+    add(s, -static_cast<double>(L - static_cast<float>(n)) * k.y(L));
+    add(s, static_cast<double>(M - static_cast<float>(m)) * k.y(M));
+    return s;
+}
+
+[[noreturn]] void stop_with(std::initializer_list<const char*> lines)
+{
+    for (const char* l : lines)
+        std::printf("%s\n", l);
+    throw common::Stop{};
+}
+
+// A purchased female must spend some days in the herd before her first calving,
+// for her daily gain up to it is formed over these days.
+[[noreturn]] void no_days_to_calving(const Record& r)
+{
+    const bool ps3 = r.prodsys == 3;
+    if (r.dprfrep > 0.0f)
+        stop_with({"\n\n\nSomething is going wrong with category 20",
+                   "Days of pregnancy of purchased female for replacement are equal to",
+                   "  the length of pregnancy: no days are left from purchase to calving.",
+                   ps3 ? "Correct these input parameters in INPUT14.TXT and INPUT03.TXT,"
+                       : "Correct these input parameters in INPUT13.TXT and INPUT03.TXT,",
+                   "  respectively, and restart the program.\n"});
+    if (ps3)
+        stop_with({"\n\n\nSomething is going wrong with category 20",
+                   "Age at first calving is not greater than age of purchased female",
+                   "  for replacement at purchase.",
+                   "Correct these input parameters in INPUT14.TXT and restart the program.\n"});
+    stop_with({"\n\n\nSomething is going wrong with category 20",
+               "Age at first calving is not greater than age of purchased female",
+               "  for replacement at purchase.",
+               "Correct the parameters of the heifers in INPUT13.TXT and the length",
+               "  of pregnancy in INPUT03.TXT and restart the program.\n"});
+}
+
+// The daily gain of a bought-in breeding bull up to maturity is formed over
+// the days between the start of its use and its maturity.
+[[noreturn]] void bull_matures_before_use()
+{
+    stop_with({"\nSomething is going wrong with the breeding bulls.",
+               "Age at which breeding bulls reach their mature weight must be greater",
+               "  than their age at the start of use.",
+               "Correct these input parameters in INPUT04.TXT and restart the program.\n"});
+}
+
+// Category 20, the purchased replacement females, from purchase to first calving.
+void purchased_females(Record& r)
+{
+    r.d[20] = 0.0f;
+    r.adgfrep = 0.0f;
+    if (r.prodsys != 3)
+        r.wfrep = 0.0f;
+    r.ne[20] = r.pdi[20] = r.nepc[20] = r.pdipc[20] = 0.0f;
+    r.new_[20] = r.nes[20] = r.pdiw[20] = r.pdis[20] = 0.0f;
+    if (!(r.Nfrp - r.Nfcw > 0.0f || r.prodsys == 3))
+        return;
+
+    const bool pregnant = r.dprfrep > 0.0f;
+    r.d[20] = pregnant ? r.lgpre - r.dprfrep : r.agecal - r.agefrep;
+    // a pregnancy longer than its length is reported by its own message below
+    if (!(r.d[20] > 0.0f) && r.dprfrep <= r.lgpre)
+        no_days_to_calving(r);
+    float calving_weight;
+    if (r.prodsys == 3) {
+        calving_weight = r.wcacal[0];
+    } else {
+        r.wfrep = pregnant ? r.wphse : r.wnphse;
+        calving_weight = r.whcal;
+    }
+    r.adgfrep = (calving_weight - r.wfrep) / r.d[20];
+    if (!(r.adgfrep <= 1.0f))
+        nonsense6();
+
+    const float A = r.prodsys == 3 ? 0.311f : 0.302f;
+    const float B = r.prodsys == 3 ? 0.261f : 0.228f;
+    const float S = daysum(r.wfrep, r.adgfrep, r.d[20]);
+    r.ne[20] = (B * r.adgfrep + A * r.ktf) * S;
+    r.pdi[20] = 220.5f * r.adgfrep * r.d[20] + (0.98f * r.adgfrep + 3.25f) * S;
+    if (!(r.dprfrep <= r.lgpre))
+        nonsense2();
+
+    // the rest of the pregnancy after purchase, the day of purchase included
+    const int t0 = static_cast<int>(r.dprfrep + 0.001f);
+    const int N = static_cast<int>(r.lgpre + 0.001f);
+    float se = 0.0f, sp = 0.0f;
+    for (int t = t0; t <= N; ++t) {
+        add(se, preg_energy(t));
+        add(sp, preg_pdi(t));
+    }
+    r.nepc[20] = 0.0024192f * r.bw[3] * se;
+    r.pdipc[20] = 6.25f * r.bw[3] * sp;
+
+    r.new_[20] = r.nes[20] = (r.ne[20] + r.nepc[20]) / 2.0f;
+    r.pdiw[20] = r.pdis[20] = (r.pdi[20] + r.pdipc[20]) / 2.0f;
+    r.ne[20] = r.nepc[20] + r.ne[20];
+    r.pdi[20] = r.pdipc[20] + r.pdi[20];
+}
+
+// Category 19 of production system 3: purchased heifers that fail to conceive,
+// from purchase to culling. Females bought pregnant have none.
+void failed_purchased_heifers(Record& r)
+{
+    if (r.prodsys != 3)
+        return;
+    r.ne[19] = r.pdi[19] = 0.0f;
+    r.new_[19] = r.nes[19] = r.pdiw[19] = r.pdis[19] = 0.0f;
+    r.d[19] = 0.0f;
+    r.whcmat = 0.0f;
+    if (r.dprfrep > 0.0f)
+        return;
+    r.d[19] = (r.agecal - r.lgpre + r.dayshc) - r.agefrep;
+    r.whcmat = r.d[19] * r.adgfrep + r.wfrep;
+    const float S = daysum(r.wfrep, r.adgfrep, r.d[19]);
+    r.ne[19] = (0.261f * r.adgfrep + 0.311f * r.ktf) * S;
+    r.pdi[19] = 220.5f * r.adgfrep * r.d[19] + (0.98f * r.adgfrep + 3.25f) * S;
+    r.new_[19] = r.nes[19] = r.ne[19] / 2.0f;
+    r.pdiw[19] = r.pdis[19] = r.pdi[19] / 2.0f;
+}
+
+// Category of fate m (1 .. 6) in cycle i (1 .. LL).
+inline int state(int i, int m)
+{
+    return 6 * i + 18 + m;
+}
+
+inline int fates(const Record& r, int i)
+{
+    return i < r.LL ? 6 : 4;
+}
+
+// Lactation curve of the cows of cycle i.
+Curve curve_of(const Record& r, int i)
+{
+    const bool young = r.agecal < 800.0f;
+    if (i == 1)
+        return young ? Curve{r.a2, r.b2, r.c2} : Curve{r.a3, r.b3, r.c3};
+    if (i == 2)
+        return young ? Curve{r.a3, r.b3, r.c3} : Curve{r.a4, r.b4, r.c4};
+    return Curve{r.am, r.bm, r.cm};
+}
+
+void clear_cow_states(Record& r)
+{
+    for (int k = 25; k <= r.CC; ++k) {
+        r.newl[k] = r.nesl[k] = r.pdiwl[k] = r.pdisl[k] = 0.0f;
+        r.dwl[k] = r.dsl[k] = r.dwd[k] = r.dsd[k] = r.ds[k] = 0.0f;
+        r.dw1[k] = r.dw2[k] = 0.0f;
+        r.dwp1[k] = r.dsp[k] = r.dwp2[k] = 0.0f;
+        r.nepc[k] = r.newp1[k] = r.newp2[k] = r.newp[k] = r.nesp[k] = 0.0f;
+        r.pdipc[k] = r.pdiwp1[k] = r.pdiwp2[k] = r.pdiwp[k] = r.pdisp[k] = 0.0f;
+    }
+}
+
+// Mean weight of a cow in each state over its time in the state.
+void cow_weights(Record& r)
+{
+    for (int k = 25; k <= r.CC; ++k) {
+        if (k <= 30)
+            r.ww[k] = r.wcacal[0] + 0.5f * r.d[k] * r.adg[k];
+        else if (k <= 36)
+            r.ww[k] = r.wcacal[1] + 0.5f * r.d[k] * r.adg[k];
+        else
+            r.ww[k] = r.mcw;
+    }
+}
+
+// Days of each cow state in lactation and dry, in the stable and on pasture,
+// from the cows' mean calving day F and the pasture season P .. Q.
+void season_days(Record& r)
+{
+    const int P = r.dbpas, Q = r.depas, W = r.dw0;
+    const float F = r.davcalc;
+    const float H = r.lghrcyc / 2.0f;
+    const bool calved_before_pasture = static_cast<float>(P) >= F;
+    for (int i = 1; i <= r.LL; ++i) {
+        for (int m = 1; m <= fates(r, i); ++m) {
+            const int k = state(i, m);
+            float dwl = 0.0f, dsl = 0.0f, dwd = 0.0f, dsd = 0.0f;
+            switch (m) {
+            case 1: // lost
+            case 3: // culled
+                if (calved_before_pasture) {
+                    dwl = P - F;
+                } else {
+                    const float w = P + 365 - F;
+                    dwl = w < H ? w : H;
+                }
+                dsl = H - dwl;
+                break;
+            case 2: // culled for calving difficulty
+                dwl = r.ndaydys;
+                break;
+            case 4: // culled open at weaning
+                if (calved_before_pasture) {
+                    dwl = P - F;
+                    dsl = static_cast<float>(W - P);
+                } else {
+                    dwl = P + 365 - F;
+                    dsl = W > P ? static_cast<float>(W - P) : 0.0f;
+                }
+                break;
+            default: // kept open, pregnant: a whole cycle
+                if (calved_before_pasture) {
+                    dwl = P - F;
+                    dsl = static_cast<float>(W - P);
+                    dwd = 365 - Q + F;
+                    dsd = static_cast<float>(Q - W);
+                } else {
+                    dwl = P + 365 - F;
+                    dsl = W > P ? static_cast<float>(W - P) : 0.0f;
+                    dwd = F - Q;
+                    dsd = (P < W && W <= Q) ? static_cast<float>(Q - W) : 0.0f;
+                }
+                break;
+            }
+            r.dwl[k] = dwl;
+            r.dsl[k] = dsl;
+            r.dwd[k] = dwd;
+            r.dsd[k] = dsd;
+            r.ds[k] = m <= 4 ? dsl : static_cast<float>(Q - P);
+            r.dw1[k] = dwl;
+            r.dw2[k] = dwd;
+        }
+    }
+}
+
+void maintenance_and_growth(Record& r)
+{
+    for (int k = 25; k <= r.CC; ++k) {
+        const float w75 = static_cast<float>(std::pow(static_cast<double>(r.ww[k]), 0.75));
+        const float stable = r.dwd[k] + r.dwl[k];
+        r.nemw[k] = (r.dwd[k] * r.kbd + r.dwl[k] * r.kbl) * 0.293f * r.ktf * w75;
+        r.nems[k] = (r.dsd[k] * r.kbd + r.dsl[k] * r.kbl) * 0.293f * r.ktp * w75;
+        r.negw[k] = stable * 22.0f * r.adg[k];
+        r.negs[k] = r.ds[k] * 22.0f * r.adg[k];
+        r.pdimw[k] = stable * 3.25f * w75;
+        r.pdims[k] = (r.dsd[k] + r.dsl[k]) * 3.25f * w75;
+        r.pdigw[k] = stable * 230.0f * r.adg[k];
+        r.pdigs[k] = r.ds[k] * 230.0f * r.adg[k];
+    }
+}
+
+// Energy and PDI of the milk given in the stable and on pasture.
+void lactation(Record& r)
+{
+    for (int i = 1; i <= r.LL; ++i) {
+        const Curve k = curve_of(r, i);
+        const float fe = k.a * r.fat * 0.7825f;
+        const float fp = k.a * r.fat * 20.5f;
+        for (int m = 1; m <= fates(r, i); ++m) {
+            const int s = state(i, m);
+            const float L = r.dwl[s];
+            const float sw = milk_stable(k, L);
+            r.newl[s] = fe * sw;
+            r.pdiwl[s] = fp * sw;
+            if (r.dsl[s] > 0.0f) {
+                const float sp = milk_pasture(k, L, L + r.dsl[s]);
+                r.nesl[s] = fe * sp;
+                r.pdisl[s] = fp * sp;
+            }
+        }
+    }
+}
+
+// Stable days before pasture, pasture days and stable days after pasture of
+// a pregnancy from conception day c to calving day F; the cases are tested in
+// this order and a later one overwrites what an earlier one set.
+void pregnancy_days(int P, int Q, float c, float F, float& dwp1, float& dsp, float& dwp2)
+{
+    dwp1 = dsp = dwp2 = 0.0f;
+    if (c >= Q) {
+        dwp1 = P + 365 - c;
+        if (F > Q) {
+            dsp = static_cast<float>(Q - P);
+            dwp2 = F - Q;
+        } else if (P < F && F <= Q) {
+            dsp = F - P;
+            dwp2 = 0.0f;
+        }
+    }
+    if (c <= P && c < Q) {
+        dwp1 = P - c;
+        if (F > Q && F >= P) {
+            dsp = static_cast<float>(Q - P);
+            dwp2 = F - Q;
+        } else if (F < Q && F <= P) {
+            dsp = static_cast<float>(Q - P);
+            dwp2 = F + 365 - Q;
+        }
+    }
+    if (P < c && c <= Q) {
+        dwp1 = 0.0f;
+        if (F > Q) {
+            dsp = Q - c;
+            dwp2 = F - Q;
+        } else if (F <= Q && F < P) {
+            dsp = Q - c;
+            dwp2 = F + 365 - Q;
+        }
+    }
+}
+
+// Whole pregnancy requirement and its stable and pasture parts for one curve:
+// the running sum is read at the ends of the stable days before pasture, of the
+// pasture days and of the whole split; the fraction of the last day is added
+// to the last mark before scaling.
+struct PregParts {
+    float whole, stable1, stable2, stable, pasture;
+};
+
+template <class C> PregParts pregnancy_parts(int N, float dwp1, float dsp, float dwp2, float factor, C curve)
+{
+    const float T = dwp1 + dsp + dwp2;
+    const int m1 = static_cast<int>(dwp1);
+    const int m2 = static_cast<int>(dwp1 + dsp);
+    const int m3 = static_cast<int>(T);
+    float s = 0.0f, s1 = 0.0f, s2 = 0.0f, s3 = 0.0f;
+    for (int t = 1; t <= N; ++t) {
+        add(s, curve(t));
+        if (t == m1)
+            s1 = s;
+        if (t == m2)
+            s2 = s;
+        if (t == m3)
+            s3 = s;
+    }
+    add(s3, static_cast<double>(T - static_cast<float>(m3)) * curve(T));
+    PregParts p;
+    p.whole = s * factor;
+    p.stable1 = s1 * factor;
+    const float to_pasture_end = s2 * factor;
+    p.stable2 = s3 * factor - to_pasture_end;
+    p.stable = p.stable2 + p.stable1;
+    p.pasture = p.whole - p.stable;
+    return p;
+}
+
+void pregnancy(Record& r)
+{
+    const int P = r.dbpas, Q = r.depas;
+    const int N = static_cast<int>(r.lgpre + 0.001f);
+    const float fe = 0.0024192f * r.bw[3];
+    const float fp = 10.25f * r.bw[3];
+    for (int i = 1; i < r.LL; ++i) {
+        const int k = state(i, 6);
+        pregnancy_days(P, Q, r.davmatc, r.davcalc, r.dwp1[k], r.dsp[k], r.dwp2[k]);
+        const PregParts e = pregnancy_parts(N, r.dwp1[k], r.dsp[k], r.dwp2[k], fe, preg_energy);
+        r.nepc[k] = e.whole;
+        r.newp1[k] = e.stable1;
+        r.newp2[k] = e.stable2;
+        r.newp[k] = e.stable;
+        r.nesp[k] = e.pasture;
+        const PregParts p = pregnancy_parts(N, r.dwp1[k], r.dsp[k], r.dwp2[k], fp, preg_pdi);
+        r.pdipc[k] = p.whole;
+        r.pdiwp1[k] = p.stable1;
+        r.pdiwp2[k] = p.stable2;
+        r.pdiwp[k] = p.stable;
+        r.pdisp[k] = p.pasture;
+    }
+    // lost and culled cows carry a third of the stable pregnancy of their cycle;
+    // the other states none (cleared above)
+    for (int i = 1; i <= r.LL; ++i) {
+        const float ne = i < r.LL ? r.newp[state(i, 6)] / 3.0f : 0.0f;
+        const float pd = i < r.LL ? r.pdiwp[state(i, 6)] / 3.0f : 0.0f;
+        for (int m : {1, 3}) {
+            r.newp[state(i, m)] = ne;
+            r.pdiwp[state(i, m)] = pd;
+        }
+    }
+}
+
+// Requirement of each state for a cow that calved and one that did not, and
+// their mean by the shares of the state.
+void cow_requirements(Record& r)
+{
+    for (int k = 25; k <= r.CC; ++k) {
+        r.newncal[k] = r.newp[k] + (r.nemw[k] + r.negw[k]);
+        r.newcal[k] = r.newp[k] + ((r.nemw[k] + r.negw[k]) + r.newl[k]);
+        r.new_[k] = r.pcalc[k] * r.newcal[k] + r.pncalc[k] * r.newncal[k];
+        r.nesncal[k] = r.nesp[k] + (r.nems[k] + r.negs[k]);
+        r.nescal[k] = r.nesp[k] + ((r.nems[k] + r.negs[k]) + r.nesl[k]);
+        r.nes[k] = r.pcalc[k] * r.nescal[k] + r.pncalc[k] * r.nesncal[k];
+        r.pdiwncal[k] = r.pdiwp[k] + (r.pdimw[k] + r.pdigw[k]);
+        r.pdiwcal[k] = r.pdiwp[k] + ((r.pdimw[k] + r.pdigw[k]) + r.pdiwl[k]);
+        r.pdiw[k] = r.pcalc[k] * r.pdiwcal[k] + r.pncalc[k] * r.pdiwncal[k];
+        r.pdisncal[k] = r.pdisp[k] + (r.pdims[k] + r.pdigs[k]);
+        r.pdiscal[k] = r.pdisp[k] + ((r.pdims[k] + r.pdigs[k]) + r.pdisl[k]);
+        r.pdis[k] = r.pcalc[k] * r.pdiscal[k] + r.pncalc[k] * r.pdisncal[k];
+    }
+}
+
+// Young bulls of the performance test (production system 1): before the test,
+// in the test and from its end to sale.
+void test_bulls(Record& r)
+{
+    if (r.prodsys != 1) {
+        r.dst = r.dt = r.adgst = r.adgwt = 0.0f;
+        r.nebt = r.net = r.netse = r.pditb = r.pdit = r.pditse = 0.0f;
+        return;
+    }
+    r.dst = r.agebbst - r.agew;
+    r.dt = r.agebbt - r.agebbst;
+    r.adgwt = r.adgbbt;
+    r.adgst = r.adgcon3f * r.kgcon3mf;
+    r.kt = r.tech1 == 1 ? r.ktb : r.ktf;
+    const float Sb = daysum(r.wwm, r.adgst, r.dst);
+    const float St = daysum(r.wbbst, r.adgwt, r.dt);
+    const float Se = daysum(r.wbbt, r.adgtm, r.dtse);
+    r.nebt = (0.13f * r.adgst + 0.34f * r.ktf) * Sb + 3.0f * r.adgst * r.dst;
+    r.net = (0.13f * r.adgwt + 0.34f * r.kt) * St + 3.0f * r.adgwt * r.dt;
+    r.netse = (0.13f * r.adgtm + 0.34f * r.kt) * Se + 3.0f * r.adgtm * r.dtse;
+    r.pditb = (3.25f + 0.975f * r.adgst) * Sb + 220.0f * r.adgst * r.dst;
+    r.pdit = (3.25f + 0.975f * r.adgwt) * St + 220.0f * r.adgwt * r.dt;
+    r.pditse = (3.25f + 0.975f * r.adgtm) * Se + 220.0f * r.adgtm * r.dtse;
+}
+
+// The breeding bull from the start of its use: growth up to maturity, then
+// maintenance over its years of use, half in the stable and half on pasture.
+void breeding_bulls(Record& r)
+{
+    r.dm = r.agebbm - r.agebbse;
+    r.dslg = r.lghrcyc * r.lifebb - r.dm;
+    r.agebbcull = r.agebbse + r.dm + r.dslg;
+    r.dbb = r.dm + r.dslg;
+    if (r.prodsys != 1) {
+        if (!(r.dm > 0.0f))
+            bull_matures_before_use();
+        r.adgtm = (r.mwb - r.wbbse) / r.dm;
+    }
+    const float S = daysum(r.wbbse, r.adgtm, r.dm);
+    r.nebbm = (0.13f * r.adgtm + 0.34f * r.ktp) * S + 3.0f * r.adgtm * r.dm;
+    r.nebbsl = (14.35f + 0.044f * r.mwb) * r.dslg;
+    r.nebbw = r.nebbs = 0.5f * (r.nebbm + r.nebbsl);
+    r.pdibbm = (3.25f + 0.975f * r.adgtm) * S + 220.0f * r.adgtm * r.dm;
+    r.pdibbsl = (153.0f + 0.511f * r.mwb) * r.dslg;
+    r.pdibbw = r.pdibbs = 0.5f * (r.pdibbm + r.pdibbsl);
+}
+
+} // namespace
+
+void nutrition_cows(Run& run)
+{
+    Record& r = run.r;
+    purchased_females(r);
+    failed_purchased_heifers(r);
+    clear_cow_states(r);
+    cow_weights(r);
+    season_days(r);
+    maintenance_and_growth(r);
+    lactation(r);
+    pregnancy(r);
+    cow_requirements(r);
+    test_bulls(r);
+    breeding_bulls(r);
+}
+
+} // namespace kaldu
