@@ -1,0 +1,11 @@
+// One pass of the model: every stage in its order, from the herd structure
+// to the profit per cow and year.
+#pragma once
+
+#include "run.h"
+
+namespace kaldu {
+
+void model_pass(Run& run);
+
+} // namespace kaldu

@@ -1,0 +1,615 @@
+#include "nutrition_heifers.h"
+
+#include "daysum.h"
+#include "nutrition_helpers.h"
+
+namespace kaldu {
+
+float heifer_start_day(float davcal, float agew, int Q)
+{
+    // Born after the pasture period: the calendar starts the following year.
+    if (davcal >= static_cast<float>(Q))
+        return davcal + agew - 365.0f;
+    return davcal + agew;
+}
+
+float heifer_end_day(float age, float davcal, int P)
+{
+    if (davcal <= static_cast<float>(P))
+        return age + davcal;
+    return age + davcal - 365.0f;
+}
+
+namespace {
+
+// Day number as a real; the day sums are formed as integers first.
+inline float day(int d)
+{
+    return static_cast<float>(d);
+}
+
+} // namespace
+
+Stretches heifer_stretches(float B, float E, int P, int Q)
+{
+    Stretches s{};
+    const float q = day(Q);
+    const float p1 = day(P + 365);
+    if (B <= q) {
+        s.ds0 = E <= q ? E - B : q - B;
+        if (E <= q)
+            s.dw1 = 0.0f;
+        else if (E <= p1)
+            s.dw1 = E - q;
+        else
+            s.dw1 = day(P + 365 - Q);
+    } else {
+        s.ds0 = 0.0f;
+        s.dw1 = E <= p1 ? E - B : p1 - B;
+    }
+    float* pasture[4] = {nullptr, &s.ds1, &s.ds2, &s.ds3};
+    for (int n = 1; n <= 3; ++n) {
+        const float from = day(P + 365 * n), to = day(Q + 365 * n);
+        if (E > from && E <= to)
+            *pasture[n] = E - from;
+        else if (E > to)
+            *pasture[n] = day(Q - P);
+    }
+    float* stable[4] = {nullptr, nullptr, &s.dw2, &s.dw3};
+    for (int n = 2; n <= 3; ++n) {
+        const float from = day(Q + 365 * (n - 1)), to = day(P + 365 * n);
+        if (E > from && E <= to)
+            *stable[n] = E - from;
+        else if (E > to)
+            *stable[n] = day(P + 365 - Q);
+    }
+    const float last = day(Q + 1095);
+    s.dw4 = E > last ? E - last : 0.0f;
+    return s;
+}
+
+Stretches culled_before_mating_stretches(float B, float E, int P, int Q)
+{
+    Stretches s{};
+    const float q = day(Q);
+    const bool first_pasture = B <= q;
+    if (E <= day(P + 365)) {
+        if (first_pasture) {
+            s.ds0 = q - B;
+            s.dw1 = E - q;
+        } else {
+            s.dw1 = E - B;
+        }
+    } else if (E <= day(Q + 365)) {
+        s.ds0 = first_pasture ? q - B : 0.0f;
+        s.dw1 = day(P + 365 - Q);
+        s.ds1 = E - day(P + 365);
+    } else if (E <= day(P + 730)) {
+        s.ds0 = first_pasture ? q - B : 0.0f;
+        s.dw1 = day(P + 365 - Q);
+        s.ds1 = day(Q - P);
+        s.dw2 = E - day(Q + 365);
+    }
+    return s;
+}
+
+Need stretch_need(float D, float W0, float g, float k)
+{
+    const float S = daysum(W0, g, D);
+    return {(0.302f * k + 0.228f * g) * S, 220.5f * g * D + (0.98f * g + 3.25f) * S};
+}
+
+PregnancyDays first_calving_days(float c, float F, int P, int Q)
+{
+    // The cases are tested in this order; a later one overwrites what an
+    // earlier one set.
+    PregnancyDays d{};
+    const float p = day(P), q = day(Q);
+    if (c >= q) {
+        d.dwp1 = day(P + 365) - c;
+        if (F > q) {
+            d.dsp = day(Q - P);
+            d.dwp2 = F - q;
+        } else if (F > p) {
+            d.dsp = F - p;
+            d.dwp2 = 0.0f;
+        }
+    }
+    if (c <= p) {
+        d.dwp1 = p - c;
+        if (F > q) {
+            d.dsp = day(Q - P);
+            d.dwp2 = F - q;
+        } else if (F <= p) {
+            d.dsp = day(Q - P);
+            d.dwp2 = F + 365.0f - q;
+        }
+    }
+    if (c > p && c <= q) {
+        d.dwp1 = 0.0f;
+        if (F > q) {
+            d.dsp = q - c;
+            d.dwp2 = F - q;
+        } else if (F < p) {
+            d.dsp = q - c;
+            d.dwp2 = F + 365.0f - q;
+        }
+    }
+    return d;
+}
+
+PregnancyDays sold_pregnant_days(float c, float E, int P, int Q)
+{
+    PregnancyDays d{};
+    const float p = day(P), q = day(Q);
+    if (c >= q) {
+        d.dwp1 = day(P + 365) - c;
+        if (E > q) {
+            d.dsp = day(Q - P);
+            d.dwp2 = E - q;
+        } else {
+            d.dsp = E - p;
+            d.dwp2 = 0.0f;
+        }
+    }
+    if (c <= p) {
+        d.dwp1 = p - c;
+        if (E > q) {
+            d.dsp = day(Q - P);
+            d.dwp2 = E - q;
+        } else if (E <= p) {
+            d.dsp = day(Q - P);
+            d.dwp2 = E + 365.0f - q;
+        }
+    }
+    if (c > p && c <= q) {
+        d.dwp1 = 0.0f;
+        if (E > q) {
+            d.dsp = q - c;
+            d.dwp2 = E - q;
+        } else {
+            d.dsp = E - c;
+            d.dwp2 = 0.0f;
+        }
+    }
+    return d;
+}
+
+namespace {
+
+// Everything the heifer stages keep per category or sub-group.
+void clear_index(Record& r, int k)
+{
+    for (float* a : {r.ds0, r.dw1, r.ds1, r.dw2, r.ds2, r.dw3, r.ds3, r.dw4, r.adgs0, r.adgs1, r.adgs2, r.adgs3,
+                     r.adgw1, r.adgw2, r.adgw3, r.ws0, r.ws1, r.ws2, r.ww1, r.ww2, r.ww3, r.nes0, r.nes1, r.nes2,
+                     r.nes3, r.new1, r.new2, r.new3, r.pdis0, r.pdis1, r.pdis2, r.pdis3, r.pdiw1, r.pdiw2, r.pdiw3,
+                     r.dwp1, r.dsp, r.dwp2, r.nepc, r.pdipc, r.newp1, r.newp2, r.pdiwp1, r.pdiwp2, r.newp, r.nesp,
+                     r.pdiwp, r.pdisp, r.new_, r.nes, r.pdiw, r.pdis})
+        a[k] = 0.0f;
+}
+
+void put_days(Record& r, int k, const Stretches& s)
+{
+    r.ds0[k] = s.ds0;
+    r.dw1[k] = s.dw1;
+    r.ds1[k] = s.ds1;
+    r.dw2[k] = s.dw2;
+    r.ds2[k] = s.ds2;
+    r.dw3[k] = s.dw3;
+    r.ds3[k] = s.ds3;
+    r.dw4[k] = s.dw4;
+}
+
+// The calendar of the heifers on one pass: pasture and weaning day.
+struct Calendar {
+    int P, Q;
+    float B;
+    bool first_pasture; // weaning before the end of the pasture period
+};
+
+Calendar calendar(const Record& r)
+{
+    Calendar c;
+    c.P = r.dbpas;
+    c.Q = r.depas;
+    c.B = heifer_start_day(r.davcal, r.agew, c.Q);
+    c.first_pasture = day(c.Q) > c.B;
+    return c;
+}
+
+// A sub-group with a calendar of its own: its stretch days to the end age,
+// the gains of the calf's last segment and the first pasture, and the
+// weights at the end of the first pasture and the first stable stretch.
+void own_calendar(Record& r, const Calendar& cal, int k, float end_age)
+{
+    const float E = heifer_end_day(end_age, r.davcal, cal.P);
+    put_days(r, k, heifer_stretches(cal.B, E, cal.P, cal.Q));
+    r.adgs0[k] = r.adgw1[k] = r.adgcon3f;
+    r.adgs1[k] = r.adgh1s;
+    if (cal.first_pasture) {
+        r.ws0[k] = r.wwf + r.adgs0[k] * day(cal.Q - r.dw0);
+        r.ww1[k] = r.ws0[k] + r.adgw1[k] * r.dw1[k];
+    } else {
+        r.ww1[k] = r.wwf + r.adgw1[k] * r.dw1[k];
+    }
+}
+
+// Start weight of the first stable stretch.
+float dw1_start(const Record& r, const Calendar& cal, int k)
+{
+    return cal.first_pasture ? r.ws0[k] : r.wwf;
+}
+
+void put(const Need& n, float& ne, float& pdi)
+{
+    ne = n.ne;
+    pdi = n.pdi;
+}
+
+// Copies the named stretch requirements of sub-group from to sub-group to.
+void copy_first_pasture(Record& r, int to, int from)
+{
+    r.nes0[to] = r.nes0[from];
+    r.pdis0[to] = r.pdis0[from];
+}
+void copy_first_year(Record& r, int to, int from)
+{
+    r.new1[to] = r.new1[from];
+    r.pdiw1[to] = r.pdiw1[from];
+    r.nes1[to] = r.nes1[from];
+    r.pdis1[to] = r.pdis1[from];
+}
+void copy_second_year(Record& r, int to, int from)
+{
+    r.new2[to] = r.new2[from];
+    r.pdiw2[to] = r.pdiw2[from];
+    r.nes2[to] = r.nes2[from];
+    r.pdis2[to] = r.pdis2[from];
+}
+
+// Whole stable and pasture requirements from the stretches up to the given year.
+void sum_stretches(Record& r, int k, int years)
+{
+    r.new_[k] = r.new1[k] + r.new2[k];
+    r.pdiw[k] = r.pdiw1[k] + r.pdiw2[k];
+    r.nes[k] = r.nes0[k] + r.nes1[k] + r.nes2[k];
+    r.pdis[k] = r.pdis0[k] + r.pdis1[k] + r.pdis2[k];
+    if (years == 3) {
+        r.new_[k] = r.new_[k] + r.new3[k];
+        r.pdiw[k] = r.pdiw[k] + r.pdiw3[k];
+        r.nes[k] = r.nes[k] + r.nes3[k];
+        r.pdis[k] = r.pdis[k] + r.pdis3[k];
+    }
+}
+
+void rearing_heifers_lost(Record& r)
+{
+    r.d[7] = r.agedmh - r.agew;
+    const float S7 = daysum(r.wwf, r.adghcal, r.d[7]);
+    r.ne[7] = (0.302f * r.ktp + 0.228f * r.adghcal) * S7;
+    r.pdi[7] = 220.5f * r.adghcal * r.d[7] + (0.98f * r.adghcal + 3.25f) * S7;
+    r.new_[7] = r.ne[7] / 3.0f;
+    r.nes[7] = r.ne[7] - r.new_[7];
+    r.pdiw[7] = r.pdi[7] / 3.0f;
+    r.pdis[7] = r.pdi[7] - r.pdiw[7];
+}
+
+// Failed in mating season 1: first pasture, first stable, second pasture.
+void failed1(Record& r, const Calendar& cal, int k)
+{
+    own_calendar(r, cal, k, r.agehcmat1);
+    if (cal.first_pasture)
+        put(stretch_need(r.ds0[k], r.wwf, r.adgs0[k], r.ktf), r.nes0[k], r.pdis0[k]);
+    put(stretch_need(r.dw1[k], dw1_start(r, cal, k), r.adgw1[k], r.ktf), r.new_[k], r.pdiw[k]);
+    r.nes[k] = r.nes0[k];
+    r.pdis[k] = r.pdis0[k];
+    if (r.ds1[k] > 0.0f) {
+        const Need s1 = stretch_need(r.ds1[k], r.ww1[k], r.adgs1[k], r.ktp);
+        r.nes[k] = r.nes[k] + s1.ne;
+        r.pdis[k] = r.pdis[k] + s1.pdi;
+    }
+}
+
+// Failed in mating season 2.
+void failed2(Record& r, const Calendar& cal, int k, int c1)
+{
+    own_calendar(r, cal, k, r.agehcmat2);
+    r.adgs2[k] = r.adgh2s;
+    r.adgw2[k] = r.adgh2w;
+    r.ws1[k] = r.ww1[k] + r.adgh1s * r.ds1[k];
+    r.ww2[k] = r.ws1[k] + r.adgh2w * r.dw2[k];
+    if (cal.first_pasture)
+        copy_first_pasture(r, k, c1);
+    put(stretch_need(r.dw1[k], dw1_start(r, cal, k), r.adgw1[k], r.ktf), r.new1[k], r.pdiw1[k]);
+    put(stretch_need(r.ds1[k], r.ww1[k], r.adgs1[k], r.ktp), r.nes1[k], r.pdis1[k]);
+    put(stretch_need(r.dw2[k], r.ws1[k], r.adgw2[k], r.ktf), r.new2[k], r.pdiw2[k]);
+    if (r.ds2[k] > 0.0f)
+        put(stretch_need(r.ds2[k], r.ww2[k], r.adgs2[k], r.ktp), r.nes2[k], r.pdis2[k]);
+    sum_stretches(r, k, 2);
+}
+
+// Failed in mating season 3: the first year as failed 2, then its own stretches.
+void failed3(Record& r, const Calendar& cal, int k, int c2)
+{
+    own_calendar(r, cal, k, r.agehcmat3);
+    r.adgs2[k] = r.adgh2s;
+    r.adgw2[k] = r.adgh2w;
+    r.adgw3[k] = r.adgh3w;
+    r.adgs3[k] = r.adgh3s;
+    copy_first_pasture(r, k, c2);
+    copy_first_year(r, k, c2);
+    r.ws1[k] = r.ws1[c2];
+    r.ww2[k] = r.ws1[c2] + r.adgh2w * r.dw2[k];
+    r.ws2[k] = r.ww2[k] + r.adgh2s * r.ds2[k];
+    r.ww3[k] = r.ws2[k] + r.adgh3w * r.dw3[k];
+    put(stretch_need(r.dw2[k], r.ws1[c2], r.adgh2w, r.ktf), r.new2[k], r.pdiw2[k]);
+    put(stretch_need(r.ds2[k], r.ww2[k], r.adgh2s, r.ktp), r.nes2[k], r.pdis2[k]);
+    put(stretch_need(r.dw3[k], r.ws2[k], r.adgh3w, r.ktf), r.new3[k], r.pdiw3[k]);
+    put(stretch_need(r.ds3[k], r.ww3[k], r.adgh3s, r.ktp), r.nes3[k], r.pdis3[k]);
+    sum_stretches(r, k, 3);
+}
+
+// A sub-group that ends in its second year and takes its first year from
+// failed 2 (calved 1, sold pregnant 1).
+void second_year_from_failed2(Record& r, const Calendar& cal, int k, int c2, float end_age)
+{
+    own_calendar(r, cal, k, end_age);
+    r.adgs2[k] = r.adgh2s;
+    copy_first_pasture(r, k, c2);
+    copy_first_year(r, k, c2);
+    r.ws1[k] = r.ws1[c2];
+    r.ww2[k] = r.ws1[c2] + r.adgh2w * r.dw2[k];
+    put(stretch_need(r.dw2[k], r.ws1[c2], r.adgh2w, r.ktf), r.new2[k], r.pdiw2[k]);
+    if (r.ds2[k] > 0.0f)
+        put(stretch_need(r.ds2[k], r.ww2[k], r.adgh2s, r.ktp), r.nes2[k], r.pdis2[k]);
+    sum_stretches(r, k, 2);
+}
+
+// A sub-group a year behind another (calved 2 behind calved 1, sold pregnant
+// 2 behind sold pregnant 1): the first two years of failed 3, then the last
+// two stretches of the earlier sub-group, one year later.
+void year_behind(Record& r, int k, int c2, int c3, int earlier)
+{
+    r.ds0[k] = r.ds0[c2];
+    r.dw1[k] = r.dw1[c3];
+    r.ds1[k] = r.ds1[c3];
+    r.dw2[k] = r.dw2[c3];
+    r.ds2[k] = r.ds2[c3];
+    r.dw3[k] = r.dw2[earlier];
+    r.ds3[k] = r.ds2[earlier];
+    copy_first_pasture(r, k, c2);
+    copy_first_year(r, k, c3);
+    copy_second_year(r, k, c3);
+    r.ws2[k] = r.ws2[c3];
+    r.ww3[k] = r.ws2[c3] + r.adgh3w * r.dw3[k];
+    r.adgs3[k] = r.adgh3s;
+}
+
+void calved1(Record& r, const Calendar& cal, int k, int c2)
+{
+    second_year_from_failed2(r, cal, k, c2, r.ageh1cal);
+    r.adgw2[k] = r.adgw2[c2];
+}
+
+void calved2(Record& r, int k, int c2, int c3, int c4)
+{
+    year_behind(r, k, c2, c3, c4);
+    r.adgw3[k] = r.adgw3[c3];
+    put(stretch_need(r.dw3[k], r.ws2[c3], r.adgw3[c3], r.ktf), r.new3[k], r.pdiw3[k]);
+    put(stretch_need(r.ds3[k], r.ww3[k], r.adgh3s, r.ktp), r.nes3[k], r.pdis3[k]);
+    sum_stretches(r, k, 3);
+}
+
+// Calved 3: the first three years of failed 3 and a last stable stretch as
+// long as the second stable stretch of calved 1.
+void calved3(Record& r, int k, int c3, int c4)
+{
+    r.ds0[k] = r.ds0[c3];
+    r.dw1[k] = r.dw1[c3];
+    r.ds1[k] = r.ds1[c3];
+    r.dw2[k] = r.dw2[c3];
+    r.ds2[k] = r.ds2[c3];
+    r.dw3[k] = r.dw2[c3];
+    r.ds3[k] = r.ds2[c3];
+    r.dw4[k] = r.dw2[c4];
+    copy_first_pasture(r, k, c3);
+    copy_first_year(r, k, c3);
+    copy_second_year(r, k, c3);
+    r.adgw3[k] = r.adgw3[c3];
+    r.adgs3[k] = r.adgs3[c3];
+    r.adgw4 = r.adgh4w;
+    r.ww3[k] = r.ww3[c3];
+    r.ws2[k] = r.ws2[c3];
+    r.ws3 = r.ww3[c3] + r.adgh3s * r.ds3[k];
+    put(stretch_need(r.dw3[k], r.ws2[c3], r.adgw3[c3], r.ktf), r.new3[k], r.pdiw3[k]);
+    put(stretch_need(r.ds3[k], r.ww3[c3], r.adgs3[c3], r.ktp), r.nes3[k], r.pdis3[k]);
+    put(stretch_need(r.dw4[k], r.ws3, r.adgw4, r.ktf), r.new4, r.pdiw4);
+    sum_stretches(r, k, 3);
+    r.new_[k] = r.new_[k] + r.new4;
+    r.pdiw[k] = r.pdiw[k] + r.pdiw4;
+}
+
+// Pregnancy energy and PDI of a pregnancy of L days on the given days, at index k.
+void pregnancy(Record& r, int k, const PregnancyDays& days, float L)
+{
+    r.dwp1[k] = days.dwp1;
+    r.dsp[k] = days.dsp;
+    r.dwp2[k] = days.dwp2;
+    const PregnancyParts e =
+        pregnancy_split(pregnancy_energy_day, 0.0024192f * r.bw[3], L, days.dwp1, days.dsp, days.dwp2);
+    r.nepc[k] = e.whole;
+    r.newp1[k] = e.first;
+    r.newp2[k] = e.second;
+    r.newp[k] = e.stable;
+    r.nesp[k] = e.pasture;
+    const PregnancyParts p =
+        pregnancy_split(pregnancy_pdi_day, 10.25f * r.bw[3], L, days.dwp1, days.dsp, days.dwp2);
+    r.pdipc[k] = p.whole;
+    r.pdiwp1[k] = p.first;
+    r.pdiwp2[k] = p.second;
+    r.pdiwp[k] = p.stable;
+    r.pdisp[k] = p.pasture;
+}
+
+} // namespace
+
+void nutrition_heifers(Run& run)
+{
+    Record& r = run.r;
+    const int c1 = r.CC + 1, c2 = r.CC + 2, c3 = r.CC + 3, c4 = r.CC + 4, c5 = r.CC + 5, c6 = r.CC + 6;
+    for (int k : {7, 19, 22, c1, c2, c3, c4, c5, c6})
+        clear_index(r, k);
+    r.d[7] = r.ne[7] = r.pdi[7] = 0.0f;
+    r.adgw4 = r.ws3 = r.new4 = r.pdiw4 = 0.0f;
+    if (r.prodsys > 2)
+        return;
+
+    rearing_heifers_lost(r);
+
+    const Calendar cal = calendar(r);
+    failed1(r, cal, c1);
+    failed2(r, cal, c2, c1);
+    failed3(r, cal, c3, c2);
+
+    r.new_[19] = r.phc1 * r.new_[c1] + r.phc2 * r.new_[c2] + r.phc3 * r.new_[c3];
+    r.pdiw[19] = r.phc1 * r.pdiw[c1] + r.phc2 * r.pdiw[c2] + r.phc3 * r.pdiw[c3];
+    r.nes[19] = r.phc1 * r.nes[c1] + r.phc2 * r.nes[c2] + r.phc3 * r.nes[c3];
+    r.pdis[19] = r.phc1 * r.pdis[c1] + r.phc2 * r.pdis[c2] + r.phc3 * r.pdis[c3];
+
+    calved1(r, cal, c4, c2);
+    calved2(r, c5, c2, c3, c4);
+    calved3(r, c6, c3, c4);
+
+    pregnancy(r, 22, first_calving_days(r.davmath, r.davcalh, cal.P, cal.Q), r.lgpre);
+    r.new_[22] = r.newp[22] + r.php1 * r.new_[c4] + r.php2 * r.new_[c5] + r.php3 * r.new_[c6];
+    r.pdiw[22] = r.pdiwp[22] + r.php1 * r.pdiw[c4] + r.php2 * r.pdiw[c5] + r.php3 * r.pdiw[c6];
+    r.nes[22] = r.nesp[22] + r.php1 * r.nes[c4] + r.php2 * r.nes[c5] + r.php3 * r.nes[c6];
+    r.pdis[22] = r.pdisp[22] + r.php1 * r.pdis[c4] + r.php2 * r.pdis[c5] + r.php3 * r.pdis[c6];
+}
+
+namespace {
+
+// Sold open at the first sale: first pasture, first stable, second pasture.
+void sold_open1(Record& r, const Calendar& cal, int k)
+{
+    own_calendar(r, cal, k, r.anphse1);
+    if (cal.first_pasture)
+        put(stretch_need(r.ds0[k], r.wwf, r.adgs0[k], r.ktf), r.nes0[k], r.pdis0[k]);
+    put(stretch_need(r.dw1[k], dw1_start(r, cal, k), r.adgw1[k], r.ktf), r.new_[k], r.pdiw[k]);
+    const Need s1 = stretch_need(r.ds1[k], r.ww1[k], r.adgs1[k], r.ktp);
+    r.nes[k] = s1.ne + r.nes0[k];
+    r.pdis[k] = s1.pdi + r.pdis0[k];
+}
+
+// Sold open at the second sale: its own stretches to the second pasture.
+void sold_open2(Record& r, const Calendar& cal, int k)
+{
+    own_calendar(r, cal, k, r.anphse2);
+    r.adgw2[k] = r.adgh2w;
+    r.adgs2[k] = r.adgh2s;
+    r.ws1[k] = r.ww1[k] + r.adgh1s * r.ds1[k];
+    r.ww2[k] = r.ws1[k] + r.adgh2w * r.dw2[k];
+    if (cal.first_pasture)
+        put(stretch_need(r.ds0[k], r.wwf, r.adgs0[k], r.ktf), r.nes0[k], r.pdis0[k]);
+    put(stretch_need(r.dw1[k], dw1_start(r, cal, k), r.adgw1[k], r.ktf), r.new1[k], r.pdiw1[k]);
+    put(stretch_need(r.ds1[k], r.ww1[k], r.adgs1[k], r.ktp), r.nes1[k], r.pdis1[k]);
+    put(stretch_need(r.dw2[k], r.ws1[k], r.adgw2[k], r.ktf), r.new2[k], r.pdiw2[k]);
+    if (r.ds2[k] > 0.0f)
+        put(stretch_need(r.ds2[k], r.ww2[k], r.adgs2[k], r.ktp), r.nes2[k], r.pdis2[k]);
+    sum_stretches(r, k, 2);
+}
+
+void sold_pregnant2(Record& r, int k, int c2, int c3, int c9)
+{
+    year_behind(r, k, c2, c3, c9);
+    r.adgs1[k] = r.adgh1s;
+    r.adgw2[k] = r.adgh2w;
+    r.adgs2[k] = r.adgh2s;
+    r.adgw3[k] = r.adgh3w;
+    put(stretch_need(r.dw3[k], r.ws2[c3], r.adgh3w, r.ktf), r.new3[k], r.pdiw3[k]);
+    put(stretch_need(r.ds3[k], r.ww3[k], r.adgh3s, r.ktp), r.nes3[k], r.pdis3[k]);
+    sum_stretches(r, k, 3);
+}
+
+// Heifers culled before mating, on their shorter calendar.
+void culled_before_mating(Record& r, const Calendar& cal)
+{
+    const int k = 18;
+    const float E = heifer_end_day(r.agehmat1, r.davcal, cal.P);
+    put_days(r, k, culled_before_mating_stretches(cal.B, E, cal.P, cal.Q));
+    r.dw[k] = r.dw1[k] + r.dw2[k];
+    r.adgs0[k] = r.adgw1[k] = r.adgcon3f;
+    r.adgs1[k] = r.adgh1s;
+    r.adgw2[k] = r.adgh2w;
+    if (cal.B <= day(cal.Q)) {
+        r.ws0[k] = r.wwf + r.adgs0[k] * day(cal.Q - r.dw0);
+        r.ww1[k] = r.ws0[k] + r.adgw1[k] * r.dw1[k];
+    } else {
+        r.ww1[k] = r.wwf + r.adgw1[k] * r.dw1[k];
+    }
+    if (r.dw2[k] > 1e-7f)
+        r.ws1[k] = r.ww1[k] + r.adgh1s * r.ds1[k];
+
+    if (cal.first_pasture) {
+        put(stretch_need(r.ds0[k], r.wwf, r.adgs0[k], r.ktf), r.nes0[k], r.pdis0[k]);
+        put(stretch_need(r.dw1[k], r.ws0[k], r.adgw1[k], r.ktf), r.new1[k], r.pdiw1[k]);
+    } else {
+        put(stretch_need(r.dw1[k], r.wwf, r.adgw1[k], r.ktf), r.new1[k], r.pdiw1[k]);
+    }
+    r.nes[k] = r.nes0[k];
+    r.pdis[k] = r.pdis0[k];
+    if (r.ds1[k] > 0.0f) {
+        const Need s1 = stretch_need(r.ds1[k], r.ww1[k], r.adgs1[k], r.ktp);
+        r.nes[k] = r.nes[k] + s1.ne;
+        r.pdis[k] = r.pdis[k] + s1.pdi;
+    }
+    if (r.dw2[k] > 0.0f)
+        put(stretch_need(r.dw2[k], r.ws1[k], r.adgw2[k], r.ktf), r.new2[k], r.pdiw2[k]);
+    r.new_[k] = r.new1[k] + r.new2[k];
+    r.pdiw[k] = r.pdiw1[k] + r.pdiw2[k];
+}
+
+} // namespace
+
+void nutrition_sold_heifers(Run& run)
+{
+    Record& r = run.r;
+    const int c2 = r.CC + 2, c3 = r.CC + 3;
+    const int c7 = r.CC + 7, c8 = r.CC + 8, c9 = r.CC + 9, c10 = r.CC + 10;
+    for (int k : {18, 23, 24, c7, c8, c9, c10})
+        clear_index(r, k);
+    r.dw[18] = 0.0f;
+    if (r.prodsys > 2)
+        return;
+
+    const Calendar cal = calendar(r);
+    sold_open1(r, cal, c7);
+    sold_open2(r, cal, c8);
+    r.new_[23] = r.nphsold1 * r.new_[c7] + r.nphsold2 * r.new_[c8];
+    r.pdiw[23] = r.nphsold1 * r.pdiw[c7] + r.nphsold2 * r.pdiw[c8];
+    r.nes[23] = r.nphsold1 * r.nes[c7] + r.nphsold2 * r.nes[c8];
+    r.pdis[23] = r.nphsold1 * r.pdis[c7] + r.nphsold2 * r.pdis[c8];
+
+    second_year_from_failed2(r, cal, c9, c2, r.aphse1);
+    r.adgw2[c9] = r.adgh2w;
+    sold_pregnant2(r, c10, c2, c3, c9);
+
+    // The pregnancy of a heifer sold pregnant; the one sold a year later
+    // carries it on the same days of the year.
+    const float E = r.davmath + r.dprfrep;
+    pregnancy(r, c9, sold_pregnant_days(r.davmath, E, cal.P, cal.Q), r.dprfrep);
+    for (int k : {c9, c10}) {
+        r.new_[k] = r.new_[k] + r.newp[c9];
+        r.nes[k] = r.nes[k] + r.nesp[c9];
+        r.pdis[k] = r.pdis[k] + r.pdisp[c9];
+        r.pdiw[k] = r.pdiw[k] + r.pdiwp[c9];
+    }
+    r.new_[24] = static_cast<float>(r.phmat1 * r.new_[c9] + r.phmat2 * r.new_[c10]);
+    r.nes[24] = static_cast<float>(r.phmat1 * r.nes[c9] + r.phmat2 * r.nes[c10]);
+    r.pdiw[24] = static_cast<float>(r.phmat1 * r.pdiw[c9] + r.phmat2 * r.pdiw[c10]);
+    r.pdis[24] = static_cast<float>(r.phmat1 * r.pdis[c9] + r.phmat2 * r.pdis[c10]);
+
+    culled_before_mating(r, cal);
+}
+
+} // namespace kaldu

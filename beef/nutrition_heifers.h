@@ -1,0 +1,57 @@
+// Nutrition of the farm's own heifers (production systems 1 and 2): the
+// rearing heifers lost (category 7), the heifer sub-groups laid on the heifer
+// calendar, the heifers failing to conceive (19), at first calving (22),
+// sold open (23) and pregnant (24), and culled before mating (18).
+#pragma once
+
+#include "run.h"
+
+namespace kaldu {
+
+// Rearing heifers, sub-groups CC+1 .. CC+6, categories 7, 19 and 22.
+void nutrition_heifers(Run& run);
+
+// Sold sub-groups CC+7 .. CC+10, categories 18, 23 and 24; after nutrition_heifers.
+void nutrition_sold_heifers(Run& run);
+
+// The heifer calendar counts from January 1st of the year of the first pasture
+// period after birth; P and Q are the first and last pasture day.
+
+// Weaning day on the heifer calendar.
+float heifer_start_day(float davcal, float agew, int Q);
+
+// Day on the heifer calendar at which a heifer of the given age leaves.
+float heifer_end_day(float age, float davcal, int P);
+
+// Days that the span from weaning B to the end day E spends in each season
+// stretch: pasture ds0 (to Q), stable dw1 (to P+365), then alternating
+// pasture and stable stretches a year apart; dw4 has no upper end.
+struct Stretches {
+    float ds0, dw1, ds1, dw2, ds2, dw3, ds3, dw4;
+};
+Stretches heifer_stretches(float B, float E, int P, int Q);
+
+// The shorter calendar of the heifers culled before mating: it ends with the
+// second stable stretch, and its first stable stretch is full whenever E lies
+// beyond P+365.
+Stretches culled_before_mating_stretches(float B, float E, int P, int Q);
+
+// Energy (MJ) and PDI (g) of D days from the weight W0 with the daily gain g
+// and the maintenance factor k.
+struct Need {
+    float ne, pdi;
+};
+Need stretch_need(float D, float W0, float g, float k);
+
+// Pregnancy days in the stable before pasture, on pasture and in the stable after.
+struct PregnancyDays {
+    float dwp1, dsp, dwp2;
+};
+
+// A heifer conceiving on day c and calving on day F, both days of the year.
+PregnancyDays first_calving_days(float c, float F, int P, int Q);
+
+// A heifer conceiving on day c and sold pregnant on day E = c + days of pregnancy.
+PregnancyDays sold_pregnant_days(float c, float E, int P, int Q);
+
+} // namespace kaldu

@@ -1,0 +1,80 @@
+#include "nutrition_helpers.h"
+
+#include <cmath>
+
+#include "daysum.h"
+
+namespace kaldu {
+
+double milk_shape(const MilkCurve& m, double t)
+{
+    return std::pow(t, static_cast<double>(m.b)) * std::exp(-static_cast<double>(m.c) * t);
+}
+
+float milk_sum(const MilkCurve& m, float D)
+{
+    // The lactation day i is the curve's day i + 14.
+    float s = daysum_of(14.0f, 1.0f, D, [&m](double t) { return milk_shape(m, t); });
+    return m.a * s;
+}
+
+float milk_between(const MilkCurve& m, float D0, float D1)
+{
+    int q0 = static_cast<int>(D0);
+    int q1 = static_cast<int>(D1);
+    float s = 0.0f;
+    for (int i = q0; i <= q1; ++i)
+        s = static_cast<float>(static_cast<double>(s) + milk_shape(m, static_cast<double>(i + 14)));
+    float t0 = D0 + 14.0f;
+    float t1 = D1 + 14.0f;
+    s = static_cast<float>(static_cast<double>(s) -
+                           static_cast<double>(D0 - static_cast<float>(q0)) * milk_shape(m, t0));
+    s = static_cast<float>(static_cast<double>(s) +
+                           static_cast<double>(D1 - static_cast<float>(q1)) * milk_shape(m, t1));
+    return m.a * s;
+}
+
+double pregnancy_energy_day(double t)
+{
+    return std::exp(t * (0.03233 - 2.75e-05 * t)) * (0.4504 - 0.000766 * t);
+}
+
+double pregnancy_pdi_day(double t)
+{
+    return std::exp(t * (0.0278 - 1.76e-05 * t)) * (0.00167 - 2.11e-06 * t);
+}
+
+PregnancyParts pregnancy_split(double (*f)(double), float factor, float L, float dwp1, float dsp, float dwp2)
+{
+    const int n = static_cast<int>(L + 0.001f);
+    const float to_pasture_end = dwp1 + dsp;
+    const float T = to_pasture_end + dwp2;
+    const int m1 = static_cast<int>(dwp1);
+    const int m2 = static_cast<int>(to_pasture_end);
+    const int m3 = static_cast<int>(T);
+
+    float s = 0.0f, s1 = 0.0f, s2 = 0.0f, s3 = 0.0f;
+    for (int i = 1; i <= n; ++i) {
+        s = static_cast<float>(static_cast<double>(s) + f(static_cast<double>(i)));
+        if (i == m1)
+            s1 = s;
+        if (i == m2)
+            s2 = s;
+        if (i == m3)
+            s3 = s;
+    }
+
+    PregnancyParts p;
+    p.whole = s * factor;
+    p.first = s1 * factor;
+    const float to_end_of_pasture = s2 * factor;
+    // The fractional last day of the pregnancy's stretches, then the factor.
+    const float frac = T - static_cast<float>(m3);
+    s3 = static_cast<float>(static_cast<double>(s3) + f(static_cast<double>(T)) * static_cast<double>(frac));
+    p.second = s3 * factor - to_end_of_pasture;
+    p.stable = p.first + p.second;
+    p.pasture = p.whole - p.stable;
+    return p;
+}
+
+} // namespace kaldu

@@ -1,0 +1,47 @@
+// Sums shared by the parts of the nutrition stage: the milk of a lactation
+// curve over lactation days, and the pregnancy curves with their split into
+// a stable and a pasture part.
+#pragma once
+
+namespace kaldu {
+
+// One lactation curve: daily milk a * t^b * exp(-c * t), t = day of lactation + 14.
+struct MilkCurve {
+    float a, b, c;
+};
+
+// t^b * exp(-c * t) in double precision.
+double milk_shape(const MilkCurve& m, double t);
+
+// Milk of the lactation days 1 .. D (D a real): every whole day, then the
+// fractional last day at the curve's value of day D.
+float milk_sum(const MilkCurve& m, float D);
+
+// Milk between the lactation days D0 and D1: the days from D0 truncated up to
+// D1 truncated (the first of them counted in full), less the fraction of day
+// D0 already passed, plus the fraction of day D1.
+float milk_between(const MilkCurve& m, float D0, float D1);
+
+// Daily pregnancy curves for day t of pregnancy, before their factor:
+// energy e(t) and PDI p(t), in double precision.
+double pregnancy_energy_day(double t);
+double pregnancy_pdi_day(double t);
+
+// A pregnancy of L days cut into dwp1 stable days before the pasture season,
+// dsp pasture days and dwp2 stable days after it.
+struct PregnancyParts {
+    float whole;   // the whole pregnancy
+    float first;   // stable part before the pasture season
+    float second;  // stable part after the pasture season
+    float stable;  // first + second
+    float pasture; // whole - stable
+};
+
+// Sums the daily curve f over the days 1 .. (int)(L + 0.001) into a
+// single-precision sum and keeps the running sums at the day marks
+// (int)dwp1, (int)(dwp1 + dsp) and (int)(dwp1 + dsp + dwp2); a mark outside
+// the days summed keeps 0. The last mark gets the fraction of its day added,
+// then every sum is multiplied by factor.
+PregnancyParts pregnancy_split(double (*f)(double), float factor, float L, float dwp1, float dsp, float dwp2);
+
+} // namespace kaldu

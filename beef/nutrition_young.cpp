@@ -1,0 +1,268 @@
+#include "nutrition_young.h"
+
+#include <cmath>
+
+#include "daysum.h"
+#include "nutrition_helpers.h"
+
+namespace kaldu {
+
+CalfSeasons calf_seasons(float davcal, int dbpas, float P)
+{
+    // Calved before the pasture opens: to pasture this year; calved after
+    // the pasture period: next year.
+    const float open = static_cast<float>(davcal <= static_cast<float>(dbpas) ? dbpas : dbpas + 365);
+    if (open >= davcal + P)
+        return {P, 0.0f};
+    const float dw = open - davcal;
+    return {dw, P - dw};
+}
+
+namespace {
+
+constexpr int calves[3] = {3, 8, 9};
+
+void set_kt(Record& r)
+{
+    if (r.tech1 == 1)
+        r.kt = r.ktb;
+    else if (r.tech1 == 2)
+        r.kt = r.ktf;
+}
+
+void clear(float* a, int last)
+{
+    for (int k = 0; k <= last; ++k)
+        a[k] = 0.0f;
+}
+
+// Arrays of every category that the parts of the stage fill.
+void clear_requirements(Record& r)
+{
+    for (float* a : {r.new_, r.nes, r.pdiw, r.pdis, r.nes0, r.pdis0})
+        clear(a, r.GG);
+    for (float* a : {r.wl_1, r.wl_2, r.wl_3, r.sl_1, r.sl_2, r.sl_3})
+        clear(a, r.CC);
+}
+
+void clear_later_parts(Record& r)
+{
+    for (float* a : {r.pdis1, r.nes1, r.pdiw1, r.new1, r.pdis2, r.nes2, r.pdiw2, r.new2, r.pdis3, r.nes3, r.pdiw3,
+                     r.new3, r.pdisp, r.nesp, r.newp, r.nepc, r.pdiwp, r.pdipc, r.costm, r.costwt})
+        clear(a, NSUB - 1);
+    for (float* a : {r.ne, r.neas, r.pdias, r.pdi})
+        clear(a, NCAT - 1);
+    r.pdiw4 = 0.0f;
+    r.new4 = 0.0f;
+}
+
+void calf_weights_and_gains(Record& r)
+{
+    r.bw[8] = r.bwf;
+    r.bw[9] = r.bwf * r.kbwmf;
+    r.bw[3] = 0.5f * (r.bw[8] + r.bw[9]);
+    r.adg[8] = (r.wwf - r.bwf) / r.agew;
+    r.adg[9] = (r.wwm - r.bw[9]) / r.agew;
+    r.adg[3] = (0.5f * (r.wdcwf + r.wdcwm) - r.bw[3]) / r.agedcw;
+}
+
+void calf_days(Record& r)
+{
+    const CalfSeasons lost = calf_seasons(r.davcal, r.dbpas, r.agedcw);
+    const CalfSeasons weaned = calf_seasons(r.davcal, r.dbpas, r.agew);
+    r.dw[3] = lost.dw;
+    r.ds[3] = lost.ds;
+    r.dw[8] = r.dw[9] = weaned.dw;
+    r.ds[8] = r.ds[9] = weaned.ds;
+    for (int k : calves) {
+        r.dsl[k] = r.ds[k];
+        r.ww[k] = r.dw[k] * r.adg[k] + r.bw[k];
+    }
+}
+
+void calf_gross_requirements(Record& r)
+{
+    for (int k : calves) {
+        const float g = r.adg[k];
+        const float Sw = daysum(r.bw[k], g, r.dw[k]);
+        const float Ss = daysum(r.ww[k], g, r.ds[k]);
+        r.new_[k] = 0.42f * Sw + r.dw[k] * (5.69f * g + 1.75f * (g * g) - 2.67f);
+        r.nes[k] = (0.302f + 0.228f * g) * Ss;
+        r.pdiw[k] = 3.25f * Sw + r.dw[k] * (274.48f * g - 16.53f * (g * g) - 8.88f);
+        r.pdis[k] = (3.25f + 0.98f * g) * Ss + 220.5f * g * r.ds[k];
+    }
+}
+
+float less_but_not_below_zero(float need, float from_milk)
+{
+    const float v = need - from_milk;
+    return v < 0.0f ? 0.0f : v;
+}
+
+// The milk the calves drink from dams in their first, second and later
+// lactation, and what it covers of their requirements.
+void calf_milk(Record& r)
+{
+    MilkCurve first, second;
+    if (r.ageh1cal < 800.0f) {
+        first = {r.a2, r.b2, r.c2};
+        second = {r.a3, r.b3, r.c3};
+    } else {
+        first = {r.a3, r.b3, r.c3};
+        second = {r.a4, r.b4, r.c4};
+    }
+    const MilkCurve later = {r.am, r.bm, r.cm};
+
+    // Calvings per cow and year by the dam's lactation; they sum to Ncal.
+    const double w1 = r.l3[0], w2 = r.l3[1], w3 = r.Ncal - r.l3[0] - r.l3[1];
+    const float fat = r.fat / 4.0f;
+
+    for (int k : calves) {
+        r.wl_1[k] = milk_sum(first, r.dw[k]);
+        r.wl_2[k] = milk_sum(second, r.dw[k]);
+        r.wl_3[k] = milk_sum(later, r.dw[k]);
+        r.wl[k] = static_cast<float>(w1 * r.wl_1[k] + w2 * r.wl_2[k] + w3 * r.wl_3[k]);
+        r.newl[k] = fat * r.wl[k] * 1.94f;
+        r.new_[k] = less_but_not_below_zero(r.new_[k], r.newl[k]);
+
+        if (r.dsl[k] != 0.0f) {
+            const float D0 = r.dw[k], D1 = r.dw[k] + r.dsl[k];
+            r.sl_1[k] = milk_between(first, D0, D1);
+            r.sl_2[k] = milk_between(second, D0, D1);
+            r.sl_3[k] = milk_between(later, D0, D1);
+        }
+        r.sl[k] = static_cast<float>(w1 * r.sl_1[k] + w2 * r.sl_2[k] + w3 * r.sl_3[k]);
+        r.nesl[k] = fat * r.sl[k] * 1.94f;
+        r.nes[k] = less_but_not_below_zero(r.nes[k], r.nesl[k]);
+
+        r.pdiwl[k] = fat * r.wl[k] * 20.5f;
+        r.pdiw[k] = less_but_not_below_zero(r.pdiw[k], r.pdiwl[k]);
+        r.pdisl[k] = fat * r.sl[k] * 20.5f;
+        r.pdis[k] = less_but_not_below_zero(r.pdis[k], r.pdisl[k]);
+    }
+}
+
+// Bulls are fattened indoors in both kinds of fattening.
+void fattened_bulls(Record& r)
+{
+    set_kt(r);
+    r.adg[4] = r.adg[14] = r.adg[15] = r.adgwsm;
+    r.d[4] = r.agedwsm - r.agew;
+    r.d[14] = r.agesm - r.agew;
+    r.d[15] = r.agecwsm - r.agew;
+    const bool sys3 = r.prodsys == 3;
+    const float e = sys3 ? 0.16f : 0.13f;
+    const float g = sys3 ? 2.5f : 3.0f;
+    const float p = sys3 ? 0.85f : 0.975f;
+    for (int k : {4, 14, 15}) {
+        const float S = daysum(r.wwm, r.adg[k], r.d[k]);
+        r.ne[k] = (0.34f * r.kt + e * r.adg[k]) * S + g * r.adg[k] * r.d[k];
+        r.pdi[k] = (3.25f + p * r.adg[k]) * S + 220.0f * r.adg[k] * r.d[k];
+    }
+}
+
+void maturity_factors(Record& r)
+{
+    static const float table[3][4] = {
+        {1.15f, 0.9f, 1.3f, 0.8f},
+        {1.0f, 1.0f, 1.15f, 0.9f},
+        {0.85f, 1.1f, 1.0f, 1.0f},
+    };
+    if (r.maturity < 1 || r.maturity > 3)
+        return;
+    const float* row = table[r.maturity - 1];
+    r.kce = row[0];
+    r.kcp = row[1];
+    r.khe = row[2];
+    r.khp = row[3];
+}
+
+// Castrate energy and PDI over D days from W0 with gain g and maintenance factor kt.
+void castrate_stretch(const Record& r, float W0, float g, float D, float kt, float& ne, float& pdi)
+{
+    const float S = daysum(W0, g, D);
+    ne = r.kce * (0.34f * kt + 0.275f * g) * S;
+    pdi = r.kcp * ((3.25f + 1.05f * g) * S + 220.0f * D * g);
+}
+
+void fattened_castrates(Record& r)
+{
+    maturity_factors(r);
+    r.d[5] = r.agedwsc - r.agew;
+    r.d[16] = r.agecwsc - r.agew;
+    r.d[17] = r.agesc - r.agew;
+    if (r.feedlot == 1) {
+        set_kt(r);
+        r.adg[5] = r.adg[16] = r.adg[17] = r.adgwsf * r.kgaincf;
+        for (int k : {5, 16, 17}) {
+            const float S = daysum(r.wwm, r.adg[k], r.d[k]);
+            r.ne[k] = r.kce * (0.34f * r.kt + 0.275f * r.adg[k]) * S;
+            r.pdi[k] = r.kcp * ((3.25f + 1.05f * r.adg[k]) * S + 220.0f * r.adg[k] * r.d[k]);
+        }
+    } else if (r.feedlot == 2) {
+        // One stable season for all; categories 5 and 16 leave at its end.
+        for (int k : {5, 16, 17})
+            castrate_stretch(r, r.wwm, r.dgcxw, r.dwx, r.ktf, r.new_[k], r.pdiw[k]);
+        castrate_stretch(r, r.wcxw, r.dgcxs, r.dsx, r.ktp, r.nes[17], r.pdis[17]);
+        if (r.wcxfat > r.wcxs)
+            castrate_stretch(r, r.wcxs, r.dgcxas, r.dasc, r.ktf, r.neas[17], r.pdias[17]);
+    }
+}
+
+// Fattened heifers: daily energy and PDI terms of the day's weight, kt
+// taken in every period.
+void heifer_stretch(const Record& r, float W0, float g, float D, float& ne, float& pdi)
+{
+    const double kt = r.kt;
+    const float SE = daysum_of(W0, g, D, [kt](double W) { return 0.348 * kt * std::pow(W, 0.75) + 0.004 * std::pow(W, 1.3); });
+    const float SP = daysum_of(W0, g, D, [](double W) { return 3.25 * std::pow(W, 0.75) + 0.147 * W; });
+    ne = r.khe * (SE + 5.584f * (g * g) * D);
+    pdi = r.khp * (SP + D * (216.3f * g - 5.0f));
+}
+
+void fattened_heifers(Record& r)
+{
+    maturity_factors(r);
+    r.d[6] = r.agedwsf - r.agew;
+    r.d[13] = r.agecwsf - r.agew;
+    r.d[12] = r.agesf - r.agew;
+    set_kt(r);
+    if (r.feedlot == 1) {
+        r.adg[6] = r.adg[12] = r.adg[13] = r.adgwsf;
+        for (int k : {6, 12, 13})
+            heifer_stretch(r, r.wwf, r.adgwsf, r.d[k], r.ne[k], r.pdi[k]);
+    } else if (r.feedlot == 2) {
+        // One stable season for all; categories 6 and 13 leave at its end.
+        for (int k : {6, 12, 13})
+            heifer_stretch(r, r.wwf, r.dgfxw, r.dwx, r.new_[k], r.pdiw[k]);
+        heifer_stretch(r, r.wfxw, r.dgfxs, r.dsx, r.nes[12], r.pdis[12]);
+        if (r.whxfat > r.wfxs)
+            heifer_stretch(r, r.wfxs, r.dgfxas, r.dasf, r.neas[12], r.pdias[12]);
+    }
+}
+
+} // namespace
+
+void nutrition_calves(Run& run)
+{
+    Record& r = run.r;
+    r.kff = 100.0f / (100.0f - r.losff);
+    r.kfpa = 100.0f / (100.0f - r.losfpa);
+    r.kfw = 100.0f / (100.0f - r.loswf);
+
+    clear_requirements(r);
+    calf_weights_and_gains(r);
+    calf_days(r);
+    calf_gross_requirements(r);
+    calf_milk(r);
+    clear_later_parts(r);
+
+    if (r.pbf == 1)
+        fattened_bulls(r);
+    if (r.pcmf > 1e-6f)
+        fattened_castrates(r);
+    if (r.pff > 1e-6f)
+        fattened_heifers(r);
+}
+
+} // namespace kaldu
