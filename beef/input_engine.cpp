@@ -1,5 +1,7 @@
 #include "input_engine.h"
 
+#include <climits>
+#include <cmath>
 #include <cstdio>
 
 namespace kaldu {
@@ -87,6 +89,34 @@ Item comment()
     return it;
 }
 
+Item matrix(const char* name, std::function<int(const Record&)> rows, std::function<int(const Record&)> cols,
+            std::function<float&(Record&, int, int)> cell, const char* fmt, Gate when, bool blank_rows)
+{
+    Item it;
+    it.kind = Kind::Matrix;
+    it.name = name;
+    it.rows = std::move(rows);
+    it.count = std::move(cols);
+    it.cell = std::move(cell);
+    it.fmt = fmt;
+    it.when = std::move(when);
+    it.blank_rows = blank_rows;
+    return it;
+}
+
+Item truncated(const char* name, std::function<int&(Record&)> ref, std::function<int(const Record&)> lo,
+               std::function<int(const Record&)> hi, Gate when)
+{
+    Item it;
+    it.kind = Kind::Truncated;
+    it.name = name;
+    it.whole = std::move(ref);
+    it.lo = std::move(lo);
+    it.hi = std::move(hi);
+    it.when = std::move(when);
+    return it;
+}
+
 common::InFile open_section(Run& run, int nn)
 {
     Record& r = run.r;
@@ -123,6 +153,9 @@ void read_item(Run& run, common::InFile& f, const Item& it)
     }
     if (it.when && !it.when(r)) {
         common::readdes(f);
+        if (it.kind == Kind::Matrix && it.blank_rows)
+            for (int i = 0; i < it.rows(r); ++i)
+                std::fputc('\n', run.out);
         return;
     }
     switch (it.kind) {
@@ -144,15 +177,50 @@ void read_item(Run& run, common::InFile& f, const Item& it)
             it.whole(r) = v;
         break;
     }
+    case Kind::Truncated: {
+        float v = common::readfloat(run.out, f);
+        // Truncated toward zero; the range is tested on the value as read, so that no
+        // conversion leaves the integers.
+        double t = std::trunc(static_cast<double>(v));
+        int lo = it.lo ? it.lo(r) : INT_MIN, hi = it.hi ? it.hi(r) : INT_MAX;
+        if (!(t >= lo && t <= hi)) {
+            std::printf("\nError: in the file %s, item %d (%s): the value %g is outside the allowed range %d to %d.\n",
+                        f.name.c_str(), f.done, it.name, static_cast<double>(v), lo, hi);
+            throw common::Stop{};
+        }
+        it.whole(r) = static_cast<int>(t);
+        break;
+    }
+    case Kind::Matrix: {
+        int m = it.rows(r), n = it.count(r);
+        for (int i = 0; i < m; ++i)
+            for (int j = 0; j < n; ++j)
+                if (!common::scan_value(f, it.cell(r, i, j)))
+                    common::fail_value(f);
+        common::wrides(f, run.out);
+        std::fputc('\n', run.out);
+        for (int i = 0; i < m; ++i) {
+            for (int j = 0; j < n; ++j)
+                std::fprintf(run.out, it.fmt, it.cell(r, i, j));
+            std::fputc('\n', run.out);
+        }
+        break;
+    }
     case Kind::Vector: {
         int n = it.count(r);
+        bool keep = !it.keep || it.keep(r);
         for (int k = 0; k < n; ++k) {
-            bool ok = it.delem ? common::scan_value(f, it.delem(r, k)) : common::scan_value(f, it.elem(r, k));
+            float dropped = 0.0f;
+            bool ok = !keep              ? common::scan_value(f, dropped)
+                      : it.delem         ? common::scan_value(f, it.delem(r, k))
+                                         : common::scan_value(f, it.elem(r, k));
             if (!ok)
                 common::fail_value(f);
         }
         common::wrides(f, run.out);
         for (int k = 0; k < n; ++k) {
+            if (k > 0)
+                std::fputs(it.sep, run.out);
             if (it.delem)
                 std::fprintf(run.out, it.fmt, it.delem(r, k));
             else

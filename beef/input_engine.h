@@ -19,6 +19,8 @@ enum class Kind {
     Date,    // readdatum, the day of the year
     Vector,  // values read one by one, then wrides, then the values echoed
     Comment, // a further comment between items (readcom)
+    Matrix,    // rows of values read one by one, then wrides, a line break and one line per row
+    Truncated, // readfloat, the value truncated into an integer
 };
 
 struct Item {
@@ -31,8 +33,13 @@ struct Item {
     std::function<float&(Record&, int)> elem; // Vector: the k-th value, k from 0
     std::function<double&(Record&, int)> delem; // Vector of doubles ("%lf")
     const char* fmt = "%7.3f";                // Vector: echo format of one value
-    // Integer: allowed range, checked right after the value is read.
+    // Integer, Truncated: allowed range, checked right after the value is read.
     std::function<int(const Record&)> lo, hi;
+    const char* sep = "";  // Vector: written between two values
+    Gate keep;             // Vector: when it fails, the values are read and dropped, the echo shows the elements
+    std::function<int(const Record&)> rows;       // Matrix: number of rows (count: values per row)
+    std::function<float&(Record&, int, int)> cell; // Matrix: the value in row i, column j, from 0
+    bool blank_rows = false; // Matrix: a skipped matrix still echoes one line break per row
 };
 
 // Row builders.
@@ -47,6 +54,12 @@ Item vec(const char* name, std::function<int(const Record&)> count, std::functio
 Item vec_double(const char* name, std::function<int(const Record&)> count,
                 std::function<double&(Record&, int)> elem, const char* fmt, Gate when = {});
 Item comment();
+Item matrix(const char* name, std::function<int(const Record&)> rows, std::function<int(const Record&)> cols,
+            std::function<float&(Record&, int, int)> cell, const char* fmt, Gate when = {}, bool blank_rows = false);
+// A whole number given as a real: read with readfloat, stored truncated. Without a range, a value
+// that no integer holds is refused.
+Item truncated(const char* name, std::function<int&(Record&)> ref, std::function<int(const Record&)> lo = {},
+               std::function<int(const Record&)> hi = {}, Gate when = {});
 
 // A parameter file being read: the section heading, the progress line,
 // the file opened and its leading comment skipped.

@@ -1,0 +1,264 @@
+// The first four parameter files: the calendar, the reproductive cycles,
+// the cow herd with the use of the calves, and the calf weights.
+#include <cstdio>
+#include <vector>
+
+#include "input.h"
+#include "input_engine.h"
+#include "messages.h"
+
+namespace kaldu {
+
+namespace {
+
+// Name and place of a quantity of the record, for one row of a table.
+#define V(x) #x, [](Record& r) -> auto& { return r.x; }
+
+// Counts of the per-cycle vectors.
+int all_cycles(const Record& r) { return r.LL; }
+int cycles_but_one(const Record& r) { return r.LL - 1; }
+int cycles_but_two(const Record& r) { return r.LL - 2; }
+
+// Calving-difficulty class k (0 .. 5) is in use when DD exceeds k.
+Gate uses_class(int k)
+{
+    return [k](const Record& r) { return r.DD > k; };
+}
+
+bool system1(const Record& r) { return r.prodsys == 1; }
+bool cow_rfi(const Record& r) { return r.rfi_cow == 1; }
+
+// Calendar of the year, each date stored as its day of the year; the start
+// of the bull test follows only in production system 1.
+const std::vector<Item> input01 = {
+    date(V(dbpas)), date(V(depas)), date(V(dsmp)),  date(V(deai)),  date(V(dsnm2)),
+    date(V(denm2)), date(V(dsnm3)), date(V(denm3)), date(V(dw0)),
+};
+const Item input01_startbt = date_real(V(startbt));
+
+// Reproductive cycles: fate m of cycle c stands at category 24 + 6c + m.
+const std::vector<Item> input02 = {
+    integer_in(V(DD), [](const Record&) { return 1; }, [](const Record&) { return D; }),
+    integer_in(V(dyscl), [](const Record&) { return 1; }, [](const Record& r) { return r.DD; }),
+    vec("pp (lost, calved)", all_cycles, [](Record& r, int k) -> float& { return r.pp[25 + 6 * k]; }),
+    vec("np (lost, open)", cycles_but_one, [](Record& r, int k) -> float& { return r.np[25 + 6 * (k + 1)]; }),
+    vec("pp (culled, calved)", all_cycles, [](Record& r, int k) -> float& { return r.pp[27 + 6 * k]; }),
+    vec("np (culled, open)", cycles_but_one, [](Record& r, int k) -> float& { return r.np[27 + 6 * (k + 1)]; }),
+    vec("npcsp", cycles_but_one, [](Record& r, int k) -> float& { return r.npcsp[k]; }),
+    vec("npcsn", cycles_but_two, [](Record& r, int k) -> float& { return r.npcsn[k + 1]; }),
+    vec("pinmatd", cycles_but_one, [](Record& r, int k) -> float& { return r.pinmatd[k]; }),
+    vec("pinmatnd", cycles_but_one, [](Record& r, int k) -> float& { return r.pinmatnd[k]; }),
+    vec("ab", all_cycles, [](Record& r, int k) -> float& { return r.ab[k]; }),
+    vec("stcd", all_cycles, [](Record& r, int k) -> float& { return r.stcd[k]; }),
+    vec("stce", all_cycles, [](Record& r, int k) -> float& { return r.stce[k]; }),
+    vec("dcd", all_cycles, [](Record& r, int k) -> float& { return r.dcd[k]; }),
+    vec("dce", all_cycles, [](Record& r, int k) -> float& { return r.dce[k]; }),
+    vec("dysff[1]", all_cycles, [](Record& r, int k) -> float& { return r.dysff[1][k]; }),
+    vec("dysff[2]", all_cycles, [](Record& r, int k) -> float& { return r.dysff[2][k]; }, "%7.3f", uses_class(2)),
+    vec("dysff[3]", all_cycles, [](Record& r, int k) -> float& { return r.dysff[3][k]; }, "%7.3f", uses_class(3)),
+    vec("dysff[4]", all_cycles, [](Record& r, int k) -> float& { return r.dysff[4][k]; }, "%7.3f", uses_class(4)),
+    vec("dysff[5]", all_cycles, [](Record& r, int k) -> float& { return r.dysff[5][k]; }, "%7.3f", uses_class(5)),
+    vec("dysmm[1]", all_cycles, [](Record& r, int k) -> float& { return r.dysmm[1][k]; }),
+    vec("dysmm[2]", all_cycles, [](Record& r, int k) -> float& { return r.dysmm[2][k]; }, "%7.3f", uses_class(2)),
+    vec("dysmm[3]", all_cycles, [](Record& r, int k) -> float& { return r.dysmm[3][k]; }, "%7.3f", uses_class(3)),
+    vec("dysmm[4]", all_cycles, [](Record& r, int k) -> float& { return r.dysmm[4][k]; }, "%7.3f", uses_class(4)),
+    vec("dysmm[5]", all_cycles, [](Record& r, int k) -> float& { return r.dysmm[5][k]; }, "%7.3f", uses_class(5)),
+};
+
+// Cow herd, feeding, prices, subsidies, costs and the use of the calves.
+const std::vector<Item> input03 = {
+    real(V(crinh)), // 1
+    real(V(cr2nmh)), // 2
+    real(V(cr3nmh)), // 3
+    real(V(ecrinc)), // 4
+    real(V(ecr2nmc)), // 5
+    real(V(ecr3nmc)), // 6
+    real(V(lgpre)), // 7
+    real(V(crdys)), // 8
+    real(V(cowb)), // 9
+    real(V(nr)), // 10
+    real(V(intcm)), // 11
+    real(V(fat)), // 12
+    real(V(prot)), // 13
+    real(V(wcacal[1])), // 14
+    real(V(mcw)), // 15
+    real(V(wpreg)), // 16
+    real(V(drescw)), // 17
+    real(V(cmd)), // 18
+    real(V(dcw)), // 19
+    real(V(loswf)), // 20
+    real(V(losfpa)), // 21
+    real(V(dryhayha)), // 22
+    real(V(drys[8])), // 23
+    real(V(dryw[8])), // 24
+    real(V(drys[25])), // 25
+    real(V(dryw[25])), // 26
+    comment(), // the second comment
+    real(V(rfis[25]), cow_rfi), // 27
+    real(V(rfiw[25]), cow_rfi), // 28
+    real(V(eds[25])), // 29
+    real(V(eds[8])), // 30
+    real(V(edw[25])), // 31
+    real(V(edw[8])), // 32
+    real(V(pdids[25])), // 33
+    real(V(pdids[8])), // 34
+    real(V(pdidw[25])), // 35
+    real(V(pdidw[8])), // 36
+    real(V(kbd)), // 37
+    real(V(kbl)), // 38
+    real(V(ktp)), // 39
+    real(V(ktb)), // 40
+    real(V(ktf)), // 41
+    real(V(min[25])), // 42
+    real(V(wat[25])), // 43
+    real(V(straw[30])), // 44
+    real(V(dung[30])), // 45
+    real(V(prai)), // 46
+    real(V(prair)), // 47
+    real(V(prw[25])), // 48
+    real(V(prw[8])), // 49
+    real(V(prs[25])), // 50
+    real(V(prs[8])), // 51
+    real(V(prdg)), // 52
+    real(V(prm[25])), // 53
+    real(V(prm[22])), // 54
+    real(V(prst)), // 55
+    real(V(prwt)), // 56
+    real(V(pr[8])), // 57
+    real(V(pr[9])), // 58
+    real(V(prc)), // 59
+    real(V(kpr[29])), // 60
+    real(V(dotcalf)), // 61
+    real(V(dotcowh)), // 62
+    real(V(dotcowo)), // 63
+    real(V(dotcows)), // 64
+    real(V(dotexpm)), // 65
+    real(V(herdbook)), // 66
+    real(V(costdc)), // 67
+    real(V(costdf)), // 68
+    real(V(costv[30])), // 69
+    real(V(vetdys[0])), // 70
+    real(V(vetdys[1])), // 71
+    real(V(vetdys[2]), uses_class(2)), // 72
+    real(V(vetdys[3]), uses_class(3)), // 73
+    real(V(vetdys[4]), uses_class(4)), // 74
+    real(V(vetdys[5]), uses_class(5)), // 75
+    real(V(labdys[0])), // 76
+    real(V(labdys[1])), // 77
+    real(V(labdys[2]), uses_class(2)), // 78
+    real(V(labdys[3]), uses_class(3)), // 79
+    real(V(labdys[4]), uses_class(4)), // 80
+    real(V(labdys[5]), uses_class(5)), // 81
+    real(V(costlab)), // 82
+    real(V(fixcc)), // 83
+    real(V(u)), // 84
+    real(V(hcmat1)), // 85
+    real(V(hcmat2)), // 86
+    real(V(exfc)), // 87
+    real(V(exmc)), // 88
+    real(V(mtest), system1), // 89
+    real(V(pcmf)), // 90
+    real(V(pff)), // 91
+};
+
+// Birth weights and the calf weights at three ages.
+const std::vector<Item> input06 = {
+    real(V(bwf)),    real(V(bwm)),    real(V(con_1)),  real(V(w1conf)), real(V(w1conm)), real(V(con_2)),
+    real(V(w2conf)), real(V(w2conm)), real(V(con_3)),  real(V(w3conf)), real(V(w3conm)), real(V(mwb)),
+};
+
+#undef V
+
+// Class 0 of the calving-difficulty distributions is what the other classes leave.
+void class_zero(Record& r)
+{
+    for (int c = 0; c < r.LL; ++c) {
+        float sf = 0.0f, sm = 0.0f;
+        for (int k = 1; k < r.DD; ++k) {
+            sf += r.dysff[k][c];
+            sm += r.dysmm[k][c];
+        }
+        r.dysff[0][c] = 1.0f - sf;
+        r.dysmm[0][c] = 1.0f - sm;
+    }
+}
+
+void warning_box(FILE* out)
+{
+    std::fprintf(out, "\n\n######################################################\n");
+    std::fprintf(out, "# W A R N I N G !                                    #\n");
+    std::fprintf(out, "# The option for fattening given in the parameter    #\n");
+    std::fprintf(out, "# file was changed to 0 as there are no animals      #\n");
+    std::fprintf(out, "# for fattening.                                     #\n");
+    std::fprintf(out, "######################################################\n\n\n");
+}
+
+// Which male and female calves are fattened, and the repairs where the
+// shares leave no animal for the fattening option chosen.
+void use_of_calves(Run& run)
+{
+    Record& r = run.r;
+    const float sold = r.exmc + r.mtest; // male calves sold or tested
+    const double all = 0.999999, none = 1e-6;
+
+    r.pbf = (sold > all || r.pcmf > all) ? 0 : 1;
+    r.pchf = (r.pcmf < none && r.pff < none) ? 0 : 1;
+    if (r.feedlot == 0) {
+        r.pbf = 0;
+        r.pff = 0.0f;
+        r.pcmf = 0.0f;
+    }
+    if (sold < all && (r.feedlot == 0 || (r.pbf == 0 && r.pcmf < none))) {
+        if (r.prodsys == 1)
+            nonsense9();
+        nonsense10();
+    }
+    if (r.pcmf > none && sold > all) {
+        r.pcmf = 0.0f;
+        if (r.pff < none) {
+            r.feedlot = 0;
+            warning_box(run.out);
+        }
+    }
+    if (r.feedlot == 2 && r.rfi_f == 1 && r.pbf == 1)
+        r.rfi_fa = 1;
+}
+
+} // namespace
+
+void read_input01(Run& run)
+{
+    common::InFile f = open_section(run, 1);
+    read_items(run, f, input01);
+    if (system1(run.r))
+        read_item(run, f, input01_startbt);
+    close_section(run, f);
+}
+
+void read_input02(Run& run)
+{
+    common::InFile f = open_section(run, 2);
+    read_items(run, f, input02);
+    // The last cycle has no mating period that follows.
+    run.r.pinmatd[run.r.LL - 1] = 0.0f;
+    run.r.pinmatnd[run.r.LL - 1] = 0.0f;
+    close_section(run, f);
+    class_zero(run.r);
+}
+
+void read_input03(Run& run)
+{
+    common::InFile f = open_section(run, 3);
+    read_items(run, f, input03);
+    close_section(run, f);
+    use_of_calves(run);
+}
+
+void read_input06(Run& run)
+{
+    common::InFile f = open_section(run, 6);
+    read_items(run, f, input06);
+    close_section(run, f);
+}
+
+} // namespace kaldu

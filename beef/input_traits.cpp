@@ -1,0 +1,244 @@
+// The input files of the carcass grids, the gene flow, the trait choice and
+// the genetic standard deviations, the trait status that follows from the
+// options, and the checks of the shares of the calves after the last file.
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "input.h"
+#include "input_engine.h"
+#include "messages.h"
+#include "transfer_files.h"
+
+namespace kaldu {
+
+namespace {
+
+int rows(const Record& r) { return r.p1; }
+int cols(const Record& r) { return r.p2; }
+
+bool bulls_slaughtered(const Record& r) { return r.prodsys == 1 || r.pbf == 1; }
+bool castrates(const Record& r) { return r.pcmf > 1e-6; }
+
+using Grid = float (Record::*)[NGRID][NGRID];
+
+std::function<float&(Record&, int, int)> cells(Grid g)
+{
+    return [g](Record& r, int i, int j) -> float& { return (r.*g)[i][j]; };
+}
+
+// Bulls and cows: a skipped grid still echoes one empty line per row.
+const std::vector<Item> input16 = {
+    matrix("Pb", rows, cols, cells(&Record::Pb), "%9.3f", bulls_slaughtered, true),
+    matrix("Pc", rows, cols, cells(&Record::Pc), "%9.3f", {}, true),
+    matrix("Prb", rows, cols, cells(&Record::Prb), "%9.3f", bulls_slaughtered, true),
+    matrix("Prc", rows, cols, cells(&Record::Prc), "%9.3f", {}, true),
+};
+
+// Heifers and castrates (INPUT17.TXT and INPUT18.TXT alike): a skipped
+// castrate grid echoes nothing.
+const std::vector<Item> input17 = {
+    matrix("Ph", rows, cols, cells(&Record::Ph), "%9.3f"),
+    matrix("Pcs", rows, cols, cells(&Record::Pcs), "%9.3f", castrates),
+    matrix("Prh", rows, cols, cells(&Record::Prh), "%9.3f"),
+    matrix("Prcs", rows, cols, cells(&Record::Prcs), "%9.3f", castrates),
+};
+
+// The gene-flow matrix has room for acs + acd + 1 classes (at most 59); the
+// last LL dam classes carry the reproductive cycles, so acd is at least LL.
+const std::vector<Item> input26 = {
+    truncated("acs", [](Record& r) -> int& { return r.acs; }, [](const Record&) { return 1; },
+              [](const Record& r) { return NGF - 2 - r.LL; }),
+    truncated("acd", [](Record& r) -> int& { return r.acd; }, [](const Record& r) { return r.LL; },
+              [](const Record& r) { return NGF - 2 - r.acs; }),
+    truncated("n_sac", [](Record& r) -> int& { return r.n_sac; }, [](const Record&) { return 1; },
+              [](const Record& r) { return r.gene_flow == 1 ? r.acs : r.acd; }),
+    truncated("l_inv", [](Record& r) -> int& { return r.l_inv; }),
+    [] {
+        Item it = vec_double("PM[1][1..acs]", [](const Record& r) { return r.acs; },
+                             [](Record& r, int k) -> double& { return r.PM[1][1 + k]; }, "%7.4f");
+        it.keep = [](const Record& r) { return r.prodsys == 1; };
+        return it;
+    }(),
+    vec_double("PM[acs+1][1..acs]", [](const Record& r) { return r.acs; },
+               [](Record& r, int k) -> double& { return r.PM[r.acs + 1][1 + k]; }, "%7.4f"),
+    [] {
+        Item it = vec_double("PM[1][acs+1..acs+acd]", [](const Record& r) { return r.acd; },
+                             [](Record& r, int k) -> double& { return r.PM[1][r.acs + 1 + k]; }, "%7.4f");
+        it.keep = [](const Record& r) { return r.prodsys == 1; };
+        return it;
+    }(),
+};
+
+const std::vector<Item> input34 = {
+    integer("flag[1]", [](Record& r) -> int& { return r.flag[1]; }),
+    integer("flag[2]", [](Record& r) -> int& { return r.flag[2]; }),
+    integer("flag[3]", [](Record& r) -> int& { return r.flag[3]; }),
+    integer("flag[4]", [](Record& r) -> int& { return r.flag[4]; }),
+};
+
+// Status of every trait from the trait choice and the options, in this
+// order; a later rule may set a status again.
+void trait_status(Record& r)
+{
+    for (int t : {14, 15, 16, 17, 19, 20, 21, 22, 24, 25})
+        r.to[t] = 0;
+    r.to[r.flag[1] == 6 ? 26 : 6] = 1;
+    r.to[r.flag[2] == 7 ? 27 : 7] = 1;
+    r.to[r.flag[3] == 8 ? 28 : 8] = 1;
+    r.to[r.flag[4] == 11 ? 29 : 11] = 1;
+    if (r.feedlot == 0)
+        r.to[9] = 1;
+    if (r.prodsys == 3)
+        for (int t : {4, 11, 12, 13, 29})
+            r.to[t] = 1;
+    if (r.rfi_h == 0 || r.prodsys == 3)
+        r.to[30] = 1;
+    if (r.rfi_fa == 0)
+        r.to[31] = 1;
+    if (r.rfi_fx == 0)
+        r.to[32] = 1;
+    if (r.rfi_cow == 0 || r.prodsys == 3)
+        r.to[33] = 1;
+}
+
+// Traits in the breeding goal with a direct or a maternal component.
+void selectors(Record& r)
+{
+    for (int t = 1; t <= 33; ++t) {
+        if (r.to[t] != 2)
+            continue;
+        if (r.tt[t] == 0 || r.tt[t] == 2)
+            r.delta_d[t] = 1;
+        if (r.tt[t] == 1 || r.tt[t] == 2)
+            r.delta_m[t] = 1;
+    }
+}
+
+// One item per trait that is not a partial trait; a trait outside the
+// breeding goal is a skipped item. With both components (INPUT35.TXT) the
+// direct value comes first.
+std::vector<Item> deviations(const Record& r, bool both)
+{
+    std::vector<Item> items;
+    for (int t = 1; t <= 33; ++t) {
+        if (r.to[t] == 0)
+            continue;
+        int type = r.tt[t];
+        Gate in_goal = [t](const Record& s) { return s.to[t] == 2; };
+        Item it;
+        if (both && type == 2) {
+            it = vec("gstd_d, gstd_m", [](const Record&) { return 2; },
+                     [t](Record& s, int k) -> float& { return k == 0 ? s.gstd_d[t] : s.gstd_m[t]; }, "%12.4f",
+                     in_goal);
+            it.sep = " ";
+        } else if (both && type == 1) {
+            it = vec("gstd_m", [](const Record&) { return 1; },
+                     [t](Record& s, int) -> float& { return s.gstd_m[t]; }, "%12.4f", in_goal);
+        } else {
+            it = vec("gstd_d", [](const Record&) { return 1; },
+                     [t](Record& s, int) -> float& { return s.gstd_d[t]; }, "%12.4f", in_goal);
+        }
+        items.push_back(it);
+    }
+    return items;
+}
+
+void read_deviations(Run& run, int nn, bool both)
+{
+    common::InFile f = open_section(run, nn);
+    read_items(run, f, deviations(run.r, both));
+    close_section(run, f);
+}
+
+// The grids are sized by p1 and p2 of INPUT08.TXT (items 23 and 24).
+void check_grid_size(const Record& r)
+{
+    common::InFile f;
+    f.name = "INPUT08.TXT";
+    f.done = 23;
+    if (r.p1 < 1 || r.p1 > NGRID)
+        fail_range(f, "p1", r.p1, 1, NGRID);
+    f.done = 24;
+    if (r.p2 < 1 || r.p2 > NGRID)
+        fail_range(f, "p2", r.p2, 1, NGRID);
+}
+
+} // namespace
+
+void read_input16(Run& run)
+{
+    check_grid_size(run.r);
+    common::InFile f = open_section(run, 16);
+    read_items(run, f, input16);
+    close_section(run, f);
+}
+
+void read_input17(Run& run)
+{
+    check_grid_size(run.r);
+    common::InFile f = open_section(run, 17);
+    read_items(run, f, input17);
+    close_section(run, f);
+}
+
+void read_input18(Run& run)
+{
+    check_grid_size(run.r);
+    common::InFile f = open_section(run, 18);
+    read_items(run, f, input17);
+    close_section(run, f);
+}
+
+void read_input26(Run& run)
+{
+    common::InFile f = open_section(run, 26);
+    // The parts that the file does not give stay 0 until the gene-flow stage fills them.
+    std::memset(run.r.PM, 0, sizeof run.r.PM);
+    read_items(run, f, input26);
+    close_section(run, f);
+}
+
+void read_input34(Run& run)
+{
+    Record& r = run.r;
+    common::InFile f = open_section(run, 34);
+    read_items(run, f, input34);
+    close_section(run, f);
+    trait_status(r);
+    if (r.prodsys == 3)
+        write_t_txt(r);
+    selectors(r);
+}
+
+void read_input35(Run& run)
+{
+    read_deviations(run, 35, true);
+}
+
+void read_input36(Run& run)
+{
+    read_deviations(run, 36, false);
+}
+
+void final_input_checks(Run& run)
+{
+    // Each sum is formed in single precision and compared in double; a sum
+    // that is not a number fails its check.
+    const Record& r = run.r;
+    float males = r.exmc + r.mtest;
+    if (!(static_cast<double>(males) <= 1.0001))
+        nonsense3();
+    if (r.prodsys == 1 || r.prodsys == 2) {
+        float females = r.exfc + r.pff + r.nphs + r.phs;
+        if (!(static_cast<double>(females) <= 1.0001 && static_cast<double>(females) >= 0.9999))
+            nonsense4();
+    }
+    if (r.prodsys == 3) {
+        float females = r.exfc + r.pff;
+        if (!(static_cast<double>(females) <= 1.0001 && static_cast<double>(females) >= 0.9999))
+            nonsense4a();
+    }
+}
+
+} // namespace kaldu
