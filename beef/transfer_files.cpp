@@ -47,4 +47,23 @@ void write_t_txt(const Record& r)
     finish(fp, "T.TXT");
 }
 
+void write_from1_3(const Record& r)
+{
+    FILE* fp = create("FROM1_3.TXT");
+    std::fputs(first_piece, fp);
+    std::fputs("   Structure of the file:\n   - production system (1st value)\n   - number of reproductive cycles (2nd "
+               "value)\n",
+               fp);
+    std::fputs("   - crh1mp (3rd value)\n   - vector l3 (LL values),\n", fp);
+    std::fputs("   - vector of economic values (NT-1 values)*/\n", fp);
+    std::fprintf(fp, "%d\n", r.prodsys);
+    std::fprintf(fp, "%d\n", r.LL);
+    std::fprintf(fp, "%12.8f\n", r.crh1mp);
+    for (int c = 0; c < r.LL; ++c)
+        std::fprintf(fp, "%16.8f\n", r.l3[c]);
+    for (int k = 1; k <= 33; ++k)
+        std::fprintf(fp, "%18.4f\n", r.ew[k]);
+    finish(fp, "FROM1_3.TXT");
+}
+
 } // namespace kaldu

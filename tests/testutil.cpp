@@ -7,6 +7,11 @@
 #include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "beef/input.h"
 
 namespace fs = std::filesystem;
 
@@ -64,6 +69,33 @@ RunResult run_kaldu(const std::string& dir, const std::string& input)
     fs::remove(dir + "/.stdin");
     fs::remove(dir + "/.stdout");
     return r;
+}
+
+void load_example(kaldu::Run& run, const std::string& name)
+{
+    ScratchDir dir(name);
+    std::string here = fs::current_path().string();
+    if (::chdir(dir.path.c_str()) != 0)
+        throw std::runtime_error("chdir failed");
+    testing::internal::CaptureStdout();
+    try {
+        kaldu::init_record(run.r);
+        run.lab = common::open_input("TEXT_OUT.TXT", "label text");
+        run.out = std::tmpfile();
+        common::outputrw(run.lab, run.out);
+        kaldu::system_variables(run);
+        kaldu::input_stage(run);
+        kaldu::coefficients(run);
+    } catch (...) {
+        std::string out = testing::internal::GetCapturedStdout();
+        if (::chdir(here.c_str()) != 0) {
+        }
+        throw std::runtime_error("example " + name + " does not load: " + out);
+    }
+    testing::internal::GetCapturedStdout();
+    common::close_input(run.lab);
+    if (::chdir(here.c_str()) != 0)
+        throw std::runtime_error("chdir failed");
 }
 
 } // namespace testutil

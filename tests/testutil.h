@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "beef/run.h"
+
 namespace testutil {
 
 // A fresh directory under the system's temporary directory, removed at destruction.
@@ -27,5 +29,10 @@ RunResult run_kaldu(const std::string& dir, const std::string& input);
 
 // The source tree's examples directory.
 std::string example_dir(const std::string& name);
+
+// Reads the system variables and every input of an example set into run, as
+// the program does up to the end of the coefficient stage (console output
+// and the results file are discarded).
+void load_example(kaldu::Run& run, const std::string& name);
 
 } // namespace testutil

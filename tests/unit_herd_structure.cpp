@@ -202,6 +202,92 @@ TEST(HerdStructure, FirstCycleByHand)
     }
 }
 
+// The later cycles of the same herd by hand: the open share of each cycle
+// carried from the cycle before, the fates of open and of calved cows, the
+// last cycle's four fates, where each lands in t, and the shares per state.
+TEST(HerdStructure, LaterCyclesAndMatrixByHand)
+{
+    auto run = herd(4, 2);
+    Record& r = run->r;
+    r.intcm = 73.0f;
+    r.DD = 3;
+    r.dyscl = 2;
+    for (int c = 0; c < 4; ++c) {
+        r.pp[cat(c, 1)] = 0.05f;
+        r.pp[cat(c, 3)] = 0.10f;
+        if (c > 0) {
+            r.np[cat(c, 1)] = 0.04f;
+            r.np[cat(c, 3)] = 0.20f;
+        }
+        r.dysff[0][c] = 0.8f, r.dysff[1][c] = 0.15f, r.dysff[2][c] = 0.05f;
+        r.dysmm[0][c] = 0.7f, r.dysmm[1][c] = 0.2f, r.dysmm[2][c] = 0.1f;
+    }
+    r.cmd = 0.2f;
+    r.ecrinc = 0.6f;
+    r.kcon2c = 0.5f / 0.6f;
+    r.kcon3c = 0.4f / 0.6f;
+    r.crdys = 0.1f;
+    for (int c = 0; c <= 2; ++c)
+        r.npcsp[c] = 0.5f;
+    r.npcsn[1] = 0.1f, r.npcsn[2] = 0.3f;
+    stage_output(*run);
+
+    // Every cycle but the last: cp = 0.532 + 0.184 + 0.0756 (as in the first
+    // cycle's hand case with insc 2), R = 0.88, pp2 = 0.05.
+    const double cp = 0.7916, R = 0.88, tol = 2e-6;
+    double pp[4][7] = {}, np[4][7] = {}, pncal[4] = {};
+    pp[0][1] = 0.05, pp[0][2] = 0.05, pp[0][3] = 0.10;
+    pp[0][5] = R * 0.5 * (0.92 - cp);
+    pp[0][6] = R * cp;
+    pp[0][4] = 1 - 0.05 - 0.05 - 0.10 - pp[0][5] - pp[0][6];
+    const double npcsn[3] = {0.0, 0.1, 0.3};
+    for (int c = 1; c <= 3; ++c) {
+        pncal[c] = pp[c - 1][5] / (pp[c - 1][5] + pp[c - 1][6]);
+        pp[c][1] = 0.05, pp[c][2] = 0.05, pp[c][3] = 0.10;
+        np[c][1] = 0.04, np[c][2] = 0.0, np[c][3] = 0.20;
+        if (c < 3) {
+            np[c][5] = npcsn[c] * pncal[c] * (1 - cp);
+            pp[c][5] = 0.5 * (1 - pncal[c]) * (1 - cp);
+            np[c][6] = R * pncal[c] * cp;
+            pp[c][6] = R * (1 - pncal[c]) * cp;
+        }
+        np[c][4] = 1 - 0.04 - 0.20 - np[c][5] - np[c][6];
+        pp[c][4] = 1 - 0.05 - 0.05 - 0.10 - pp[c][5] - pp[c][6];
+    }
+    EXPECT_NEAR(np[3][4], 0.76, 1e-12);
+    EXPECT_NEAR(pp[3][4], 0.80, 1e-12);
+
+    for (int c = 0; c <= 3; ++c) {
+        SCOPED_TRACE("cycle " + std::to_string(c));
+        EXPECT_NEAR(r.pncal[c], pncal[c], tol);
+        EXPECT_NEAR(r.pcal[c], 1 - pncal[c], tol);
+        const int nf = c == 3 ? 4 : 6;
+        for (int m = 1; m <= nf; ++m) {
+            EXPECT_NEAR(r.pp[cat(c, m)], pp[c][m], tol) << "pp fate " << m;
+            if (c > 0) {
+                EXPECT_NEAR(r.np[cat(c, m)], np[c][m], tol) << "np fate " << m;
+            }
+            // A cow culled for a difficult calving calved.
+            const bool calved = c == 0 || m == 2;
+            EXPECT_NEAR(r.pncalc[cat(c, m)], calved ? 0.0 : pncal[c], tol) << "fate " << m;
+            EXPECT_NEAR(r.pcalc[cat(c, m)], calved ? 1.0 : 1 - pncal[c], tol) << "fate " << m;
+        }
+        // Rows of t: a cow leaving is replaced in the first cycle; an open
+        // cow goes on with the np fates, a pregnant one with the pp fates.
+        for (int m = 1; m <= 4; ++m)
+            for (int s = 1; s <= 6; ++s)
+                EXPECT_NEAR(r.t[6 * c + m][s], pp[0][s], tol) << "row " << 6 * c + m;
+        if (c < 3) {
+            for (int s = 1; s <= 6; ++s) {
+                const int to = 6 * (c + 1) + s;
+                const bool exists = c + 1 < 3 || s <= 4;
+                EXPECT_NEAR(r.t[6 * c + 5][to], exists ? np[c + 1][s] : 0.0, tol) << "row " << 6 * c + 5;
+                EXPECT_NEAR(r.t[6 * c + 6][to], exists ? pp[c + 1][s] : 0.0, tol) << "row " << 6 * c + 6;
+            }
+        }
+    }
+}
+
 // Every row of t is a distribution over the states the cow can reach, and
 // the shares agree with a direct solution of the same chain.
 TEST(HerdStructure, StationarySharesMatchDirectSolution)

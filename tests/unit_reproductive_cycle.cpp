@@ -89,6 +89,7 @@ TEST(ReproductiveCycle, HerdMeansOnSpringCalendar)
     EXPECT_EQ(r.dconnm2, 135.0f);
     EXPECT_EQ(r.dconnm3, 165.0f);
     EXPECT_EQ(r.dcalai, 105.0f + 285.0f - 365.0f);
+    EXPECT_EQ(r.dcalnm2, 135.0f + 285.0f - 365.0f);
     EXPECT_EQ(r.dcalnm3, 165.0f + 285.0f - 365.0f);
     EXPECT_NEAR(r.preg3nmc[1], 1.0 / 9.0, 1e-6);
     EXPECT_NEAR(r.preg2nmc[2], 0.5, 1e-6);

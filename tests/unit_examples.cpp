@@ -1,0 +1,185 @@
+// The whole model on the example sets, in-process: invariants of the base
+// run and of the perturbation machine.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "beef/model_pass.h"
+#include "beef/perturbation.h"
+#include "beef/weighting.h"
+#include "testutil.h"
+
+using namespace kaldu;
+
+namespace {
+
+const char* const sets[] = {"beef-ps1", "beef-ps2", "beef-ps3"};
+
+struct Recorded {
+    std::map<int, float> profit; // by run number
+    std::map<int, int> trait;
+    std::unique_ptr<Record> base; // the record after the base run
+};
+
+// Runs the base run and the machine, keeping the profit of every pass.
+std::unique_ptr<kaldu::Run> run_all(const std::string& set, Recorded& rec)
+{
+    auto run = std::make_unique<kaldu::Run>();
+    testutil::load_example(*run, set);
+    testing::internal::CaptureStdout();
+    model_loop(*run, [&rec](kaldu::Run& x) {
+        model_pass(x);
+        rec.profit[x.r.evrun] = x.r.Tprof;
+        rec.trait[x.r.evrun] = x.r.trait;
+        if (x.r.evrun == 1 && x.r.trait == 0)
+            rec.base = std::make_unique<Record>(x.r);
+    });
+    testing::internal::GetCapturedStdout();
+    weighting(*run);
+    return run;
+}
+
+template <size_t N> bool same(const float (&a)[N], const float (&b)[N])
+{
+    return std::memcmp(a, b, sizeof a) == 0;
+}
+
+} // namespace
+
+TEST(Examples, BaseRunBalancesAndTotals)
+{
+    for (const char* set : sets) {
+        SCOPED_TRACE(set);
+        auto run = std::make_unique<kaldu::Run>();
+        testutil::load_example(*run, set);
+        testing::internal::CaptureStdout();
+        model_pass(*run);
+        testing::internal::GetCapturedStdout();
+        const Record& r = run->r;
+        ASSERT_TRUE(std::isfinite(r.Tprof));
+
+        double shares = 0;
+        for (int s = 1; s <= r.TT; ++s)
+            shares += r.l2[s];
+        EXPECT_NEAR(shares, 1.0, 1e-9);
+        double ncal = 0;
+        for (int c = 0; c < r.LL; ++c)
+            ncal += r.l3[c];
+        EXPECT_NEAR(r.Ncal, ncal, 1e-12);
+
+        // the totals from their per-category terms, in the same order
+        float trev = 0, tcost = 0;
+        for (int k = 1; k <= r.CC; ++k) {
+            trev = trev + r.rev[k] * r.NDEr[k];
+            tcost = tcost + r.cost[k] * r.NDEc[k];
+        }
+        tcost = tcost + r.costdys * r.NDEdys;
+        EXPECT_EQ(r.Trev, trev);
+        EXPECT_EQ(r.Tcost, tcost);
+        EXPECT_EQ(r.Tprof, (r.Trev - r.Tcost) + r.dot);
+
+        // cost per head is the sum of its parts wherever the category is present
+        for (int k = 1; k <= r.CC; ++k)
+            if (r.l1[k] > 1e-6)
+                EXPECT_EQ(r.cost[k], r.costfix[k] + (((r.costf[k] + r.costh[k]) + r.costvet[k]) + r.costo[k])) << k;
+
+        // nothing negative where a requirement or an animal count is meant
+        for (int k = 1; k <= r.CC; ++k) {
+            EXPECT_GE(r.l1[k], 0.0f) << k;
+            EXPECT_GE(r.new_[k], 0.0f) << k;
+            EXPECT_GE(r.pdiw[k], 0.0f) << k;
+        }
+    }
+}
+
+TEST(Examples, RestorePassesReproduceTheBaseProfitAndLeaveNoTrace)
+{
+    for (const char* set : sets) {
+        SCOPED_TRACE(set);
+        Recorded rec;
+        auto run = run_all(set, rec);
+        const Record& r = run->r;
+        const Record& b = *rec.base;
+        float base = rec.profit[1];
+        int blocks = 0;
+        for (auto [n, p] : rec.profit) {
+            // the fifth pass of a block: runs 6, 11, .. 111, then 118, 123, 128, 133
+            bool restore = n > 1 && n % 5 == (n <= 111 ? 1 : 3) && rec.profit.count(n - 4);
+            if (!restore)
+                continue;
+            ++blocks;
+            if (rec.trait[n] == 2) {
+                // calf losses are re-split by the base run's ratios in this block
+                EXPECT_NEAR(p, base, std::fabs(base) * 1e-5) << "run " << n;
+            } else {
+                EXPECT_EQ(p, base) << "restore pass " << n << " of trait " << rec.trait[n];
+            }
+        }
+        EXPECT_GE(blocks, 19);
+        EXPECT_EQ(r.evrun, 133);
+
+        // every moved input is back, bit for bit
+        EXPECT_EQ(r.mcw, b.mcw);
+        EXPECT_EQ(r.dcw, b.dcw);
+        EXPECT_EQ(r.bwf, b.bwf);
+        EXPECT_EQ(r.adgcon1f, b.adgcon1f);
+        EXPECT_EQ(r.adgcon2f, b.adgcon2f);
+        EXPECT_EQ(r.adgcon3f, b.adgcon3f);
+        EXPECT_EQ(r.adgwsf, b.adgwsf);
+        EXPECT_EQ(r.dgfxw, b.dgfxw);
+        EXPECT_EQ(r.dresh, b.dresh);
+        EXPECT_EQ(r.crinh, b.crinh);
+        EXPECT_EQ(r.ecrinc, b.ecrinc);
+        EXPECT_TRUE(same(r.pp, b.pp));
+        EXPECT_TRUE(same(r.np, b.np));
+        EXPECT_EQ(std::memcmp(r.Pc, b.Pc, sizeof r.Pc), 0);
+        EXPECT_EQ(std::memcmp(r.Pb, b.Pb, sizeof r.Pb), 0);
+        EXPECT_EQ(std::memcmp(r.Ph, b.Ph, sizeof r.Ph), 0);
+        EXPECT_EQ(std::memcmp(r.Pcs, b.Pcs, sizeof r.Pcs), 0);
+        EXPECT_EQ(std::memcmp(r.dysff, b.dysff, sizeof r.dysff), 0);
+        EXPECT_EQ(std::memcmp(r.dysmm, b.dysmm, sizeof r.dysmm), 0);
+        EXPECT_TRUE(same(r.rfi, b.rfi));
+        EXPECT_TRUE(same(r.rfis, b.rfis));
+        EXPECT_TRUE(same(r.rfiw, b.rfiw));
+        EXPECT_EQ(r.rfisf, b.rfisf);
+        EXPECT_EQ(r.rfit, b.rfit);
+        // and the last pass, with the inputs at base, computes the base herd
+        EXPECT_TRUE(same(r.l1, b.l1));
+        EXPECT_TRUE(same(r.cost, b.cost));
+        EXPECT_TRUE(same(r.rev, b.rev));
+        EXPECT_EQ(r.Tprof, b.Tprof);
+        EXPECT_EQ(r.whxfat, b.whxfat);
+        EXPECT_EQ(r.wcxfat, b.wcxfat);
+    }
+}
+
+TEST(Examples, EconomicWeightsAreValuesTimesExpressions)
+{
+    for (const char* set : sets) {
+        SCOPED_TRACE(set);
+        Recorded rec;
+        auto run = run_all(set, rec);
+        const Record& r = run->r;
+        EXPECT_GT(r.NDEd, 0.0);
+        for (int k = 1; k <= 33; ++k) {
+            EXPECT_TRUE(std::isfinite(r.ew[k])) << k;
+            bool partial = (k >= 14 && k <= 17) || (k >= 19 && k <= 22) || k == 24 || k == 25;
+            if (partial)
+                continue;
+            if (r.tt[k] == 0 || r.tt[k] == 2)
+                EXPECT_EQ(r.ew_d[k], static_cast<float>(r.ew[k] * r.NDEd)) << k;
+            if (r.tt[k] == 1 || r.tt[k] == 2)
+                EXPECT_EQ(r.ew_m[k], static_cast<float>(r.ew[k] * r.NDEm)) << k;
+        }
+        // the summary traits are the sums of their parts
+        EXPECT_EQ(r.ew[1], r.ew[25] + r.ew[24]);
+        // every trait with passes moves the profit
+        for (int k : {2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 15, 16, 20, 21, 24, 25})
+            EXPECT_NE(r.ew[k], 0.0f) << "trait " << k;
+        // heifers' conception matters only where the herd mates its own heifers
+        EXPECT_EQ(r.ew[12] != 0.0f, r.prodsys <= 2);
+    }
+}
