@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "beef/herd_structure.h"
+#include "testutil.h"
 
 using kaldu::NSTATE;
 using kaldu::Record;
@@ -482,4 +483,26 @@ TEST(HerdStructure, CycleWithoutMatingKeepsRate)
     EXPECT_EQ(r.cmat[1], 0.0f);
     EXPECT_EQ(r.cp[1], 0.0f);
     EXPECT_EQ(r.crcmp[1], 0.42f);
+}
+
+// On every example set: the sparse iteration against the full product, and
+// the shares against the direct solution of the same chain.
+TEST(HerdStructure, ExampleSetsIterateLikeTheFullProduct)
+{
+    for (const char* set : {"beef-ps1", "beef-ps2", "beef-ps3"}) {
+        SCOPED_TRACE(set);
+        auto run = std::make_unique<KRun>();
+        testutil::load_example(*run, set);
+        stage_output(*run);
+        const Record& r = run->r;
+        std::vector<double> l2;
+        int iter;
+        double sl2;
+        full_iteration(r, r.TT, l2, iter, sl2);
+        EXPECT_EQ(r.iter, iter);
+        EXPECT_EQ(std::memcmp(&r.l2[1], &l2[1], sizeof(double) * r.TT), 0);
+        std::vector<double> exact = direct_solution(r, r.TT);
+        for (int s = 1; s <= r.TT; ++s)
+            EXPECT_NEAR(r.l2[s], exact[s], 2e-4) << "state " << s;
+    }
 }
