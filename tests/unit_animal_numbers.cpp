@@ -312,6 +312,54 @@ TEST(AnimalNumbers, HeifersOverTheirThreeMatingSeasons)
     EXPECT_FLOAT_EQ(r.agefrep, r.aphse);
 }
 
+TEST(AnimalNumbers, OwnHeifersJustEnoughAreNoShortage)
+{
+    // No calf is lost, every heifer conceives in her first season, and a
+    // quarter of the reared heifers die and a quarter are culled: the 0.5
+    // weaned female calves are exactly the 0.25 / 0.5 needed.
+    kaldu::Run run;
+    Record& r = run.r;
+    fill(r);
+    for (int c = 0; c < r.LL; ++c) {
+        r.ab[c] = r.stcd[c] = r.stce[c] = r.dcd[c] = r.dce[c] = 0;
+        r.l3[c] = 0.25;
+    }
+    r.Ncal = 1;
+    r.dcw = 0;
+    r.crh1mp = 1;
+    r.phmat1 = 1;
+    r.phmat2 = 0;
+    r.dfrp = r.sfrp = 0.25f;
+    kaldu::animal_numbers(run);
+    ASSERT_EQ(r.Nfcw, 0.5f);
+    ASSERT_EQ(r.Nfrp, 0.5f);
+    // Nothing bought, nothing left to sell or fatten.
+    EXPECT_EQ(r.Nfav, 0.0f);
+    EXPECT_EQ(r.l1[20], 0.0f);
+    EXPECT_EQ(r.l1[22], 0.25f);
+    EXPECT_EQ(r.l1[7], 0.125f);
+    EXPECT_EQ(r.l1[18], 0.125f);
+    EXPECT_EQ(sum(r, {6, 8, 12, 13, 19, 23, 24}), 0.0);
+}
+
+TEST(AnimalNumbers, RoundingLeavesNoHeifersCulledAfterTheFirstSeason)
+{
+    // With none culled after a failed first season, 1 - conh1 - h1mprp is
+    // a rounding residue of a few 1e-8, which counts as none.
+    kaldu::Run run;
+    Record& r = run.r;
+    fill(r);
+    r.hcmat1 = 0;
+    r.phmat1 = 0.9;
+    r.phmat2 = 0.1;
+    kaldu::animal_numbers(run);
+    ASSERT_NE(1 - r.conh1 - r.h1mprp, 0.0f);
+    EXPECT_EQ(r.h1mpf, 0.0f);
+    EXPECT_EQ(r.phc1, 0.0f);
+    EXPECT_EQ(r.hcmat1p, 0.0f);
+    EXPECT_FLOAT_EQ(r.phc2 + r.phc3, 1);
+}
+
 TEST(AnimalNumbers, EveryHeiferConceivingLeavesNoUndefinedShares)
 {
     kaldu::Run run;
