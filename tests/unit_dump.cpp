@@ -76,6 +76,10 @@ TEST(Dump, ConditionalParagraphs)
     EXPECT_TRUE(has(with, "\nprcs =     0.000000\nprdg"));
     EXPECT_TRUE(has(with, "\nrfi[4] =     0.0000\n"));
     EXPECT_FALSE(has(with, "rfi[7]"));
+    // with some residual intake the option lines and the empty paragraph of the
+    // fattening variables keep their blank lines
+    EXPECT_TRUE(has(with, "\nrfi_h = 1\n\nrfis[1] =     0.0000\n"));
+    EXPECT_TRUE(has(with, "\nrfis[46] =     0.0000\n\n\nrfiw[1] =     0.0000\n"));
     r.pcmf = 0.0f;
     r.insc = 2;
     r.rfi_h = 0;

@@ -82,9 +82,11 @@ TEST(Examples, BaseRunBalancesAndTotals)
         EXPECT_EQ(r.Tprof, (r.Trev - r.Tcost) + r.dot);
 
         // cost per head is the sum of its parts wherever the category is present
-        for (int k = 1; k <= r.CC; ++k)
-            if (r.l1[k] > 1e-6)
+        for (int k = 1; k <= r.CC; ++k) {
+            if (r.l1[k] > 1e-6) {
                 EXPECT_EQ(r.cost[k], r.costfix[k] + (((r.costf[k] + r.costh[k]) + r.costvet[k]) + r.costo[k])) << k;
+            }
+        }
 
         // nothing negative where a requirement or an animal count is meant
         for (int k = 1; k <= r.CC; ++k) {
@@ -169,10 +171,12 @@ TEST(Examples, EconomicWeightsAreValuesTimesExpressions)
             bool partial = (k >= 14 && k <= 17) || (k >= 19 && k <= 22) || k == 24 || k == 25;
             if (partial)
                 continue;
-            if (r.tt[k] == 0 || r.tt[k] == 2)
+            if (r.tt[k] == 0 || r.tt[k] == 2) {
                 EXPECT_EQ(r.ew_d[k], static_cast<float>(r.ew[k] * r.NDEd)) << k;
-            if (r.tt[k] == 1 || r.tt[k] == 2)
+            }
+            if (r.tt[k] == 1 || r.tt[k] == 2) {
                 EXPECT_EQ(r.ew_m[k], static_cast<float>(r.ew[k] * r.NDEm)) << k;
+            }
         }
         // the summary traits are the sums of their parts
         EXPECT_EQ(r.ew[1], r.ew[25] + r.ew[24]);

@@ -282,8 +282,10 @@ TEST(Perturbation, RestorePassesGiveTheBaseProfitAndInputsReturn)
     EXPECT_EQ(std::memcmp(r.rfiw, before.rfiw, sizeof r.rfiw), 0);
     EXPECT_EQ(std::memcmp(r.rfi, before.rfi, sizeof r.rfi), 0);
     EXPECT_EQ(r.rfisf, before.rfisf);
-    for (int e = 1; e <= 4; ++e)
-        EXPECT_EQ(r.zzlosc[e], 0.015625f);
+    // kept in the order: losses and cullings of cows that calved, then of open cows
+    const float kept[4] = {0.015625f, 0.125f, 0.03125f, 0.25f};
+    for (int e = 1; e <= 16; ++e)
+        EXPECT_EQ(r.zzlosc[e], kept[(e - 1) / 4]) << e;
 }
 
 TEST(Perturbation, SmallValueGuardUsesFixedSteps)
@@ -318,6 +320,89 @@ TEST(Perturbation, ThresholdShiftAgainstHandWorkedDistribution)
     EXPECT_NEAR(ss[2], 1 - c1, 1e-6);
     EXPECT_NEAR(m, c0 + 2 * (c1 - c0) + 3 * (1 - c1), 1e-6);
     EXPECT_GT(m, 2.1); // lowered thresholds move animals into higher classes
+}
+
+TEST(Perturbation, ShiftedPassesRescaleTheCellsOfEachClass)
+{
+    auto phi = [](double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); };
+    auto run = herd();
+    Record& r = run->r;
+    // calvings weighted by cycle sum to 0.8, not 1
+    for (int c = 0; c < 4; ++c)
+        r.l3[c] = 0.2;
+    StandIn m;
+    float Pb[3][2] = {}, dysff[3][4] = {}, tvh_pb = 0, tvh_dys = 0;
+    double score_pb = 0, score_dys = 0;
+    m.extra = [&](Record& x) {
+        if (x.evrun == 62) { // first pass of the bulls' row score: thresholds lowered by 0.1
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 2; ++j)
+                    Pb[i][j] = x.Pb[i][j];
+            tvh_pb = x.tvh;
+            score_pb = x.Pcflmc;
+        }
+        if (x.evrun == 102) { // first pass of calving difficulty of female calves
+            for (int k = 0; k < 3; ++k)
+                for (int i = 0; i < 4; ++i)
+                    dysff[k][i] = x.dysff[k][i];
+            tvh_dys = x.tvh;
+            score_dys = x.dysfflmc;
+        }
+    };
+    run_machine(*run, m);
+
+    // rows 0.2, 0.5, 0.3 of the grid
+    {
+        double q0 = common::probit(0.2), q1 = common::probit(0.7);
+        EXPECT_NEAR(phi(q0), 0.2, 1e-9);
+        EXPECT_NEAR(phi(q1), 0.7, 1e-9);
+        double c0 = phi(q0 - 0.1), c1 = phi(q1 - 0.1);
+        double sn[3] = {c0, c1 - c0, 1 - c1}, so[3] = {0.2, 0.5, 0.3};
+        const float base[3][2] = {{10, 10}, {30, 20}, {20, 10}};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 2; ++j)
+                EXPECT_NEAR(Pb[i][j], sn[i] * base[i][j] / so[i], 1e-4) << i << " " << j;
+        double score = sn[0] + 2 * sn[1] + 3 * sn[2];
+        EXPECT_NEAR(score_pb, score, 1e-6); // cells are single precision
+        EXPECT_NEAR(tvh_pb, score, 1e-6);
+        EXPECT_NEAR(r.Pcflmcb, 0.2 + 1.0 + 0.9, 1e-6); // base score kept for the report
+    }
+    // classes 0.7, 0.2, 0.1 of every cycle, weighted: 0.56, 0.16, 0.08; the last
+    // class takes the remainder up to 1
+    {
+        double so[3] = {0.56, 0.16, 0.08};
+        double c0 = phi(common::probit(0.56) - 0.1), c1 = phi(common::probit(0.72) - 0.1);
+        double sn[3] = {c0, c1 - c0, 1 - c1};
+        const float base[3] = {0.7f, 0.2f, 0.1f};
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < 4; ++i)
+                EXPECT_NEAR(dysff[k][i], sn[k] * base[k] / so[k], 1e-5) << k << " " << i;
+        // the last class holds about 0.31 against its base 0.08: its cells grow almost fourfold
+        EXPECT_GT(dysff[2][0], 3 * 0.1f);
+        double score = sn[0] + 2 * sn[1] + 3 * sn[2];
+        EXPECT_NEAR(score_dys, score, 1e-6);
+        EXPECT_NEAR(tvh_dys, score, 1e-6);
+    }
+}
+
+TEST(Perturbation, FatteningGainWithPastureMovesItsOwnVariable)
+{
+    auto run = herd();
+    Record& r = run->r;
+    r.feedlot = 2;
+    r.dgfxw = 0.75f;
+    StandIn m;
+    std::vector<float> seen;
+    m.extra = [&](Record& x) {
+        if (x.trait == 9) {
+            seen.push_back(x.dgfxw);
+            EXPECT_EQ(x.adgwsf, 1.25f);
+        }
+    };
+    run_machine(*run, m);
+    EXPECT_EQ(seen, (std::vector<float>{static_cast<float>(1.01 * 0.75f), static_cast<float>(0.99 * 0.75f),
+                                        static_cast<float>(1.005 * 0.75f), static_cast<float>(0.995 * 0.75f),
+                                        0.75f}));
 }
 
 TEST(Perturbation, ValueThatCannotBeFormedIsZeroWithWarning)

@@ -1,0 +1,338 @@
+// Results report, second part: feed costs and costs per head, class-mean
+// scores, costs per cow and per kg, prices, revenues, discounted
+// expressions, the totals per cow, the marginal economic values, the
+// economic weights and the relative weights, and the closing text.
+//
+// Every optional row consumes its label texts whether it is written or not,
+// so each section starts at a fixed position of the label file.
+#include <cmath>
+#include <cstdio>
+
+#include "../common/textio.h"
+#include "report.h"
+
+namespace kaldu {
+
+namespace {
+
+#define VAL(x) [](const Record& r) -> double { return r.x; }
+
+bool present(const Record& r, int k)
+{
+    return r.l1[k] > 1e-6;
+}
+
+// Feed cost per head of the young stock and of the cow states of cycles 1
+// to 3 (label texts 473-485).
+void feed_costs(Run& run)
+{
+    const Record& r = run.r;
+    copy_texts(run, 6);
+    for (int k = 1; k <= 24; ++k)
+        if (present(r, k))
+            std::fprintf(run.out, k == 1 ? "\n  Category %2d: %9.1f\n" : "  Category %2d: %9.1f\n", k,
+                         static_cast<double>(r.costf[k]));
+    // Each cycle's six states follow their own texts; an absent first state
+    // still ends the heading line.
+    const int texts[3] = {3, 2, 2};
+    for (int c = 0; c < 3; ++c) {
+        copy_texts(run, texts[c]);
+        int first = 25 + 6 * c;
+        if (present(r, first))
+            std::fprintf(run.out, "\n  Category %2d: %9.1f\n", first, static_cast<double>(r.costf[first]));
+        else
+            std::fputc('\n', run.out);
+        for (int k = first + 1; k < first + 6; ++k)
+            if (present(r, k))
+                std::fprintf(run.out, "  Category %2d: %9.1f\n", k, static_cast<double>(r.costf[k]));
+    }
+}
+
+// Base class-mean scores of the carcass grids (columns and rows) and of
+// calving difficulty (label texts 486-498). A row is shown when its score is
+// above 1e-6; the castrates' rows when castrates are fattened.
+#define SCORE(x) {1, "%8.3f", {VAL(x)}, [](const Record& r) { return r.x > 1e-6; }}
+#define CASTRATES [](const Record& r) { return r.pcmf > 1e-6; }
+const ReportRow class_scores[] = {
+    {4, nullptr, {}},
+    SCORE(Pcfcmcb),
+    SCORE(Pcfcmcc),
+    {1, "%8.3f", {VAL(Pcfcmcca)}, CASTRATES},
+    SCORE(Pcfcmch),
+    SCORE(Pcflmcb),
+    SCORE(Pcflmcc),
+    {1, "%8.3f", {VAL(Pcflmcca)}, CASTRATES},
+    SCORE(Pcflmch),
+    {1, "%8.3f", {VAL(dysscoreav)}},
+};
+#undef SCORE
+#undef CASTRATES
+
+// Cost components per head of categories 4 to CC, and per cow over the cow
+// states (label texts 499-505).
+void costs_per_head(Run& run)
+{
+    const Record& r = run.r;
+    copy_texts(run, 6);
+    for (int k = 4; k <= r.CC; ++k)
+        if (present(r, k))
+            std::fprintf(run.out, "\n  Category %3d %10.1f %9.1f %9.1f %9.1f %9.1f %9.1f", k,
+                         static_cast<double>(r.costvet[k]), static_cast<double>(r.costh[k]),
+                         static_cast<double>(r.costo[k]), static_cast<double>(r.costfix[k]),
+                         static_cast<double>(r.costf[k]), static_cast<double>(r.cost[k]));
+    copy_texts(run, 1);
+    std::fprintf(run.out, "\n               %10.1f %9.1f %9.1f %9.1f %9.1f %9.1f", static_cast<double>(r.costvetc),
+                 static_cast<double>(r.costhc), static_cast<double>(r.costoc), static_cast<double>(r.costfixc),
+                 static_cast<double>(r.costfc), static_cast<double>(r.costc));
+}
+
+// Breeding bulls, mating and difficult calvings (label texts 506-511): the
+// bull's four cost items in one row, then one text before each value.
+const ReportRow mating_costs[] = {
+    {1, "%8.1f", {VAL(costimc)}},
+    {1, "%8.1f", {VAL(costimh)}},
+    {1, "%8.1f", {VAL(costdysc)}},
+    {1, "%8.1f", {VAL(costdys)}},
+};
+
+void bull_costs(Run& run)
+{
+    const Record& r = run.r;
+    copy_texts(run, 2);
+    std::fprintf(run.out, "\n %15.1f %10.1f %10.1f %10.1f", static_cast<double>(r.costvbbt),
+                 static_cast<double>(r.costhbb), static_cast<double>(r.fixcbbt), static_cast<double>(r.costbb));
+    write_rows(run, mating_costs);
+}
+
+// Costs per cow, per calf and per animal sold, per head and per kg (label
+// texts 512-529). The rows of the animals sold are shown when their category
+// is not below 1e-6.
+#define SOLD(k) [](const Record& r) { return !(r.l1[k] < 1e-6); }
+const ReportRow product_costs[] = {
+    {3, "%10.0f", {VAL(costcowy)}},
+    {1, "%10.0f", {VAL(costcw)}},
+    {1, "%10.0f", {VAL(costcwf)}},
+    {1, "%10.2f", {VAL(costcwfkg)}},
+    {1, "%10.0f", {VAL(costcwm)}},
+    {1, "%10.2f", {VAL(costcwmkg)}},
+    {1, "%10.0f", {VAL(costfatb)}, SOLD(14)},
+    {1, "%10.0f", {VAL(costfath)}, SOLD(12)},
+    {1, "%10.0f", {VAL(costfatc)}, SOLD(17)},
+    {1, "%10.2f", {VAL(costfatbkg)}, SOLD(14)},
+    {1, "%10.2f", {VAL(costfathkg)}, SOLD(12)},
+    {1, "%10.2f", {VAL(costfatckg)}, SOLD(17)},
+    {1, "%10.0f", {VAL(costhnpr)}, SOLD(23)},
+    {1, "%10.0f", {VAL(costhpr)}, SOLD(24)},
+    {1, "%10.2f", {VAL(costhnprkg)}, SOLD(23)},
+    {1, "%10.2f", {VAL(costhprkg)}, SOLD(24)},
+};
+#undef SOLD
+
+// Carcass prices per kg (label texts 530-533).
+void carcass_prices(Run& run)
+{
+    const Record& r = run.r;
+    copy_texts(run, 4);
+    std::fprintf(run.out, "\n %5.1f %10.1f %10.1f %8.1f", static_cast<double>(r.pr[12]), static_cast<double>(r.pr[14]),
+                 static_cast<double>(r.pr[17]), static_cast<double>(r.pr[29]));
+}
+
+// Revenue per head (label text 534).
+void revenues(Run& run)
+{
+    const Record& r = run.r;
+    copy_texts(run, 1);
+    for (int k = 1; k <= r.CC; ++k)
+        if (present(r, k))
+            std::fprintf(run.out, "\n  Category %3d %15.1f", k, static_cast<double>(r.rev[k]));
+}
+
+// Discounted expressions per category, of difficult calving and of the two
+// components (label texts 535-539).
+const ReportRow expressions[] = {
+    {1, "%8.3f", {VAL(NDEdys)}},
+    {1, "%8.3f", {VAL(NDEd)}},
+    {1, "%8.3f", {VAL(NDEm)}},
+};
+
+void discounted_expressions(Run& run)
+{
+    const Record& r = run.r;
+    copy_texts(run, 2);
+    for (int k = 1; k <= r.CC; ++k)
+        if (present(r, k))
+            std::fprintf(run.out, "\n  Category %2d %15.5f %15.5f", k, static_cast<double>(r.NDEr[k]),
+                         static_cast<double>(r.NDEc[k]));
+    write_rows(run, expressions);
+}
+
+// Revenues, subsidies, costs and profit per cow and year (label texts 540-547).
+const ReportRow totals[] = {
+    {3, "%10.1f", {VAL(Trev)}},
+    {1, "%10.1f", {VAL(dot)}},
+    {1, "%10.1f", {VAL(Tcost)}},
+    {1, "%10.1f", {VAL(Tprof)}},
+    {1, "%10.1f", {VAL(profitab)}},
+    {1, "%10.1f", {VAL(profitabd)}},
+};
+
+// The trait rows of the economic values and weights: a trait of status 0
+// has no label text, one of status 1 has its text skipped; one of status 2
+// has its text copied and its row written when shown(t) holds, and its text
+// skipped otherwise.
+template <class Shown, class Write>
+void trait_rows(Run& run, Shown shown, Write write)
+{
+    for (int t = 1; t <= 33; ++t) {
+        int status = run.r.to[t];
+        if (status == 0)
+            continue;
+        if (status == 2 && shown(t)) {
+            copy_texts(run, 1);
+            write(t);
+        } else {
+            skip_texts(run, 1);
+        }
+    }
+}
+
+bool always(int)
+{
+    return true;
+}
+
+// Marginal economic values (label texts 548-571).
+void marginal_values(Run& run)
+{
+    copy_texts(run, 1);
+    trait_rows(run, always, [&](int t) { std::fprintf(run.out, "%9.3f", static_cast<double>(run.r.ew[t])); });
+}
+
+// Economic weights of the direct and the maternal component, a dash where
+// the component has no weight (label texts 572-595).
+void economic_weights(Run& run)
+{
+    const Record& r = run.r;
+    FILE* out = run.out;
+    copy_texts(run, 1);
+    auto shown = [&](int t) { return !(std::fabs(r.ew_d[t]) < 1e-6 && std::fabs(r.ew_m[t]) < 1e-6); };
+    trait_rows(run, shown, [&](int t) {
+        double d = r.ew_d[t], m = r.ew_m[t];
+        bool has_d = std::fabs(d) > 1e-6, has_m = std::fabs(m) > 1e-6;
+        if (r.tt[t] == 0)
+            std::fprintf(out, "\n%12.4f         -", d);
+        else if (r.tt[t] == 1)
+            std::fprintf(out, "\n      -      %12.4f", m);
+        else if (r.tt[t] == 2) {
+            if (has_d && has_m)
+                std::fprintf(out, "\n%12.4f %12.4f", d, m);
+            else if (has_d)
+                std::fprintf(out, "\n%12.4f         -", d);
+            else if (has_m)
+                std::fprintf(out, "\n      -      %12.4f", m);
+        }
+    });
+}
+
+const char* const both_cells = "                                      %10.3f       %10.3f\n";
+const char* const direct_cell = "                                      %10.3f             -\n";
+const char* const maternal_cell = "                                            -          %10.3f\n";
+
+// Relative weights within the direct and within the maternal component,
+// with a genetic standard deviation per component (label texts 596-621).
+// Production system 3 reports the direct component only.
+void relative_within(Run& run)
+{
+    const Record& r = run.r;
+    FILE* out = run.out;
+    if (r.gstd != 2) {
+        skip_texts(run, 26);
+        return;
+    }
+    bool own_heifers = r.prodsys == 1 || r.prodsys == 2;
+    copy_texts(run, 1);
+    trait_rows(run, always, [&](int t) {
+        if (r.tt[t] == 2 && own_heifers)
+            std::fprintf(out, both_cells, static_cast<double>(r.ewr_dd[t]), static_cast<double>(r.ewr_mm[t]));
+        else if (r.tt[t] == 0 || r.tt[t] == 2)
+            std::fprintf(out, direct_cell, static_cast<double>(r.ewr_dd[t]));
+        else if (r.tt[t] == 1)
+            std::fprintf(out, maternal_cell, static_cast<double>(r.ewr_mm[t]));
+    });
+    // Two closing texts: the first for production systems 1 and 2, the
+    // second for production system 3.
+    if (own_heifers) {
+        copy_texts(run, 1);
+        skip_texts(run, 1);
+    } else {
+        skip_texts(run, 1);
+        copy_texts(run, 1);
+    }
+}
+
+// Relative weights in per cent of the total, and the shares of the two
+// components (label texts 622-647).
+void relative_of_total(Run& run)
+{
+    const Record& r = run.r;
+    FILE* out = run.out;
+    if (!(r.gstd == 2 && (r.prodsys == 1 || r.prodsys == 2))) {
+        skip_texts(run, 26);
+        return;
+    }
+    copy_texts(run, 1);
+    trait_rows(run, always, [&](int t) {
+        if (r.tt[t] == 2)
+            std::fprintf(out, both_cells, static_cast<double>(r.ewr_da[t]), static_cast<double>(r.ewr_ma[t]));
+        else if (r.tt[t] == 0)
+            std::fprintf(out, direct_cell, static_cast<double>(r.ewr_da[t]));
+        else if (r.tt[t] == 1)
+            std::fprintf(out, maternal_cell, static_cast<double>(r.ewr_ma[t]));
+    });
+    // A breeding goal without any standardised weight has no shares: both
+    // are shown as 0 rather than as the quotient 0/0.
+    double sum = r.ewsum;
+    double share_d = sum != 0.0 ? 100.0 * static_cast<double>(r.ewsum_d) / sum : 0.0;
+    double share_m = sum != 0.0 ? 100.0 * static_cast<double>(r.ewsum_m) / sum : 0.0;
+    copy_texts(run, 1);
+    std::fprintf(out, "                                   %10.3f       %10.3f", share_d, share_m);
+    copy_texts(run, 1);
+}
+
+// Relative weights with one genetic standard deviation per trait (label
+// texts 648-672).
+void relative_per_trait(Run& run)
+{
+    if (run.r.gstd != 3) {
+        skip_texts(run, 25);
+        return;
+    }
+    copy_texts(run, 1);
+    trait_rows(run, always, [&](int t) {
+        std::fprintf(run.out, "                                        %7.3f", static_cast<double>(run.r.ewr_dd[t]));
+    });
+    copy_texts(run, 1);
+}
+
+} // namespace
+
+void report_economics(Run& run)
+{
+    feed_costs(run);
+    write_rows(run, class_scores);
+    costs_per_head(run);
+    bull_costs(run);
+    write_rows(run, product_costs);
+    carcass_prices(run);
+    revenues(run);
+    discounted_expressions(run);
+    write_rows(run, totals);
+    marginal_values(run);
+    economic_weights(run);
+    relative_within(run);
+    relative_of_total(run);
+    relative_per_trait(run);
+    copy_texts(run, 1); // closing text, 673
+}
+
+} // namespace kaldu

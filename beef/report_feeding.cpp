@@ -1,0 +1,362 @@
+// Results report, second part: the feeding tables of the animal categories,
+// per head: days, energy and PDI requirements, dry matter, fresh feed and
+// the feed, mineral and water costs.
+#include <cstdio>
+
+#include "../common/textio.h"
+#include "report.h"
+
+namespace kaldu {
+
+namespace {
+
+#define VAL(x) [](const Record& r) -> double { return r.x; }
+#define CAT(x) [](const Record& r, int k) -> double { return r.x[k]; }
+
+using PerCat = double (*)(const Record&, int);
+
+bool has(const Record& r, int k)
+{
+    return r.l1[k] > 1e-6;
+}
+
+// One row of a table: a single category gets the bare conversion; several
+// get a line break, then one blank and the conversion per category.
+void write_cells(Run& run, const char* conv, PerCat v, const int* cats, int ncat)
+{
+    if (ncat > 1)
+        std::fputc('\n', run.out);
+    for (int i = 0; i < ncat; ++i) {
+        if (ncat > 1)
+            std::fputc(' ', run.out);
+        std::fprintf(run.out, conv, v(run.r, cats[i]));
+    }
+}
+
+// The common row list and its conversion in each kind of table; nullptr where a table lacks the row.
+enum Table { T3, T8_9, T7, T18, T19, T20, T22, TCOWS, NTABLES };
+
+struct CommonRow {
+    PerCat v;
+    const char* conv[NTABLES];
+};
+
+const CommonRow common_rows[] = {
+    //             3 calves    8, 9 calves  7 lost     18         19         20         22         cows
+    {CAT(d),      {"%7.1f",   "%9.1f",     "%7.1f",   "%7.1f",   "%7.1f",   "%7.1f",   "%7.1f",   "%9.1f"}},
+    {CAT(sl),     {"%7.1f",   "%9.1f",     nullptr,   nullptr,   nullptr,   nullptr,   nullptr,   nullptr}},
+    {CAT(wl),     {"%7.1f",   "%9.1f",     nullptr,   nullptr,   nullptr,   nullptr,   nullptr,   nullptr}},
+    {CAT(nesl),   {"%7.1f",   "%9.1f",     nullptr,   nullptr,   nullptr,   nullptr,   nullptr,   nullptr}},
+    {CAT(newl),   {"%7.1f",   "%9.1f",     nullptr,   nullptr,   nullptr,   nullptr,   nullptr,   nullptr}},
+    {CAT(nepc),   {nullptr,   nullptr,     nullptr,   nullptr,   nullptr,   "%9.1f",   "%9.0f",   nullptr}},
+    {CAT(pdipc),  {nullptr,   nullptr,     nullptr,   nullptr,   nullptr,   "%9.0f",   "%9.0f",   nullptr}},
+    {CAT(nes),    {"%7.1f",   "%9.1f",     "%9.1f",   "%8.1f",   "%9.0f",   "%8.1f",   "%9.0f",   "%9.0f"}},
+    {CAT(new_),   {"%7.1f",   "%9.1f",     "%9.1f",   "%8.1f",   "%9.0f",   "%8.1f",   "%9.0f",   "%9.0f"}},
+    {CAT(ne),     {"%7.1f",   "%9.1f",     "%9.1f",   "%8.1f",   "%9.0f",   "%8.1f",   "%9.0f",   "%9.0f"}},
+    {CAT(pdisl),  {"%8.0f",   "%9.0f",     nullptr,   nullptr,   nullptr,   nullptr,   nullptr,   nullptr}},
+    {CAT(pdiwl),  {"%8.0f",   "%9.0f",     nullptr,   nullptr,   nullptr,   nullptr,   nullptr,   nullptr}},
+    {CAT(pdis),   {"%8.0f",   "%9.0f",     "%9.1f",   "%9.0f",   "%9.0f",   "%9.0f",   "%9.0f",   "%9.0f"}},
+    {CAT(pdiw),   {"%8.0f",   "%9.0f",     "%9.1f",   "%9.0f",   "%9.0f",   "%9.0f",   "%9.0f",   "%9.0f"}},
+    {CAT(pdi),    {"%8.0f",   "%9.0f",     "%9.1f",   "%9.0f",   "%9.0f",   "%9.0f",   "%9.0f",   "%9.0f"}},
+    {CAT(atdrys), {"%10.1f",  "%10.1f",    "%10.1f",  "%10.1f",  "%10.1f",  "%10.1f",  "%10.1f",  "%9.1f"}},
+    {CAT(addrys), {"%10.3f",  "%10.3f",    "%10.3f",  "%10.3f",  "%10.3f",  "%10.3f",  "%10.3f",  "%9.3f"}},
+    {CAT(atdryw), {"%10.1f",  "%10.1f",    "%10.1f",  "%10.1f",  "%10.1f",  "%10.1f",  "%10.1f",  "%9.1f"}},
+    {CAT(addryw), {"%10.3f",  "%10.3f",    "%10.3f",  "%10.3f",  "%10.3f",  "%10.3f",  "%10.3f",  "%9.3f"}},
+    {CAT(fs),     {"%7.1f",   "%9.1f",     "%9.1f",   "%8.1f",   "%8.1f",   "%8.1f",   "%9.0f",   "%9.1f"}},
+    {CAT(fw0),    {"%7.1f",   "%9.1f",     "%9.1f",   "%8.1f",   "%8.1f",   "%8.1f",   "%9.0f",   "%9.1f"}},
+    {CAT(costfs), {"%7.1f",   "%9.1f",     "%9.1f",   "%8.1f",   "%8.1f",   "%8.1f",   "%9.0f",   "%9.1f"}},
+    {CAT(costfw), {"%7.1f",   "%9.1f",     "%9.1f",   "%8.1f",   "%8.1f",   "%8.1f",   "%9.0f",   "%9.1f"}},
+    {CAT(costm),  {nullptr,   nullptr,     "%7.1f",   "%7.1f",   "%8.1f",   "%7.1f",   "%8.1f",   "%9.1f"}},
+    {CAT(costwt), {nullptr,   nullptr,     "%7.1f",   "%7.1f",   "%8.1f",   "%7.1f",   "%8.1f",   "%9.1f"}},
+};
+
+// A table of the common row list: heading texts, then its rows, one label
+// text before each row but the first; when not written, all its texts are skipped.
+struct CommonTable {
+    Table table;
+    int heading;
+    int cats[6];
+    int ncat;
+    ReportTest when; // null: always written
+};
+
+void common_table(Run& run, const CommonTable& t)
+{
+    int rows = 0;
+    for (const CommonRow& row : common_rows)
+        if (row.conv[t.table])
+            ++rows;
+    if (t.when && !t.when(run.r)) {
+        skip_texts(run, t.heading + rows - 1);
+        return;
+    }
+    copy_texts(run, t.heading);
+    bool first = true;
+    for (const CommonRow& row : common_rows) {
+        if (!row.conv[t.table])
+            continue;
+        if (!first)
+            copy_texts(run, 1);
+        first = false;
+        write_cells(run, row.conv[t.table], row.v, t.cats, t.ncat);
+    }
+}
+
+// The tables of the common row list, with the label texts they take.
+bool culled_before_mating_present(const Record& r)
+{
+    return has(r, 18);
+}
+bool not_conceived_present(const Record& r)
+{
+    return has(r, 19);
+}
+// Replacement females are bought when the own female calves do not suffice, and always in system 3.
+bool purchased_present(const Record& r)
+{
+    return r.Nfrp > r.Nfcw || r.prodsys == 3;
+}
+bool first_calving_present(const Record& r)
+{
+    return has(r, 22);
+}
+
+const CommonTable calves_dead{T3, 8, {3}, 1, nullptr};                                    // 120-147
+const CommonTable heifers_lost{T7, 3, {7}, 1, nullptr};                                   // 216-234
+const CommonTable calves_sold{T8_9, 3, {8, 9}, 2, nullptr};                               // 235-257
+const CommonTable culled_before_mating{T18, 3, {18}, 1, culled_before_mating_present};    // 311-329
+const CommonTable not_conceived{T19, 3, {19}, 1, not_conceived_present};                  // 330-348
+const CommonTable purchased{T20, 3, {20}, 1, purchased_present};                          // 349-369
+const CommonTable first_calving{T22, 3, {22}, 1, first_calving_present};                  // 370-390
+const CommonTable cows_cycle1{TCOWS, 5, {25, 26, 27, 28, 29, 30}, 6, nullptr};            // 410-430
+const CommonTable cows_cycle2{TCOWS, 5, {31, 32, 33, 34, 35, 36}, 6, nullptr};            // 431-451
+const CommonTable cows_cycle3{TCOWS, 5, {37, 38, 39, 40, 41, 42}, 6, nullptr};            // 452-472
+
+// Label texts 148-157: fattened bulls, died (4), culled (15), slaughtered (14).
+struct CatRow {
+    PerCat v;
+    const char* conv;
+};
+
+const int bull_cats[] = {4, 15, 14};
+const CatRow bull_rows[] = {
+    {CAT(d), "%8.1f"},      {CAT(ne), "%8.1f"},     {CAT(pdi), "%8.0f"}, {CAT(costwt), "%8.1f"},
+    {CAT(atdry), "%10.1f"}, {CAT(addry), "%10.3f"}, {CAT(f), "%8.1f"},   {CAT(costff), "%8.0f"},
+};
+
+void fattened_bulls(Run& run)
+{
+    const Record& r = run.r;
+    if (!(has(r, 4) || has(r, 14) || has(r, 15))) {
+        skip_texts(run, 10);
+        return;
+    }
+    copy_texts(run, 3);
+    bool first = true;
+    for (const CatRow& row : bull_rows) {
+        if (!first)
+            copy_texts(run, 1);
+        first = false;
+        write_cells(run, row.conv, row.v, bull_cats, 3);
+    }
+}
+
+// Label texts 158-186 and 187-215: fattened castrates (5, 16, 17) and heifers (6, 13, 12). After the rows of days
+// and water come the rows of intensive fattening (feedlot 1) or of fattening with pasture (feedlot 2);
+// the texts of the other kind are skipped. A row "alone" holds the slaughtered group's value only.
+struct FatRow {
+    PerCat v;
+    const char* conv; // of each cell; for a row alone, the whole line with its dashes
+    bool alone = false;
+};
+
+struct FatTable {
+    int cats[3];
+    int present[3]; // categories of the presence test
+    FatRow intensive[6];
+    FatRow pasture[19];
+};
+
+const FatTable castrates{
+    {5, 16, 17},
+    {5, 16, 17},
+    {{CAT(ne), "%9.1f"}, {CAT(pdi), "%9.0f"}, {CAT(atdry), "%10.1f"}, {CAT(addry), "%10.3f"}, {CAT(f), "%9.1f"},
+     {CAT(costff), "%9.0f"}},
+    {{CAT(new_), "%9.1f"},
+     {CAT(nes), "%9.1f"},
+     {CAT(neas), "\n         -         - %9.1f", true},
+     {CAT(pdiw), "%9.0f"},
+     {CAT(pdis), "%9.0f"},
+     {CAT(pdias), "\n         -         - %9.0f", true},
+     {CAT(atdryw), "%10.1f"},
+     {CAT(addryw), "%10.3f"},
+     {CAT(atdrys), "%10.1f"},
+     {CAT(addrys), "%10.3f"},
+     {CAT(atdryfas), "\n          -          - %10.1f", true},
+     {CAT(addryfas), "\n          -          - %10.3f", true},
+     {CAT(fs), "%9.1f"},
+     {CAT(fw0), "%9.1f"},
+     {CAT(fas), "\n         -         - %9.1f", true},
+     {CAT(costfw), "%9.0f"},
+     {CAT(costfs), "%9.0f"},
+     {CAT(costfas), "\n         -         - %9.0f", true},
+     {CAT(costm), "%9.0f"}},
+};
+
+const FatTable fattened_heifers{
+    {6, 13, 12},
+    {6, 12, 13},
+    {{CAT(ne), "%9.1f"}, {CAT(pdi), "%9.0f"}, {CAT(atdry), "%10.1f"}, {CAT(addry), "%10.3f"}, {CAT(f), "%9.1f"},
+     {CAT(costff), "%9.1f"}},
+    {{CAT(new_), "%9.1f"},
+     {CAT(nes), "%9.1f"},
+     {CAT(neas), "\n         -         - %9.1f", true},
+     {CAT(pdiw), "%9.0f"},
+     {CAT(pdis), "%9.0f"},
+     {CAT(pdias), "\n         -         - %9.0f", true},
+     {CAT(atdryw), "%10.1f"},
+     {CAT(addryw), "%10.3f"},
+     {CAT(atdrys), "%10.1f"},
+     {CAT(addrys), "%10.3f"},
+     {CAT(atdryfas), "\n          -          - %10.1f", true},
+     {CAT(addryfas), "\n          -          - %10.3f", true},
+     {CAT(fw0), "%9.1f"},
+     {CAT(fs), "%9.1f"},
+     {CAT(fas), "\n         -         - %9.1f", true},
+     {CAT(costfw), "%9.1f"},
+     {CAT(costfs), "%9.1f"},
+     {CAT(costfas), "\n         -         - %9.1f", true},
+     {CAT(costm), "%9.1f"}},
+};
+
+void fat_rows(Run& run, const FatTable& t, const FatRow* rows, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        copy_texts(run, 1);
+        if (rows[i].alone)
+            std::fprintf(run.out, rows[i].conv, rows[i].v(run.r, t.cats[2]));
+        else
+            write_cells(run, rows[i].conv, rows[i].v, t.cats, 3);
+    }
+}
+
+void fattened(Run& run, const FatTable& t)
+{
+    const Record& r = run.r;
+    // Without fattening (feedlot 0) the groups are empty; the texts are skipped all the same.
+    bool written = (has(r, t.present[0]) || has(r, t.present[1]) || has(r, t.present[2])) &&
+                   (r.feedlot == 1 || r.feedlot == 2);
+    if (!written) {
+        skip_texts(run, 29);
+        return;
+    }
+    copy_texts(run, 3);
+    write_cells(run, "%9.1f", CAT(d), t.cats, 3);
+    copy_texts(run, 1);
+    write_cells(run, "%9.1f", CAT(costwt), t.cats, 3);
+    if (r.feedlot == 1) {
+        fat_rows(run, t, t.intensive, 6);
+        skip_texts(run, 19);
+    } else {
+        skip_texts(run, 6);
+        fat_rows(run, t, t.pasture, 19);
+    }
+}
+
+// Label texts 258-280: the young bulls of the performance test that are selected and sold (category 10).
+bool bull_test(const Record& r)
+{
+    return r.prodsys == 1;
+}
+
+const ReportRow test_bulls[] = {
+    {3, "%7.3f", {VAL(adgwt)}, bull_test},     {1, "%7.3f", {VAL(adgtm)}, bull_test},
+    {1, "%9.1f", {VAL(nebt)}, bull_test},      {1, "%9.1f", {VAL(net)}, bull_test},
+    {1, "%9.1f", {VAL(netse)}, bull_test},     {1, "%9.0f", {VAL(pditb)}, bull_test},
+    {1, "%9.0f", {VAL(pdit)}, bull_test},      {1, "%9.0f", {VAL(pditse)}, bull_test},
+    {1, "%10.1f", {VAL(atdrytb)}, bull_test},  {1, "%10.3f", {VAL(addrytb)}, bull_test},
+    {1, "%10.1f", {VAL(atdryt)}, bull_test},   {1, "%10.3f", {VAL(addryt)}, bull_test},
+    {1, "%10.1f", {VAL(atdrytse)}, bull_test}, {1, "%10.3f", {VAL(addrytse)}, bull_test},
+    {1, "%7.1f", {VAL(ftb)}, bull_test},       {1, "%7.1f", {VAL(ft)}, bull_test},
+    {1, "%7.1f", {VAL(fts)}, bull_test},       {1, "%9.1f", {VAL(costftb)}, bull_test},
+    {1, "%9.1f", {VAL(costft)}, bull_test},    {1, "%9.1f", {VAL(costftse)}, bull_test},
+    {1, "%9.1f", {VAL(costwt[10])}, bull_test},
+};
+
+// Label texts 281-296: the herd's breeding bulls, pasture and stable season.
+const ReportRow breeding_bulls[] = {
+    {3, "%9.0f", {VAL(nebbs)}},     {1, "%9.0f", {VAL(nebbw)}},     {1, "%9.0f", {VAL(pdibbs)}},
+    {1, "%9.0f", {VAL(pdibbw)}},    {1, "%10.1f", {VAL(atdrybbs)}}, {1, "%10.3f", {VAL(addrybbs)}},
+    {1, "%10.1f", {VAL(atdrybbw)}}, {1, "%10.3f", {VAL(addrybbw)}}, {1, "%9.0f", {VAL(fbbs)}},
+    {1, "%9.0f", {VAL(fbbw)}},      {1, "%9.0f", {VAL(costfbbs)}},  {1, "%9.0f", {VAL(costfbbw)}},
+    {1, "%9.0f", {VAL(costmbb)}},   {1, "%9.0f", {VAL(costwtbb)}},
+};
+
+// Label texts 297-310: test bulls not selected (category 11), fed up to the end of the test.
+bool rejected(const Record& r)
+{
+    return has(r, 11);
+}
+
+const ReportRow rejected_bulls[] = {
+    {3, "%7.1f", {VAL(d[11])}, rejected},     {1, "%8.1f", {VAL(nebt)}, rejected},
+    {1, "%8.1f", {VAL(net)}, rejected},       {1, "%9.0f", {VAL(pditb)}, rejected},
+    {1, "%9.0f", {VAL(pdit)}, rejected},      {1, "%10.1f", {VAL(atdrytb)}, rejected},
+    {1, "%10.3f", {VAL(addrytb)}, rejected},  {1, "%10.1f", {VAL(atdryt)}, rejected},
+    {1, "%10.3f", {VAL(addryt)}, rejected},   {1, "%9.1f", {VAL(costftb)}, rejected},
+    {1, "%9.1f", {VAL(costft)}, rejected},    {1, "%7.1f", {VAL(costwt[11])}, rejected},
+};
+
+// Label texts 391-409: open (23) and pregnant (24) breeding heifers sold, the rows of the lost rearing
+// heifers' table as cell pairs with a dash for an absent category.
+void heifers_sold(Run& run)
+{
+    const Record& r = run.r;
+    int rows = 0;
+    for (const CommonRow& row : common_rows)
+        if (row.conv[T7])
+            ++rows;
+    if (!(has(r, 23) || has(r, 24))) {
+        skip_texts(run, 3 + rows - 1);
+        return;
+    }
+    copy_texts(run, 3);
+    bool first = true;
+    for (const CommonRow& row : common_rows) {
+        if (!row.conv[T7])
+            continue;
+        if (!first)
+            copy_texts(run, 1);
+        first = false;
+        common::print23(run.out, r.l1[23], r.l1[24], static_cast<float>(row.v(r, 23)),
+                        static_cast<float>(row.v(r, 24)));
+    }
+}
+
+#undef VAL
+#undef CAT
+
+} // namespace
+
+void report_feeding(Run& run)
+{
+    common_table(run, calves_dead);
+    fattened_bulls(run);
+    fattened(run, castrates);
+    fattened(run, fattened_heifers);
+    common_table(run, heifers_lost);
+    common_table(run, calves_sold);
+    write_rows(run, test_bulls);
+    write_rows(run, breeding_bulls);
+    write_rows(run, rejected_bulls);
+    common_table(run, culled_before_mating);
+    common_table(run, not_conceived);
+    common_table(run, purchased);
+    common_table(run, first_calving);
+    heifers_sold(run);
+    common_table(run, cows_cycle1);
+    common_table(run, cows_cycle2);
+    common_table(run, cows_cycle3);
+}
+
+} // namespace kaldu

@@ -1,0 +1,224 @@
+// Results report, first part: herd structure, reproduction, cow weights,
+// animals per cow, calf growth, replacement heifers, fattening and the
+// performance test of young bulls.
+#include <cstdio>
+
+#include "../common/textio.h"
+#include "report.h"
+
+namespace kaldu {
+
+namespace {
+
+#define VAL(x) [](const Record& r) -> double { return r.x; }
+
+bool has(const Record& r, int k)
+{
+    return r.l1[k] > 1e-6;
+}
+
+// Label texts 3-7: iterations of the herd model.
+void iterations(Run& run)
+{
+    copy_texts(run, 5);
+    std::fprintf(run.out, "\nNumber of iterations: %d", run.r.iter);
+}
+
+// Label texts 8-11: stationary share of every cow state.
+void cow_states(Run& run)
+{
+    const Record& r = run.r;
+    copy_texts(run, 4);
+    for (int s = 1; s <= r.TT; ++s)
+        std::fprintf(run.out, s == 1 ? "\n  Category %3d: %8.4f\n" : "  Category %3d: %8.4f\n", s + 24, r.l2[s]);
+}
+
+// Label texts 12-15: cows per reproductive cycle, with their sum in single precision, and productive life.
+void cycles(Run& run)
+{
+    const Record& r = run.r;
+    copy_texts(run, 2);
+    float sum = 0.0f;
+    for (int c = 1; c <= r.LL; ++c) {
+        std::fprintf(run.out, c == 1 ? "\nReproductive cycle %2d: %8.4f\n" : "Reproductive cycle %2d: %8.4f\n", c,
+                     r.l4[c - 1]);
+        sum = c == 1 ? static_cast<float>(r.l4[0]) : static_cast<float>(sum + r.l4[c - 1]);
+    }
+    std::fprintf(run.out, "Sum: %8.4f\n", sum);
+    copy_texts(run, 1);
+    std::fprintf(run.out, "%8.2f", r.avelifecy);
+    copy_texts(run, 1);
+    std::fprintf(run.out, "%8.2f\n", r.avelifecc);
+}
+
+// Label texts 16-23: conception, mean calving and mating days, calving interval, difficult calvings.
+void reproduction(Run& run)
+{
+    const Record& r = run.r;
+    copy_texts(run, 3);
+    std::fprintf(run.out, "%8.2f\n", r.crh1mp);
+    copy_texts(run, 1);
+    for (int c = 1; c <= r.LL - 1; ++c)
+        std::fprintf(run.out, c == 1 ? "\n  Reproductive cycle %2d: %8.4f\n" : "  Reproductive cycle %2d: %8.4f\n", c,
+                     r.crcmp[c - 1]);
+    copy_texts(run, 1);
+    int day = rounded(r.davcal);
+    common::dfdsjf(run.out, day);
+    std::fprintf(run.out, " (days from January 1st: %d))", day);
+    copy_texts(run, 1);
+    day = rounded(r.davmat);
+    common::dfdsjf(run.out, day);
+    std::fprintf(run.out, " (days from January 1st: %d)", day);
+    copy_texts(run, 1);
+    std::fprintf(run.out, "%d", rounded(r.intcmc));
+    copy_texts(run, 1);
+    std::fprintf(run.out, "%7.4f\n", r.dysav);
+}
+
+// Label texts 24-30: cow weights after calving, at leaving dead, culled and culled open; cycles 1 to 3.
+const ReportRow cow_weights[] = {
+    {4, "\n  %7.1f %7.1f %7.1f", {VAL(wcacal[0]), VAL(wcacal[1]), VAL(wcacal[2])}},
+    {1, "\n  %7.1f %7.1f %7.1f", {VAL(wcc[0]), VAL(wcc[1]), VAL(wcc[2])}},
+    {1, "\n  %7.1f %7.1f %7.1f", {VAL(wcd[0]), VAL(wcd[1]), VAL(wcd[2])}},
+    {1, "\n  %7.1f %7.1f %7.1f\n", {VAL(wccw[0]), VAL(wccw[1]), VAL(wccw[2])}},
+};
+
+// Label texts 31-55: animals per cow in categories 1 to 24, then the numbers of calves and heifers.
+const ReportRow calf_numbers[] = {
+    {1, "%6.3f", {VAL(Ncal)}},
+    {1, "%6.3f", {VAL(suml1)}},
+    {1, "%6.3f", {VAL(Nfcba)}},
+    {1, "%6.3f", {VAL(Nmcba)}},
+    {1, "%6.3f", {VAL(Nfc48a)}},
+    {1, "%6.3f", {VAL(Nmc48a)}},
+    {1, "%6.3f", {VAL(losfw)}},
+    {1, "%6.3f", {VAL(losmw)}},
+    {1, "%6.3f", {VAL(Nfcw)}},
+    {1, "%6.3f", {VAL(Nmcw)}},
+    {1, "%6.3f", {VAL(Nmcf)}},
+    {1, "%6.3f", {VAL(Nmcfc)}},
+    {1, "%6.3f", {VAL(Nmcfb)}},
+    {1, "%6.3f", {VAL(Nfmat)}},
+    {1, "%6.3f", {VAL(Nfrp)}},
+    // surplus female calves; in production system 3 every weaned female calf is surplus
+    {1, "%6.3f", {[](const Record& r) -> double { return r.prodsys == 3 ? r.Nfcw : r.Nfav; }}},
+    {1, "%6.3f", {VAL(l1[8])}},
+    {1, "%6.3f", {VAL(Nffa)}},
+    {1, "%6.3f", {VAL(l1[23])}, [](const Record& r) { return r.prodsys != 3; }},
+    {1, "%6.3f", {VAL(l1[24])}, [](const Record& r) { return r.prodsys != 3; }},
+};
+
+void animals(Run& run)
+{
+    const Record& r = run.r;
+    copy_texts(run, 5);
+    for (int k = 1; k <= 24; ++k)
+        std::fprintf(run.out, k == 1 ? "\n  Category %2d: %8.4f\n" : "  Category %2d: %8.4f\n", k, r.l1[k]);
+    write_rows(run, calf_numbers);
+}
+
+// Label texts 56-70: daily gains of the calves in the three growth segments, weaning, calves lost.
+const ReportRow calf_growth[] = {
+    {4, "%7.3f", {VAL(adgcon1f)}}, {1, "%7.3f", {VAL(adgcon1m)}}, {1, "%7.3f", {VAL(adgcon2f)}},
+    {1, "%7.3f", {VAL(adgcon2m)}}, {1, "%7.3f", {VAL(adgcon3f)}}, {1, "%7.3f", {VAL(adgcon3m)}},
+    {1, "%6.0f", {VAL(agew)}},     {1, "%6.0f", {VAL(agedcw)}},   {1, "%6.1f", {VAL(wwf)}},
+    {1, "%6.1f", {VAL(wwm)}},      {1, "%6.1f", {VAL(wdcwf)}},    {1, "%6.1f", {VAL(wdcwm)}},
+};
+
+// Label texts 71-89: replacement heifers, written when heifers calve for the first time in the herd.
+bool first_calvings(const Record& r)
+{
+    return has(r, 22);
+}
+
+const ReportRow heifers[] = {
+    {4, "%7.3f", {VAL(phmat1)}, first_calvings},
+    {1, "%7.3f", {VAL(phmat2)}, first_calvings},
+    {1, "%7.3f", {VAL(crhmp)}, first_calvings},
+    {1, "\n  %7.3f %7.3f %7.3f", {VAL(php1), VAL(php2), VAL(php3)}, first_calvings},
+    {1, "\n  %7.0f %7.0f %7.0f", {VAL(agehmat1), VAL(agehmat2), VAL(agehmat3)}, first_calvings},
+    {1, "\n  %7.1f %7.1f %7.1f", {VAL(whmat1), VAL(whmat2), VAL(whmat3)}, first_calvings},
+    {1, "\n  %7.0f %7.0f %7.0f", {VAL(ageh1cal), VAL(ageh2cal), VAL(ageh3cal)}, first_calvings},
+    {1, "\n  %7.1f %7.1f %7.1f", {VAL(wh1cal), VAL(wh2cal), VAL(wh3cal)}, first_calvings},
+    {1, "%7.0f", {VAL(agehmat)}, first_calvings},
+    {1, "%7.1f", {VAL(whmat)}, first_calvings},
+    {1, "%7.0f", {VAL(agecal)}, first_calvings},
+    {1, "%7.1f", {VAL(whcal)}, first_calvings},
+    {1, "%7.0f", {VAL(agehcmat)}, first_calvings},
+    {1, "%7.1f", {VAL(whcmat)}, first_calvings},
+    {1, "%7.0f", {VAL(agedmh)}, first_calvings},
+    {1, "%7.1f", {VAL(whdmh)}, first_calvings},
+};
+
+// Label texts 90-91: weights of the open and the pregnant breeding heifers sold.
+const ReportRow sold_heifers[] = {
+    {1, "%7.1f", {VAL(wnphse)}, [](const Record& r) { return has(r, 23); }},
+    {1, "%7.1f", {VAL(wphse)}, [](const Record& r) { return has(r, 24); }},
+};
+
+// Label texts 92-109: ages and weights in fattening; its tests compare with 0.
+bool heifers_fattened(const Record& r)
+{
+    return r.l1[12] > 0;
+}
+bool bulls_fattened(const Record& r)
+{
+    return r.l1[14] > 0;
+}
+bool castrates_fattened(const Record& r)
+{
+    return r.l1[17] > 0;
+}
+
+const ReportRow fattening[] = {
+    {3, nullptr, {}, [](const Record& r) { return heifers_fattened(r) || bulls_fattened(r) || castrates_fattened(r); }},
+    {1, "%7.0f", {VAL(agesf)}, heifers_fattened},
+    {1, "%7.0f", {VAL(agesm)}, bulls_fattened},
+    {1, "%7.0f", {VAL(agesc)}, castrates_fattened},
+    {1, "%7.0f", {VAL(agedwsf)}, heifers_fattened},
+    {1, "%7.1f", {VAL(wdwsf)}, heifers_fattened},
+    {1, "%7.0f", {VAL(agedwsm)}, bulls_fattened},
+    {1, "%7.1f", {VAL(wdwsm)}, bulls_fattened},
+    {1, "%7.0f", {VAL(agedwsc)}, castrates_fattened},
+    {1, "%7.1f", {VAL(wdwsc)}, castrates_fattened},
+    {1, "%7.0f", {VAL(agecwsf)}, heifers_fattened},
+    {1, "%7.1f", {VAL(wcwsf)}, heifers_fattened},
+    {1, "%7.0f", {VAL(agecwsm)}, bulls_fattened},
+    {1, "%7.1f", {VAL(wcwsm)}, bulls_fattened},
+    {1, "%7.0f", {VAL(agecwsc)}, castrates_fattened},
+    {1, "%7.1f", {VAL(wcwsc)}, castrates_fattened},
+};
+
+// Label texts 110-119: performance test of young bulls, production system 1 only.
+bool bull_test(const Record& r)
+{
+    return r.prodsys == 1;
+}
+
+const ReportRow performance_test[] = {
+    {4, "%7.0f", {VAL(agebbst)}, bull_test}, {1, "%7.1f", {VAL(wbbst)}, bull_test},
+    {1, "%7.0f", {VAL(agebbt)}, bull_test},  {1, "%7.1f", {VAL(wbbt)}, bull_test},
+    {1, "%7.0f", {VAL(agebbse)}, bull_test}, {1, "%7.1f", {VAL(wbbse)}, bull_test},
+    {1, "%7.3f", {VAL(adgtm)}, bull_test},
+};
+
+#undef VAL
+
+} // namespace
+
+void report_herd(Run& run)
+{
+    iterations(run);
+    cow_states(run);
+    cycles(run);
+    reproduction(run);
+    write_rows(run, cow_weights);
+    animals(run);
+    write_rows(run, calf_growth);
+    write_rows(run, heifers);
+    write_rows(run, sold_heifers);
+    write_rows(run, fattening);
+    write_rows(run, performance_test);
+}
+
+} // namespace kaldu

@@ -1,0 +1,200 @@
+// Complete runs of the program on the example sets: console, results file,
+// the variable dump CHECK and the transfer files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "common/textio.h"
+#include "testutil.h"
+
+using namespace testutil;
+
+namespace {
+
+// name or name[i] or name[i][j] -> value, from the lines of CHECK
+std::map<std::string, double> read_dump(const std::string& text)
+{
+    std::map<std::string, double> v;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        auto eq = line.find(" = ");
+        if (eq != std::string::npos)
+            v[line.substr(0, eq)] = std::stod(line.substr(eq + 3));
+    }
+    return v;
+}
+
+double get(const std::map<std::string, double>& d, const std::string& key)
+{
+    auto it = d.find(key);
+    return it == d.end() ? 0.0 : it->second; // absent lines are within 1e-6 of 0
+}
+
+std::string idx(const char* name, int i)
+{
+    return std::string(name) + "[" + std::to_string(i) + "]";
+}
+
+bool contains(const std::string& s, const std::string& part)
+{
+    return s.find(part) != std::string::npos;
+}
+
+} // namespace
+
+TEST(CompleteRun, EveryExampleRunsToItsEnd)
+{
+    for (const char* set : {"beef-ps1", "beef-ps2", "beef-ps3"}) {
+        SCOPED_TRACE(set);
+        ScratchDir dir(set);
+        RunResult res = run_kaldu(dir.path, "results.txt\n");
+        EXPECT_EQ(res.status, 0) << res.out;
+        EXPECT_TRUE(contains(res.out, "Calculating economic values (This will take some time)\n"));
+        EXPECT_TRUE(contains(res.out, "  Run # 110\n"));
+        EXPECT_TRUE(contains(res.out, "Writing results to output file\n"));
+        EXPECT_TRUE(contains(res.out, "\nThank you for using the program KALDU.\n"));
+        EXPECT_FALSE(contains(res.out, "Warning"));
+        EXPECT_FALSE(contains(res.out, "Error"));
+        EXPECT_TRUE(file_exists(dir.file("CHECK")));
+        bool ps3 = std::string(set) == "beef-ps3";
+        EXPECT_EQ(file_exists(dir.file("FROM1_3.TXT")), ps3);
+        EXPECT_EQ(file_exists(dir.file("T.TXT")), ps3);
+    }
+}
+
+TEST(CompleteRun, DumpHoldsTheModelsInvariants)
+{
+    for (const char* set : {"beef-ps1", "beef-ps2", "beef-ps3"}) {
+        SCOPED_TRACE(set);
+        ScratchDir dir(set);
+        ASSERT_EQ(run_kaldu(dir.path, "results.txt\n").status, 0);
+        auto d = read_dump(read_file(dir.file("CHECK")));
+        int LL = static_cast<int>(get(d, "LL")), TT = static_cast<int>(get(d, "TT")), CC = static_cast<int>(get(d, "CC"));
+        ASSERT_EQ(TT, 6 * LL - 2);
+        ASSERT_EQ(CC, TT + 24);
+
+        double shares = 0, calvings = 0, cows = 0;
+        for (int s = 1; s <= TT; ++s)
+            shares += get(d, idx("l2", s));
+        for (int c = 0; c < LL; ++c)
+            calvings += get(d, idx("l3", c));
+        for (int k = 25; k <= CC; ++k)
+            cows += get(d, idx("l1", k));
+        EXPECT_NEAR(shares, 1.0, TT * 1e-6);
+        EXPECT_NEAR(get(d, "Ncal"), calvings, 1e-4 + LL * 1e-6);
+        EXPECT_NEAR(cows, 1.0, CC * 1e-4); // one cow in the herd
+        // calves born alive and dead add up to the calvings
+        EXPECT_NEAR(get(d, "Tprof"), get(d, "Trev") - get(d, "Tcost") + get(d, "dot"), 1e-4);
+        EXPECT_NEAR(get(d, "calfloss"), get(d, "l1[1]") + get(d, "l1[2]"), 2e-4);
+        // the summary traits and the weights
+        for (const char* e : {"ew", "ew0"}) {
+            EXPECT_NEAR(get(d, idx(e, 18)),
+                        get(d, idx(e, 14)) + get(d, idx(e, 15)) + get(d, idx(e, 16)) + get(d, idx(e, 17)), 3e-4);
+            EXPECT_NEAR(get(d, idx(e, 23)),
+                        get(d, idx(e, 19)) + get(d, idx(e, 20)) + get(d, idx(e, 21)) + get(d, idx(e, 22)), 3e-4);
+            EXPECT_NEAR(get(d, idx(e, 1)), get(d, idx(e, 24)) + get(d, idx(e, 25)), 2e-4);
+        }
+        // each factor printed with four decimals: the product is known to within
+        // half a unit of the last place times the other factor
+        double nded = get(d, "NDEd"), ndem = get(d, "NDEm");
+        auto bound = [](double ew, double nde) { return 5.1e-5 * (1 + std::fabs(ew) + nde); };
+        for (int k : {1, 2, 3, 5, 6, 7, 8, 9, 10, 26, 27, 28}) {
+            double ew = get(d, idx("ew", k));
+            EXPECT_NEAR(get(d, idx("ew_d", k)), ew * nded, bound(ew, nded)) << k;
+        }
+        for (int k : {1, 2, 3, 4, 11, 13, 29, 33}) {
+            double ew = get(d, idx("ew", k));
+            EXPECT_NEAR(get(d, idx("ew_m", k)), ew * ndem, bound(ew, ndem)) << k;
+        }
+    }
+}
+
+TEST(CompleteRun, TransferFilesOfProductionSystemThree)
+{
+    ScratchDir dir("beef-ps3");
+    ASSERT_EQ(run_kaldu(dir.path, "results.txt\n").status, 0);
+    // trait-choice flags as read, then the statuses of the four feed-intake traits:
+    // heifers and cows 1, fattening 2 (fattened bulls on), fattening on pasture 1
+    EXPECT_EQ(read_file(dir.file("T.TXT")),
+              "/* Data from Production System 3\n"
+              "   Structure of the file:\n"
+              "   - flag[1] to flag[4] to be read as flag[4], flag[5], flag[6] and flag[3]\n"
+              "   - to[30] to to[33] to be read as to3[43], to3[44], to3[47] and to3[45] */\n"
+              "6\n7\n8\n11\n1\n2\n1\n1\n");
+
+    std::string from = read_file(dir.file("FROM1_3.TXT"));
+    EXPECT_EQ(from.rfind("/* Data from Production System 3\n", 0), 0u);
+    auto dump = read_dump(read_file(dir.file("CHECK")));
+
+    // read back as the dairy program does: skip the comment, then the values in order
+    common::InFile f = common::open_input(dir.file("FROM1_3.TXT"));
+    common::readcom(f);
+    EXPECT_EQ(std::fgetc(f.fp), '\n'); // the comment ends right before the first line break
+    int prodsys = 0, LL = 0;
+    float crh1mp = 0;
+    ASSERT_TRUE(common::scan_value(f, prodsys));
+    ASSERT_TRUE(common::scan_value(f, LL));
+    ASSERT_TRUE(common::scan_value(f, crh1mp));
+    EXPECT_EQ(prodsys, 3);
+    EXPECT_EQ(LL, static_cast<int>(get(dump, "LL")));
+    EXPECT_NEAR(crh1mp, get(dump, "crh1mp"), 1e-4);
+    for (int c = 0; c < LL; ++c) {
+        double l3 = 0;
+        ASSERT_TRUE(common::scan_value(f, l3));
+        EXPECT_NEAR(l3, get(dump, idx("l3", c)), 1e-6) << c;
+    }
+    std::string check = read_file(dir.file("CHECK"));
+    for (int k = 1; k <= 33; ++k) {
+        float ew = 0;
+        ASSERT_TRUE(common::scan_value(f, ew));
+        char line[64];
+        std::snprintf(line, sizeof line, "ew[%d] = %12.4f\n", k, ew);
+        EXPECT_TRUE(contains(check, line)) << line; // the same value in both files
+    }
+    double extra;
+    EXPECT_THROW(common::scan_value(f, extra), common::Stop); // nothing else in the file
+    common::close_input(f);
+}
+
+TEST(CompleteRun, StopInAPerturbationPassWritesNoDump)
+{
+    // cows after the second calving just above the heifers after the first:
+    // the base run passes, the heavier mature weight of trait 4 does not
+    ScratchDir dir("beef-ps1");
+    std::string in = read_file(dir.file("INPUT03.TXT"));
+    auto at = in.find("620\n\"Weight of cows after the second calving\"");
+    ASSERT_NE(at, std::string::npos);
+    in.replace(at, 3, "590");
+    write_file(dir.file("INPUT03.TXT"), in);
+    write_file(dir.file("CHECK"), "old dump\n");
+    RunResult res = run_kaldu(dir.path, "results.txt\n");
+    EXPECT_EQ(res.status, 1);
+    auto entry = res.out.find("Calculating economic values");
+    auto stop = res.out.find("- Weight of cows after 2nd calving");
+    ASSERT_NE(entry, std::string::npos);
+    ASSERT_NE(stop, std::string::npos);
+    EXPECT_LT(entry, stop);
+    EXPECT_EQ(read_file(dir.file("CHECK")), "old dump\n");
+    EXPECT_FALSE(contains(read_file(dir.file("results.txt")), "Writing"));
+    EXPECT_TRUE(contains(res.out, "\nThank you for using the program KALDU.\n"));
+}
+
+TEST(CompleteRun, LabelFileEndingEarlyStops)
+{
+    ScratchDir dir("beef-ps1");
+    std::string labels = read_file(dir.file("TEXT_OUT.TXT"));
+    // cut after the 672nd text
+    size_t pos = 0;
+    for (int quotes = 0; quotes < 2 * 672; ++quotes)
+        pos = labels.find('"', pos) + 1;
+    write_file(dir.file("TEXT_OUT.TXT"), labels.substr(0, pos));
+    RunResult res = run_kaldu(dir.path, "results.txt\n");
+    EXPECT_EQ(res.status, 1);
+    EXPECT_TRUE(contains(res.out, "TEXT_OUT.TXT ends before label text 673 is complete")) << res.out;
+    EXPECT_FALSE(file_exists(dir.file("CHECK")));
+}
