@@ -1,0 +1,133 @@
+// The program on example sets with one input changed: the stops of the input
+// stage with their exact messages, and broken parameter files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "testutil.h"
+
+using namespace testutil;
+
+namespace {
+
+// Replaces the value that stands on the line before the item's description.
+void set_value(const std::string& path, const std::string& description, const std::string& value)
+{
+    std::string text = read_file(path);
+    auto at = text.find("\"" + description);
+    ASSERT_NE(at, std::string::npos) << description;
+    auto end = at - 1; // the line break in front of the description
+    auto begin = text.rfind('\n', end - 1) + 1;
+    text.replace(begin, end - begin, value);
+    write_file(path, text);
+}
+
+std::string lines(std::initializer_list<const char*> ls)
+{
+    std::string s;
+    for (const char* l : ls)
+        s += std::string(l) + "\n";
+    return s;
+}
+
+const std::string closing = "\nThank you for using the program KALDU.\n";
+
+} // namespace
+
+TEST(InputStops, MessagesOfTheChecksOnTheUseOfTheCalves)
+{
+    struct Case {
+        const char* name;
+        const char* set;
+        const char* file;
+        const char* description;
+        const char* value;
+        std::string message;
+    } cases[] = {
+        {"males sold and tested above 1", "beef-ps1", "INPUT03.TXT", "Male calves sold at weaning", "0.90",
+         lines({"\n\n\nSomething is going wrong.", "The sum of the following two input parameters from the file ",
+                "  INPUT03.TXT must be less than 1 or equal to 1:",
+                "- Male calves sold for export expressed as proportion of male weaned calves ",
+                "- Proportion of weaned male calves sold to the bull test stations",
+                "Correct these input parameters in INPUT03.TXT and restart the program.\n"})},
+        {"surplus females used more than once", "beef-ps1", "INPUT03.TXT", "Female calves sold at weaning", "0.50",
+         lines({"\n\n\nSomething is going wrong.", "The sum of the following input parameters from the files ",
+                "  INPUT03.TXT and INPUT13.TXT must be equal to 1:",
+                "- Female calves sold expressed as proportion of surplus female calves",
+                "- Proportion of surplus female calves for fattening",
+                "- Pregnant heifers sold expressed as proportion of surplus female calves",
+                "- Breeding heifers sold before mating expressed as proportion of surplus", "  female calves",
+                "Correct these input parameters in input files INPUT03.TXT",
+                "  and/or INPUT13.TXT and restart the program.\n"})},
+        {"system 3: surplus females not all used", "beef-ps3", "INPUT03.TXT", "Female calves sold at weaning", "0.50",
+         lines({"\n\n\nSomething is going wrong.", "The sum of the following input parameters from the file ",
+                "  INPUT03.TXT must be equal to 1:",
+                "- Female calves sold expressed as proportion of surplus female calves",
+                "- Proportion of surplus female calves for fattening",
+                "Correct these input parameters in input file INPUT03.TXT", "  and restart the program.\n"})},
+        {"system 1 without fattening", "beef-ps1", "PARA.TXT", "Fattening (", "0",
+         lines({"\nSomething is going wrong.",
+                "If there is no fattening at all or no fattening of bulls and castrates",
+                "  the sum of Male calves sold at weaning expressed as proportion of",
+                "  male weaned calves and the Proportion of weaned male calves which",
+                "  are performance tested must be 1. Correct these values in ",
+                "  INPUT03.TXT and restart the program.\n"})},
+        {"system 2 without fattening", "beef-ps2", "PARA.TXT", "Fattening (", "0",
+         lines({"\nSomething is going wrong.",
+                "If there is no fattening at all or no fattening of bulls and castrates",
+                "  in Production Systems 2 or 3, then the Proportion of male calves", "  sold must be 1.",
+                "  Correct this value in INPUT03.TXT and restart the program.\n"})},
+        {"seven calving-difficulty classes", "beef-ps1", "INPUT02.TXT", "Number of calving-difficulty classes", "7",
+         "\nError: in the file INPUT02.TXT, item 1 (DD): the value 7 is outside the allowed range 1 to 6.\n"},
+        {"too many age classes", "beef-ps1", "INPUT26.TXT", "Number of age classes of dams", "60",
+         "\nError: in the file INPUT26.TXT, item 2 (acd): the value 60 is outside the allowed range 8 to 53.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir(c.set);
+        set_value(dir.file(c.file), c.description, c.value);
+        RunResult res = run_kaldu(dir.path, "results.txt\n");
+        EXPECT_EQ(res.status, 1);
+        EXPECT_NE(res.out.find(c.message + closing), std::string::npos) << res.out;
+        EXPECT_EQ(res.out.find("Calculating the structure"), std::string::npos);
+        EXPECT_FALSE(file_exists(dir.file("CHECK")));
+    }
+}
+
+TEST(InputStops, BrokenParameterFilesNameTheFileAndTheItem)
+{
+    // every file that production system 1 reads, cut in the middle, and with
+    // its first value spoilt
+    const char* files[] = {"INPUT01.TXT", "INPUT02.TXT", "INPUT03.TXT", "INPUT06.TXT", "INPUT13.TXT",
+                           "INPUT08.TXT", "INPUT10.TXT", "INPUT05.TXT", "INPUT04.TXT", "INPUT20.TXT",
+                           "INPUT16.TXT", "INPUT17.TXT", "INPUT26.TXT", "INPUT34.TXT", "INPUT35.TXT"};
+    for (const char* name : files) {
+        SCOPED_TRACE(name);
+        {
+            ScratchDir dir("beef-ps1");
+            std::string text = read_file(dir.file(name));
+            write_file(dir.file(name), text.substr(0, text.size() / 2));
+            RunResult res = run_kaldu(dir.path, "results.txt\n");
+            EXPECT_EQ(res.status, 1);
+            EXPECT_NE(res.out.find("Error: the file " + std::string(name) + " ends before item "), std::string::npos)
+                << res.out;
+        }
+        {
+            ScratchDir dir("beef-ps1");
+            // every value line spoilt: the first item that is read stops the run
+            std::string text = read_file(dir.file(name));
+            for (auto at = text.find("*/"); (at = text.find('\n', at)) != std::string::npos; ++at) {
+                auto value = text.find_first_not_of(' ', at + 1);
+                if (value < text.size() && std::string("-0123456789").find(text[value]) != std::string::npos)
+                    text.insert(value, "x");
+            }
+            write_file(dir.file(name), text);
+            RunResult res = run_kaldu(dir.path, "results.txt\n");
+            EXPECT_EQ(res.status, 1);
+            auto msg = res.out.find("Error: in the file " + std::string(name) + ", item ");
+            EXPECT_NE(msg, std::string::npos) << res.out;
+            EXPECT_NE(res.out.find(": the value \"x", msg), std::string::npos) << res.out;
+        }
+    }
+}
