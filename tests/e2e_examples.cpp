@@ -2,6 +2,7 @@
 // the variable dump CHECK and the transfer files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -128,7 +129,16 @@ TEST(CompleteRun, TransferFilesOfProductionSystemThree)
               "6\n7\n8\n11\n1\n2\n1\n1\n");
 
     std::string from = read_file(dir.file("FROM1_3.TXT"));
-    EXPECT_EQ(from.rfind("/* Data from Production System 3\n", 0), 0u);
+    const std::string comment = "/* Data from Production System 3\n"
+                                "   Structure of the file:\n   - production system (1st value)\n"
+                                "   - number of reproductive cycles (2nd value)\n"
+                                "   - crh1mp (3rd value)\n   - vector l3 (LL values),\n"
+                                "   - vector of economic values (NT-1 values)*/\n";
+    EXPECT_EQ(comment.size(), 240u);
+    EXPECT_EQ(from.substr(0, 240), comment);
+    EXPECT_EQ(std::count(from.begin(), from.end(), '\n'), 7 + 3 + 8 + 33); // LL is 8
+    EXPECT_EQ(std::count(from.begin(), from.end(), '/'), 2);
+    EXPECT_EQ(from.substr(240, 4), "3\n8\n");
     auto dump = read_dump(read_file(dir.file("CHECK")));
 
     // read back as the dairy program does: skip the comment, then the values in order

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -126,4 +127,56 @@ TEST(Dump, EndsWithTheLastPresentLossProbability)
     r.zzlosc[50] = 0.5f; // beyond what the dump lists
     d = dump_of(r);
     EXPECT_TRUE(d.size() > 30 && d.substr(d.size() - 27) == "\nzzlosc[49] =     0.125000\n");
+}
+
+TEST(Dump, ParagraphsInTheirOrder)
+{
+    // the first quantity of every paragraph, in the order of the dump
+    const std::vector<std::string> expected = {
+    "a2", "ab", "acd", "addry", "addrybbs", "addryfas", "addrys", "addryt", "addryw", "adg", "adgbbt",
+    "adgs0", "adgs1", "adgs2", "adgs3", "adgst", "adgw", "adgw1", "adgw2", "adgw3", "adgw4", "atdry",
+    "atdrybbs", "atdryfas", "atdrys", "atdryt", "atdryw", "avelifecc", "b2", "bw", "bwf", "c2", "cculcm",
+    "cculmc", "clcm", "clmc", "cm", "cmat", "cmd", "cost", "costbb", "costf", "costfas", "costfatb", "costff",
+    "costfix", "costfixc", "costfs", "costft", "costfw", "costh", "costhbb", "costm", "costmbb", "costo",
+    "costoc", "costv", "costvbb", "costvet", "costvetc", "costwt", "costwtbb", "cp", "cp2nm", "cp3nm", "cpin",
+    "cr2nmh", "crcmp", "crdys", "D", "dasc", "dcd", "dce", "dconai", "dcostw", "dcw", "ddry", "ddrybbs",
+    "ddryfas", "ddrys", "ddryt", "ddryw", "dead48f", "dead48", "dead48m", "deadc", "deadfc", "deadmc", "deai",
+    "delta_d", "delta_m", "denm2", "dryf", "dryfx", "dryhayha", "drys", "dryt", "dryw", "ds", "ds0", "ds1",
+    "ds2", "ds3", "dsd", "dsl", "dslg", "dsp", "dst", "dung", "dungbb", "dw", "dw0", "dw1", "dw2", "dw3",
+    "dw4", "dwd", "dwl", "dwp1", "dwp2", "dwx", "dys", "dysav", "dysf", "dysff", "dysff0", "dysffl",
+    "dysffld", "dysffldl", "dysffldr", "dysffll", "dysfflmc", "dysfflql", "dysfflqm", "dysfflqr", "dysfflr",
+    "dysm", "dysmat", "dysmm", "dysmm0", "dysmml", "dysmmld", "dysmmldl", "dysmmldr", "dysmmll", "dysmmlmc",
+    "dysmmlql", "dysmmlqm", "dysmmlqr", "dysmmlr", "dysscore", "dysscoreav", "ecr2nmc", "edf", "edfx", "eds",
+    "edt", "edw", "ew", "ew0", "ew_d", "ewdiff", "ew_m", "ewr_da", "f", "fas", "fase", "faspdi", "fat", "fe",
+    "feedcost", "fpdi", "fs", "fse", "fspdi", "ft", "fw0", "fwe", "fwpdi", "gene_flow", "h1mpf", "hd",
+    "herdbook", "hm", "hmpf", "insc", "k2", "kpr", "kslb", "l_inv", "l1", "l2", "l2_0", "l3", "l4", "labdys",
+    "lactcur", "life", "lifebb", "m_gf", "m_gf0", "m_sum", "maturity", "min", "mp2", "n", "NDEc", "NDEd",
+    "NDEr", "ne", "neas", "nebbm", "negs", "negw", "nems", "nemw", "nepc", "nes", "nes0", "nes1", "nes2",
+    "nes3", "nescal", "nesl", "nesncal", "nesp", "net", "new", "new1", "new2", "new3", "new4", "newcal",
+    "newl", "newncal", "newp", "newp1", "newp2", "Nfav", "np", "npc", "npcsn", "npcsp", "nphs", "Pb", "pbf",
+    "Pc0", "pcal", "pcalc", "pcdys", "Pcfc", "Pcfcd", "Pcfcdl", "Pcfcdr", "Pcfcl", "Pcfcmc", "Pcfcql",
+    "Pcfcqm", "Pcfcqr", "Pcfcr", "Pcfl", "Pcfld", "Pcfldl", "Pcfldr", "Pcfll", "Pcflmc", "Pcflql", "Pcflqm",
+    "Pcflqr", "Pcflr", "pchf", "pcmf", "Pcs", "pcul", "pdi", "pdias", "pdibbm", "pdidf", "pdidfx", "pdids",
+    "pdidt", "pdidw", "pdigs", "pdigw", "pdims", "pdimw", "pdipc", "pdis", "pdis0", "pdis1", "pdis2", "pdis3",
+    "pdiscal", "pdisl", "pdisncal", "pdisp", "pdit", "pdiw", "pdiw1", "pdiw2", "pdiw3", "pdiw4", "pdiwcal",
+    "pdiwl", "pdiwncal", "pdiwp", "pdiwp1", "pdiwp2", "pf", "pff", "Ph", "phc1", "pinmatd", "pinmatnd", "pl",
+    "PM", "pm", "pncal", "pncalc", "pp", "pr", "prai", "pras", "Prb", "prb", "Prc", "prc", "Prcs", "prcs",
+    "preg2nmc", "preg2nmh", "preg3nmc", "preg3nmh", "pregaic", "pregaih", "prf", "Prh", "prh", "prm",
+    "prnphse", "prs", "prst", "prw", "prwt", "qc", "qr", "rev", "rfi", "rfi_cow", "rfis", "rfisc", "rfiw",
+    "sdcd", "sl", "sl_1", "sl_2", "sl_3", "sl2", "stcd", "stce", "straw", "strawbb", "t", "tc", "Tcost",
+    "tdry", "tdrybbs", "tdrye", "tdryfas", "tdryfase", "tdryfaspdi", "tdrypdi", "tdrys", "tdryse", "tdryspdi",
+    "tdryw", "tdrywe", "tdrywpdi", "tech1", "tr", "Trev", "u", "vetdys", "w1conf", "wat", "wbbse", "wcacal",
+    "wccal", "wcc", "wccw", "wcd", "wcdys", "wcfat", "wl", "wl_1", "wl_2", "wl_3", "wnphse", "ws0", "ws1",
+    "ws2", "ws3", "ww", "ww1", "ww2", "ww3", "wwf", "zzlosc",
+    };
+    auto run = small_herd(); // castrates, insc 1 and residual feed intake: every paragraph
+    EXPECT_EQ(dump_paragraph_names(run->r), expected);
+    Record& r = run->r;
+    r.pcmf = 0.0f;
+    r.insc = 2;
+    r.rfi_h = 0;
+    std::vector<std::string> fewer = expected;
+    for (const char* gone : {"Pcs", "Prcs", "pinmatd", "pinmatnd", "rfi", "rfis", "rfiw"})
+        fewer.erase(std::find(fewer.begin(), fewer.end(), gone));
+    EXPECT_EQ(dump_paragraph_names(r), fewer);
 }
