@@ -34,17 +34,17 @@ struct RationOut {
 
 // How a ration treats small divisors and forms its informational fresh amounts.
 struct Rule {
-    float dens;         // densities count above this
-    float dry;          // dry-matter contents count above this
+    double dens;        // densities count above this (compared in double)
+    double dry;         // dry-matter contents count above this
     bool product_check; // fresh amounts N / (R x E) need only R x E above 0
     bool stepwise;      // fresh amounts as (N / E) / R instead of N / (R x E)
     bool rfi_with_days; // residual feed intake only where the days are above 0
 };
 
-constexpr Rule plain_rule{0.0f, 0.0f, true, false, false};
-constexpr Rule finishing_rule{1e-6f, 1e-5f, false, false, true};
-constexpr Rule bull_rule{1e-6f, 1e-5f, false, true, false};
-constexpr Rule bull_pasture_rule{1e-6f, 1e-5f, false, false, false};
+constexpr Rule plain_rule{0.0, 0.0, true, false, false};
+constexpr Rule finishing_rule{1e-6, 1e-5, false, false, true};
+constexpr Rule bull_rule{1e-6, 1e-5, false, true, false};
+constexpr Rule bull_pasture_rule{1e-6, 1e-5, false, false, false};
 
 RationOut ration(const RationIn& x, int feedcost, const Rule& rule)
 {
@@ -174,9 +174,9 @@ void clear_results(Record& r)
 void whole_requirements(Record& r)
 {
     for (int k = 1; k <= r.CC; ++k) {
-        if (r.ne[k] < 1e-6f)
+        if (r.ne[k] < 1e-6)
             r.ne[k] = r.nes[k] + r.new_[k];
-        if (r.pdi[k] < 1e-6f)
+        if (r.pdi[k] < 1e-6)
             r.pdi[k] = r.pdis[k] + r.pdiw[k];
     }
 }
@@ -218,8 +218,8 @@ void set_zero(float* a, std::initializer_list<int> at)
 void copy_feed_items(Record& r)
 {
     const bool bulls = r.pbf == 1;
-    const bool castrates = r.pcmf > 1e-6f;
-    const bool heifers = r.pff > 1e-6f;
+    const bool castrates = r.pcmf > 1e-6;
+    const bool heifers = r.pff > 1e-6;
     const int CC = r.CC;
     auto fattened_bulls = [&](float* a) { copy(a, 14, {15, 4}); };
     auto castrates_heifers = [&](float* a) {
@@ -276,10 +276,10 @@ void copy_feed_items(Record& r)
             castrates_heifers(a);
         copy(a, 22, {24, 23, 19, 18, 7});
         // category 20 has no slot of its own: without purchased females it has no intake
-        a[20] = r.l1[20] > 1e-6f ? a[22] : 0.0f;
+        a[20] = r.l1[20] > 1e-6 ? a[22] : 0.0f;
         copy_range(a, 25, 26, CC);
     }
-    if (r.pbf > 1e-6f && (r.feedlot == 1 || r.feedlot == 2))
+    if (r.pbf > 1e-6 && (r.feedlot == 1 || r.feedlot == 2))
         fattened_bulls(r.rfi);
     if (r.feedlot == 1)
         castrates_heifers(r.rfi);
@@ -307,8 +307,8 @@ void season_days(Record& r)
         r.ds[k] = r.dw[k] = 0.0f;
     }
     auto set_days = [&](int k, float ds_set, float dw_set, float dw_sum) {
-        r.ds[k] = ds_set < 1e-7f ? r.ds0[k] + r.ds1[k] + r.ds2[k] + r.ds3[k] : ds_set;
-        r.dw[k] = dw_set < 1e-7f ? dw_sum : dw_set;
+        r.ds[k] = ds_set < 1e-7 ? r.ds0[k] + r.ds1[k] + r.ds2[k] + r.ds3[k] : ds_set;
+        r.dw[k] = dw_set < 1e-7 ? dw_sum : dw_set;
     };
     auto stretch_dw = [&](int k) { return r.dw1[k] + r.dw2[k] + r.dw3[k] + r.dw4[k]; };
     for (int k : {3, 8, 9})
@@ -322,7 +322,7 @@ void season_days(Record& r)
     r.dw[7] = r.d[7] / 3.0f;
     r.ds[7] = r.d[7] - r.dw[7];
     r.ds[10] = r.dw[10] = 0.5f * r.dbb;
-    if (r.l1[20] > 1e-8f)
+    if (r.l1[20] > 1e-8)
         r.ds[20] = r.dw[20] = 0.5f * r.d[20];
     if (r.prodsys == 3) {
         r.ds[19] = r.dw[19] = 0.5f * r.d[19];
@@ -335,11 +335,11 @@ void season_days(Record& r)
         }
     }
     if (r.feedlot == 2) {
-        if (r.pff > 1e-6f) {
+        if (r.pff > 1e-6) {
             r.ds[12] = r.dsx;
             r.dw[12] = r.dw[13] = r.dw[6] = r.dwx;
         }
-        if (r.pcmf > 1e-6f) {
+        if (r.pcmf > 1e-6) {
             r.ds[17] = r.dsx;
             r.dw[17] = r.dw[16] = r.dw[5] = r.dwx;
         }
@@ -363,9 +363,9 @@ bool has_seasonal_rations(const Record& r, int k)
     } else if ((k >= 4 && k <= 6) || (k >= 10 && k <= 17)) {
         return false;
     }
-    if (r.pcmf < 1e-6f && in(k, {5, 16, 17}))
+    if (r.pcmf < 1e-6 && in(k, {5, 16, 17}))
         return false;
-    if (r.pff < 1e-6f && in(k, {6, 12, 13}))
+    if (r.pff < 1e-6 && in(k, {6, 12, 13}))
         return false;
     return true;
 }
@@ -376,9 +376,9 @@ bool has_fattening_ration(const Record& r, int k)
         return true;
     if (r.feedlot == 2)
         return false;
-    if (!(r.pcmf < 1e-6f) && in(k, {5, 16, 17}))
+    if (!(r.pcmf < 1e-6) && in(k, {5, 16, 17}))
         return true;
-    if (!(r.pff < 1e-6f) && in(k, {6, 12, 13}))
+    if (!(r.pff < 1e-6) && in(k, {6, 12, 13}))
         return true;
     return false;
 }
@@ -409,9 +409,9 @@ void rations(Record& r)
               ration({r.edfx[k], r.pdidfx[k], r.dryfx[k], r.neas[k], r.pdias[k], days, rfi, r.pras[k], r.kfw},
                      r.feedcost, finishing_rule));
     };
-    if (r.pcmf > 1e-6f)
+    if (r.pcmf > 1e-6)
         finishing(17, r.dasc, r.rfisc);
-    if (r.pff > 1e-6f)
+    if (r.pff > 1e-6)
         finishing(12, r.dasf, r.rfisf);
 }
 
@@ -439,9 +439,9 @@ void feed_cost_per_head(Record& r)
                 r.costf[k] = extensive(calf, k);
         }
     };
-    if (r.pcmf > 1e-6f)
+    if (r.pcmf > 1e-6)
         fattened(9, {5, 16, 17});
-    if (r.pff > 1e-6f)
+    if (r.pff > 1e-6)
         fattened(8, {6, 12, 13});
     r.costf[20] = own(20);
     if (r.prodsys != 3) {

@@ -29,12 +29,13 @@ double preg_pdi(double t)
     return std::exp(t * (0.0278 - 1.76e-5 * t)) * (0.00167 - 2.11e-6 * t);
 }
 
-// One lactation curve; the daily milk of day t of lactation is a * y(t).
+// One lactation curve; the daily milk of day t of lactation is a * y(t). The
+// curve's day t + 14 is a single-precision sum; the curve itself is in double.
 struct Curve {
     float a, b, c;
-    double y(double t) const
+    double y(float t) const
     {
-        const double x = t + 14.0;
+        const double x = static_cast<double>(t + 14.0f);
         return std::pow(x, static_cast<double>(b)) * std::exp(-static_cast<double>(c) * x);
     }
 };
@@ -46,7 +47,7 @@ float milk_stable(const Curve& k, float L)
     const int n = static_cast<int>(L);
     float s = 0.0f;
     for (int t = 1; t <= n; ++t)
-        add(s, k.y(t));
+        add(s, k.y(static_cast<float>(t)));
     add(s, static_cast<double>(L - static_cast<float>(n)) * k.y(L));
     return s;
 }
@@ -59,7 +60,7 @@ float milk_pasture(const Curve& k, float L, float M)
     const int m = static_cast<int>(M);
     float s = 0.0f;
     for (int t = n; t <= m; ++t)
-        add(s, k.y(t));
+        add(s, k.y(static_cast<float>(t)));
     add(s, -static_cast<double>(L - static_cast<float>(n)) * k.y(L));
     add(s, static_cast<double>(M - static_cast<float>(m)) * k.y(M));
     return s;

@@ -547,7 +547,7 @@ void culled_before_mating(Record& r, const Calendar& cal)
     } else {
         r.ww1[k] = r.wwf + r.adgw1[k] * r.dw1[k];
     }
-    if (r.dw2[k] > 1e-7f)
+    if (static_cast<double>(r.dw2[k]) > 1e-7)
         r.ws1[k] = r.ww1[k] + r.adgh1s * r.ds1[k];
 
     if (cal.first_pasture) {

@@ -161,20 +161,29 @@ void fattened_bulls(Record& r)
     }
 }
 
-void maturity_factors(Record& r)
+// Energy and protein factors by maturity: kce, kcp of castrates, khe, khp of
+// fattened heifers. Each group sets only its own pair; an absent group's pair
+// keeps its earlier value.
+const float maturity_table[3][4] = {
+    {1.15f, 0.9f, 1.3f, 0.8f},
+    {1.0f, 1.0f, 1.15f, 0.9f},
+    {0.85f, 1.1f, 1.0f, 1.0f},
+};
+
+void castrate_factors(Record& r)
 {
-    static const float table[3][4] = {
-        {1.15f, 0.9f, 1.3f, 0.8f},
-        {1.0f, 1.0f, 1.15f, 0.9f},
-        {0.85f, 1.1f, 1.0f, 1.0f},
-    };
     if (r.maturity < 1 || r.maturity > 3)
         return;
-    const float* row = table[r.maturity - 1];
-    r.kce = row[0];
-    r.kcp = row[1];
-    r.khe = row[2];
-    r.khp = row[3];
+    r.kce = maturity_table[r.maturity - 1][0];
+    r.kcp = maturity_table[r.maturity - 1][1];
+}
+
+void heifer_factors(Record& r)
+{
+    if (r.maturity < 1 || r.maturity > 3)
+        return;
+    r.khe = maturity_table[r.maturity - 1][2];
+    r.khp = maturity_table[r.maturity - 1][3];
 }
 
 // Castrate energy and PDI over D days from W0 with gain g and maintenance factor kt.
@@ -187,7 +196,7 @@ void castrate_stretch(const Record& r, float W0, float g, float D, float kt, flo
 
 void fattened_castrates(Record& r)
 {
-    maturity_factors(r);
+    castrate_factors(r);
     r.d[5] = r.agedwsc - r.agew;
     r.d[16] = r.agecwsc - r.agew;
     r.d[17] = r.agesc - r.agew;
@@ -222,7 +231,7 @@ void heifer_stretch(const Record& r, float W0, float g, float D, float& ne, floa
 
 void fattened_heifers(Record& r)
 {
-    maturity_factors(r);
+    heifer_factors(r);
     r.d[6] = r.agedwsf - r.agew;
     r.d[13] = r.agecwsf - r.agew;
     r.d[12] = r.agesf - r.agew;
@@ -259,9 +268,9 @@ void nutrition_calves(Run& run)
 
     if (r.pbf == 1)
         fattened_bulls(r);
-    if (r.pcmf > 1e-6f)
+    if (static_cast<double>(r.pcmf) > 1e-6)
         fattened_castrates(r);
-    if (r.pff > 1e-6f)
+    if (static_cast<double>(r.pff) > 1e-6)
         fattened_heifers(r);
 }
 

@@ -75,7 +75,7 @@ void reproduction(Run& run)
     std::fprintf(run.out, "%7.4f\n", r.dysav);
 }
 
-// Label texts 24-30: cow weights after calving, at leaving dead, culled and culled open; cycles 1 to 3.
+// Label texts 24-30: cow weights after calving, when culled, lost and culled open; cycles 1 to 3.
 const ReportRow cow_weights[] = {
     {4, "\n  %7.1f %7.1f %7.1f", {VAL(wcacal[0]), VAL(wcacal[1]), VAL(wcacal[2])}},
     {1, "\n  %7.1f %7.1f %7.1f", {VAL(wcc[0]), VAL(wcc[1]), VAL(wcc[2])}},

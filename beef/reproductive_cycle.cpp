@@ -65,11 +65,13 @@ void cows(Record& r)
     r.intcmc = 365.0f + r.davmatc - r.davcalc;
 }
 
-[[noreturn]] void fail_negative_dprfrep(float v)
+// Days of pregnancy at purchase: INPUT14.TXT item 3 in production system 3,
+// INPUT13.TXT item 14 for the females the other systems buy when short.
+[[noreturn]] void fail_negative_dprfrep(const Record& r)
 {
-    std::printf("\nError: in the file INPUT14.TXT, item 3 (dprfrep): the value %g is negative; the days of "
+    std::printf("\nError: in the file %s, item %d (dprfrep): the value %g is negative; the days of "
                 "pregnancy at purchase must be 0 or more.\n",
-                v);
+                r.prodsys == 3 ? "INPUT14.TXT" : "INPUT13.TXT", r.prodsys == 3 ? 3 : 14, r.dprfrep);
     throw common::Stop{};
 }
 
@@ -108,8 +110,8 @@ void reproductive_cycle(Run& run)
 
     // Herd means from the days before any reduction into the year, the
     // first calvings weighted by l3[0], the later ones by the rest of Ncal.
-    if (r.prodsys == 3 && !(r.dprfrep >= 0.0f))
-        fail_negative_dprfrep(r.dprfrep);
+    if (!(r.dprfrep >= 0.0f))
+        fail_negative_dprfrep(r);
     const float W = static_cast<float>(r.Ncal - r.l3[0]);
     if (r.prodsys != 3 || r.dprfrep == 0.0f) {
         if (!(r.crh1mp > 0.0f))

@@ -50,3 +50,33 @@ TEST(Daysum, OtherDailyFunctionAgreesWithClosedForm)
     const float s = daysum_of(200.0f, 0.5f, 10.5f, [](double w) { return w; });
     EXPECT_NEAR(s, 2000.0 + 27.5 + 0.5 * 205.25, 1e-3);
 }
+
+TEST(Daysum, RunningSumIsRoundedToSinglePrecisionEveryDay)
+{
+    // Each day's power in double, the sum rounded to single precision after
+    // every day. The cases are chosen so that a sum kept in double, or powers
+    // rounded to single precision before they are added, give other values.
+    struct Case {
+        float W0, g, D;
+    } cases[] = {{412.5f, 0.0f, 365.0f}, {230.0f, 0.9f, 185.0f}, {300.0f, 1.0f, 200.5f}};
+    for (const Case& c : cases) {
+        const int n = static_cast<int>(c.D);
+        float single = 0.0f;
+        double whole = 0.0;
+        for (int i = 0; i <= n; ++i) {
+            const bool last = i == n;
+            const float w = last ? c.W0 + c.g * c.D : c.W0 + c.g * static_cast<float>(i + 1);
+            const double t = (last ? static_cast<double>(c.D - static_cast<float>(n)) : 1.0) * p75(w);
+            single = static_cast<float>(single + t);
+            whole += t;
+        }
+        EXPECT_EQ(daysum(c.W0, c.g, c.D), single) << c.W0 << " " << c.g << " " << c.D;
+        EXPECT_NE(single, static_cast<float>(whole)) << "case does not tell the precisions apart";
+    }
+    // The second case also tells the day's value in double from one in single.
+    const float s = daysum(230.0f, 0.9f, 185.0f);
+    float single_terms = 0.0f;
+    for (int i = 1; i <= 185; ++i)
+        single_terms += static_cast<float>(p75(230.0f + 0.9f * static_cast<float>(i)));
+    EXPECT_NE(s, single_terms);
+}

@@ -345,3 +345,21 @@ TEST(Feed, SecondPassLeavesNoTraceOfTheFirst)
     EXPECT_EQ(twice.r.costf[20], 0.0f);
     EXPECT_EQ(std::memcmp(&twice.r, &fresh.r, sizeof(Record)), 0);
 }
+
+TEST(Feed, SmallValueTestsInDoublePrecision)
+{
+    // 1e-6 in single precision lies just below 1e-6: a value equal to it is below the threshold.
+    Feed x;
+    Record& r = x.r;
+    r.ne[25] = 1e-6f, r.pdi[25] = 1e-6f;
+    // castrates at a share of 1e-6f count as none: no fattening ration for them
+    r.pcmf = 1e-6f;
+    r.ne[17] = 1000, r.pdi[17] = 10000, r.d[17] = 200;
+    r.edf[17] = 10, r.pdidf[17] = 100, r.dryf[17] = 0.8f, r.prf[17] = 0.3f;
+    x.run_it();
+    EXPECT_REL(r.ne[25], 2800.0);
+    EXPECT_REL(r.pdi[25], 39000.0);
+    for (int k : {5, 16, 17})
+        EXPECT_EQ(r.tdry[k] + r.costff[k] + r.tdryw[k] + r.costf[k], 0.0f) << k;
+    EXPECT_EQ(r.edf[16], 0.0f);
+}

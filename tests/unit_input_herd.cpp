@@ -433,6 +433,11 @@ const UseCase use_cases[] = {
     {"pasture fattening without bulls", 2, 2, 1, "1", "0", "0", "0.3", 0, 0, 1, 2, 0, 0.0f, 0.3f, false},
     {"just above the limit of all sold", 2, 1, 0, "0.9999995", "0", "0", "0.3", 0, 0, 1, 1, 0, 0.0f, 0.3f, false},
     {"just below the limit of all sold", 2, 1, 0, "0.999998", "0", "0", "0.3", 0, 1, 1, 1, 0, 0.0f, 0.3f, false},
+    // The limits as written are read as the single just below them; compared in double
+    // precision that value lies below the limit.
+    {"all sold as written, no fattening", 2, 0, 0, "0.999999", "0", "0", "0", 10, 0, 0, 0, 0, 0.0f, 0.0f, false},
+    {"castrate share of the limit counts as none", 2, 1, 0, "0.5", "0", "0.000001", "0", 0, 1, 0, 1, 0, 0.000001f,
+     0.0f, false},
 };
 
 using UseOfCalves = CowHerdFile;

@@ -361,6 +361,9 @@ TEST_F(RearingFiles, ShareOfHeifersInseminated)
         {"bought open, natural service and insemination", kaldu::read_input14, "INPUT14.TXT", 25, 1, "0",
          25.25f, true},
         {"bought pregnant, insemination only", kaldu::read_input14, "INPUT14.TXT", 25, 2, "150", 0.0f, false},
+        // 0.000001 is read as the single just below 1e-6: compared in double precision, bought open.
+        {"pregnancy of the limit as written, insemination only", kaldu::read_input14, "INPUT14.TXT", 25, 2,
+         "0.000001", 1.0f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -402,6 +405,8 @@ TEST_F(RearingFiles, FatteningGainOfHeifersTakesASubstituteWhenNoHeifersAreFatte
         {"bulls fattened, no heifers: the bulls' gain", 1, 0.3f, 0.0f, 1.375f},
         {"castrates only: the castrates' gain", 0, 1.0f, 0.0f, 1.25f},
         {"nothing fattened: stays 0", 0, 0.0f, 0.0f, 0.0f},
+        // The single nearest 1e-6 lies below 1e-6 in double precision: no heifers fattened.
+        {"heifer share of the limit: the bulls' gain", 1, 0.3f, 1e-6f, 1.375f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -415,13 +420,13 @@ TEST_F(RearingFiles, FatteningGainOfHeifersTakesASubstituteWhenNoHeifersAreFatte
                 // Castrates' gain is item 1, heifers' item 2.
                 testutil::write_file("INPUT10.TXT", items_file(26));
                 kaldu::read_input10(*run);
-                EXPECT_EQ(run->r.adgwsf, c.pff > 0 ? 2.25f : c.gain);
+                EXPECT_EQ(run->r.adgwsf, c.pff > 1e-5f ? 2.25f : c.gain);
                 EXPECT_EQ(run->r.dgfxw, 0.0f);
             } else {
                 // Castrates' stable gain is item 1, heifers' item 4.
                 testutil::write_file("INPUT09.TXT", items_file(58));
                 kaldu::read_input09(*run);
-                EXPECT_EQ(run->r.dgfxw, c.pff > 0 ? 4.25f : c.gain);
+                EXPECT_EQ(run->r.dgfxw, c.pff > 1e-5f ? 4.25f : c.gain);
                 EXPECT_EQ(run->r.adgwsf, 0.0f);
             }
             // The bulls' own gain is left as it was.

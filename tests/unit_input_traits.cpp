@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -551,6 +554,50 @@ TEST_F(TraitFiles, DeviationFileHoldsTwentyThreeItemsWhateverTheChoice)
     EXPECT_NE(echo.find("\nTrait 1    (-):      1.2500       1.5000"), std::string::npos);
     EXPECT_EQ(echo.find("Trait 6 "), std::string::npos) << "a trait outside the goal is skipped without echo";
     EXPECT_NE(echo.find("\nTrait 33    (-):     33.2500\n\n"), std::string::npos);
+}
+
+// The standardised weight is deviation x economic value, so each deviation of the
+// example sets must be given in the unit in which the label file states that
+// trait's economic value ("per g/day", "per 0.01 score", ...).
+TEST(ExampleDeviations, UnitsAreThoseOfTheEconomicValues)
+{
+    const std::map<std::string, std::string> same{{"%", "per cent"},
+                                                  {"g/day", "g per day"},
+                                                  {"0.01 score", "0.01 score"},
+                                                  {"kg", "kg"},
+                                                  {"year", "years"},
+                                                  {"kg DM/day", "kg dry matter per day"}};
+    const int listed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 18, 23, 26, 27, 28, 29, 30, 31, 32, 33};
+    for (const char* set : {"beef-ps1", "beef-ps2", "beef-ps3"}) {
+        // the unit of each trait's economic value, from its first row in the label file
+        std::map<int, std::string> per;
+        std::istringstream labels(read_file(example_dir(set) + "/TEXT_OUT.TXT"));
+        const std::regex row(R"(^"\s*(\d+) .*\(per ([^()]*)\)\s*"$)");
+        std::smatch m;
+        for (std::string line; std::getline(labels, line);)
+            if (std::regex_match(line, m, row))
+                per.emplace(std::stoi(m[1]), m[2]);
+        for (const char* file : {"/INPUT35.TXT", "/INPUT36.TXT"}) {
+            SCOPED_TRACE(std::string(set) + file);
+            std::string text = read_file(example_dir(set) + file);
+            text = text.substr(text.find('/', 1) + 1); // past the leading comment
+            std::vector<std::string> units;           // every fourth piece between quotes
+            for (size_t i = 0, at = 0; (at = text.find('"')) != std::string::npos; ++i) {
+                text = text.substr(at + 1);
+                size_t end = text.find('"');
+                if (i % 2 == 1)
+                    units.push_back(text.substr(0, end));
+                text = text.substr(end + 1);
+            }
+            ASSERT_EQ(units.size(), std::size(listed));
+            for (size_t k = 0; k < units.size(); ++k) {
+                SCOPED_TRACE(listed[k]);
+                ASSERT_TRUE(per.count(listed[k]));
+                ASSERT_TRUE(same.count(per[listed[k]])) << per[listed[k]];
+                EXPECT_EQ(units[k], same.at(per[listed[k]]));
+            }
+        }
+    }
 }
 
 } // namespace

@@ -212,6 +212,27 @@ TEST(PregnancyCurve, WholePregnancyAgreesWithAnIndependentSum)
     }
 }
 
+TEST(PregnancyCurve, DaysAreAddedIntoASinglePrecisionSum)
+{
+    // Each day's value in double, the running sum rounded to single precision
+    // after every day, then the factor. Over 282 days a sum kept in double
+    // gives another value for both curves.
+    struct Case {
+        double (*f)(double);
+        float factor;
+    } cases[] = {{pregnancy_energy_day, 0.0024192f * 41.0f}, {pregnancy_pdi_day, 10.25f * 41.0f}};
+    for (const Case& c : cases) {
+        float single = 0.0f;
+        double whole = 0.0;
+        for (int t = 1; t <= 282; ++t) {
+            single = static_cast<float>(single + c.f(t));
+            whole += c.f(t);
+        }
+        ASSERT_NE(single, static_cast<float>(whole));
+        EXPECT_EQ(pregnancy_split(c.f, c.factor, 282.0f, 0, 0, 0).whole, single * c.factor);
+    }
+}
+
 TEST(PregnancySplit, WorkedCasesOfHeifersAtFirstCalvingAndSoldPregnant)
 {
     struct Case {

@@ -314,6 +314,29 @@ TEST(NutritionFattening, IntensiveCastratesAndHeifersByMaturity)
     }
 }
 
+TEST(NutritionFattening, EachGroupSetsOnlyItsOwnMaturityFactors)
+{
+    // Castrates alone leave the heifers' factors at their start value 0, and
+    // fattened heifers alone leave those of the castrates.
+    Fixture castrates;
+    castrates.r.pcmf = 0.5f;
+    castrates.r.pff = 0.0f;
+    nutrition_calves(*castrates.run);
+    EXPECT_FLOAT_EQ(castrates.r.kce, 1.0f);
+    EXPECT_FLOAT_EQ(castrates.r.kcp, 1.0f);
+    EXPECT_EQ(castrates.r.khe, 0.0f);
+    EXPECT_EQ(castrates.r.khp, 0.0f);
+
+    Fixture heifers;
+    heifers.r.pcmf = 0.0f;
+    heifers.r.pff = 0.4f;
+    nutrition_calves(*heifers.run);
+    EXPECT_FLOAT_EQ(heifers.r.khe, 1.15f);
+    EXPECT_FLOAT_EQ(heifers.r.khp, 0.9f);
+    EXPECT_EQ(heifers.r.kce, 0.0f);
+    EXPECT_EQ(heifers.r.kcp, 0.0f);
+}
+
 TEST(NutritionFattening, WithPastureBySeason)
 {
     Fixture f;

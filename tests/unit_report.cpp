@@ -312,6 +312,61 @@ TEST(ResultsReport, AnimalNumbersFollowTheProductionSystem)
     }
 }
 
+// Every row of the cow weights, calf growth, replacement heifers and bull test
+// prints its own quantity with its own conversion behind its own label text.
+TEST(ResultsReport, HerdRowsPrintTheirOwnValues)
+{
+    Report rep;
+    Record& r = rep.r;
+    fill(r, {1, 1, true, true});
+    const float after_calving[] = {580.04f, 620.06f, 680.0f}, culled[] = {601.2f, 651.2f, 681.2f},
+                lost[] = {602.3f, 652.3f, 682.3f}, culled_open[] = {603.4f, 653.4f, 683.4f};
+    for (int c = 0; c < 3; ++c) {
+        r.wcacal[c] = after_calving[c];
+        r.wcc[c] = culled[c];
+        r.wcd[c] = lost[c];
+        r.wccw[c] = culled_open[c];
+    }
+    r.adgcon1f = 0.9504f, r.adgcon1m = 1.0512f, r.adgcon2f = 1.1f;
+    r.agew = 231.6f, r.agedcw = 115.8f, r.wwf = 255.74f, r.wdcwm = 165.88f;
+    r.phmat1 = 0.5561;
+    r.php1 = 0.554f, r.php2 = 0.445f, r.php3 = 0.001f;
+    r.agehmat1 = 445.2f, r.agehmat2 = 810.2f, r.agehmat3 = 1175.2f;
+    r.agehmat = 607.6f, r.whmat = 470.54f, r.whdmh = 421.33f;
+    r.agebbst = 249.4f, r.wbbst = 301.46f, r.adgtm = 0.4172f;
+    report_herd(*rep.run);
+    Written w = parse(rep.output());
+
+    struct Case {
+        int text;
+        const char* value;
+    };
+    const Case cases[] = {
+        {27, "\n    580.0   620.1   680.0"},   // after calving, cycles 1 to 3
+        {28, "\n    601.2   651.2   681.2"},   // when culled
+        {29, "\n    602.3   652.3   682.3"},   // when lost
+        {30, "\n    603.4   653.4   683.4\n"}, // when culled open
+        {59, "  0.950"},                       // female gain, first segment
+        {60, "  1.051"},                       // male gain, first segment
+        {61, "  1.100"},                       // female gain, second segment
+        {65, "   232"},                        // age at weaning
+        {66, "   116"},                        // age of the calves lost before weaning
+        {67, " 255.7"},                        // female weaning weight
+        {70, " 165.9"},                        // weight of the male calves lost before weaning
+        {74, "  0.556"},                       // heifers mated first in season 1
+        {77, "\n    0.554   0.445   0.001"},   // first calvings by season of conception
+        {78, "\n      445     810    1175"},   // age at mating by season
+        {82, "    608"},                       // mean age at the mating that led to conception
+        {83, "  470.5"},
+        {89, "  421.3"},                       // weight of the rearing heifers lost
+        {113, "    249"},                      // age at the start of the test
+        {114, "  301.5"},
+        {119, "  0.417"},                      // daily gain up to maturity
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(w.after[c.text], c.value) << c.text;
+}
+
 TEST(ResultsReport, RowsOfSoldHeifersAndFatteningFollowTheirOwnCategories)
 {
     Report rep;
@@ -424,6 +479,54 @@ TEST(ResultsReport, FatteningWithPastureWithoutCastrates)
     EXPECT_EQ(w.after[210], "\n      44.0      55.0      66.0");
     EXPECT_EQ(w.after[214], "\n         -         -      77.2");
     EXPECT_EQ(w.after[215], "\n       1.2       2.2       3.8");
+}
+
+// With pasture the castrates list pasture feed before stable feed and print
+// their costs as whole numbers; the heifers do the opposite on both counts.
+TEST(ResultsReport, PastureRowsOfCastratesAndHeifersDiffer)
+{
+    Report rep;
+    Record& r = rep.r;
+    fill(r, {2, 2, true, true});
+    const int castrates[] = {5, 16, 17}, heifers[] = {6, 13, 12};
+    for (int i = 0; i < 3; ++i) {
+        for (int k : {castrates[i], heifers[i]}) {
+            r.new_[k] = 1000.0f + i;
+            r.fs[k] = 10.0f + i;
+            r.fw0[k] = 20.0f + i;
+            r.costfw[k] = 30.44f + i;
+            r.costfs[k] = 40.44f + i;
+            r.costm[k] = 5.44f + i;
+        }
+    }
+    r.costfas[17] = r.costfas[12] = 77.24f;
+    rep.herd_and_feeding();
+    Written w = parse(rep.output());
+
+    struct Case {
+        int text;
+        const char* value;
+    };
+    const Case cases[] = {
+        {168, "\n    1000.0    1001.0    1002.0"}, // castrates: stable energy
+        {180, "\n      10.0      11.0      12.0"}, // pasture feed
+        {181, "\n      20.0      21.0      22.0"}, // stable feed
+        {183, "\n        30        31        32"}, // cost of the stable feed
+        {184, "\n        40        41        42"}, // cost of the pasture feed
+        {185, "\n         -         -        77"},
+        {186, "\n         5         6         7"}, // minerals
+        {197, "\n    1000.0    1001.0    1002.0"}, // heifers: stable energy
+        {209, "\n      20.0      21.0      22.0"}, // stable feed
+        {210, "\n      10.0      11.0      12.0"}, // pasture feed
+        {212, "\n      30.4      31.4      32.4"},
+        {213, "\n      40.4      41.4      42.4"},
+        {214, "\n         -         -      77.2"},
+        {215, "\n       5.4       6.4       7.4"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(w.after[c.text], c.value) << c.text;
+    for (int t : {162, 167, 191, 196}) // the texts of intensive fattening are skipped
+        EXPECT_EQ(w.after.count(t), 0u) << t;
 }
 
 TEST(ResultsReport, TablesListTheirCategoriesInOrder)

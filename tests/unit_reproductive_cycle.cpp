@@ -207,6 +207,15 @@ TEST(ReproductiveCycle, MeaninglessInputsStop)
         EXPECT_NE(out.find("INPUT14.TXT, item 3 (dprfrep): the value -5"), std::string::npos) << out;
     }
     {
+        // the systems that rear their own heifers read it with the heifers
+        auto run = calendar();
+        run->r.prodsys = 2;
+        run->r.dprfrep = -1.0f;
+        std::string out = run_stage(*run);
+        EXPECT_EQ(out.rfind("STOP", 0), 0u) << out;
+        EXPECT_NE(out.find("INPUT13.TXT, item 14 (dprfrep): the value -1"), std::string::npos) << out;
+    }
+    {
         // Heifers that are never served in the first period and find no
         // natural service afterwards never conceive.
         auto run = calendar();
