@@ -1,5 +1,6 @@
 #include "input_engine.h"
 
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -144,6 +145,27 @@ void fail_range(const common::InFile& f, const char* name, int value, int lo, in
     throw common::Stop{};
 }
 
+namespace {
+
+// A value of a vector or grid item that does not convert: where the item's
+// description follows instead, the item holds fewer values than the options need.
+[[noreturn]] void fail_values(common::InFile& f, const Item& it, int needed, int got)
+{
+    int c;
+    while ((c = std::getc(f.fp)) != EOF && std::isspace(c))
+        ;
+    if (c == '"') {
+        std::printf("\nError: in the file %s, item %d (%s): %d values are needed, the item holds %d.\n",
+                    f.name.c_str(), f.done + 1, it.name, needed, got);
+        throw common::Stop{};
+    }
+    if (c != EOF)
+        std::ungetc(c, f.fp);
+    common::fail_value(f);
+}
+
+} // namespace
+
 void read_item(Run& run, common::InFile& f, const Item& it)
 {
     Record& r = run.r;
@@ -196,7 +218,7 @@ void read_item(Run& run, common::InFile& f, const Item& it)
         for (int i = 0; i < m; ++i)
             for (int j = 0; j < n; ++j)
                 if (!common::scan_value(f, it.cell(r, i, j)))
-                    common::fail_value(f);
+                    fail_values(f, it, m * n, i * n + j);
         common::wrides(f, run.out);
         std::fputc('\n', run.out);
         for (int i = 0; i < m; ++i) {
@@ -215,7 +237,7 @@ void read_item(Run& run, common::InFile& f, const Item& it)
                       : it.delem         ? common::scan_value(f, it.delem(r, k))
                                          : common::scan_value(f, it.elem(r, k));
             if (!ok)
-                common::fail_value(f);
+                fail_values(f, it, n, k);
         }
         common::wrides(f, run.out);
         for (int k = 0; k < n; ++k) {

@@ -80,6 +80,8 @@ TEST(InputStops, MessagesOfTheChecksOnTheUseOfTheCalves)
                 "  Correct this value in INPUT03.TXT and restart the program.\n"})},
         {"seven calving-difficulty classes", "beef-ps1", "INPUT02.TXT", "Number of calving-difficulty classes", "7",
          "\nError: in the file INPUT02.TXT, item 1 (DD): the value 7 is outside the allowed range 1 to 6.\n"},
+        {"more cycles than the vectors hold", "beef-ps1", "PARA.TXT", "Number of reproductive cycles (", "20",
+         "\nError: in the file INPUT02.TXT, item 3 (pp (lost, calved)): 20 values are needed, the item holds 8.\n"},
         {"too many age classes", "beef-ps1", "INPUT26.TXT", "Number of age classes of dams", "60",
          "\nError: in the file INPUT26.TXT, item 2 (acd): the value 60 is outside the allowed range 8 to 53.\n"},
     };
