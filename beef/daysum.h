@@ -5,14 +5,35 @@
 #pragma once
 
 #include <cmath>
+#include <cstdio>
+
+#include "../common/textio.h"
 
 namespace kaldu {
+
+// The longest stretch of days the model sums over day by day. A longer one, or
+// one that is not a number, comes from inputs that describe no herd (an age,
+// weight, gain or date out of all proportion), and summing it would not end in
+// reasonable time: the run stops instead.
+constexpr float MAXDAYS = 36500.0f;
+
+// The whole days of a stretch of D days (D truncated toward zero).
+inline int whole_days(float D)
+{
+    if (!(std::fabs(D) <= MAXDAYS)) {
+        std::printf("\nError: the model would follow an animal over %g days; an age, weight, daily gain\n"
+                    "  or date in the input files is out of all proportion. Correct it and restart the program.\n",
+                    static_cast<double>(D));
+        throw common::Stop{};
+    }
+    return static_cast<int>(D);
+}
 
 // f(W0 + g*1) + ... + f(W0 + g*n) + (D - n) * f(W0 + g*D), n = D truncated.
 template <class F> float daysum_of(float W0, float g, float D, F f)
 {
     float s = 0.0f;
-    int n = static_cast<int>(D);
+    int n = whole_days(D);
     for (int i = 1; i <= n; ++i) {
         float w = W0 + g * static_cast<float>(i);
         s = static_cast<float>(static_cast<double>(s) + f(static_cast<double>(w)));

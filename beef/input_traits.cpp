@@ -1,6 +1,7 @@
 // The input files of the carcass grids, the gene flow, the trait choice and
 // the genetic standard deviations, the trait status that follows from the
 // options, and the checks of the shares of the calves after the last file.
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -53,7 +54,10 @@ const std::vector<Item> input26 = {
               [](const Record& r) { return NGF - 2 - r.acs; }),
     truncated("n_sac", [](Record& r) -> int& { return r.n_sac; }, [](const Record&) { return 1; },
               [](const Record& r) { return r.gene_flow == 1 ? r.acs : r.acd; }),
-    truncated("l_inv", [](Record& r) -> int& { return r.l_inv; }),
+    // an investment period of more than a thousand years means nothing and
+    // would keep the gene flow going for ever
+    truncated("l_inv", [](Record& r) -> int& { return r.l_inv; }, [](const Record&) { return INT_MIN; },
+              [](const Record&) { return 1000; }),
     [] {
         Item it = vec_double("PM[1][1..acs]", [](const Record& r) { return r.acs; },
                              [](Record& r, int k) -> double& { return r.PM[1][1 + k]; }, "%7.4f");

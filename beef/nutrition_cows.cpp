@@ -44,7 +44,7 @@ struct Curve {
 // fractional last day included.
 float milk_stable(const Curve& k, float L)
 {
-    const int n = static_cast<int>(L);
+    const int n = whole_days(L);
     float s = 0.0f;
     for (int t = 1; t <= n; ++t)
         add(s, k.y(static_cast<float>(t)));
@@ -56,8 +56,8 @@ float milk_stable(const Curve& k, float L)
 // the fraction of day L already counted in the stable, plus the fraction of M.
 float milk_pasture(const Curve& k, float L, float M)
 {
-    const int n = static_cast<int>(L);
-    const int m = static_cast<int>(M);
+    const int n = whole_days(L);
+    const int m = whole_days(M);
     float s = 0.0f;
     for (int t = n; t <= m; ++t)
         add(s, k.y(static_cast<float>(t)));
@@ -144,8 +144,8 @@ void purchased_females(Record& r)
         nonsense2();
 
     // the rest of the pregnancy after purchase, the day of purchase included
-    const int t0 = static_cast<int>(r.dprfrep + 0.001f);
-    const int N = static_cast<int>(r.lgpre + 0.001f);
+    const int t0 = whole_days(r.dprfrep + 0.001f);
+    const int N = whole_days(r.lgpre + 0.001f);
     float se = 0.0f, sp = 0.0f;
     for (int t = t0; t <= N; ++t) {
         add(se, preg_energy(t));
@@ -375,9 +375,9 @@ struct PregParts {
 template <class C> PregParts pregnancy_parts(int N, float dwp1, float dsp, float dwp2, float factor, C curve)
 {
     const float T = dwp1 + dsp + dwp2;
-    const int m1 = static_cast<int>(dwp1);
-    const int m2 = static_cast<int>(dwp1 + dsp);
-    const int m3 = static_cast<int>(T);
+    const int m1 = whole_days(dwp1);
+    const int m2 = whole_days(dwp1 + dsp);
+    const int m3 = whole_days(T);
     float s = 0.0f, s1 = 0.0f, s2 = 0.0f, s3 = 0.0f;
     for (int t = 1; t <= N; ++t) {
         add(s, curve(t));
@@ -402,7 +402,7 @@ template <class C> PregParts pregnancy_parts(int N, float dwp1, float dsp, float
 void pregnancy(Record& r)
 {
     const int P = r.dbpas, Q = r.depas;
-    const int N = static_cast<int>(r.lgpre + 0.001f);
+    const int N = whole_days(r.lgpre + 0.001f);
     const float fe = 0.0024192f * r.bw[3];
     const float fp = 10.25f * r.bw[3];
     for (int i = 1; i < r.LL; ++i) {

@@ -20,8 +20,8 @@ float milk_sum(const MilkCurve& m, float D)
 
 float milk_between(const MilkCurve& m, float D0, float D1)
 {
-    int q0 = static_cast<int>(D0);
-    int q1 = static_cast<int>(D1);
+    int q0 = whole_days(D0);
+    int q1 = whole_days(D1);
     float s = 0.0f;
     for (int i = q0; i <= q1; ++i)
         s = static_cast<float>(static_cast<double>(s) + milk_shape(m, static_cast<double>(i + 14)));
@@ -46,12 +46,12 @@ double pregnancy_pdi_day(double t)
 
 PregnancyParts pregnancy_split(double (*f)(double), float factor, float L, float dwp1, float dsp, float dwp2)
 {
-    const int n = static_cast<int>(L + 0.001f);
+    const int n = whole_days(L + 0.001f);
     const float to_pasture_end = dwp1 + dsp;
     const float T = to_pasture_end + dwp2;
-    const int m1 = static_cast<int>(dwp1);
-    const int m2 = static_cast<int>(to_pasture_end);
-    const int m3 = static_cast<int>(T);
+    const int m1 = whole_days(dwp1);
+    const int m2 = whole_days(to_pasture_end);
+    const int m3 = whole_days(T);
 
     float s = 0.0f, s1 = 0.0f, s2 = 0.0f, s3 = 0.0f;
     for (int i = 1; i <= n; ++i) {

@@ -1,6 +1,7 @@
 // Frame of the results report and the writing of its table rows.
 #include "report.h"
 
+#include <climits>
 #include <cstdio>
 
 #include "../common/textio.h"
@@ -21,7 +22,11 @@ void skip_texts(Run& run, int n)
 
 int rounded(double v)
 {
-    return static_cast<int>(v + 0.5);
+    // a value beyond what an integer holds is shown at the integer's limit
+    double x = v + 0.5;
+    if (!(x > INT_MIN && x < INT_MAX))
+        return x > 0 ? INT_MAX : INT_MIN;
+    return static_cast<int>(x);
 }
 
 void write_rows(Run& run, const ReportRow* rows, int n)

@@ -82,6 +82,9 @@ TEST(InputStops, MessagesOfTheChecksOnTheUseOfTheCalves)
          "\nError: in the file INPUT02.TXT, item 1 (DD): the value 7 is outside the allowed range 1 to 6.\n"},
         {"more cycles than the vectors hold", "beef-ps1", "PARA.TXT", "Number of reproductive cycles (", "20",
          "\nError: in the file INPUT02.TXT, item 3 (pp (lost, calved)): 20 values are needed, the item holds 8.\n"},
+        {"an investment period without end", "beef-ps1", "INPUT26.TXT", "Investment period", "1e9",
+         "\nError: in the file INPUT26.TXT, item 4 (l_inv): the value 1e+09 is outside the allowed range -2147483648 "
+         "to 1000.\n"},
         {"too many age classes", "beef-ps1", "INPUT26.TXT", "Number of age classes of dams", "60",
          "\nError: in the file INPUT26.TXT, item 2 (acd): the value 60 is outside the allowed range 8 to 53.\n"},
     };
@@ -94,6 +97,29 @@ TEST(InputStops, MessagesOfTheChecksOnTheUseOfTheCalves)
         EXPECT_NE(res.out.find(c.message + closing), std::string::npos) << res.out;
         EXPECT_EQ(res.out.find("Calculating the structure"), std::string::npos);
         EXPECT_FALSE(file_exists(dir.file("CHECK")));
+    }
+}
+
+TEST(InputStops, StretchesOutOfAllProportionStopInsteadOfRunningForEver)
+{
+    // a day-by-day sum over a billion days would not end: the run stops
+    struct Case {
+        const char* set;
+        const char* file;
+        const char* description;
+    } cases[] = {
+        {"beef-ps1", "INPUT03.TXT", "Length of pregnancy"},
+        {"beef-ps1", "INPUT10.TXT", "Live weight of fattened heifers at slaughter"},
+        {"beef-ps3", "INPUT04.TXT", "Age at which breeding bulls reach their mature weight"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        ScratchDir dir(c.set);
+        set_value(dir.file(c.file), c.description, "1e9");
+        RunResult res = run_kaldu(dir.path, "results.txt\n");
+        EXPECT_EQ(res.status, 1);
+        EXPECT_NE(res.out.find("Error: the model would follow an animal over "), std::string::npos) << res.out;
+        EXPECT_NE(res.out.find(closing), std::string::npos);
     }
 }
 
