@@ -89,7 +89,21 @@ TEST(CompleteRun, DumpHoldsTheModelsInvariants)
         EXPECT_NEAR(shares, 1.0, TT * 1e-6);
         EXPECT_NEAR(get(d, "Ncal"), calvings, 1e-4 + LL * 1e-6);
         EXPECT_NEAR(cows, 1.0, CC * 1e-4); // one cow in the herd
-        // calves born alive and dead add up to the calvings
+        // every calf born is dead at calving, within 48 hours or before weaning, or weaned
+        auto l1 = [&d](std::initializer_list<int> ks) {
+            double sum = 0;
+            for (int k : ks)
+                sum += get(d, idx("l1", k));
+            return sum;
+        };
+        EXPECT_NEAR(l1({1, 2, 3}) + get(d, "Nfcw") + get(d, "Nmcw"), get(d, "Ncal"), 5e-4);
+        // weaned males are sold, tested or fattened (died, slaughtered or culled)
+        EXPECT_NEAR(get(d, "Nmcw"), l1({9, 10, 11, 4, 5, 14, 15, 16, 17}), 5e-4);
+        // weaned females are sold, fattened, or reared for the herd or for sale
+        // (no purchases here, or none reared by the herd itself in system 3)
+        if (get(d, "l1[20]") == 0.0 || get(d, "prodsys") == 3) {
+            EXPECT_NEAR(get(d, "Nfcw"), l1({6, 7, 8, 12, 13, 18, 19, 22, 23, 24}), 5e-4);
+        }
         EXPECT_NEAR(get(d, "Tprof"), get(d, "Trev") - get(d, "Tcost") + get(d, "dot"), 1e-4);
         EXPECT_NEAR(get(d, "calfloss"), get(d, "l1[1]") + get(d, "l1[2]"), 2e-4);
         // the summary traits and the weights
