@@ -92,7 +92,7 @@ void system_variables(Run& run)
     common::InFile f = common::open_input("PARA.TXT", "option");
     common::outputrw(f, run.out);
     f.done = 0;
-    common::sysvar(f, run.out);
+    common::sysvar(f, run.out, 14, "\n\n");
     common::close_input(f);
 
     f = common::open_input("PARA.TXT", "option");

@@ -7,59 +7,61 @@
 #include <string>
 #include <vector>
 
+#include "../common/items.h"
 #include "run.h"
 
 namespace kaldu {
 
-using Gate = std::function<bool(const Record&)>;
-
-enum class Kind {
-    Real,    // readfloat
-    Integer, // readint, the value truncated into an integer
-    Date,    // readdatum, the day of the year
-    Vector,  // values read one by one, then wrides, then the values echoed
-    Comment, // a further comment between items (readcom)
-    Matrix,    // rows of values read one by one, then wrides, a line break and one line per row
-    Truncated, // readfloat, the value truncated into an integer
-};
-
-struct Item {
-    Kind kind = Kind::Real;
-    const char* name = "";                    // the quantity, for messages
-    Gate when;                                // empty: always read
-    std::function<float&(Record&)> real;      // Real; Date stored into a real (startbt)
-    std::function<int&(Record&)> whole;       // Integer; Date
-    std::function<int(const Record&)> count;  // Vector: number of values
-    std::function<float&(Record&, int)> elem; // Vector: the k-th value, k from 0
-    std::function<double&(Record&, int)> delem; // Vector of doubles ("%lf")
-    const char* fmt = "%7.3f";                // Vector: echo format of one value
-    // Integer, Truncated: allowed range, checked right after the value is read.
-    std::function<int(const Record&)> lo, hi;
-    const char* sep = "";  // Vector: written between two values
-    Gate keep;             // Vector: when it fails, the values are read and dropped, the echo shows the elements
-    std::function<int(const Record&)> rows;       // Matrix: number of rows (count: values per row)
-    std::function<float&(Record&, int, int)> cell; // Matrix: the value in row i, column j, from 0
-    bool blank_rows = false; // Matrix: a skipped matrix still echoes one line break per row
-};
+using Item = common::Item<Record>;
+using Kind = common::Kind;
+using Gate = Item::Gate;
+using Count = Item::Count;
 
 // Row builders.
-Item real(const char* name, std::function<float&(Record&)> ref, Gate when = {});
-Item integer(const char* name, std::function<int&(Record&)> ref, Gate when = {});
-Item integer_in(const char* name, std::function<int&(Record&)> ref, std::function<int(const Record&)> lo,
-                std::function<int(const Record&)> hi, Gate when = {});
-Item date(const char* name, std::function<int&(Record&)> ref, Gate when = {});
-Item date_real(const char* name, std::function<float&(Record&)> ref, Gate when = {});
-Item vec(const char* name, std::function<int(const Record&)> count, std::function<float&(Record&, int)> elem,
-         const char* fmt = "%7.3f", Gate when = {});
-Item vec_double(const char* name, std::function<int(const Record&)> count,
-                std::function<double&(Record&, int)> elem, const char* fmt, Gate when = {});
-Item comment();
-Item matrix(const char* name, std::function<int(const Record&)> rows, std::function<int(const Record&)> cols,
-            std::function<float&(Record&, int, int)> cell, const char* fmt, Gate when = {}, bool blank_rows = false);
+inline Item real(const char* name, std::function<float&(Record&)> ref, Gate when = {})
+{
+    return common::real<Record>(name, std::move(ref), std::move(when));
+}
+inline Item integer(const char* name, std::function<int&(Record&)> ref, Gate when = {})
+{
+    return common::integer<Record>(name, std::move(ref), std::move(when));
+}
+inline Item integer_in(const char* name, std::function<int&(Record&)> ref, Count lo, Count hi, Gate when = {})
+{
+    return common::integer_in<Record>(name, std::move(ref), std::move(lo), std::move(hi), std::move(when));
+}
+inline Item date(const char* name, std::function<int&(Record&)> ref, Gate when = {})
+{
+    return common::date<Record>(name, std::move(ref), std::move(when));
+}
+inline Item date_real(const char* name, std::function<float&(Record&)> ref, Gate when = {})
+{
+    return common::date_real<Record>(name, std::move(ref), std::move(when));
+}
+inline Item vec(const char* name, Count count, std::function<float&(Record&, int)> elem, const char* fmt = "%7.3f",
+                Gate when = {})
+{
+    return common::vec<Record>(name, std::move(count), std::move(elem), fmt, std::move(when));
+}
+inline Item vec_double(const char* name, Count count, std::function<double&(Record&, int)> elem, const char* fmt,
+                       Gate when = {})
+{
+    return common::vec_double<Record>(name, std::move(count), std::move(elem), fmt, std::move(when));
+}
+inline Item comment() { return common::comment<Record>(); }
+inline Item matrix(const char* name, Count rows, Count cols, std::function<float&(Record&, int, int)> cell,
+                   const char* fmt, Gate when = {}, bool blank_rows = false)
+{
+    return common::matrix<Record>(name, std::move(rows), std::move(cols), std::move(cell), fmt, std::move(when),
+                                  blank_rows);
+}
 // A whole number given as a real: read with readfloat, stored truncated. Without a range, a value
 // that no integer holds is refused.
-Item truncated(const char* name, std::function<int&(Record&)> ref, std::function<int(const Record&)> lo = {},
-               std::function<int(const Record&)> hi = {}, Gate when = {});
+inline Item truncated(const char* name, std::function<int&(Record&)> ref, Count lo = {}, Count hi = {},
+                      Gate when = {})
+{
+    return common::truncated<Record>(name, std::move(ref), std::move(lo), std::move(hi), std::move(when));
+}
 
 // A parameter file being read: the section heading, the progress line,
 // the file opened and its leading comment skipped.
@@ -73,8 +75,6 @@ void read_items(Run& run, common::InFile& f, const std::vector<Item>& items);
 // Reads one item of a table.
 void read_item(Run& run, common::InFile& f, const Item& it);
 
-// An input value outside what the model holds: a message naming the file,
-// the item, the value and the allowed range; the run stops.
-[[noreturn]] void fail_range(const common::InFile& f, const char* name, int value, int lo, int hi);
+using common::fail_range;
 
 } // namespace kaldu

@@ -207,16 +207,16 @@ int readsyva(InFile& in)
     return v;
 }
 
-void sysvar(InFile& in, FILE* out)
+void sysvar(InFile& in, FILE* out, int n, const char* ending)
 {
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < n; ++i) {
         int v = 0;
         scan_single(in, "%d", v);
         copy_to_second(in, out, '"');
         std::fprintf(out, ":  %d", v);
         ++in.done;
     }
-    std::fputs("\n\n", out);
+    std::fputs(ending, out);
 }
 
 void outputrw(InFile& lab, FILE* out)

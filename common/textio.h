@@ -47,7 +47,8 @@ bool scan_value(InFile& in, int& v);
 
 // The system-variable file.
 int readsyva(InFile& in);
-void sysvar(InFile& in, FILE* out);
+// The echo pass over the n option entries, ending with the program's own ending.
+void sysvar(InFile& in, FILE* out, int n, const char* ending);
 
 // Label texts.
 void outputrw(InFile& lab, FILE* out);

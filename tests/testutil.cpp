@@ -58,10 +58,12 @@ bool file_exists(const std::string& path)
     return fs::exists(path);
 }
 
-RunResult run_kaldu(const std::string& dir, const std::string& input)
+namespace {
+
+RunResult run_program(const std::string& bin, const std::string& dir, const std::string& input)
 {
     write_file(dir + "/.stdin", input);
-    std::string cmd = "cd '" + dir + "' && '" + KALDU_BIN + "' < .stdin > .stdout 2>&1";
+    std::string cmd = "cd '" + dir + "' && '" + bin + "' < .stdin > .stdout 2>&1";
     int rc = std::system(cmd.c_str());
     RunResult r;
     r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
@@ -69,6 +71,18 @@ RunResult run_kaldu(const std::string& dir, const std::string& input)
     fs::remove(dir + "/.stdin");
     fs::remove(dir + "/.stdout");
     return r;
+}
+
+} // namespace
+
+RunResult run_kaldu(const std::string& dir, const std::string& input)
+{
+    return run_program(KALDU_BIN, dir, input);
+}
+
+RunResult run_kalmi(const std::string& dir, const std::string& input)
+{
+    return run_program(KALMI_BIN, dir, input);
 }
 
 void load_example(kaldu::Run& run, const std::string& name)

@@ -26,6 +26,8 @@ struct RunResult {
 
 // Runs the beef program in dir with input on standard input.
 RunResult run_kaldu(const std::string& dir, const std::string& input);
+// Runs the dairy program in dir with input on standard input.
+RunResult run_kalmi(const std::string& dir, const std::string& input);
 
 // The source tree's examples directory.
 std::string example_dir(const std::string& name);

@@ -185,7 +185,7 @@ TEST(SystemVariables, EchoKeepsOnlyTheFilesLineBreaks)
     {
         Files f(text, "PARA.TXT", "option");
         common::outputrw(f.in, f.out);
-        common::sysvar(f.in, f.out);
+        common::sysvar(f.in, f.out, 14, "\n\n");
         EXPECT_EQ(f.written(), echo);
     }
     Files f(text, "PARA.TXT", "option");
@@ -381,7 +381,7 @@ TEST(BadInput, EarlyEndStopsWithOneLineNamingFileAndPart)
          "\nError: the file INPUT01.TXT ends before item 1 is complete.\n"},
         {"\"W\"", "INPUT06.TXT", "item", [](Files& f) { common::wrides(f.in, f.out); },
          "\nError: the file INPUT06.TXT ends before item 1 is complete.\n"},
-        {"1 \"a\"\n2 \"b\"\n3 \"c\"\n", "PARA.TXT", "option", [](Files& f) { common::sysvar(f.in, f.out); },
+        {"1 \"a\"\n2 \"b\"\n3 \"c\"\n", "PARA.TXT", "option", [](Files& f) { common::sysvar(f.in, f.out, 14, "\n\n"); },
          "\nError: the file PARA.TXT ends before option 4 is complete.\n"},
         {"\"A\" \"B", "TEXT_OUT.TXT", "label text",
          [](Files& f) {

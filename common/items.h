@@ -1,0 +1,360 @@
+// Reading of a parameter file from a table of its items: one row per item
+// with its reader, the condition under which it is read, where the value
+// goes and, for a vector, how many values and their echo format. The table
+// is generic over the program's model-state record R.
+#pragma once
+
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "textio.h"
+
+namespace common {
+
+enum class Kind {
+    Real,      // readfloat
+    Integer,   // readint, the value truncated into an integer
+    Date,      // readdatum, the day of the year
+    Vector,    // values read one by one, then wrides, then the values echoed
+    Comment,   // a further comment between items (readcom)
+    Matrix,    // rows of values read one by one, then wrides, a line break and one line per row
+    Truncated, // readfloat, the value truncated into an integer
+    Pair,      // one value per breed group, echoed by inp15a
+    Flagged,   // a pair of animals that may be absent in a group, echoed by inp15b
+    Custom,    // read and echoed by a function of its own
+};
+
+template <class R> struct Item {
+    using Gate = std::function<bool(const R&)>;
+    using Count = std::function<int(const R&)>;
+
+    Kind kind = Kind::Real;
+    const char* name = "";               // the quantity, for messages
+    Gate when;                           // empty: always read
+    std::function<float&(R&)> real;      // Real; Date stored into a real
+    std::function<int&(R&)> whole;       // Integer; Date; Truncated
+    Count count;                         // Vector: number of values; Matrix: values per row
+    std::function<float&(R&, int)> elem; // Vector: the k-th value, k from 0; Pair, Flagged: group g
+    std::function<double&(R&, int)> delem; // Vector of doubles ("%lf")
+    const char* fmt = "%7.3f";           // Vector, Matrix: echo format of one value
+    // Integer, Truncated: allowed range, checked right after the value is read.
+    Count lo, hi;
+    const char* sep = "";                 // Vector: written between two values
+    Gate keep;                            // Vector: when it fails, the values are read and dropped, the echo shows the elements
+    Count rows;                           // Matrix: number of rows (count: values per row)
+    std::function<float&(R&, int, int)> cell; // Matrix: the value in row i, column j, from 0
+    bool blank_rows = false;              // Matrix: a skipped matrix still echoes one line break per row
+    // Pair: the cb given to the echo (1: both groups read and echoed, 0: the pure-bred one).
+    // Flagged: cb, and the flags of group 0 and group 1.
+    Count cb, gp, gc;
+    std::function<void(R&)> after;        // Pair: runs after the values are read, before the echo
+    std::function<void(R&, InFile&, FILE*)> custom; // Custom: reads and echoes the item
+};
+
+// Echo of a pair item whose values the caller has read: the description,
+// then the pure-bred value, and the cross-bred one when cb is 1.
+void inp15a(InFile& in, FILE* out, int cb, float pure, float cross);
+// Echo of a flagged pair item: nothing at all when both flags are 0, "-"
+// in place of a group whose flag is 0.
+void inp15b(InFile& in, FILE* out, int cb, int gp, int gc, float pure, float cross);
+
+// A value of a vector, grid or pair item that does not convert: where the
+// item's description follows instead, the item holds fewer values than the
+// options need ("2 values are needed, the item holds 1").
+[[noreturn]] void fail_values(InFile& f, const char* name, int needed, int got);
+
+// An input value outside what the model holds: a message naming the file,
+// the item, the value and the allowed range; the run stops.
+[[noreturn]] void fail_range(const InFile& f, const char* name, int value, int lo, int hi);
+[[noreturn]] void fail_range_real(const InFile& f, const char* name, double value, int lo, int hi);
+
+// Row builders.
+template <class R> using Gate = typename Item<R>::Gate;
+template <class R> using Count = typename Item<R>::Count;
+
+template <class R> Item<R> real(const char* name, std::function<float&(R&)> ref, Gate<R> when = {})
+{
+    Item<R> it;
+    it.kind = Kind::Real;
+    it.name = name;
+    it.real = std::move(ref);
+    it.when = std::move(when);
+    return it;
+}
+
+template <class R> Item<R> integer(const char* name, std::function<int&(R&)> ref, Gate<R> when = {})
+{
+    Item<R> it;
+    it.kind = Kind::Integer;
+    it.name = name;
+    it.whole = std::move(ref);
+    it.when = std::move(when);
+    return it;
+}
+
+template <class R>
+Item<R> integer_in(const char* name, std::function<int&(R&)> ref, Count<R> lo, Count<R> hi, Gate<R> when = {})
+{
+    Item<R> it = integer<R>(name, std::move(ref), std::move(when));
+    it.lo = std::move(lo);
+    it.hi = std::move(hi);
+    return it;
+}
+
+template <class R> Item<R> date(const char* name, std::function<int&(R&)> ref, Gate<R> when = {})
+{
+    Item<R> it;
+    it.kind = Kind::Date;
+    it.name = name;
+    it.whole = std::move(ref);
+    it.when = std::move(when);
+    return it;
+}
+
+template <class R> Item<R> date_real(const char* name, std::function<float&(R&)> ref, Gate<R> when = {})
+{
+    Item<R> it;
+    it.kind = Kind::Date;
+    it.name = name;
+    it.real = std::move(ref);
+    it.when = std::move(when);
+    return it;
+}
+
+template <class R>
+Item<R> vec(const char* name, Count<R> count, std::function<float&(R&, int)> elem, const char* fmt = "%7.3f",
+            Gate<R> when = {})
+{
+    Item<R> it;
+    it.kind = Kind::Vector;
+    it.name = name;
+    it.count = std::move(count);
+    it.elem = std::move(elem);
+    it.fmt = fmt;
+    it.when = std::move(when);
+    return it;
+}
+
+template <class R>
+Item<R> vec_double(const char* name, Count<R> count, std::function<double&(R&, int)> elem, const char* fmt,
+                   Gate<R> when = {})
+{
+    Item<R> it;
+    it.kind = Kind::Vector;
+    it.name = name;
+    it.count = std::move(count);
+    it.delem = std::move(elem);
+    it.fmt = fmt;
+    it.when = std::move(when);
+    return it;
+}
+
+template <class R> Item<R> comment()
+{
+    Item<R> it;
+    it.kind = Kind::Comment;
+    it.name = "comment";
+    return it;
+}
+
+template <class R>
+Item<R> matrix(const char* name, Count<R> rows, Count<R> cols, std::function<float&(R&, int, int)> cell,
+               const char* fmt, Gate<R> when = {}, bool blank_rows = false)
+{
+    Item<R> it;
+    it.kind = Kind::Matrix;
+    it.name = name;
+    it.rows = std::move(rows);
+    it.count = std::move(cols);
+    it.cell = std::move(cell);
+    it.fmt = fmt;
+    it.when = std::move(when);
+    it.blank_rows = blank_rows;
+    return it;
+}
+
+// A whole number given as a real: read with readfloat, stored truncated. Without a range, a value
+// that no integer holds is refused.
+template <class R>
+Item<R> truncated(const char* name, std::function<int&(R&)> ref, Count<R> lo = {}, Count<R> hi = {},
+                  Gate<R> when = {})
+{
+    Item<R> it;
+    it.kind = Kind::Truncated;
+    it.name = name;
+    it.whole = std::move(ref);
+    it.lo = std::move(lo);
+    it.hi = std::move(hi);
+    it.when = std::move(when);
+    return it;
+}
+
+// A pair item: one value per existing breed group (cb + 1 of them), element g of elem.
+template <class R>
+Item<R> pair(const char* name, Count<R> cb, std::function<float&(R&, int)> elem, Gate<R> when = {},
+             std::function<void(R&)> after = {})
+{
+    Item<R> it;
+    it.kind = Kind::Pair;
+    it.name = name;
+    it.cb = std::move(cb);
+    it.elem = std::move(elem);
+    it.when = std::move(when);
+    it.after = std::move(after);
+    return it;
+}
+
+// A flagged pair item: the pure-bred value always read (0 when gp is 0), the cross-bred value
+// read when gc is above 0 and cb is 1.
+template <class R>
+Item<R> flagged(const char* name, Count<R> cb, Count<R> gp, Count<R> gc, std::function<float&(R&, int)> elem,
+                Gate<R> when = {})
+{
+    Item<R> it;
+    it.kind = Kind::Flagged;
+    it.name = name;
+    it.cb = std::move(cb);
+    it.gp = std::move(gp);
+    it.gc = std::move(gc);
+    it.elem = std::move(elem);
+    it.when = std::move(when);
+    return it;
+}
+
+// An item with a reader of its own (a plain table, a block of rows); when is tested first.
+template <class R>
+Item<R> custom(const char* name, std::function<void(R&, InFile&, FILE*)> fn, Gate<R> when = {})
+{
+    Item<R> it;
+    it.kind = Kind::Custom;
+    it.name = name;
+    it.custom = std::move(fn);
+    it.when = std::move(when);
+    return it;
+}
+
+// Reads one item of a table into r, echoing it into out. An item whose condition fails
+// is skipped whole.
+template <class R> void read_item(R& r, FILE* out, InFile& f, const Item<R>& it)
+{
+    if (it.kind == Kind::Comment) {
+        readcom(f);
+        return;
+    }
+    if (it.when && !it.when(r)) {
+        readdes(f);
+        if (it.kind == Kind::Matrix && it.blank_rows)
+            for (int i = 0; i < it.rows(r); ++i)
+                std::fputc('\n', out);
+        return;
+    }
+    switch (it.kind) {
+    case Kind::Real:
+        it.real(r) = readfloat(out, f);
+        break;
+    case Kind::Integer: {
+        int v = static_cast<int>(readint(out, f));
+        if (it.lo && (v < it.lo(r) || v > it.hi(r)))
+            fail_range(f, it.name, v, it.lo(r), it.hi(r));
+        it.whole(r) = v;
+        break;
+    }
+    case Kind::Date: {
+        int v = readdatum(f, out);
+        if (it.real)
+            it.real(r) = static_cast<float>(v);
+        else
+            it.whole(r) = v;
+        break;
+    }
+    case Kind::Truncated: {
+        float v = readfloat(out, f);
+        // Truncated toward zero; the range is tested on the value as read, so that no
+        // conversion leaves the integers.
+        double t = std::trunc(static_cast<double>(v));
+        int lo = it.lo ? it.lo(r) : INT_MIN, hi = it.hi ? it.hi(r) : INT_MAX;
+        if (!(t >= lo && t <= hi))
+            fail_range_real(f, it.name, static_cast<double>(v), lo, hi);
+        it.whole(r) = static_cast<int>(t);
+        break;
+    }
+    case Kind::Matrix: {
+        int m = it.rows(r), n = it.count(r);
+        for (int i = 0; i < m; ++i)
+            for (int j = 0; j < n; ++j)
+                if (!scan_value(f, it.cell(r, i, j)))
+                    fail_values(f, it.name, m * n, i * n + j);
+        wrides(f, out);
+        std::fputc('\n', out);
+        for (int i = 0; i < m; ++i) {
+            for (int j = 0; j < n; ++j)
+                std::fprintf(out, it.fmt, it.cell(r, i, j));
+            std::fputc('\n', out);
+        }
+        break;
+    }
+    case Kind::Vector: {
+        int n = it.count(r);
+        bool keep = !it.keep || it.keep(r);
+        for (int k = 0; k < n; ++k) {
+            float dropped = 0.0f;
+            bool ok = !keep      ? scan_value(f, dropped)
+                      : it.delem ? scan_value(f, it.delem(r, k))
+                                 : scan_value(f, it.elem(r, k));
+            if (!ok)
+                fail_values(f, it.name, n, k);
+        }
+        wrides(f, out);
+        for (int k = 0; k < n; ++k) {
+            if (k > 0)
+                std::fputs(it.sep, out);
+            if (it.delem)
+                std::fprintf(out, it.fmt, it.delem(r, k));
+            else
+                std::fprintf(out, it.fmt, it.elem(r, k));
+        }
+        break;
+    }
+    case Kind::Pair: {
+        int cb = it.cb(r);
+        for (int g = 0; g <= cb; ++g)
+            if (!scan_value(f, it.elem(r, g)))
+                fail_values(f, it.name, cb + 1, g);
+        if (it.after)
+            it.after(r);
+        inp15a(f, out, cb, it.elem(r, 0), cb == 1 ? it.elem(r, 1) : 0.0f);
+        break;
+    }
+    case Kind::Flagged: {
+        int cb = it.cb(r), gp = it.gp(r), gc = it.gc(r);
+        bool cross = gc > 0 && cb == 1;
+        if (!scan_value(f, it.elem(r, 0)))
+            fail_values(f, it.name, cross ? 2 : 1, 0);
+        if (gp == 0)
+            it.elem(r, 0) = 0.0f;
+        if (cross && !scan_value(f, it.elem(r, 1)))
+            fail_values(f, it.name, 2, 1);
+        inp15b(f, out, cb, gp, gc, it.elem(r, 0), cb == 1 ? it.elem(r, 1) : 0.0f);
+        break;
+    }
+    case Kind::Custom:
+        it.custom(r, f, out);
+        break;
+    case Kind::Comment:
+        break;
+    }
+}
+
+// Reads the items of a table in order.
+template <class R> void read_items(R& r, FILE* out, InFile& f, const std::vector<Item<R>>& items)
+{
+    for (const Item<R>& it : items)
+        read_item(r, out, f, it);
+}
+
+} // namespace common

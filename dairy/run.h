@@ -1,0 +1,33 @@
+// One run of the dairy-cattle program: the record and the files that stay
+// open from start-up to the end of the report.
+#pragma once
+
+#include <cstdio>
+#include <ctime>
+
+#include "../common/textio.h"
+#include "record.h"
+
+namespace kalmi {
+
+struct Run {
+    Record r;
+    common::InFile lab;  // TEXTD_OUT.TXT
+    FILE* out = nullptr; // the results file
+    char outname[128] = {};
+    std::clock_t zac = 0;
+};
+
+// The files the program reads or writes itself; the results file may not be one of them.
+extern const char* const own_files[];
+extern const int n_own_files;
+
+// Whole run from start-up to the closing lines; returns the exit status.
+int run_kalmi(Run& run, FILE* in);
+
+// Stages of the frame.
+void startup(Run& run, FILE* in);
+void system_variables(Run& run);
+void closing(Run& run);
+
+} // namespace kalmi

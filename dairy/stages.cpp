@@ -1,0 +1,7 @@
+#include "stages.h"
+
+namespace kalmi {
+
+void run_stages(Run&) {}
+
+} // namespace kalmi

@@ -1,0 +1,248 @@
+// The dairy program's frame: start-up, PARAD.TXT with its option checks, the
+// sizes derived from the options, the results file's name and the closing lines.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "dairy/run.h"
+#include "testutil.h"
+
+using namespace testutil;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string banner = "\n\n\nRunning KALMI 1.0 (2026)\n";
+const std::string prompt = "Please enter the name of the file for writing results\n";
+
+std::string mask_time(const std::string& out)
+{
+    static const std::regex t("The program needed [0-9]+\\.[0-9]{6} seconds\\.");
+    return std::regex_replace(out, t, "The program needed # seconds.");
+}
+
+bool starts_with(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
+bool ends_with(const std::string& s, const std::string& p)
+{
+    return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
+}
+
+// PARAD.TXT of the set in dir with option k (1 .. 24) set to value: the title, then
+// each option's value on a line of its own, its description on the next.
+void set_option(const ScratchDir& dir, int k, const std::string& value)
+{
+    std::istringstream in(read_file(dir.file("PARAD.TXT")));
+    std::string line, text;
+    for (int i = 0; std::getline(in, line); ++i) {
+        if (i == 2 * k - 1)
+            line = value;
+        text += line + "\n";
+    }
+    write_file(dir.file("PARAD.TXT"), text);
+}
+
+// Runs start-up and the system-variable stage in-process in dir.
+struct Frame {
+    std::unique_ptr<kalmi::Run> run = std::make_unique<kalmi::Run>();
+    bool stopped = false;
+    std::string console;
+
+    explicit Frame(const ScratchDir& dir)
+    {
+        std::string here = fs::current_path().string();
+        EXPECT_EQ(::chdir(dir.path.c_str()), 0);
+        char name[] = "res.txt\n";
+        FILE* in = fmemopen(name, sizeof name - 1, "r");
+        testing::internal::CaptureStdout();
+        try {
+            kalmi::startup(*run, in);
+            kalmi::system_variables(*run);
+        } catch (const common::Stop&) {
+            stopped = true;
+        }
+        console = testing::internal::GetCapturedStdout();
+        std::fclose(in);
+        if (run->out)
+            std::fclose(run->out);
+        run->out = nullptr;
+        common::close_input(run->lab);
+        EXPECT_EQ(::chdir(here.c_str()), 0);
+    }
+};
+
+const std::string closing_lines = "\nThank you for using program KALMI.\n"
+                                  "The results are in the file res.txt.\n"
+                                  "The values of all variables are in the file CHECKD.\n"
+                                  "The program needed # seconds.\n\n";
+
+TEST(DairyFrame, CompleteRunOfTheFrame)
+{
+    ScratchDir dir("dairy-pure");
+    RunResult r = run_kalmi(dir.path, "res.txt\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(starts_with(r.out, banner + prompt + "Reading data from PARAD.TXT\n")) << r.out;
+    EXPECT_TRUE(ends_with(mask_time(r.out), closing_lines)) << r.out;
+    std::string res = read_file(dir.file("res.txt"));
+    // Label text 1, the title, 24 echoed options ending with one newline, label text 2.
+    std::string paradecho = res.substr(res.find("Dairy herd, pure-bred"));
+    std::string::size_type last = paradecho.find("\nEconomic value of residual feed intake of cows (0 no, 1 yes):  0\n");
+    ASSERT_NE(last, std::string::npos) << res.substr(0, 3000);
+    EXPECT_GT(paradecho.find("2. Input data", last), last);
+    EXPECT_TRUE(starts_with(res, "KALMI: economic values")) << res.substr(0, 200);
+}
+
+TEST(DairyFrame, OptionChecksInTheirOrder)
+{
+    const std::string head = "\nSomething is going wrong with your parameters in PARAD.TXT.\n";
+    struct Case {
+        std::vector<std::pair<int, const char*>> options; // option number, value
+        const char* second_line;
+    };
+    // cb is option 1, utifemcr 7, ewopt 11, gene_flow 12, gstd 19.
+    const std::vector<Case> cases = {
+        {{{1, "0"}, {12, "3"}, {11, "1"}}, "When you state that there is no cross-breeding in the system,\n"},
+        {{{1, "1"}, {11, "0"}}, "When you state that there is cross-breeding in the system,\n"},
+        {{{1, "1"}, {11, "1"}, {12, "1"}}, "When there is cross-breeding in the system and the option for\n"
+                                           "the calculation of economic values is 1, then"},
+        {{{1, "1"}, {11, "2"}, {12, "3"}}, "When there is cross-breeding in the system and the option for\n"
+                                           "the calculation of economic values is 2, then"},
+        {{{1, "0"}, {11, "2"}}, "You intend to calculate the economic weights for a pure-bred system.\n"},
+        {{{1, "1"}, {11, "1"}, {12, "3"}, {19, "3"}, {7, "3"}},
+         "The option for Genetic standard deviation of the traits is in \n"
+         "contradiction with other parameter values in  PARAD.TXT.\n"
+         "You can only use values 1 or 2.\n"
+         "Correct the error and restart the program.\n\n\n"},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir("dairy-pure");
+        for (const auto& [k, v] : c.options)
+            set_option(dir, k, v);
+        RunResult r = run_kalmi(dir.path, "res.txt\n");
+        EXPECT_EQ(r.status, 1);
+        std::string expect_start = banner + prompt + "Reading data from PARAD.TXT\n" + head + c.second_line;
+        EXPECT_TRUE(starts_with(r.out, expect_start)) << r.out;
+        EXPECT_TRUE(ends_with(r.out, "Correct the error and restart the program.\n\n\n")) << r.out;
+        // The results file holds label text 1, the title and the 24 options, and nothing after them.
+        std::string res = read_file(dir.file("res.txt"));
+        EXPECT_TRUE(ends_with(res, ":  0\n")) << res;
+        EXPECT_EQ(res.find("2. Input data"), std::string::npos);
+    }
+}
+
+TEST(DairyFrame, SizesFromTheOptions)
+{
+    struct Case {
+        int cb, ewopt, gene_flow, LL;
+        int ja, jb, TT, CC, CT, i4;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, 1, 10, 0, 0, 58, 82, 106, 83},
+        {1, 1, 3, 10, 1, 1, 58, 82, 106, 107},
+        {1, 2, 1, 15, 0, 1, 88, 112, 136, 137},
+        {0, 0, 2, 4, 0, 0, 22, 46, 70, 47},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir("dairy-pure");
+        set_option(dir, 1, std::to_string(c.cb));
+        set_option(dir, 11, std::to_string(c.ewopt));
+        set_option(dir, 12, std::to_string(c.gene_flow));
+        set_option(dir, 18, std::to_string(c.LL));
+        Frame f(dir);
+        ASSERT_FALSE(f.stopped) << f.console;
+        const kalmi::Record& r = f.run->r;
+        EXPECT_EQ(r.ja, c.ja);
+        EXPECT_EQ(r.jb, c.jb);
+        EXPECT_EQ(r.TT, c.TT);
+        EXPECT_EQ(r.CC, c.CC);
+        EXPECT_EQ(r.CT, c.CT);
+        EXPECT_EQ(r.i4, c.i4);
+        EXPECT_EQ(r.prodsys, 4);
+    }
+}
+
+TEST(DairyFrame, CrossBredCastratesOfAPureBredHerdAreDropped)
+{
+    ScratchDir dir("dairy-pure");
+    set_option(dir, 9, "1");
+    Frame f(dir);
+    ASSERT_FALSE(f.stopped) << f.console;
+    EXPECT_EQ(f.run->r.cast[1], 0);
+    std::string res = read_file(dir.file("res.txt"));
+    EXPECT_NE(res.find("\nCross-bred male calves fattened as castrates (0 no, 1 yes):  1\n"), std::string::npos);
+}
+
+TEST(DairyFrame, OptionsOutsideTheirValuesAreRefused)
+{
+    struct Case {
+        int k;
+        const char* name;
+        const char* value;
+        const char* range;
+    };
+    const std::vector<Case> cases = {
+        {18, "LL", "3", "4 to 15"},       {18, "LL", "16", "4 to 15"},     {2, "tech1", "3", "1 to 2"},
+        {3, "tech2", "0", "1 to 3"},      {4, "matpur", "4", "1 to 3"},    {5, "matcross", "0", "1 to 3"},
+        {6, "utifemp", "5", "1 to 4"},    {7, "utifemcr", "0", "1 to 4"},  {10, "feedcost", "3", "1 to 2"},
+        {11, "ewopt", "-1", "0 to 2"},    {12, "gene_flow", "4", "1 to 3"}, {15, "milkprice", "6", "1 to 5"},
+        {19, "gstd", "0", "1 to 3"},      {13, "mast_inc", "2", "0 to 1"}, {24, "rfi_cow", "7", "0 to 1"},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir("dairy-pure");
+        set_option(dir, c.k, c.value);
+        RunResult r = run_kalmi(dir.path, "res.txt\n");
+        EXPECT_EQ(r.status, 1) << c.name;
+        std::string msg = "\nError: in the file PARAD.TXT, option " + std::to_string(c.k) + " (" + c.name + ") is " +
+                          c.value + "; allowed are " + c.range + ".\n\n";
+        EXPECT_TRUE(ends_with(r.out, msg)) << r.out;
+    }
+    // ewopt 3 with cross-breeding passes the specified checks (it is none of their cases) and is refused.
+    ScratchDir dir("dairy-pure");
+    set_option(dir, 1, "1");
+    set_option(dir, 11, "3");
+    set_option(dir, 12, "1");
+    RunResult r = run_kalmi(dir.path, "res.txt\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(ends_with(r.out, "option 11 (ewopt) is 3; allowed are 0 to 2.\n\n")) << r.out;
+}
+
+TEST(DairyFrame, BrokenFilesAndNamesStopWithAMessage)
+{
+    {
+        ScratchDir dir("dairy-pure");
+        std::string p = read_file(dir.file("PARAD.TXT"));
+        write_file(dir.file("PARAD.TXT"), p.substr(0, p.size() / 2));
+        RunResult r = run_kalmi(dir.path, "res.txt\n");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.out.find("PARAD.TXT"), std::string::npos) << r.out;
+    }
+    {
+        ScratchDir dir("dairy-pure");
+        fs::remove(dir.file("TEXTD_OUT.TXT"));
+        RunResult r = run_kalmi(dir.path, "res.txt\n");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.out.find("TEXTD_OUT.TXT"), std::string::npos) << r.out;
+        EXPECT_FALSE(file_exists(dir.file("res.txt")));
+    }
+    {
+        ScratchDir dir("dairy-pure");
+        RunResult r = run_kalmi(dir.path, std::string(200, 'a') + "\n");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.out.find("longer than 127 characters"), std::string::npos) << r.out;
+    }
+    {
+        ScratchDir dir("dairy-pure");
+        std::string before = read_file(dir.file("PARAD.TXT"));
+        RunResult r = run_kalmi(dir.path, "PARAD.TXT\n");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.out.find("cannot be PARAD.TXT"), std::string::npos) << r.out;
+        EXPECT_EQ(read_file(dir.file("PARAD.TXT")), before);
+    }
+}
+
+} // namespace
