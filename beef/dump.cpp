@@ -3,10 +3,10 @@
 // its presence test.
 #include "dump.h"
 
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include "../common/dump.h"
 #include "../common/textio.h"
 
 namespace kaldu {
@@ -1827,23 +1827,16 @@ bool holds(const Record& r, Cond c, int i)
     return true;
 }
 
-bool is_present(double v)
-{
-    return std::fabs(v) > 1e-6;
-}
-
 void write_line(FILE* f, const Record& r, const Line& l)
 {
     switch (l.shape) {
     case Shape::Scalar:
         if (!holds(r, l.cond, 0))
             return;
-        std::fprintf(f, "%s = ", l.name);
         if (l.iscalar)
-            std::fprintf(f, l.fmt, l.iscalar(r));
+            common::dump_scalar(f, l.name, l.fmt, l.iscalar(r));
         else
-            std::fprintf(f, l.fmt, l.scalar(r));
-        std::fputc('\n', f);
+            common::dump_scalar(f, l.name, l.fmt, l.scalar(r));
         return;
     case Shape::Vector:
         for (int i : indices(r, l.r1)) {
@@ -1851,29 +1844,21 @@ void write_line(FILE* f, const Record& r, const Line& l)
                 continue;
             if (l.ivec) {
                 int v = l.ivec(r, i);
-                if (l.present && v == 0)
-                    continue;
-                std::fprintf(f, "%s[%d] = ", l.name, i);
-                std::fprintf(f, l.fmt, v);
+                if (!l.present || common::dump_present(v))
+                    common::dump_element(f, l.name, i, l.fmt, v);
             } else {
                 double v = l.vec(r, i);
-                if (l.present && !is_present(v))
-                    continue;
-                std::fprintf(f, "%s[%d] = ", l.name, i);
-                std::fprintf(f, l.fmt, v);
+                if (!l.present || common::dump_present(v))
+                    common::dump_element(f, l.name, i, l.fmt, v);
             }
-            std::fputc('\n', f);
         }
         return;
     case Shape::Matrix:
         for (int i : indices(r, l.r1))
             for (int j : indices(r, l.r2)) {
                 double v = l.mat(r, i, j);
-                if (l.present && !is_present(v))
-                    continue;
-                std::fprintf(f, "%s[%d][%d] = ", l.name, i, j);
-                std::fprintf(f, l.fmt, v);
-                std::fputc('\n', f);
+                if (!l.present || common::dump_present(v))
+                    common::dump_element(f, l.name, i, j, l.fmt, v);
             }
         return;
     }

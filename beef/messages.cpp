@@ -1,22 +1,10 @@
 #include "messages.h"
 
-#include <cstdio>
-#include <initializer_list>
-
-#include "../common/textio.h"
+#include "../common/stop.h"
 
 namespace kaldu {
 
-namespace {
-
-[[noreturn]] void stop_with(std::initializer_list<const char*> lines)
-{
-    for (const char* l : lines)
-        std::printf("%s\n", l);
-    throw common::Stop{};
-}
-
-} // namespace
+using common::stop_with;
 
 void nonsense1()
 {

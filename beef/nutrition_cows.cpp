@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "../common/daysum.h"
+#include "../common/stop.h"
 #include "../common/textio.h"
-#include "daysum.h"
 #include "messages.h"
+#include "nutrition_helpers.h"
 
 namespace kaldu {
 
@@ -18,79 +20,24 @@ inline void add(float& s, double v)
     s = static_cast<float>(static_cast<double>(s) + v);
 }
 
-// Daily pregnancy curves of energy and PDI for day t, without their factors.
-double preg_energy(double t)
-{
-    return std::exp(t * (0.03233 - 2.75e-5 * t)) * (0.4504 - 0.000766 * t);
-}
-
-double preg_pdi(double t)
-{
-    return std::exp(t * (0.0278 - 1.76e-5 * t)) * (0.00167 - 2.11e-6 * t);
-}
-
-// One lactation curve; the daily milk of day t of lactation is a * y(t). The
-// curve's day t + 14 is a single-precision sum; the curve itself is in double.
-struct Curve {
-    float a, b, c;
-    double y(float t) const
-    {
-        const double x = static_cast<double>(t + 14.0f);
-        return std::pow(x, static_cast<double>(b)) * std::exp(-static_cast<double>(c) * x);
-    }
-};
-
-// Milk (without the factor a) of the stable days 1 .. L of lactation, the
-// fractional last day included.
-float milk_stable(const Curve& k, float L)
-{
-    const int n = whole_days(L);
-    float s = 0.0f;
-    for (int t = 1; t <= n; ++t)
-        add(s, k.y(static_cast<float>(t)));
-    add(s, static_cast<double>(L - static_cast<float>(n)) * k.y(L));
-    return s;
-}
-
-// Milk of the pasture days from L to M: the whole days (int)L .. (int)M, less
-// the fraction of day L already counted in the stable, plus the fraction of M.
-float milk_pasture(const Curve& k, float L, float M)
-{
-    const int n = whole_days(L);
-    const int m = whole_days(M);
-    float s = 0.0f;
-    for (int t = n; t <= m; ++t)
-        add(s, k.y(static_cast<float>(t)));
-    add(s, -static_cast<double>(L - static_cast<float>(n)) * k.y(L));
-    add(s, static_cast<double>(M - static_cast<float>(m)) * k.y(M));
-    return s;
-}
-
-[[noreturn]] void stop_with(std::initializer_list<const char*> lines)
-{
-    for (const char* l : lines)
-        std::printf("%s\n", l);
-    throw common::Stop{};
-}
-
 // A purchased female must spend some days in the herd before her first calving,
 // for her daily gain up to it is formed over these days.
 [[noreturn]] void no_days_to_calving(const Record& r)
 {
     const bool ps3 = r.prodsys == 3;
     if (r.dprfrep > 0.0f)
-        stop_with({"\n\n\nSomething is going wrong with category 20",
+        common::stop_with({"\n\n\nSomething is going wrong with category 20",
                    "Days of pregnancy of purchased female for replacement are equal to",
                    "  the length of pregnancy: no days are left from purchase to calving.",
                    ps3 ? "Correct these input parameters in INPUT14.TXT and INPUT03.TXT,"
                        : "Correct these input parameters in INPUT13.TXT and INPUT03.TXT,",
                    "  respectively, and restart the program.\n"});
     if (ps3)
-        stop_with({"\n\n\nSomething is going wrong with category 20",
+        common::stop_with({"\n\n\nSomething is going wrong with category 20",
                    "Age at first calving is not greater than age of purchased female",
                    "  for replacement at purchase.",
                    "Correct these input parameters in INPUT14.TXT and restart the program.\n"});
-    stop_with({"\n\n\nSomething is going wrong with category 20",
+    common::stop_with({"\n\n\nSomething is going wrong with category 20",
                "Age at first calving is not greater than age of purchased female",
                "  for replacement at purchase.",
                "Correct the parameters of the heifers in INPUT13.TXT and the length",
@@ -101,7 +48,7 @@ float milk_pasture(const Curve& k, float L, float M)
 // the days between the start of its use and its maturity.
 [[noreturn]] void bull_matures_before_use()
 {
-    stop_with({"\nSomething is going wrong with the breeding bulls.",
+    common::stop_with({"\nSomething is going wrong with the breeding bulls.",
                "Age at which breeding bulls reach their mature weight must be greater",
                "  than their age at the start of use.",
                "Correct these input parameters in INPUT04.TXT and restart the program.\n"});
@@ -137,19 +84,19 @@ void purchased_females(Record& r)
 
     const float A = r.prodsys == 3 ? 0.311f : 0.302f;
     const float B = r.prodsys == 3 ? 0.261f : 0.228f;
-    const float S = daysum(r.wfrep, r.adgfrep, r.d[20]);
+    const float S = common::daysum(r.wfrep, r.adgfrep, r.d[20]);
     r.ne[20] = (B * r.adgfrep + A * r.ktf) * S;
     r.pdi[20] = 220.5f * r.adgfrep * r.d[20] + (0.98f * r.adgfrep + 3.25f) * S;
     if (!(r.dprfrep <= r.lgpre))
         nonsense2();
 
     // the rest of the pregnancy after purchase, the day of purchase included
-    const int t0 = whole_days(r.dprfrep + 0.001f);
-    const int N = whole_days(r.lgpre + 0.001f);
+    const int t0 = common::whole_days(r.dprfrep + 0.001f);
+    const int N = common::whole_days(r.lgpre + 0.001f);
     float se = 0.0f, sp = 0.0f;
     for (int t = t0; t <= N; ++t) {
-        add(se, preg_energy(t));
-        add(sp, preg_pdi(t));
+        add(se, pregnancy_energy_day(t));
+        add(sp, pregnancy_pdi_day(t));
     }
     r.nepc[20] = 0.0024192f * r.bw[3] * se;
     r.pdipc[20] = 6.25f * r.bw[3] * sp;
@@ -174,7 +121,7 @@ void failed_purchased_heifers(Record& r)
         return;
     r.d[19] = (r.agecal - r.lgpre + r.dayshc) - r.agefrep;
     r.whcmat = r.d[19] * r.adgfrep + r.wfrep;
-    const float S = daysum(r.wfrep, r.adgfrep, r.d[19]);
+    const float S = common::daysum(r.wfrep, r.adgfrep, r.d[19]);
     r.ne[19] = (0.261f * r.adgfrep + 0.311f * r.ktf) * S;
     r.pdi[19] = 220.5f * r.adgfrep * r.d[19] + (0.98f * r.adgfrep + 3.25f) * S;
     r.new_[19] = r.nes[19] = r.ne[19] / 2.0f;
@@ -193,14 +140,14 @@ inline int fates(const Record& r, int i)
 }
 
 // Lactation curve of the cows of cycle i.
-Curve curve_of(const Record& r, int i)
+MilkCurve curve_of(const Record& r, int i)
 {
     const bool young = r.agecal < 800.0f;
     if (i == 1)
-        return young ? Curve{r.a2, r.b2, r.c2} : Curve{r.a3, r.b3, r.c3};
+        return young ? MilkCurve{r.a2, r.b2, r.c2} : MilkCurve{r.a3, r.b3, r.c3};
     if (i == 2)
-        return young ? Curve{r.a3, r.b3, r.c3} : Curve{r.a4, r.b4, r.c4};
-    return Curve{r.am, r.bm, r.cm};
+        return young ? MilkCurve{r.a3, r.b3, r.c3} : MilkCurve{r.a4, r.b4, r.c4};
+    return MilkCurve{r.am, r.bm, r.cm};
 }
 
 void clear_cow_states(Record& r)
@@ -308,17 +255,18 @@ void maintenance_and_growth(Record& r)
 void lactation(Record& r)
 {
     for (int i = 1; i <= r.LL; ++i) {
-        const Curve k = curve_of(r, i);
+        const MilkCurve k = curve_of(r, i);
+        const MilkCurve shape{1.0f, k.b, k.c}; // the sums without the factor a, which fe and fp carry
         const float fe = k.a * r.fat * 0.7825f;
         const float fp = k.a * r.fat * 20.5f;
         for (int m = 1; m <= fates(r, i); ++m) {
             const int s = state(i, m);
             const float L = r.dwl[s];
-            const float sw = milk_stable(k, L);
+            const float sw = milk_sum(shape, L);
             r.newl[s] = fe * sw;
             r.pdiwl[s] = fp * sw;
             if (r.dsl[s] > 0.0f) {
-                const float sp = milk_pasture(k, L, L + r.dsl[s]);
+                const float sp = milk_between(shape, L, L + r.dsl[s]);
                 r.nesl[s] = fe * sp;
                 r.pdisl[s] = fp * sp;
             }
@@ -364,60 +312,24 @@ void pregnancy_days(int P, int Q, float c, float F, float& dwp1, float& dsp, flo
     }
 }
 
-// Whole pregnancy requirement and its stable and pasture parts for one curve:
-// the running sum is read at the ends of the stable days before pasture, of the
-// pasture days and of the whole split; the fraction of the last day is added
-// to the last mark before scaling.
-struct PregParts {
-    float whole, stable1, stable2, stable, pasture;
-};
-
-template <class C> PregParts pregnancy_parts(int N, float dwp1, float dsp, float dwp2, float factor, C curve)
-{
-    const float T = dwp1 + dsp + dwp2;
-    const int m1 = whole_days(dwp1);
-    const int m2 = whole_days(dwp1 + dsp);
-    const int m3 = whole_days(T);
-    float s = 0.0f, s1 = 0.0f, s2 = 0.0f, s3 = 0.0f;
-    for (int t = 1; t <= N; ++t) {
-        add(s, curve(t));
-        if (t == m1)
-            s1 = s;
-        if (t == m2)
-            s2 = s;
-        if (t == m3)
-            s3 = s;
-    }
-    add(s3, static_cast<double>(T - static_cast<float>(m3)) * curve(T));
-    PregParts p;
-    p.whole = s * factor;
-    p.stable1 = s1 * factor;
-    const float to_pasture_end = s2 * factor;
-    p.stable2 = s3 * factor - to_pasture_end;
-    p.stable = p.stable2 + p.stable1;
-    p.pasture = p.whole - p.stable;
-    return p;
-}
-
 void pregnancy(Record& r)
 {
     const int P = r.dbpas, Q = r.depas;
-    const int N = whole_days(r.lgpre + 0.001f);
     const float fe = 0.0024192f * r.bw[3];
     const float fp = 10.25f * r.bw[3];
     for (int i = 1; i < r.LL; ++i) {
         const int k = state(i, 6);
         pregnancy_days(P, Q, r.davmatc, r.davcalc, r.dwp1[k], r.dsp[k], r.dwp2[k]);
-        const PregParts e = pregnancy_parts(N, r.dwp1[k], r.dsp[k], r.dwp2[k], fe, preg_energy);
+        const PregnancyParts e = pregnancy_split(pregnancy_energy_day, fe, r.lgpre, r.dwp1[k], r.dsp[k], r.dwp2[k]);
         r.nepc[k] = e.whole;
-        r.newp1[k] = e.stable1;
-        r.newp2[k] = e.stable2;
+        r.newp1[k] = e.first;
+        r.newp2[k] = e.second;
         r.newp[k] = e.stable;
         r.nesp[k] = e.pasture;
-        const PregParts p = pregnancy_parts(N, r.dwp1[k], r.dsp[k], r.dwp2[k], fp, preg_pdi);
+        const PregnancyParts p = pregnancy_split(pregnancy_pdi_day, fp, r.lgpre, r.dwp1[k], r.dsp[k], r.dwp2[k]);
         r.pdipc[k] = p.whole;
-        r.pdiwp1[k] = p.stable1;
-        r.pdiwp2[k] = p.stable2;
+        r.pdiwp1[k] = p.first;
+        r.pdiwp2[k] = p.second;
         r.pdiwp[k] = p.stable;
         r.pdisp[k] = p.pasture;
     }
@@ -467,9 +379,9 @@ void test_bulls(Record& r)
     r.adgwt = r.adgbbt;
     r.adgst = r.adgcon3f * r.kgcon3mf;
     r.kt = r.tech1 == 1 ? r.ktb : r.ktf;
-    const float Sb = daysum(r.wwm, r.adgst, r.dst);
-    const float St = daysum(r.wbbst, r.adgwt, r.dt);
-    const float Se = daysum(r.wbbt, r.adgtm, r.dtse);
+    const float Sb = common::daysum(r.wwm, r.adgst, r.dst);
+    const float St = common::daysum(r.wbbst, r.adgwt, r.dt);
+    const float Se = common::daysum(r.wbbt, r.adgtm, r.dtse);
     r.nebt = (0.13f * r.adgst + 0.34f * r.ktf) * Sb + 3.0f * r.adgst * r.dst;
     r.net = (0.13f * r.adgwt + 0.34f * r.kt) * St + 3.0f * r.adgwt * r.dt;
     r.netse = (0.13f * r.adgtm + 0.34f * r.kt) * Se + 3.0f * r.adgtm * r.dtse;
@@ -491,7 +403,7 @@ void breeding_bulls(Record& r)
             bull_matures_before_use();
         r.adgtm = (r.mwb - r.wbbse) / r.dm;
     }
-    const float S = daysum(r.wbbse, r.adgtm, r.dm);
+    const float S = common::daysum(r.wbbse, r.adgtm, r.dm);
     r.nebbm = (0.13f * r.adgtm + 0.34f * r.ktp) * S + 3.0f * r.adgtm * r.dm;
     r.nebbsl = (14.35f + 0.044f * r.mwb) * r.dslg;
     r.nebbw = r.nebbs = 0.5f * (r.nebbm + r.nebbsl);

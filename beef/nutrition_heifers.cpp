@@ -1,6 +1,6 @@
 #include "nutrition_heifers.h"
 
-#include "daysum.h"
+#include "../common/daysum.h"
 #include "nutrition_helpers.h"
 
 namespace kaldu {
@@ -95,7 +95,7 @@ Stretches culled_before_mating_stretches(float B, float E, int P, int Q)
 
 Need stretch_need(float D, float W0, float g, float k)
 {
-    const float S = daysum(W0, g, D);
+    const float S = common::daysum(W0, g, D);
     return {(0.302f * k + 0.228f * g) * S, 220.5f * g * D + (0.98f * g + 3.25f) * S};
 }
 
@@ -285,7 +285,7 @@ void sum_stretches(Record& r, int k, int years)
 void rearing_heifers_lost(Record& r)
 {
     r.d[7] = r.agedmh - r.agew;
-    const float S7 = daysum(r.wwf, r.adghcal, r.d[7]);
+    const float S7 = common::daysum(r.wwf, r.adghcal, r.d[7]);
     r.ne[7] = (0.302f * r.ktp + 0.228f * r.adghcal) * S7;
     r.pdi[7] = 220.5f * r.adghcal * r.d[7] + (0.98f * r.adghcal + 3.25f) * S7;
     r.new_[7] = r.ne[7] / 3.0f;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "daysum.h"
+#include "../common/daysum.h"
 
 namespace kaldu {
 
@@ -14,14 +14,14 @@ double milk_shape(const MilkCurve& m, double t)
 float milk_sum(const MilkCurve& m, float D)
 {
     // The lactation day i is the curve's day i + 14.
-    float s = daysum_of(14.0f, 1.0f, D, [&m](double t) { return milk_shape(m, t); });
+    float s = common::daysum_of(14.0f, 1.0f, D, [&m](double t) { return milk_shape(m, t); });
     return m.a * s;
 }
 
 float milk_between(const MilkCurve& m, float D0, float D1)
 {
-    int q0 = whole_days(D0);
-    int q1 = whole_days(D1);
+    int q0 = common::whole_days(D0);
+    int q1 = common::whole_days(D1);
     float s = 0.0f;
     for (int i = q0; i <= q1; ++i)
         s = static_cast<float>(static_cast<double>(s) + milk_shape(m, static_cast<double>(i + 14)));
@@ -46,12 +46,12 @@ double pregnancy_pdi_day(double t)
 
 PregnancyParts pregnancy_split(double (*f)(double), float factor, float L, float dwp1, float dsp, float dwp2)
 {
-    const int n = whole_days(L + 0.001f);
+    const int n = common::whole_days(L + 0.001f);
     const float to_pasture_end = dwp1 + dsp;
     const float T = to_pasture_end + dwp2;
-    const int m1 = whole_days(dwp1);
-    const int m2 = whole_days(to_pasture_end);
-    const int m3 = whole_days(T);
+    const int m1 = common::whole_days(dwp1);
+    const int m2 = common::whole_days(to_pasture_end);
+    const int m3 = common::whole_days(T);
 
     float s = 0.0f, s1 = 0.0f, s2 = 0.0f, s3 = 0.0f;
     for (int i = 1; i <= n; ++i) {

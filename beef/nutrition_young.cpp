@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "daysum.h"
+#include "../common/daysum.h"
 #include "nutrition_helpers.h"
 
 namespace kaldu {
@@ -84,8 +84,8 @@ void calf_gross_requirements(Record& r)
 {
     for (int k : calves) {
         const float g = r.adg[k];
-        const float Sw = daysum(r.bw[k], g, r.dw[k]);
-        const float Ss = daysum(r.ww[k], g, r.ds[k]);
+        const float Sw = common::daysum(r.bw[k], g, r.dw[k]);
+        const float Ss = common::daysum(r.ww[k], g, r.ds[k]);
         r.new_[k] = 0.42f * Sw + r.dw[k] * (5.69f * g + 1.75f * (g * g) - 2.67f);
         r.nes[k] = (0.302f + 0.228f * g) * Ss;
         r.pdiw[k] = 3.25f * Sw + r.dw[k] * (274.48f * g - 16.53f * (g * g) - 8.88f);
@@ -155,7 +155,7 @@ void fattened_bulls(Record& r)
     const float g = sys3 ? 2.5f : 3.0f;
     const float p = sys3 ? 0.85f : 0.975f;
     for (int k : {4, 14, 15}) {
-        const float S = daysum(r.wwm, r.adg[k], r.d[k]);
+        const float S = common::daysum(r.wwm, r.adg[k], r.d[k]);
         r.ne[k] = (0.34f * r.kt + e * r.adg[k]) * S + g * r.adg[k] * r.d[k];
         r.pdi[k] = (3.25f + p * r.adg[k]) * S + 220.0f * r.adg[k] * r.d[k];
     }
@@ -189,7 +189,7 @@ void heifer_factors(Record& r)
 // Castrate energy and PDI over D days from W0 with gain g and maintenance factor kt.
 void castrate_stretch(const Record& r, float W0, float g, float D, float kt, float& ne, float& pdi)
 {
-    const float S = daysum(W0, g, D);
+    const float S = common::daysum(W0, g, D);
     ne = r.kce * (0.34f * kt + 0.275f * g) * S;
     pdi = r.kcp * ((3.25f + 1.05f * g) * S + 220.0f * D * g);
 }
@@ -204,7 +204,7 @@ void fattened_castrates(Record& r)
         set_kt(r);
         r.adg[5] = r.adg[16] = r.adg[17] = r.adgwsf * r.kgaincf;
         for (int k : {5, 16, 17}) {
-            const float S = daysum(r.wwm, r.adg[k], r.d[k]);
+            const float S = common::daysum(r.wwm, r.adg[k], r.d[k]);
             r.ne[k] = r.kce * (0.34f * r.kt + 0.275f * r.adg[k]) * S;
             r.pdi[k] = r.kcp * ((3.25f + 1.05f * r.adg[k]) * S + 220.0f * r.adg[k] * r.d[k]);
         }
@@ -223,8 +223,8 @@ void fattened_castrates(Record& r)
 void heifer_stretch(const Record& r, float W0, float g, float D, float& ne, float& pdi)
 {
     const double kt = r.kt;
-    const float SE = daysum_of(W0, g, D, [kt](double W) { return 0.348 * kt * std::pow(W, 0.75) + 0.004 * std::pow(W, 1.3); });
-    const float SP = daysum_of(W0, g, D, [](double W) { return 3.25 * std::pow(W, 0.75) + 0.147 * W; });
+    const float SE = common::daysum_of(W0, g, D, [kt](double W) { return 0.348 * kt * std::pow(W, 0.75) + 0.004 * std::pow(W, 1.3); });
+    const float SP = common::daysum_of(W0, g, D, [](double W) { return 3.25 * std::pow(W, 0.75) + 0.147 * W; });
     ne = r.khe * (SE + 5.584f * (g * g) * D);
     pdi = r.khp * (SP + D * (216.3f * g - 5.0f));
 }

@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <set>
 #include <vector>
 
+#include "../common/perturb.h"
 #include "../common/textio.h"
 
 namespace kaldu {
@@ -18,53 +18,23 @@ struct Machine {
     Run& run;
     Record& r;
     const Pass& pass;
-    std::set<int> warned;
+    common::MarginalValues values;
 
-    // Starts the pass with run number n.
-    void go(int n)
+    // Starts the pass with run number n, after its "Run #" line when line is set.
+    void go(int n, bool line = false)
     {
         r.evrun = n;
-        pass(run);
-    }
-    void go_with_line(int n)
-    {
-        r.evrun = n;
-        std::printf("  Run #%4d\n", r.evrun);
+        if (line)
+            std::printf("  Run #%4d\n", r.evrun);
         pass(run);
     }
 
-    // A value that cannot be formed is recorded as 0, with one warning per trait.
-    float checked(int k, bool ok, double v)
-    {
-        if (ok && std::isfinite(v) && std::isfinite(static_cast<float>(v)))
-            return static_cast<float>(v);
-        if (warned.insert(k).second)
-            std::printf("Warning: the economic value of trait %d could not be calculated\n", k);
-        return 0.0f;
-    }
-    bool pair_ok() const { return std::isfinite(r.Tprofh) && std::isfinite(r.Tprofl); }
+    float value(int k, double F, float th, float tl) { return values.value(k, F, r.Tprofh, r.Tprofl, th, tl); }
+    float checked(int k, bool ok, double v) { return values.checked(k, ok, v); }
 
-    // Profit difference over trait difference, with the factor 1 in single precision.
-    float value1(int k, float th, float tl)
-    {
-        float dp = r.Tprofh - r.Tprofl;
-        float dt = th - tl;
-        return checked(k, pair_ok() && dt != 0.0f, dp / dt);
-    }
-    // With a factor of 0.01 or 0.001: product and quotient in double precision.
-    float valueF(int k, double F, float th, float tl)
-    {
-        float dp = r.Tprofh - r.Tprofl;
-        float dt = th - tl;
-        return checked(k, pair_ok() && dt != 0.0f, F * dp / dt);
-    }
-    float value(int k, double F, float th, float tl) { return F == 1.0 ? value1(k, th, tl) : valueF(k, F, th, tl); }
+    // The profit of the high pass (steps 1, 3) or the low pass (steps 2, 4).
+    void record_profit(int step) { (step % 2 ? r.Tprofh : r.Tprofl) = r.Tprof; }
 };
-
-float scaled(double f, float v)
-{
-    return static_cast<float>(f * v);
-}
 
 // A trait moved by relative steps of one variable; traits 2 and 3 use fixed
 // values when their base value is near 0.
@@ -73,32 +43,26 @@ void relative_block(Machine& m, int k, int s, double F, const Var& var, bool gua
     Record& r = m.r;
     r.trait = k;
     r.tvm = var(r);
-    bool small = guard && static_cast<double>(r.tvm) < 1e-6;
-    float hi1 = small ? 0.02f : scaled(1.01, r.tvm);
-    float lo1 = small ? 0.0f : scaled(0.99, r.tvm);
-    float hi2 = small ? 0.01f : scaled(1.005, r.tvm);
-    float lo2 = small ? 0.0f : scaled(0.995, r.tvm);
-
-    r.tvh = hi1;
-    var(r) = hi1;
-    m.go(s + 1);
-    r.Tprofh = r.Tprof;
-    r.tvl = lo1;
-    var(r) = lo1;
-    m.go(s + 2);
-    r.Tprofl = r.Tprof;
-    r.ew0[k] = m.value(k, F, r.tvh, r.tvl);
-    r.tvh = hi2;
-    r.tvl = lo2;
-    var(r) = hi2;
-    m.go(s + 3);
-    r.Tprofh = r.Tprof;
-    var(r) = lo2;
-    m.go_with_line(s + 4);
-    r.Tprofl = r.Tprof;
-    r.ew[k] = m.value(k, F, r.tvh, r.tvl);
-    var(r) = r.tvm;
-    m.go(s + 5);
+    const bool small = guard && static_cast<double>(r.tvm) < 1e-6;
+    float moved[6];
+    for (int step = 1; step <= 5; ++step)
+        moved[step] = common::relative_step(step, r.tvm);
+    if (small)
+        moved[1] = 0.02f, moved[2] = 0.0f, moved[3] = 0.01f, moved[4] = 0.0f;
+    common::run_block({
+        [&](int step) {
+            if (step == 1)
+                r.tvh = moved[1];
+            if (step == 2)
+                r.tvl = moved[2];
+            if (step == 3)
+                r.tvh = moved[3], r.tvl = moved[4];
+            var(r) = moved[step];
+        },
+        [&](int step) { m.go(s + step, step == 4); },
+        [&](int step) { m.record_profit(step); },
+        [&](int pair) { (pair == 0 ? r.ew0 : r.ew)[k] = m.value(k, F, r.tvh, r.tvl); },
+    });
 }
 
 // Cow losses and culling: the loss and culling probabilities of every cycle
@@ -115,42 +79,26 @@ void cow_loss_block(Machine& m)
         int fate = block % 2 == 0 ? 1 : 3;
         return block < 2 ? r.pp[24 + 6 * c + fate] : r.np[24 + 6 * c + fate];
     };
-    auto scale_all = [&](double f) {
-        for (int e = 1; e <= 4 * LL; ++e)
-            prob(e) = static_cast<float>(f * r.zzlosc[e]);
-    };
     r.trait = 11;
     r.tvm = r.losc;
     for (int e = 1; e <= 4 * LL; ++e)
         r.zzlosc[e] = prob(e);
-
-    scale_all(1.01);
-    m.go(s + 1);
-    r.Tprofh = r.Tprof;
-    r.tvh = r.losc;
-    r.avh = r.avelifecy;
-    scale_all(0.99);
-    m.go(s + 2);
-    r.Tprofl = r.Tprof;
-    r.tvl = r.losc;
-    r.avl = r.avelifecy;
-    r.ew0[11] = m.valueF(11, 0.01, r.tvh, r.tvl);
-    r.ew0[29] = m.value1(29, r.avh, r.avl);
-    scale_all(1.005);
-    m.go(s + 3);
-    r.Tprofh = r.Tprof;
-    r.tvh = r.losc;
-    r.avh = r.avelifecy;
-    scale_all(0.995);
-    m.go_with_line(s + 4);
-    r.Tprofl = r.Tprof;
-    r.tvl = r.losc;
-    r.avl = r.avelifecy;
-    r.ew[11] = m.valueF(11, 0.01, r.tvh, r.tvl);
-    r.ew[29] = m.value1(29, r.avh, r.avl);
-    for (int e = 1; e <= 4 * LL; ++e)
-        prob(e) = r.zzlosc[e];
-    m.go(s + 5);
+    common::run_block({
+        [&](int step) {
+            for (int e = 1; e <= 4 * LL; ++e)
+                prob(e) = common::relative_step(step, r.zzlosc[e]);
+        },
+        [&](int step) { m.go(s + step, step == 4); },
+        [&](int step) {
+            m.record_profit(step);
+            (step % 2 ? r.tvh : r.tvl) = r.losc;
+            (step % 2 ? r.avh : r.avl) = r.avelifecy;
+        },
+        [&](int pair) {
+            (pair == 0 ? r.ew0 : r.ew)[11] = m.value(11, 0.01, r.tvh, r.tvl);
+            (pair == 0 ? r.ew0 : r.ew)[29] = m.value(29, 1.0, r.avh, r.avl);
+        },
+    });
 }
 
 // A class distribution that a threshold shift moves: its classes, its
@@ -253,7 +201,7 @@ float apply_shift(Distribution& d, double delta)
     double* q = lowered ? d.lql : d.lqr;
     double* c = lowered ? d.ldl : d.ldr;
     double* s = lowered ? d.ll : d.lr;
-    double m = shifted_shares(d.lqm, d.n, delta, q, c, s);
+    double m = common::shifted_shares(d.lqm, d.n, delta, q, c, s);
     for (int k = 0; k < d.n; ++k)
         d.scale(k, s[k], d.l[k]);
     *d.lmc = m;
@@ -273,27 +221,22 @@ void threshold_block(Machine& m, int k, int s, Distribution d)
     }
     for (int c = 0; c + 1 < d.n; ++c)
         d.lqm[c] = common::probit(d.ld[c]);
-    double m0 = class_mean_score(d.l, d.n);
+    double m0 = common::class_mean_score(d.l, d.n);
     r.tvm = static_cast<float>(m0);
     if (d.base_score)
         *d.base_score = m0;
 
-    r.tvh = apply_shift(d, -0.1);
-    m.go(s + 1);
-    r.Tprofh = r.Tprof;
-    r.tvl = apply_shift(d, 0.1);
-    m.go(s + 2);
-    r.Tprofl = r.Tprof;
-    r.ew0[k] = m.valueF(k, 0.01, r.tvh, r.tvl);
-    r.tvh = apply_shift(d, -0.05);
-    m.go(s + 3);
-    r.Tprofh = r.Tprof;
-    r.tvl = apply_shift(d, 0.05);
-    m.go_with_line(s + 4);
-    r.Tprofl = r.Tprof;
-    r.ew[k] = m.valueF(k, 0.01, r.tvh, r.tvl);
-    d.restore();
-    m.go(s + 5);
+    common::run_block({
+        [&](int step) {
+            if (step == 5)
+                d.restore();
+            else
+                (step % 2 ? r.tvh : r.tvl) = apply_shift(d, common::threshold_shift(step));
+        },
+        [&](int step) { m.go(s + step, step == 4); },
+        [&](int step) { m.record_profit(step); },
+        [&](int pair) { (pair == 0 ? r.ew0 : r.ew)[k] = m.value(k, 0.01, r.tvh, r.tvl); },
+    });
 }
 
 // Residual feed intake: every variable of the trait moved by the same absolute step.
@@ -308,27 +251,26 @@ void rfi_block(Machine& m, int k, int s, const std::vector<Var>& vars)
     r.tvm = vars[0](r);
     for (size_t i = 0; i < vars.size(); ++i)
         r.rfi_base[i] = vars[i](r);
-    r.tvh = static_cast<float>(r.tvm + 0.1);
-    move(0.1);
-    m.go(s + 1);
-    r.Tprofh = r.Tprof;
-    r.tvl = static_cast<float>(r.tvm - 0.1);
-    move(-0.1);
-    m.go_with_line(s + 2);
-    r.Tprofl = r.Tprof;
-    r.ew0[k] = m.value1(k, r.tvh, r.tvl);
-    r.tvh = static_cast<float>(r.tvm + 0.05);
-    r.tvl = static_cast<float>(r.tvm - 0.05);
-    move(0.05);
-    m.go(s + 3);
-    r.Tprofh = r.Tprof;
-    move(-0.05);
-    m.go_with_line(s + 4);
-    r.Tprofl = r.Tprof;
-    r.ew[k] = m.value1(k, r.tvh, r.tvl);
-    for (size_t i = 0; i < vars.size(); ++i)
-        vars[i](r) = r.rfi_base[i];
-    m.go(s + 5);
+    common::run_block({
+        [&](int step) {
+            const double d = common::absolute_step(step);
+            if (step == 1)
+                r.tvh = static_cast<float>(r.tvm + d);
+            if (step == 2)
+                r.tvl = static_cast<float>(r.tvm + d);
+            if (step == 3)
+                r.tvh = static_cast<float>(r.tvm + d), r.tvl = static_cast<float>(r.tvm - d);
+            if (step == 5)
+                for (size_t i = 0; i < vars.size(); ++i)
+                    vars[i](r) = r.rfi_base[i];
+            else
+                move(d);
+        },
+        // this block shows its "Run #" line before the passes of steps 2 and 4
+        [&](int step) { m.go(s + step, step == 2 || step == 4); },
+        [&](int step) { m.record_profit(step); },
+        [&](int pair) { (pair == 0 ? r.ew0 : r.ew)[k] = m.value(k, 1.0, r.tvh, r.tvl); },
+    });
 }
 
 void summary(Record& r, int k, std::initializer_list<int> parts, int left_out)
@@ -349,27 +291,6 @@ bool castrates(const Record& r)
 }
 
 } // namespace
-
-double class_mean_score(const double* s, int n)
-{
-    double m = 0.0;
-    for (int k = 0; k < n; ++k)
-        m += (k + 1) * s[k];
-    return m;
-}
-
-double shifted_shares(const double* q, int n, double delta, double* qshift, double* cshift, double* sshift)
-{
-    for (int k = 0; k + 1 < n; ++k) {
-        qshift[k] = q[k] + delta;
-        cshift[k] = common::normdis(qshift[k]);
-    }
-    cshift[n - 1] = 1.0;
-    sshift[0] = cshift[0];
-    for (int k = 1; k < n; ++k)
-        sshift[k] = cshift[k] - cshift[k - 1];
-    return class_mean_score(sshift, n);
-}
 
 void perturbation_machine(Run& run, const Pass& pass)
 {

@@ -17,10 +17,4 @@ void model_loop(Run& run, const Pass& pass);
 // The machine alone, entered after the base pass.
 void perturbation_machine(Run& run, const Pass& pass);
 
-// The threshold shift of a class distribution: base shares s[0..n-1]
-// give thresholds q (n-1 of them); a shift delta gives new cumulative
-// shares c', new shares s' and returns the class-mean score of s'.
-double class_mean_score(const double* s, int n);
-double shifted_shares(const double* q, int n, double delta, double* qshift, double* cshift, double* sshift);
-
 } // namespace kaldu

@@ -1,7 +1,6 @@
-// Frame of the results report and the writing of its table rows.
+// Frame of the results report.
 #include "report.h"
 
-#include <climits>
 #include <cstdio>
 
 #include "../common/textio.h"
@@ -10,44 +9,12 @@ namespace kaldu {
 
 void copy_texts(Run& run, int n)
 {
-    for (int i = 0; i < n; ++i)
-        common::outputrw(run.lab, run.out);
+    common::copy_texts(run.lab, run.out, n);
 }
 
 void skip_texts(Run& run, int n)
 {
-    for (int i = 0; i < n; ++i)
-        common::outputr(run.lab);
-}
-
-int rounded(double v)
-{
-    // a value beyond what an integer holds is shown at the integer's limit
-    double x = v + 0.5;
-    if (!(x > INT_MIN && x < INT_MAX))
-        return x > 0 ? INT_MAX : INT_MIN;
-    return static_cast<int>(x);
-}
-
-void write_rows(Run& run, const ReportRow* rows, int n)
-{
-    const Record& r = run.r;
-    for (int i = 0; i < n; ++i) {
-        const ReportRow& row = rows[i];
-        if (row.when && !row.when(r)) {
-            skip_texts(run, row.texts);
-            continue;
-        }
-        copy_texts(run, row.texts);
-        if (!row.fmt)
-            continue;
-        if (!row.v[1])
-            std::fprintf(run.out, row.fmt, row.v[0](r));
-        else if (!row.v[2])
-            std::fprintf(run.out, row.fmt, row.v[0](r), row.v[1](r));
-        else
-            std::fprintf(run.out, row.fmt, row.v[0](r), row.v[1](r), row.v[2](r));
-    }
+    common::skip_texts(run.lab, n);
 }
 
 void results_report(Run& run)

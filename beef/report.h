@@ -4,6 +4,7 @@
 // section starts at the same text whatever the options.
 #pragma once
 
+#include "../common/report.h"
 #include "run.h"
 
 namespace kaldu {
@@ -20,25 +21,14 @@ void report_economics(Run& run); // costs, revenues, profit, economic values and
 void copy_texts(Run& run, int n);
 void skip_texts(Run& run, int n);
 
-// A real printed as a whole number: the integer part of the value plus 0.5.
-int rounded(double v);
+using common::rounded;
 
-// One row of a report section: its label texts, then its values in fmt.
-// When the test fails the texts are skipped and nothing is written.
-using ReportValue = double (*)(const Record&);
-using ReportTest = bool (*)(const Record&);
-struct ReportRow {
-    int texts;                 // label texts in front of the values
-    const char* fmt;           // nullptr: the texts alone
-    ReportValue v[3];          // the values of fmt, in order; unused ones null
-    ReportTest when = nullptr; // null: always written
-};
-
-void write_rows(Run& run, const ReportRow* rows, int n);
+// One row of a report section: its label texts, then its values.
+using ReportRow = common::ReportRow<Record>;
 
 template <int N> inline void write_rows(Run& run, const ReportRow (&rows)[N])
 {
-    write_rows(run, rows, N);
+    common::write_rows(run.lab, run.out, run.r, rows, N);
 }
 
 } // namespace kaldu

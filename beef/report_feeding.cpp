@@ -77,7 +77,7 @@ struct CommonTable {
     int heading;
     int cats[6];
     int ncat;
-    ReportTest when; // null: always written
+    ReportRow::Test when; // null: always written
 };
 
 void common_table(Run& run, const CommonTable& t)

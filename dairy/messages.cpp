@@ -2,21 +2,14 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <string>
 
+#include "../common/stop.h"
 #include "../common/textio.h"
 
 namespace kalmi {
 
-namespace {
-
-[[noreturn]] void stop_with(std::initializer_list<const char*> lines)
-{
-    for (const char* l : lines)
-        std::printf("%s\n", l);
-    throw common::Stop{};
-}
-
-} // namespace
+using common::stop_with;
 
 void nonsense3()
 {
@@ -75,6 +68,152 @@ void nonsense_days(int nfile)
     std::snprintf(first, sizeof first, "\nYour input parameters in INPUT%2d.TXT are not correct. Correct this file",
                   nfile);
     stop_with({first, "and restart the program."});
+}
+
+void nonsense_path(int path)
+{
+    static const char* const words[] = {"sires to sires ", "sires to dams ", "dams to sires ",
+                                        "beef sires to crossbred progeny "};
+    std::string line = std::string(words[(path >= 1 && path <= 4) ? path - 1 : 0]) + "do not sum to 0.5.";
+    stop_with({"\n\n\nSomething is going wrong. The proportions of genes for the path", line.c_str(),
+               "Correct the error in INPUT27.TXT and restart the program.\n\n"});
+}
+
+void bad_input(const char* file, int item, const char* name, const char* what)
+{
+    std::printf("\nError: in the file %s, item %d (%s): %s.\n", file, item, name, what);
+    throw common::Stop{};
+}
+
+void nonsense_t_row(int s, double sum)
+{
+    char line[64];
+    std::snprintf(line, sizeof line, "     %d %12.9f", s, sum);
+    stop_with({"Sum of elements of T is different from 1: ", line});
+}
+
+void nonsense_no_conception(int cycle)
+{
+    char first[96];
+    std::snprintf(first, sizeof first, "\nSomething is going wrong. No cow of reproduction cycle %d conceives.", cycle);
+    stop_with({first, "Check the conception rates of cows, the cow losses and the culling",
+               "in INPUT07.TXT, and the calving-difficulty parameters in INPUT11.TXT,",
+               "and restart the program.\n"});
+}
+
+void nonsense_no_pregnancy()
+{
+    stop_with({"\nSomething is going wrong. No cow stays in the herd pregnant until",
+               "her next calving, so there is no calving interval. Check the conception",
+               "rates of cows, the cow losses and the culling in INPUT07.TXT",
+               "and restart the program.\n"});
+}
+
+void nonsense11(int cb)
+{
+    if (cb == 1)
+        stop_with({"\nSomething is going wrong. There are not enough dairy heifers for ",
+                   "replacement. Decrease the proportion of cows mated with beef bulls",
+                   "and/or change one or more of the following parameters in INPUT07.TXT:",
+                   "cow losses, culling for health, culling for low milk production and",
+                   "conception rate for cows and/or heifers. Furthermore, the value for ",
+                   "heifers negatively selected before mating may be too high (INPUT15.TXT).\n\n"});
+    if (cb == 0)
+        stop_with({"\nSomething is going wrong. There are not enough dairy heifers for ",
+                   "replacement. Change one or more of the following parameters in ",
+                   "INPUT07.TXT: cow losses, culling for health, culling for low milk ",
+                   "production and conception rate for cows and/or heifers.",
+                   "Furthermore, the value for heifers negatively selected before ",
+                   "mating may be too high (INPUT15.TXT).\n\n"});
+    stop_with({});
+}
+
+void nonsense_no_calvings(int g)
+{
+    stop_with({g == 0 ? "\nSomething is going wrong. No calving gives pure-bred calves."
+                      : "\nSomething is going wrong. No calving gives cross-bred calves.",
+               "Check the proportions of heifers (INPUT11.TXT) and of cows (INPUT07.TXT)",
+               "mated with beef bulls and restart the program.\n"});
+}
+
+void nonsense12()
+{
+    stop_with({"\nOne of your input parameters is wrong.",
+               "Decrease the parameter Average daily gain of cows in 1st reproduction",
+               "cycle in INPUT11.TXT and restart the program."});
+}
+
+void nonsense5(int v)
+{
+    char second[96];
+    std::snprintf(second, sizeof second, "dairy dams is not correct. You should use the value %d .", v);
+    stop_with({"\n\n\nSomething is going wrong. The number of age classes for ", second,
+               "Correct the error in INPUT27.TXT and restart the program.\n\n"});
+}
+
+void nonsense_table_days(int nfile, int cycle, float L, float s)
+{
+    char first[160], second[160];
+    std::snprintf(first, sizeof first,
+                  "\nSomething is going wrong. Cows of reproductive cycle %d stay in milk %.1f days (conception", cycle,
+                  static_cast<double>(L));
+    std::snprintf(second, sizeof second,
+                  "day %.1f), but the daily table of INPUT%2d.TXT holds 400 days only.",
+                  static_cast<double>(s), nfile);
+    stop_with({first, second,
+               "The lactation follows from INPUT11.TXT (the interval from calving to the first",
+               "insemination, the interval between inseminations, the number of inseminations,",
+               "the length of pregnancy and of the dry period, the days kept after a difficult",
+               "calving) and from the conception rates of cows in INPUT07.TXT.",
+               "Correct the error and restart the program.\n"});
+}
+
+void nonsense_profit()
+{
+    stop_with({"\nError: the profit of the base run is not a finite number; check the input parameters.\n"});
+}
+
+} // namespace kalmi
+
+namespace kalmi {
+
+void nonsense15()
+{
+    stop_with({"\nSomething is going wrong with your parameters in PARAD.TXT.",
+               "You cannot calculate the economic value for residual dry",
+               "matter intake in fattening if there is no fattening.",
+               "Correct the error in  PARAD.TXT and restart the program.\n"});
+}
+
+void nonsense1(int g)
+{
+    stop_with({g == 0 ? "\nSomething is going wrong. The sum of the proportions of pure-bred male calves"
+                      : "\nSomething is going wrong. The sum of the proportions of cross-bred male calves",
+               "alive at 48 hours determined for export and for breeding is > 1.",
+               "Correct the error in INPUT15.TXT and restart the program.\n\n"});
+}
+
+void nonsense2(int g)
+{
+    stop_with({"\nSomething is going wrong. In PARAD.TXT you state that there are ",
+               g == 0 ? "  pure-bred castrates for fattening, but in INPUT15.TXT you give a"
+                      : "  cross-bred castrates for fattening, but in INPUT15.TXT you give a",
+               g == 0 ? "  proportion of zero for pure-bred castrates for fattening."
+                      : "  proportion of zero for cross-bred castrates for fattening.",
+               "  Resolve this problem and restart the program.\n\n"});
+}
+
+void nonsense6(int k)
+{
+    std::printf("\n\n\nSomething is going wrong. You cannot sell the animals of\n");
+    std::printf("category %d per kg live weight and in the same time per head.\n", k);
+    stop_with({"Correct the error in INPUT21.TXT and restart the program.\n\n"});
+}
+
+void nonsense_from1_3(const char* text)
+{
+    std::printf("\nError: in the file FROM1_3.TXT, %s\n", text);
+    throw common::Stop{};
 }
 
 } // namespace kalmi

@@ -11,7 +11,50 @@ namespace kalmi {
 [[noreturn]] void nonsense10();
 [[noreturn]] void nonsense14();
 
+// Progeny file: residual feed intake in fattening without fattening; male calves of
+// group g sold and kept for breeding above 1; castrates of group g fattened with a
+// share of 0.
+[[noreturn]] void nonsense15();
+[[noreturn]] void nonsense1(int g);
+[[noreturn]] void nonsense2(int g);
+// Young-stock file: category k (element CC*g+k) priced per kg and per head.
+[[noreturn]] void nonsense6(int k);
+
 // The daily table of a health file (INPUT30.TXT, INPUT38.TXT) does not number its days 1 to 400.
 [[noreturn]] void nonsense_days(int nfile);
+
+// Herd structure: row s of the transition matrix does not sum to 1; no cow of a
+// cycle conceives; no cow stays pregnant to her next calving.
+[[noreturn]] void nonsense_t_row(int s, double sum);
+[[noreturn]] void nonsense_no_conception(int cycle);
+[[noreturn]] void nonsense_no_pregnancy();
+// Progeny structure: too few pure-bred heifers for replacement (texts for cb 0 and 1);
+// no calving gives calves of breed group g.
+[[noreturn]] void nonsense11(int cb);
+[[noreturn]] void nonsense_no_calvings(int g);
+// Growth: cow weight after the second calving above the mature weight; wrong number v
+// of dam age classes.
+[[noreturn]] void nonsense12();
+[[noreturn]] void nonsense5(int v);
+
+// A gene-flow path of INPUT27.TXT whose shares do not sum to 0.5: path 1 sires
+// to sires, 2 sires to dams, 3 dams to sires, 4 beef sires to cross-bred progeny.
+[[noreturn]] void nonsense_path(int path);
+
+// An input value the model cannot work with (a divisor of 0, a standard
+// deviation that is not above 0, thresholds out of order): one line naming
+// the file, the item and what is wrong.
+[[noreturn]] void bad_input(const char* file, int item, const char* name, const char* what);
+
+// Mastitis and claw disorders: a lactation of cycle `cycle` (L days in milk,
+// conception on day s) runs beyond the 400 days of the daily table of INPUT30.TXT
+// or INPUT38.TXT (nfile 30 or 38).
+[[noreturn]] void nonsense_table_days(int nfile, int cycle, float L, float s);
+// The profit of the base run is not a finite number.
+[[noreturn]] void nonsense_profit();
+// FROM1_3.TXT holds values the gene flow cannot place (more beef cycles than
+// cross-bred dam classes, calvings that do not sum above 0): one line naming
+// the file and the values.
+[[noreturn]] void nonsense_from1_3(const char* text);
 
 } // namespace kalmi

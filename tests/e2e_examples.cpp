@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/textio.h"
+#include "common/transfer.h"
 #include "testutil.h"
 
 using namespace testutil;
@@ -155,34 +156,24 @@ TEST(CompleteRun, TransferFilesOfProductionSystemThree)
     EXPECT_EQ(from.substr(240, 4), "3\n8\n");
     auto dump = read_dump(read_file(dir.file("CHECK")));
 
-    // read back as the dairy program does: skip the comment, then the values in order
-    common::InFile f = common::open_input(dir.file("FROM1_3.TXT"));
-    common::readcom(f);
-    EXPECT_EQ(std::fgetc(f.fp), '\n'); // the comment ends right before the first line break
-    int prodsys = 0, LL = 0;
-    float crh1mp = 0;
-    ASSERT_TRUE(common::scan_value(f, prodsys));
-    ASSERT_TRUE(common::scan_value(f, LL));
-    ASSERT_TRUE(common::scan_value(f, crh1mp));
-    EXPECT_EQ(prodsys, 3);
-    EXPECT_EQ(LL, static_cast<int>(get(dump, "LL")));
-    EXPECT_NEAR(crh1mp, get(dump, "crh1mp"), 1e-4);
-    for (int c = 0; c < LL; ++c) {
-        double l3 = 0;
-        ASSERT_TRUE(common::scan_value(f, l3));
-        EXPECT_NEAR(l3, get(dump, idx("l3", c)), 1e-6) << c;
-    }
+    // read back with the reader the dairy program uses
+    const common::BeefValuesTransfer v = common::read_beef_values(dir.file("FROM1_3.TXT"));
+    EXPECT_EQ(v.prodsys2, 3);
+    ASSERT_EQ(v.L3, static_cast<int>(get(dump, "LL")));
+    EXPECT_NEAR(v.tconh3, get(dump, "crh1mp"), 1e-4);
+    for (int c = 0; c < v.L3; ++c)
+        EXPECT_NEAR(v.calvings[c], get(dump, idx("l3", c)), 1e-6) << c;
     std::string check = read_file(dir.file("CHECK"));
     for (int k = 1; k <= 33; ++k) {
-        float ew = 0;
-        ASSERT_TRUE(common::scan_value(f, ew));
         char line[64];
-        std::snprintf(line, sizeof line, "ew[%d] = %12.4f\n", k, ew);
+        std::snprintf(line, sizeof line, "ew[%d] = %12.4f\n", k, v.ew[k]);
         EXPECT_TRUE(contains(check, line)) << line; // the same value in both files
     }
-    double extra;
-    EXPECT_THROW(common::scan_value(f, extra), common::Stop); // nothing else in the file
-    common::close_input(f);
+    const common::TraitChoiceTransfer t = common::read_trait_choice(dir.file("T.TXT"));
+    EXPECT_EQ(t.gain1, 6);
+    EXPECT_EQ(t.losses, 11);
+    EXPECT_EQ(t.rfi_fattening, 2);
+    EXPECT_EQ(t.rfi_cows, 1);
 }
 
 TEST(CompleteRun, StopInAPerturbationPassWritesNoDump)

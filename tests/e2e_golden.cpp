@@ -1,33 +1,63 @@
-// The results files of the example sets against copies kept in the source
-// tree. They guard against unintended changes only; the values themselves
-// are checked by the other tests. After an intended change, replace a copy
-// with the results file of a fresh run of its example set.
+// The files that a run of each example set writes, against copies kept in the
+// source tree: the results file, the dump CHECK and, in production system 3,
+// the transfer files T.TXT and FROM1_3.TXT. They guard against unintended
+// changes only; the values themselves are checked by the other tests. After an
+// intended change, replace a copy with the file of a fresh run of its set.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "testutil.h"
 
 using namespace testutil;
 
-TEST(Golden, ResultsFilesOfTheExampleSets)
+namespace {
+
+// The copy of a file kept for an example set.
+std::string golden(const std::string& set, const std::string& file)
 {
-    for (const char* set : {"beef-ps1", "beef-ps2", "beef-ps3"}) {
-        SCOPED_TRACE(set);
-        ScratchDir dir(set);
+    return read_file(std::string(SOURCE_DIR) + "/tests/golden/" + set + "-" + file);
+}
+
+// Byte for byte, with the first differing line in the message.
+void expect_same(const std::string& got, const std::string& want)
+{
+    if (got == want)
+        return;
+    size_t at = 0;
+    while (at < got.size() && at < want.size() && got[at] == want[at])
+        ++at;
+    auto line_start = want.rfind('\n', at == 0 ? 0 : at - 1);
+    line_start = line_start == std::string::npos || at == 0 ? 0 : line_start + 1;
+    ADD_FAILURE() << "first difference at byte " << at << " (sizes " << got.size() << " and " << want.size()
+                  << "), in the line\n"
+                  << want.substr(line_start, want.find('\n', at) - line_start) << "\nnow\n"
+                  << got.substr(line_start, got.find('\n', at) - line_start);
+}
+
+} // namespace
+
+TEST(Golden, FilesWrittenByTheExampleSets)
+{
+    struct Set {
+        const char* name;
+        std::vector<std::string> files;
+    } sets[] = {
+        {"beef-ps1", {"results.txt", "CHECK"}},
+        {"beef-ps2", {"results.txt", "CHECK"}},
+        {"beef-ps3", {"results.txt", "CHECK", "T.TXT", "FROM1_3.TXT"}},
+    };
+    for (const Set& s : sets) {
+        SCOPED_TRACE(s.name);
+        ScratchDir dir(s.name);
         ASSERT_EQ(run_kaldu(dir.path, "results.txt\n").status, 0);
-        std::string got = read_file(dir.file("results.txt"));
-        std::string want = read_file(std::string(SOURCE_DIR) + "/tests/golden/" + set + "-results.txt");
-        ASSERT_FALSE(want.empty());
-        if (got != want) {
-            size_t at = 0;
-            while (at < got.size() && at < want.size() && got[at] == want[at])
-                ++at;
-            auto line_start = want.rfind('\n', at);
-            line_start = line_start == std::string::npos ? 0 : line_start + 1;
-            ADD_FAILURE() << "first difference at byte " << at << ", in the line\n"
-                          << want.substr(line_start, want.find('\n', at) - line_start) << "\nnow\n"
-                          << got.substr(line_start, got.find('\n', at) - line_start);
+        for (const std::string& f : s.files) {
+            SCOPED_TRACE(f);
+            std::string want = golden(s.name, f);
+            ASSERT_FALSE(want.empty());
+            ASSERT_TRUE(file_exists(dir.file(f)));
+            expect_same(read_file(dir.file(f)), want);
         }
     }
 }

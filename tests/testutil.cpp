@@ -58,6 +58,20 @@ bool file_exists(const std::string& path)
     return fs::exists(path);
 }
 
+std::string written(const std::function<void(FILE*)>& write)
+{
+    FILE* fp = std::tmpfile();
+    if (!fp)
+        throw std::runtime_error("tmpfile failed");
+    write(fp);
+    std::string text;
+    std::rewind(fp);
+    for (int c; (c = std::fgetc(fp)) != EOF;)
+        text += static_cast<char>(c);
+    std::fclose(fp);
+    return text;
+}
+
 namespace {
 
 RunResult run_program(const std::string& bin, const std::string& dir, const std::string& input)

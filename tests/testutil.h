@@ -1,6 +1,8 @@
 // Helpers of the tests: scratch directories, files, running the program.
 #pragma once
 
+#include <cstdio>
+#include <functional>
 #include <string>
 
 #include "beef/run.h"
@@ -18,6 +20,8 @@ struct ScratchDir {
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& text);
 bool file_exists(const std::string& path);
+// What write puts into a temporary file.
+std::string written(const std::function<void(FILE*)>& write);
 
 struct RunResult {
     int status;

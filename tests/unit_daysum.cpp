@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "beef/daysum.h"
+#include "common/daysum.h"
 
-using kaldu::daysum;
-using kaldu::daysum_of;
+using common::daysum;
+using common::daysum_of;
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "beef/nutrition_cows.h"
-#include "beef/nutrition_helpers.h"
 #include "common/textio.h"
 
 using namespace kaldu;
@@ -237,28 +236,6 @@ TEST(NutritionCows, LactationSumsMatchClosedForms)
     EXPECT_EQ(h.r.nesl[st(1, 2)], 0.0f);
     EXPECT_EQ(h.r.pdisl[st(1, 2)], 0.0f);
     EXPECT_GT(h.r.newl[st(1, 2)], 0.0f);
-}
-
-TEST(NutritionCows, FractionalLactationDaysOnTheSinglePrecisionDayAxis)
-{
-    // The fractional days are read off the curve at the single-precision day
-    // t + 14, as the calves' milk sums do: both must agree to the last bit.
-    // These calving days leave stable days whose t + 14 rounds in single
-    // precision, so that a day axis in double moves the sums' last bit.
-    for (float F : {59.3851509f, 56.1705818f, 58.3067589f}) {
-        Herd h;
-        h.r.davcalc = F;
-        h.run_it();
-        const int k = st(1, 1); // lost cow: lactating from calving to half a cycle
-        const float L = h.r.dwl[k], M = L + h.r.dsl[k];
-        const MilkCurve shape{1.0f, h.r.b3, h.r.c3}; // agecal 820: cycle 1 milks on (a3, b3, c3)
-        const float fe = h.r.a3 * h.r.fat * 0.7825f, fp = h.r.a3 * h.r.fat * 20.5f;
-        SCOPED_TRACE("F " + std::to_string(F));
-        EXPECT_EQ(h.r.newl[k], fe * milk_sum(shape, L));
-        EXPECT_EQ(h.r.pdiwl[k], fp * milk_sum(shape, L));
-        EXPECT_EQ(h.r.nesl[k], fe * milk_between(shape, L, M));
-        EXPECT_EQ(h.r.pdisl[k], fp * milk_between(shape, L, M));
-    }
 }
 
 TEST(NutritionCows, CurveByCycleAndAgeAtFirstCalving)

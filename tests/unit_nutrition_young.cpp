@@ -5,10 +5,10 @@
 #include <cstring>
 #include <memory>
 
-#include "beef/daysum.h"
 #include "beef/nutrition_helpers.h"
 #include "beef/nutrition_young.h"
 #include "beef/run.h"
+#include "common/daysum.h"
 
 using namespace kaldu;
 
@@ -147,6 +147,32 @@ TEST(CalfMilk, PastureMilkCountsTheLastStableDayAgain)
     EXPECT_FLOAT_EQ(milk_between(flat, 40.0f, 200.0f), 5.0f * 161.0f);
     // Fractions: the part of day 40 already passed comes off, the part of day 200 is added.
     EXPECT_FLOAT_EQ(milk_between(flat, 40.5f, 200.25f), 5.0f * (161.0f - 0.5f + 0.25f));
+}
+
+TEST(CalfMilk, FractionalDaysOnTheSinglePrecisionDayAxis)
+{
+    // y(t) = t (b 1, c 0): the whole days are an exact arithmetic series, and
+    // the fractional days take the curve at the single-precision day D + 14.
+    // These D make t + 14 round in single precision, so that a day axis in
+    // double would move the sums' last bit.
+    const MilkCurve line{1.0f, 1.0f, 0.0f};
+    auto series = [](int a, int b) { return (b - a + 1) * (a + b) / 2.0 + 14.0 * (b - a + 1); };
+    for (float D : {50.0135307f, 54.129734f}) {
+        SCOPED_TRACE(D);
+        const int n = static_cast<int>(D);
+        const double frac = D - static_cast<float>(n);
+        const float whole = static_cast<float>(series(1, n));
+        const float by_hand = static_cast<float>(whole + frac * static_cast<double>(D + 14.0f));
+        ASSERT_NE(by_hand, static_cast<float>(whole + frac * (static_cast<double>(D) + 14.0)));
+        EXPECT_EQ(milk_sum(line, D), by_hand);
+
+        const float M = D + 100.25f;
+        const int m = static_cast<int>(M);
+        float between = static_cast<float>(series(n, m));
+        between = static_cast<float>(between - frac * static_cast<double>(D + 14.0f));
+        between = static_cast<float>(between + (M - static_cast<float>(m)) * static_cast<double>(M + 14.0f));
+        EXPECT_EQ(milk_between(line, D, M), between);
+    }
 }
 
 TEST(NutritionCalves, GrossRequirementsByHandForCalvesThatDoNotGrow)

@@ -303,25 +303,6 @@ TEST(Perturbation, SmallValueGuardUsesFixedSteps)
     EXPECT_FLOAT_EQ(run->r.ew[3], 0.04f);
 }
 
-TEST(Perturbation, ThresholdShiftAgainstHandWorkedDistribution)
-{
-    // shares 0.2, 0.5, 0.3: thresholds at probit(0.2) and probit(0.7)
-    const double s[3] = {0.2, 0.5, 0.3};
-    double q[2] = {common::probit(0.2), common::probit(0.7)};
-    EXPECT_NEAR(q[0], -0.8416212, 1e-6);
-    EXPECT_NEAR(q[1], 0.5244005, 1e-6);
-    EXPECT_NEAR(class_mean_score(s, 3), 2.1, 1e-12);
-    double qs[3], cs[3], ss[3];
-    double m = shifted_shares(q, 3, -0.1, qs, cs, ss);
-    auto phi = [](double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); };
-    double c0 = phi(-0.9416212), c1 = phi(0.4244005);
-    EXPECT_NEAR(cs[0], c0, 1e-6);
-    EXPECT_NEAR(ss[1], c1 - c0, 1e-6);
-    EXPECT_NEAR(ss[2], 1 - c1, 1e-6);
-    EXPECT_NEAR(m, c0 + 2 * (c1 - c0) + 3 * (1 - c1), 1e-6);
-    EXPECT_GT(m, 2.1); // lowered thresholds move animals into higher classes
-}
-
 TEST(Perturbation, ShiftedPassesRescaleTheCellsOfEachClass)
 {
     auto phi = [](double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); };

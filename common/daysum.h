@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "../common/textio.h"
+#include "textio.h"
 
-namespace kaldu {
+namespace common {
 
 // The longest stretch of days the model sums over day by day. A longer one, or
 // one that is not a number, comes from inputs that describe no herd (an age,
@@ -49,4 +49,4 @@ inline float daysum(float W0, float g, float D)
     return daysum_of(W0, g, D, [](double w) { return std::pow(w, 0.75); });
 }
 
-} // namespace kaldu
+} // namespace common

@@ -1,0 +1,83 @@
+#include "perturb.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "textio.h"
+
+namespace common {
+
+void run_block(const BlockPasses& b)
+{
+    for (int step = 1; step <= 5; ++step) {
+        b.set(step);
+        b.pass(step);
+        if (step == 5)
+            break;
+        b.record(step);
+        if (step % 2 == 0)
+            b.value(step / 2 - 1);
+    }
+}
+
+float relative_step(int step, float tvm)
+{
+    static const double f[] = {1.0, 1.01, 0.99, 1.005, 0.995};
+    if (step < 1 || step > 4)
+        return tvm;
+    return static_cast<float>(f[step] * tvm);
+}
+
+double absolute_step(int step)
+{
+    static const double d[] = {0.0, 0.1, -0.1, 0.05, -0.05};
+    return step >= 1 && step <= 4 ? d[step] : 0.0;
+}
+
+double threshold_shift(int step)
+{
+    static const double d[] = {0.0, -0.1, 0.1, -0.05, 0.05};
+    return step >= 1 && step <= 4 ? d[step] : 0.0;
+}
+
+float MarginalValues::checked(int trait, bool ok, double v)
+{
+    if (ok && std::isfinite(v) && std::isfinite(static_cast<float>(v)))
+        return static_cast<float>(v);
+    if (warned_.insert(trait).second)
+        std::printf("Warning: the economic value of trait %d could not be calculated\n", trait);
+    return 0.0f;
+}
+
+float MarginalValues::value(int trait, double F, float ph, float pl, float th, float tl)
+{
+    const float dp = ph - pl;
+    const float dt = th - tl;
+    const bool ok = std::isfinite(ph) && std::isfinite(pl) && dt != 0.0f;
+    if (F == 1.0)
+        return checked(trait, ok, dp / dt);
+    return checked(trait, ok, F * dp / dt);
+}
+
+double class_mean_score(const double* s, int n)
+{
+    double m = 0.0;
+    for (int k = 0; k < n; ++k)
+        m += (k + 1) * s[k];
+    return m;
+}
+
+double shifted_shares(const double* q, int n, double delta, double* qshift, double* cshift, double* sshift)
+{
+    for (int k = 0; k + 1 < n; ++k) {
+        qshift[k] = q[k] + delta;
+        cshift[k] = normdis(qshift[k]);
+    }
+    cshift[n - 1] = 1.0;
+    sshift[0] = cshift[0];
+    for (int k = 1; k < n; ++k)
+        sshift[k] = cshift[k] - cshift[k - 1];
+    return class_mean_score(sshift, n);
+}
+
+} // namespace common

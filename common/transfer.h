@@ -1,0 +1,48 @@
+// The two files that pass from a beef run in production system 3 to the dairy
+// program in the same directory: T.TXT (the beef trait choice) and FROM1_3.TXT
+// (the beef herd's calvings and marginal economic values). The beef program
+// writes them, the dairy program reads them; both go through the one format here.
+#pragma once
+
+#include <string>
+
+namespace common {
+
+extern const char* const t_txt;       // "T.TXT"
+extern const char* const from1_3_txt; // "FROM1_3.TXT"
+
+// T.TXT: eight integers, in the order of the file.
+struct TraitChoiceTransfer {
+    int gain1, gain2, gain3; // calf daily gain (6, 7, 8) or calf weight (26, 27, 28) at the three ages
+    int losses;              // cow losses and culling (11) or productive life (29)
+    // status (1 or 2) of the residual feed intake of heifers, of intensive
+    // fattening, of fattening with pasture and of cows
+    int rfi_heifers, rfi_fattening, rfi_pasture, rfi_cows;
+};
+
+// The most reproductive cycles a beef herd has, and so the most calvings in FROM1_3.TXT.
+constexpr int max_beef_cycles = 20;
+constexpr int beef_traits = 33;
+
+// FROM1_3.TXT, in the order of the file.
+struct BeefValuesTransfer {
+    int prodsys2;                       // the beef production system
+    int L3;                             // its reproductive cycles, 1 .. max_beef_cycles
+    float tconh3;                       // the heifers' conception rate over the whole mating period
+    double calvings[max_beef_cycles];   // calvings per cow in cycles 1 .. L3, index 0 .. L3-1
+    float ew[beef_traits + 1];          // marginal economic values of the beef traits 1 .. 33
+};
+
+// Write the file in the working directory (or at the path given); a file that
+// cannot be created or written completely stops the run with a message.
+void write_trait_choice(const TraitChoiceTransfer& t, const std::string& name = t_txt);
+void write_beef_values(const BeefValuesTransfer& v, const std::string& name = from1_3_txt);
+
+// Read the file: the leading comment, then the values and nothing after the
+// last one. A missing file, a file that ends before a value, a value that does
+// not convert and a number of cycles outside 1 .. max_beef_cycles each print
+// one line naming the file and the value, and stop the run.
+TraitChoiceTransfer read_trait_choice(const std::string& name = t_txt);
+BeefValuesTransfer read_beef_values(const std::string& name = from1_3_txt);
+
+} // namespace common

@@ -1,0 +1,288 @@
+#include "herd_structure.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "messages.h"
+
+namespace kalmi {
+
+namespace {
+
+// Category (and pp element) of fate m of cycle i, cycles counted from 1.
+inline int cat(int i, int m) { return 6 * i + 18 + m; }
+
+// Matings of cycle i (element c = i-1, every cycle but the last): difficult
+// calvings and their culls, the cows served, the conceptions at each
+// insemination after a difficult and after a normal calving, and from them the
+// calving interval and the days in milk.
+void mating(Record& r, int c)
+{
+    r.intconc[c] = 0.0f;
+    r.cp[c] = 0.0f;
+    r.cpindys[c][0] = 0.0f;
+    r.cpinndys[c][0] = 0.0f;
+
+    r.dysc[c] = r.cal[1][c] * r.dys[1][c] + r.cal[0][c] * r.dys[0][c];
+    r.pcdys[c] = r.dysc[c] * r.cmd;
+    r.dysmat[c] = r.dysc[c] - r.pcdys[c];
+    // The losses and culls before insemination are taken from the normal calvings.
+    r.cmat[c] = 1.0f - r.pcdys[c] - r.cculcm[c] - r.clcm[c];
+
+    for (int k = 0; k < r.inmax; ++k) {
+        float sd = 0.0f, sn = 0.0f;
+        for (int j = 0; j < k; ++j) {
+            sd += r.cpindys[c][j];
+            sn += r.cpinndys[c][j];
+        }
+        r.cpindys[c][k] = (r.dysmat[c] - sd) * (r.ecrinc[k] - r.crdys);
+        r.cpinndys[c][k] = ((r.cmat[c] - r.dysmat[c]) - sn) * r.ecrinc[k];
+        r.cpin[c][k] = r.cpinndys[c][k] + r.cpindys[c][k];
+    }
+    for (int k = 0; k < r.inmax; ++k)
+        r.cp[c] += r.cpin[c][k];
+    r.ncp[c] = r.cmat[c] - r.cp[c];
+
+    // Without conceptions the timing of conception has no meaning.
+    if (!(r.cp[c] > 0.0f))
+        nonsense_no_conception(c + 1);
+    for (int k = 0; k < r.inmax; ++k)
+        r.pconc[c][k] = r.cpin[c][k] / r.cp[c];
+    for (int k = 0; k < r.inmax; ++k)
+        r.intconc[c] += static_cast<float>(k) * r.pconc[c][k] * r.inint;
+
+    r.ci[c] = r.intconc[c] + r.intcm + r.lgpre;
+    r.dayslac[c] = r.ci[c] - r.dd;
+}
+
+} // namespace
+
+void herd_structure(Run& run)
+{
+    Record& r = run.r;
+    const int LL = r.LL;
+
+    // Later inseminations follow the first; the first rate itself is the
+    // input that a perturbation moves and is never rewritten here.
+    for (int k = 1; k < r.inmax; ++k)
+        r.ecrinc[k] = r.kconc[k] * r.ecrinc[0];
+
+    // Losses and culls of each cycle before and after the first insemination.
+    const float x = r.intcm / 365.0f;
+    for (int i = 1; i <= LL; ++i) {
+        const int c = i - 1;
+        const float loss = r.pp[cat(i, 1)];
+        r.clcm[c] = x * loss;
+        r.clmc[c] = loss - r.clcm[c];
+        r.pp[cat(i, 3)] = r.culh[c] + r.culvol[c];
+        r.cculcm[c] = x * r.pp[cat(i, 3)];
+        r.cculmc[c] = r.pp[cat(i, 3)] - r.cculcm[c];
+    }
+
+    // Calving difficulty per breed group and cycle; class 0 is what the
+    // other classes leave.
+    for (int g = 0; g <= r.cb; ++g) {
+        for (int c = 0; c < LL; ++c) {
+            float sf = 0.0f, sm = 0.0f;
+            for (int k = 1; k < r.DD; ++k) {
+                sf += r.dysff[k][g][c];
+                sm += r.dysmm[k][g][c];
+            }
+            r.dysff[0][g][c] = 1.0f - sf;
+            r.dysmm[0][g][c] = 1.0f - sm;
+            r.dysf[g][c] = 0.0f;
+            r.dysm[g][c] = 0.0f;
+            for (int k = r.dyscl - 1; k < r.DD; ++k) {
+                r.dysf[g][c] += r.dysff[k][g][c];
+                r.dysm[g][c] += r.dysmm[k][g][c];
+            }
+            r.dys[g][c] = 0.5f * (r.dysf[g][c] + r.dysm[g][c]);
+        }
+    }
+
+    // Share of each cycle's calvings that give cross-bred calves: the first
+    // calving follows the heifer's mating, the one opening cycle i+1 the
+    // mating in cycle i.
+    for (int c = 0; c < LL; ++c)
+        r.cal[1][c] = 0.0f;
+    if (r.cb == 1) {
+        r.cal[1][0] = r.pcrossh;
+        for (int i = 1; i <= LL - 1; ++i)
+            r.cal[1][i] = r.pcross[i - 1];
+    }
+    for (int c = 0; c < LL; ++c)
+        r.cal[0][c] = 1.0f - r.cal[1][c];
+
+    for (int c = 0; c <= LL - 2; ++c)
+        mating(r, c);
+
+    // The last cycle has no mating and lasts as long as the last lactation.
+    const int last = LL - 1;
+    r.cmat[last] = 0.0f;
+    r.dysmat[last] = 0.0f;
+    r.dayslac[last] = r.dayslac[last - 1];
+    r.ci[last] = r.dayslac[last];
+    r.dysc[last] = r.cal[1][last] * r.dys[1][last] + r.cal[0][last] * r.dys[0][last];
+    r.pcdys[last] = r.dysc[last] * r.cmd;
+}
+
+void stationary_shares(Record& r, int n)
+{
+    // The columns of t as lists of their non-zero entries, rows ascending:
+    // each column's sum then adds its terms in the order of the full product,
+    // and a zero term changes no sum.
+    double val[T * T];
+    int row[T * T];
+    int start[T + 1];
+    int e = 0;
+    for (int i = 1; i <= n; ++i) {
+        start[i] = e;
+        for (int j = 1; j <= n; ++j)
+            if (r.t[j][i] != 0.0) {
+                val[e] = r.t[j][i];
+                row[e] = j;
+                ++e;
+            }
+    }
+    start[n + 1] = e;
+
+    double* l2 = r.l2;
+    double* l2_0 = r.l2_0;
+    for (int i = 0; i < T; ++i)
+        l2[i] = 0.0;
+    l2[1] = 1.0;
+    for (int i = 1; i <= n; ++i)
+        l2_0[i] = 0.0;
+    r.iter = 0;
+    double change = 1.0;
+
+    // The buffer keeps the previous distribution, so each step after the
+    // first normalises l2 + l2*t: the mean of a distribution and its image,
+    // which settles also for the periodic chain of the replacements.
+    while (change > 1e-10) {
+        r.iter += 1;
+        if (r.iter > 2000) {
+            std::printf("Warning: the herd structure has not settled after 2000 steps of the iteration (run %d)\n",
+                        r.evrun);
+            return;
+        }
+        for (int i = 1; i <= n; ++i)
+            for (int k = start[i]; k < start[i + 1]; ++k)
+                l2_0[i] += l2[row[k]] * val[k];
+        double S = 0.0;
+        for (int i = 1; i <= n; ++i)
+            S += l2_0[i];
+        for (int i = 1; i <= n; ++i)
+            l2_0[i] /= S;
+        double sq = 0.0;
+        for (int i = 1; i <= n; ++i)
+            sq += (l2_0[i] - l2[i]) * (l2_0[i] - l2[i]);
+        change = sq / n;
+        for (int i = 1; i <= n; ++i)
+            l2[i] = l2_0[i];
+    }
+}
+
+void transition_matrix(Run& run)
+{
+    Record& r = run.r;
+    const int LL = r.LL;
+    const int TT = r.TT;
+    float* pp = r.pp;
+
+    // Fate probabilities; fate 6 (pregnant) and the last cycle's fate 4 take
+    // what the others leave.
+    for (int i = 1; i <= LL; ++i)
+        pp[cat(i, 2)] = r.pcdys[i - 1];
+    for (int i = 1; i <= LL - 1; ++i) {
+        pp[cat(i, 4)] = r.ncp[i - 1];
+        pp[cat(i, 5)] = 0.0f;
+        pp[cat(i, 6)] = 1.0f - pp[cat(i, 1)] - pp[cat(i, 2)] - pp[cat(i, 3)] - pp[cat(i, 4)] - pp[cat(i, 5)];
+    }
+    pp[cat(LL, 4)] = 1.0f - pp[cat(LL, 1)] - pp[cat(LL, 2)] - pp[cat(LL, 3)];
+
+    // A cow that leaves is replaced by a heifer entering cycle 1; a pregnant
+    // cow goes on into the next cycle.
+    for (int j = 0; j < T; ++j)
+        for (int k = 0; k < T; ++k)
+            r.t[j][k] = 0.0;
+    for (int i = 1; i <= LL; ++i) {
+        const int nf = i == LL ? 4 : 5;
+        for (int m = 1; m <= nf; ++m)
+            for (int s = 1; s <= 6; ++s)
+                r.t[6 * (i - 1) + m][s] = pp[24 + s];
+    }
+    for (int i = 1; i <= LL - 1; ++i) {
+        const int nf = i + 1 == LL ? 4 : 6;
+        for (int m = 1; m <= nf; ++m)
+            r.t[6 * i][6 * i + m] = pp[cat(i + 1, m)];
+    }
+
+    for (int s = 1; s <= TT; ++s) {
+        double sum = 0.0;
+        for (int k = 1; k <= TT; ++k)
+            sum += r.t[s][k];
+        if (!(sum >= 0.999999 && sum <= 1.000001))
+            nonsense_t_row(s, sum);
+    }
+
+    r.n = TT;
+    stationary_shares(r, r.n);
+
+    // Cows of each cycle: as every cycle opens with a calving, the calvings per cow.
+    r.Ncalt = 0.0f;
+    r.avecalc = 0.0f;
+    for (int i = 1; i <= LL; ++i) {
+        const int nf = i == LL ? 4 : 6;
+        double s = 0.0;
+        for (int m = 1; m <= nf; ++m)
+            s += r.l2[6 * (i - 1) + m];
+        r.l3[i - 1] = s;
+    }
+    for (int c = 0; c < LL; ++c)
+        r.Ncalt = static_cast<float>(r.Ncalt + r.l3[c]);
+    for (int c = 0; c < LL; ++c)
+        r.avecalc = static_cast<float>(r.avecalc + r.cal[1][c] * r.l3[c]);
+
+    // Days from the first calving to leaving, by the fate that ends the stay.
+    for (int k = 0; k < C1; ++k)
+        r.life[k] = 0.0f;
+    float P = 0.0f;
+    for (int i = 1; i <= LL; ++i) {
+        const int c = i - 1;
+        r.life[cat(i, 1)] = P + r.ci[c] / 2.0f;
+        r.life[cat(i, 2)] = P + r.ndaydys;
+        r.life[cat(i, 3)] = P + r.ci[c] / 2.0f;
+        r.life[cat(i, 4)] = P + r.dayslac[c];
+        if (i < LL) {
+            r.life[cat(i, 5)] = 0.0f;
+            r.life[cat(i, 6)] = P + r.ci[c];
+        }
+        P += r.ci[c];
+    }
+
+    // Calving interval weighted by the pregnant states.
+    float num = 0.0f, den = 0.0f;
+    for (int i = 1; i <= LL - 1; ++i) {
+        num = static_cast<float>(num + r.l2[6 * i] * r.ci[i - 1]);
+        den = static_cast<float>(den + r.l2[6 * i]);
+    }
+    if (!(den > 0.0f))
+        nonsense_no_pregnancy();
+    r.ciav = num / den;
+
+    // Productive life over the states in which a cow leaves. l3[0] is the
+    // share of heifers entering, which every leaving cow makes positive.
+    float life = 0.0f;
+    for (int s = 1; s <= TT; ++s)
+        if (std::fmod(static_cast<double>(s), 6.0) > 0.01)
+            life = static_cast<float>(life + r.life[24 + s] * r.l2[s]);
+    r.avelifecy = static_cast<float>(life / (365 * r.l3[0]));
+    r.avelifecl = static_cast<float>(1 / r.l3[0]);
+
+    r.losc = 0.0f;
+    for (int i = 1; i <= LL; ++i)
+        r.losc = static_cast<float>(r.losc + r.l3[i - 1] * (r.culh[i - 1] + pp[cat(i, 1)]));
+}
+
+} // namespace kalmi

@@ -1,0 +1,26 @@
+// Structure of the cow herd: the rates of each reproductive cycle, the fate
+// probabilities of the cow states, the transition matrix of the states, the
+// stationary herd and the per-cycle results drawn from it.
+#pragma once
+
+#include "run.h"
+
+namespace kalmi {
+
+// Rates of every cycle: conception per insemination, losses and culls split at
+// the first insemination, calving difficulty (class 0 included), crossing
+// shares, conceptions, calving interval and days in milk. Stops when no cow of
+// a cycle with mating conceives.
+void herd_structure(Run& run);
+
+// Fate probabilities, the matrix t with its row check, the stationary shares
+// l2, and l3, Ncalt, avecalc, life, ciav, avelifecy, avelifecl and losc.
+// Stops on a row of t that does not sum to 1, and when no cow stays pregnant.
+void transition_matrix(Run& run);
+
+// The damped power iteration on the states 1..n of r.t from the whole herd in
+// state 1; leaves l2, l2_0 and iter. A chain that has not settled after 2000
+// steps keeps its last l2, and a warning line says so.
+void stationary_shares(Record& r, int n);
+
+} // namespace kalmi

@@ -1,0 +1,45 @@
+// The input stage: every parameter file in its fixed order, with the checks
+// and repairs that belong to each file. Each reader is called in file order
+// and tests itself whether the options have its file read.
+#pragma once
+
+#include "run.h"
+
+namespace kalmi {
+
+// The whole input stage in its order.
+void input_stage(Run& run);
+
+// Progeny file; cow, slaughter and lactation-curve files; young-stock feed,
+// cost and price files.
+void read_input15(Run& run);
+void read_input11(Run& run);
+void read_input23(Run& run);
+void read_input22(Run& run);
+void read_input21(Run& run);
+void read_input12(Run& run);
+
+// Lactation file; carcass grids and gene flow; milk payment.
+void read_input07(Run& run);
+void read_input24(Run& run);
+void read_input25(Run& run);
+void read_input27(Run& run);
+void read_input28(Run& run);
+
+// Health files; trait choice, T.TXT and the genetic standard deviations.
+void read_input29(Run& run);
+void read_input30(Run& run);
+void read_input37(Run& run);
+void read_input38(Run& run);
+void read_input31(Run& run);
+void read_t_txt(Run& run);
+void read_input32(Run& run);
+void read_input33(Run& run);
+// In the beef-system case, FROM1_3.TXT present, complete and fit for this herd, so that a run
+// does not spend all its passes and then stop for it.
+void check_from1_3(Run& run);
+
+// Ratios of the dependent inputs to their base inputs, once after the input stage.
+void coefficients(Run& run);
+
+} // namespace kalmi

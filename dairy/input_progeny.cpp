@@ -1,0 +1,189 @@
+// The progeny file INPUT15.TXT: fates, weights, ages and daily gains of the calves,
+// rearing heifers and fattened animals of each breed group, their dressing
+// proportions and losses. While it is read, the group flags of fattening are
+// derived and an impossible castrate option is repaired.
+#include <cstdio>
+
+#include "input.h"
+#include "input_engine.h"
+#include "input_groups.h"
+#include "messages.h"
+
+namespace kalmi {
+
+namespace {
+
+#define E(x) [](Record& r, int g) -> float& { return r.x[g]; }
+
+// The share kept for breeding is a pure-bred value alone.
+int pure_only(const Record&) { return 0; }
+
+bool exfc_read(const Record& r) { return r.cb == 1 && r.utifemcr == 4; }
+
+// Sale ages of breeding and pregnant heifers: a cross-bred value holds only when
+// those heifers are reared for beef production system 3.
+void cross_heifer_age(Record& r, int k)
+{
+    if (r.cb == 1 && r.utifemcr != 3)
+        r.age[r.CC + k] = 0.0f;
+}
+
+const Items input15 = {
+    pair(G(mxmc)),                                                  // 1
+    pair("mtest", pure_only, E(mtest)),                             // 2
+    flagged_by("pcmf", &Record::cast, E(pcmf)),                     // 3, after the castrate repair
+    real(V(exfc), exfc_read),                                       // 4
+    pair(G(bwf)),                                                   // 5
+    pair(G(bwm)),                                                   // 6
+    pair(G(agec1)),                                                 // 7
+    pair(G(agew)),                                                  // 8
+    pair(GK(age, 8)),                                               // 9
+    pair(GK(age, 9)),                                               // 10
+    pair(G(adgcf)),                                                 // 11
+    pair(G(adgcm)),                                                 // 12
+    pair(GK(age, 10)),                                              // 13
+    pair(G(whmat1)),                                                // 14
+    pair(G(adghm)),                                                 // 15
+    pair(G(adghmc)),                                                // 16
+    pair(G(dayshc)),                                                // 17
+    pair(GK(age, 23), {}, [](Record& r) { cross_heifer_age(r, 23); }), // 18
+    pair(GK(age, 24), {}, [](Record& r) { cross_heifer_age(r, 24); }), // 19
+    flagged_by("adgwsf", &Record::pff, E(adgwsf)),                  // 20
+    flagged_by("adgwsm", &Record::pbf, E(adgwsm)),                  // 21
+    flagged_by("adgwsc", &Record::cast, E(adgwsc)),                 // 22
+    pair(G(dresh)),                                                 // 23
+    pair(G(dresb)),                                                 // 24
+    flagged_by("dresc", &Record::cast, E(dresc)),                   // 25
+    pair(G(dcw)),                                                   // 26
+    flagged_by("dmcf", &Record::pbf, E(dmcf)),                      // 27
+    flagged_by("nmcf", &Record::pbf, E(nmcf)),                      // 28
+    flagged_by("dccf", &Record::cast, E(dccf)),                     // 29
+    flagged_by("nccf", &Record::cast, E(nccf)),                     // 30
+    flagged_by("dfcf", &Record::pff, E(dfcf)),                      // 31
+    flagged_by("nfcf", &Record::pff, E(nfcf)),                      // 32
+    pair(G(loshin)),                                                // 33
+    pair(G(sfrp)),                                                  // 34
+};
+
+#undef E
+
+// Items first to last of the table, numbered from 1 as in the file.
+void read_rows(Run& run, common::InFile& f, int first, int last)
+{
+    for (int i = first; i <= last; ++i)
+        read_item(run, f, input15[i - 1]);
+}
+
+void castrate_box(FILE* out, int g)
+{
+    std::fprintf(out, "\n\n*************************************************\n");
+    std::fprintf(out, "* W a r n i n g !                               *\n");
+    std::fprintf(out, "* In PARAD.TXT you have stated that there are   *\n");
+    std::fprintf(out, g == 0 ? "* pure-bred castrates for fattening, but there  *\n"
+                             : "* cross-bred castrates for fattening, but there *\n");
+    std::fprintf(out, "* are no male calves which can be castrated.    *\n");
+    std::fprintf(out, "* Therefore your wrong parameter from PARAD.TXT *\n");
+    std::fprintf(out, "* was corrected and set to zero.                *\n");
+    std::fprintf(out, "*************************************************\n\n");
+}
+
+// Castrates cannot be fattened in a group whose male calves are all sold or kept
+// for breeding: the option is set to 0 and the results file says so.
+void castrate_repair(Run& run)
+{
+    Record& r = run.r;
+    for (int g = 0; g <= r.cb; ++g) {
+        float left = r.mtest[g] + r.mxmc[g];
+        if (left > 0.999999 && r.cast[g] == 1) {
+            r.cast[g] = 0;
+            castrate_box(run.out, g);
+        }
+    }
+}
+
+// Bulls are fattened where some male calves are neither sold nor kept for
+// breeding and not all of them are castrated.
+void bull_flags(Record& r)
+{
+    for (int g = 0; g <= r.cb; ++g) {
+        float left = r.mtest[g] + r.mxmc[g];
+        float castrated = r.pcmf[g] * static_cast<float>(r.cast[g]);
+        r.pbf[g] = (left > 0.999999 || castrated > 0.999999) ? 0 : 1;
+    }
+}
+
+// Heifers fattened, and any fattening, per group.
+void heifer_and_fattening_flags(Record& r)
+{
+    r.pff[0] = r.utifemp == 2 ? 1 : 0;
+    if (r.cb == 1)
+        r.pff[1] = (r.utifemcr == 2 || (r.utifemcr == 4 && r.exfc < 0.999999)) ? 1 : 0;
+    for (int g = 0; g <= r.cb; ++g)
+        r.paf[g] = (r.pbf[g] == 0 && r.cast[g] == 0 && r.pff[g] == 0) ? 0 : 1;
+}
+
+// Without fattened heifers the heifers' gain, the base of the other fattening gains,
+// takes the bulls' gain, or failing bulls the castrates'.
+void heifer_gain_substitute(Record& r)
+{
+    for (int g = 0; g <= r.cb; ++g) {
+        if (r.pff[g] != 0)
+            continue;
+        if (r.pbf[g] == 1)
+            r.adgwsf[g] = r.adgwsm[g];
+        else if (r.cast[g] == 1)
+            r.adgwsf[g] = r.adgwsc[g];
+    }
+}
+
+// The base inputs of this file that the coefficient stage divides by.
+void base_inputs(const Record& r)
+{
+    for (int g = 0; g <= r.cb; ++g) {
+        nonzero_base(r.bwf[g], "INPUT15.TXT", 5, "bwf", g);
+        nonzero_base(r.adgcf[g], "INPUT15.TXT", 11, "adgcf", g);
+        nonzero_base(r.dresh[g], "INPUT15.TXT", 23, "dresh", g);
+        // The fattening gains of a group are ratios to the heifers' gain or to the
+        // gain that stands in for it.
+        if (r.paf[g] == 1) {
+            if (r.pff[g] == 1)
+                nonzero_base(r.adgwsf[g], "INPUT15.TXT", 20, "adgwsf", g);
+            else if (r.pbf[g] == 1)
+                nonzero_base(r.adgwsf[g], "INPUT15.TXT", 21, "adgwsm", g);
+            else
+                nonzero_base(r.adgwsf[g], "INPUT15.TXT", 22, "adgwsc", g);
+        }
+    }
+}
+
+} // namespace
+
+void read_input15(Run& run)
+{
+    Record& r = run.r;
+    common::InFile f = open_section(run, 15);
+    read_rows(run, f, 1, 2);
+    castrate_repair(run);
+    read_rows(run, f, 3, 3);
+    bull_flags(r);
+    read_rows(run, f, 4, 4);
+    heifer_and_fattening_flags(r);
+    if (r.rfi_fa == 1 && r.paf[0] + r.paf[1] == 0)
+        nonsense15();
+    read_rows(run, f, 5, 34);
+    close_section(run, f);
+
+    // A share above 1 (or one that is not a number) stops the run.
+    for (int g = 0; g <= r.cb; ++g) {
+        float sold = r.mtest[g] + r.mxmc[g];
+        if (!(sold <= 1.000001))
+            nonsense1(g);
+    }
+    for (int g = 0; g <= r.cb; ++g)
+        if (r.cast[g] == 1 && !(r.pcmf[g] >= 1e-6))
+            nonsense2(g);
+    heifer_gain_substitute(r);
+    base_inputs(r);
+}
+
+} // namespace kalmi

@@ -1,0 +1,241 @@
+// The end of the input stage: the trait choice (INPUT31.TXT), the beef
+// system's trait choice (T.TXT) for cross-bred heifers that go to beef
+// production system 3, the status of every trait and its components, the
+// genetic standard deviations (INPUT32.TXT, INPUT33.TXT), and the check of the
+// beef system's values (FROM1_3.TXT) that the gene-flow stage reads at the end.
+#include <cmath>
+#include <cstdio>
+
+#include "../common/transfer.h"
+#include "input.h"
+#include "input_engine.h"
+
+namespace kalmi {
+
+namespace {
+
+constexpr int last_trait = NT - 1;
+
+// Cross-bred heifers go to beef production system 3.
+bool beef_system(const Record& r) { return r.cb == 1 && r.utifemcr == 3; }
+
+bool fattening(const Record& r) { return r.paf[0] + r.paf[1] != 0; }
+
+const Items input31 = {
+    integer(V(flag[1])), integer(V(flag[2])), integer(V(flag[3])), comment(), integer(V(flag[7])), integer(V(flag[8])),
+};
+
+// A status read from T.TXT places the report's labels of its trait, so only 1 and 2 are taken.
+void check_status(int value, int n, const char* what)
+{
+    if (value != 1 && value != 2) {
+        std::printf("\nError: in the file %s, value %d (%s): the value %d is outside the allowed range 1 to 2.\n",
+                    common::t_txt, n, what, value);
+        throw common::Stop{};
+    }
+}
+
+// The status of every trait from the options, the trait choice and the beef
+// system's statuses; the rules run in this order and a later one overrides an earlier one.
+void trait_status(Record& r)
+{
+    for (int t : {14, 15, 16, 17, 19, 20, 21, 22, 24, 25})
+        r.to[t] = 0;
+    if (r.cb == 0)
+        for (int t : {6, 7, 8, 26, 27, 28, 47})
+            r.to[t] = 1;
+    if (!fattening(r))
+        r.to[9] = 1;
+    if (r.rfi_calf == 0)
+        r.to[42] = 1;
+    if (r.rfi_h == 0 && r.to3[43] == 1)
+        r.to[43] = 1;
+    if ((r.rfi_fa == 0 || !fattening(r)) && r.to3[44] == 1)
+        r.to[44] = 1;
+    if (r.rfi_cow == 0 && r.to3[45] == 1)
+        r.to[45] = 1;
+    if (r.mast_inc == 0)
+        r.to[37] = 1;
+    if (r.claw_inc == 0 || r.ewopt == 1)
+        r.to[46] = 1;
+    r.to[r.flag[1] == 32 ? 33 : 32] = 1;
+    r.to[r.flag[2] == 34 ? 35 : 34] = 1;
+    r.to[r.flag[3] == 11 ? 29 : 11] = 1;
+    if (beef_system(r)) {
+        r.to[r.flag[4] == 6 ? 26 : 6] = 1;
+        r.to[r.flag[5] == 7 ? 27 : 7] = 1;
+        r.to[r.flag[6] == 8 ? 28 : 8] = 1;
+    }
+    if (r.cb == 0 || (r.cb == 1 && r.utifemcr != 3)) {
+        r.to[r.flag[7] == 12 ? 40 : 12] = 1;
+        r.to[r.flag[8] == 13 ? 41 : 13] = 1;
+        for (int t : {6, 7, 8, 26, 27, 28})
+            r.to[t] = 1;
+    }
+    if (beef_system(r)) {
+        r.to[40] = 1;
+        r.to[12] = 2;
+        r.to[41] = 1;
+        r.to[13] = 2;
+        r.to[47] = r.to3[47];
+    } else {
+        r.to[47] = 1;
+    }
+    if (r.ewopt == 1 && r.gene_flow == 3 && r.utifemcr != 3)
+        r.to[4] = 1;
+    if (r.ind_RCT == 0)
+        r.to[38] = 1;
+    if (r.ind_a30 == 0)
+        r.to[39] = 1;
+    if (r.ewopt == 1)
+        for (int t = 31; t <= 39; ++t)
+            r.to[t] = 1;
+}
+
+// The components that get economic weights: direct where the trait has a direct
+// component, maternal where it has a maternal one and the gene flow reaches the dams.
+void components(Record& r)
+{
+    bool dams = r.gene_flow <= 2 || (r.gene_flow == 3 && r.utifemcr == 3);
+    for (int t = 1; t <= last_trait; ++t) {
+        if (r.to[t] != 2)
+            continue;
+        if (r.tt[t] == 0 || r.tt[t] == 2)
+            r.delta_d[t] = 1;
+        if ((r.tt[t] == 1 || r.tt[t] == 2) && dams)
+            r.delta_m[t] = 1;
+    }
+}
+
+// One item per trait that is not a partial trait; an item of a trait outside the
+// breeding goal is skipped whole. With direct and maternal components (INPUT32.TXT)
+// a trait of both types gives the direct value first and a maternal trait its
+// maternal value; with one value per trait (INPUT33.TXT) it always is the direct one.
+Items deviations(const Record& r, bool both)
+{
+    Items items;
+    for (int t = 1; t <= last_trait; ++t) {
+        if (r.to[t] == 0)
+            continue;
+        Gate in_goal = [t](const Record& s) { return s.to[t] == 2; };
+        Item it;
+        if (both && r.tt[t] == 2) {
+            it = vec("gstd_d, gstd_m", [](const Record&) { return 2; },
+                     [t](Record& s, int k) -> float& { return k == 0 ? s.gstd_d[t] : s.gstd_m[t]; }, "%12.4f",
+                     in_goal);
+            it.sep = " ";
+        } else if (both && r.tt[t] == 1) {
+            it = vec("gstd_m", [](const Record&) { return 1; }, [t](Record& s, int) -> float& { return s.gstd_m[t]; },
+                     "%12.4f", in_goal);
+        } else {
+            it = vec("gstd_d", [](const Record&) { return 1; }, [t](Record& s, int) -> float& { return s.gstd_d[t]; },
+                     "%12.4f", in_goal);
+        }
+        items.push_back(it);
+    }
+    return items;
+}
+
+void read_deviations(Run& run, int nn, bool both)
+{
+    common::InFile f = open_section(run, nn);
+    read_items(run, f, deviations(run.r, both));
+    close_section(run, f);
+}
+
+[[noreturn]] void fail_from1_3(const char* text)
+{
+    std::printf("\nError: in the file %s, %s\n", common::from1_3_txt, text);
+    throw common::Stop{};
+}
+
+} // namespace
+
+void read_input31(Run& run)
+{
+    common::InFile f = open_section(run, 31);
+    read_items(run, f, input31);
+    close_section(run, f, "\n");
+}
+
+void read_t_txt(Run& run)
+{
+    Record& r = run.r;
+    if (beef_system(r)) {
+        common::TraitChoiceTransfer t = common::read_trait_choice();
+        check_status(t.rfi_heifers, 5, "status of residual feed intake of heifers");
+        check_status(t.rfi_fattening, 6, "status of residual feed intake in intensive fattening");
+        check_status(t.rfi_pasture, 7, "status of residual feed intake in fattening with pasture");
+        check_status(t.rfi_cows, 8, "status of residual feed intake of cows");
+        r.flag[4] = t.gain1;
+        r.flag[5] = t.gain2;
+        r.flag[6] = t.gain3;
+        r.flag[3] = t.losses;
+        r.to3[43] = t.rfi_heifers;
+        r.to3[44] = t.rfi_fattening;
+        r.to3[47] = t.rfi_pasture;
+        r.to3[45] = t.rfi_cows;
+        common::outputrw(run.lab, run.out);
+        std::fprintf(run.out, "):  %d ", r.flag[4]);
+        common::outputrw(run.lab, run.out);
+        std::fprintf(run.out, "):  %d ", r.flag[5]);
+        common::outputrw(run.lab, run.out);
+        std::fprintf(run.out, "):  %d\n\n", r.flag[6]);
+    } else {
+        for (int k = 0; k < 3; ++k)
+            common::outputr(run.lab);
+    }
+    trait_status(r);
+    components(r);
+}
+
+void read_input32(Run& run)
+{
+    if (run.r.gstd == 2)
+        read_deviations(run, 32, true);
+}
+
+void read_input33(Run& run)
+{
+    const Record& r = run.r;
+    if (r.gstd == 3 && (r.cb == 0 || r.utifemcr != 3))
+        read_deviations(run, 33, false);
+}
+
+// The beef system's values are read only after the last perturbation pass; a
+// file that is missing, incomplete or from another system stops the run here,
+// before the passes are spent.
+void check_from1_3(Run& run)
+{
+    const Record& r = run.r;
+    if (!beef_system(r))
+        return;
+    common::BeefValuesTransfer v = common::read_beef_values();
+    char text[256];
+    if (v.prodsys2 != 3) {
+        std::snprintf(text, sizeof text,
+                      "value 1 (production system): the value %d is not 3; the file must come from a run of "
+                      "KALDU for production system 3.",
+                      v.prodsys2);
+        fail_from1_3(text);
+    }
+    if (v.L3 < 1 || v.L3 > r.acdc) {
+        std::snprintf(text, sizeof text,
+                      "value 2 (number of reproductive cycles): the value %d is outside the allowed range 1 to %d, "
+                      "the age classes of cross-bred dams (acdc) in INPUT27.TXT.",
+                      v.L3, r.acdc);
+        fail_from1_3(text);
+    }
+    // Summed as the gene-flow stage sums them before it rescales the row to 0.5.
+    float sum = 0.0f;
+    for (int c = 0; c < v.L3; ++c)
+        sum = static_cast<float>(static_cast<double>(sum) + v.calvings[c]);
+    if (!(sum > 0.0f)) {
+        std::snprintf(text, sizeof text,
+                      "values 4 to %d (calvings per cow in cycles 1 to %d): their sum %g must be above 0.",
+                      v.L3 + 3, v.L3, static_cast<double>(sum));
+        fail_from1_3(text);
+    }
+}
+
+} // namespace kalmi

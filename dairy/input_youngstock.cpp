@@ -1,0 +1,155 @@
+// The young-stock file INPUT21.TXT (feeding, costs and sale prices of calves,
+// rearing heifers and fattened animals per breed group) and INPUT12.TXT (male
+// calves kept for breeding after weaning). A family's ration is read into its
+// parameter slot: 22 rearing heifers, 14 fattened bulls, 17 castrates, 12 fattened
+// heifers; the feed and costs stages copy it to the family's other categories.
+#include "input.h"
+#include "input_engine.h"
+#include "input_groups.h"
+#include "messages.h"
+
+namespace kalmi {
+
+namespace {
+
+using Slot = float (Record::*)[C];
+
+bool calf_rfi(const Record& r) { return r.rfi_calf == 1; }
+bool heifer_rfi(const Record& r) { return r.rfi_h == 1; }
+bool fattening_rfi(const Record& r) { return r.rfi_fa == 1; }
+
+// An item of the rearing heifers (slot 22): the cross-bred value holds only when
+// cross-bred heifers are reared for beef production system 3, else it becomes 0.
+Item heifer(const char* name, Slot x, Gate when = {})
+{
+    return pair(
+        name, cb_of, [x](Record& r, int g) -> float& { return (r.*x)[r.CC * g + 22]; }, std::move(when),
+        [x](Record& r) {
+            if (r.cb == 1 && r.utifemcr != 3)
+                (r.*x)[r.CC + 22] = 0.0f;
+        });
+}
+
+// An item of a fattened family in slot k, present in group g when flag[g] is set.
+Item fattened(const char* name, Slot x, int k, GroupFlag flag, Gate when = {})
+{
+    return flagged_by(name, flag, [x, k](Record& r, int g) -> float& { return (r.*x)[r.CC * g + k]; }, std::move(when));
+}
+
+const Items input21 = {
+    pair(G(dryfwf)),                                                    // 1
+    pair(G(edfwf)),                                                     // 2
+    pair(G(pdidwf)),                                                    // 3
+    pair(G(prfwf)),                                                     // 4
+    pair(G(rfifc1), calf_rfi),                                          // 5
+    pair(G(rfimc1), calf_rfi),                                          // 6
+    pair(G(dryfwf2)),                                                   // 7
+    pair(G(edfwf2)),                                                    // 8
+    pair(G(pdidwf2)),                                                   // 9
+    pair(G(prfwf2)),                                                    // 10
+    pair(G(rfifc2), calf_rfi),                                          // 11
+    pair(G(rfimc2), calf_rfi),                                          // 12
+    pair(G(watwf)),                                                     // 13
+    pair(G(dungwf)),                                                    // 14
+    pair(G(strawwf)),                                                   // 15
+    pair(G(costvetwf)),                                                 // 16
+    pair(G(fixwf)),                                                     // 17
+    heifer("dryf[22]", &Record::dryf),                                  // 18
+    heifer("edf[22]", &Record::edf),                                    // 19
+    heifer("pdid[22]", &Record::pdid),                                  // 20
+    heifer("prf[22]", &Record::prf),                                    // 21
+    heifer("rfi[22]", &Record::rfi, heifer_rfi),                        // 22
+    heifer("wat[22]", &Record::wat),                                    // 23
+    heifer("dung[22]", &Record::dung),                                  // 24
+    heifer("straw[22]", &Record::straw),                                // 25
+    heifer("costvet[22]", &Record::costvet),                            // 26
+    heifer("fix[22]", &Record::fix),                                    // 27
+    fattened("dryf[14]", &Record::dryf, 14, &Record::pbf),              // 28
+    fattened("edf[14]", &Record::edf, 14, &Record::pbf),                // 29
+    fattened("pdid[14]", &Record::pdid, 14, &Record::pbf),              // 30
+    fattened("prf[14]", &Record::prf, 14, &Record::pbf),                // 31
+    fattened("rfi[14]", &Record::rfi, 14, &Record::pbf, fattening_rfi), // 32
+    fattened("wat[14]", &Record::wat, 14, &Record::pbf),                // 33
+    fattened("dung[14]", &Record::dung, 14, &Record::pbf),              // 34
+    fattened("straw[14]", &Record::straw, 14, &Record::pbf),            // 35
+    fattened("costvet[14]", &Record::costvet, 14, &Record::pbf),        // 36
+    fattened("fix[14]", &Record::fix, 14, &Record::pbf),                // 37
+    fattened("dryf[17]", &Record::dryf, 17, &Record::cast),             // 38
+    fattened("edf[17]", &Record::edf, 17, &Record::cast),               // 39
+    fattened("pdid[17]", &Record::pdid, 17, &Record::cast),             // 40
+    fattened("prf[17]", &Record::prf, 17, &Record::cast),               // 41
+    fattened("rfi[17]", &Record::rfi, 17, &Record::cast, fattening_rfi), // 42
+    fattened("wat[17]", &Record::wat, 17, &Record::cast),               // 43
+    fattened("dung[17]", &Record::dung, 17, &Record::cast),             // 44
+    fattened("straw[17]", &Record::straw, 17, &Record::cast),           // 45
+    fattened("costvet[17]", &Record::costvet, 17, &Record::cast),       // 46
+    fattened("fix[17]", &Record::fix, 17, &Record::cast),               // 47
+    fattened("dryf[12]", &Record::dryf, 12, &Record::pff),              // 48
+    fattened("edf[12]", &Record::edf, 12, &Record::pff),                // 49
+    fattened("pdid[12]", &Record::pdid, 12, &Record::pff),              // 50
+    fattened("prf[12]", &Record::prf, 12, &Record::pff),                // 51
+    fattened("rfi[12]", &Record::rfi, 12, &Record::pff, fattening_rfi), // 52
+    fattened("wat[12]", &Record::wat, 12, &Record::pff),                // 53
+    fattened("dung[12]", &Record::dung, 12, &Record::pff),              // 54
+    fattened("straw[12]", &Record::straw, 12, &Record::pff),            // 55
+    fattened("costvet[12]", &Record::costvet, 12, &Record::pff),        // 56
+    fattened("fix[12]", &Record::fix, 12, &Record::pff),                // 57
+    pair(G(costdf)),                                                    // 58
+    pair(G(costdcf)),                                                   // 59
+    pair(GK(pr, 8)),                                                    // 60
+    pair(GK(pranim, 8)),                                                // 61
+    pair(GK(pr, 9)),                                                    // 62
+    pair(GK(pranim, 9)),                                                // 63
+    pair(GK(pr, 10)),                                                   // 64
+    pair(GK(pranim, 10)),                                               // 65
+    pair(GK(pr, 23)),                                                   // 66
+    pair(GK(pranim, 23)),                                               // 67
+    pair(GK(pr, 24)),                                                   // 68
+    pair(GK(pranim, 24)),                                               // 69
+};
+
+const Items input12 = {
+    real(V(adg10)),
+    real(V(prf10)),
+    real(V(pdid10)),
+    real(V(edf10)),
+    real(V(dryf10)),
+    real(V(rfi10), fattening_rfi),
+    real(V(dung10)),
+    real(V(straw10)),
+    real(V(wat10)),
+    real(V(costvet10)),
+    real(V(fix10)),
+    real(V(dottest)),
+};
+
+// The categories sold alive, each priced per kg live weight or per head.
+const int sold_alive[] = {8, 9, 10, 23, 24};
+
+} // namespace
+
+void read_input21(Run& run)
+{
+    Record& r = run.r;
+    common::InFile f = open_section(run, 21);
+    read_items(run, f, input21);
+    close_section(run, f);
+    for (int k : sold_alive)
+        for (int g = 0; g <= r.cb; ++g) {
+            int e = r.CC * g + k;
+            if (r.pr[e] > 1e-6 && r.pranim[e] > 1e-6)
+                nonsense6(e);
+        }
+}
+
+void read_input12(Run& run)
+{
+    // Read only when the male calves kept for breeding stay beyond weaning.
+    if (!(run.r.age[10] > run.r.agew[0]))
+        return;
+    common::InFile f = open_section(run, 12);
+    read_items(run, f, input12);
+    close_section(run, f);
+}
+
+} // namespace kalmi

@@ -1,0 +1,21 @@
+// The model loop with the perturbation machine: the base run, then for each
+// trait and breed group a block of five passes with its input moved up and
+// down, giving the marginal economic values ew0 and ew.
+#pragma once
+
+#include <functional>
+
+#include "run.h"
+
+namespace kalmi {
+
+using Pass = std::function<void(Run&)>;
+
+// Runs the base pass, after_base (the dump of the base run), then every block
+// of the machine; leaves evrun at 252 with every moved input at its base value.
+void model_loop(Run& run, const Pass& pass, const Pass& after_base = {});
+
+// The machine alone, entered after the base pass.
+void perturbation_machine(Run& run, const Pass& pass);
+
+} // namespace kalmi

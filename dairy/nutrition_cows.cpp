@@ -1,0 +1,222 @@
+#include "nutrition.h"
+
+#include <cmath>
+
+#include "../common/daysum.h"
+#include "model_pass.h"
+
+namespace kalmi {
+
+namespace {
+
+inline double dbl(float x) { return static_cast<double>(x); }
+
+// Fate 1..6 and cycle 1..LL of cow state k (category 6i + 18 + m).
+inline int fate_of(int k) { return (k - 25) % 6 + 1; }
+inline int cycle_of(int k) { return (k - 25) / 6 + 1; }
+
+// Daily yield a t^b exp(c t): c t in single precision, pow and exp in double.
+double yield(const LactationCurve& lc, float t)
+{
+    return dbl(lc.a) * std::pow(dbl(t), dbl(lc.b)) * std::exp(dbl(lc.c * t));
+}
+
+// Entry of a daily table at position pos, 1 without a table, 0 past its end.
+double weight_at(const float* w, int n, int pos)
+{
+    if (w == nullptr)
+        return 1.0;
+    return pos >= 0 && pos < n ? dbl(w[pos]) : 0.0;
+}
+
+inline float add(float s, double term) { return static_cast<float>(dbl(s) + term); }
+
+// The first three terms of the day sum: the whole days up to conception, the
+// fraction of the conception day, and the rest of that day in pregnancy.
+float to_conception(const LactationCurve& lc, float s, const float* w, int n)
+{
+    float sum = 0.0f;
+    const int ns = common::whole_days(s);
+    for (int t = 1; t <= ns; ++t)
+        sum = add(sum, weight_at(w, n, t) * yield(lc, static_cast<float>(t)));
+    const double ws = weight_at(w, n, ns + 1);
+    sum = add(sum, ws * (dbl(s - static_cast<float>(ns)) * yield(lc, s)));
+    const float q = static_cast<float>(common::whole_days(1.0f + s)) - s;
+    const double partial = dbl(q) * dbl(lc.a) * std::pow(dbl(s), dbl(lc.b)) * std::exp(dbl(lc.c * s));
+    sum = add(sum, ws * (partial * std::exp(dbl(q * lc.dpar))));
+    return sum;
+}
+
+// The whole days first .. last in pregnancy, added to sum.
+float in_pregnancy(float sum, const LactationCurve& lc, float s, int first, int last, const float* w, int n)
+{
+    for (int t = first; t <= last; ++t) {
+        const float ft = static_cast<float>(t);
+        sum = add(sum, weight_at(w, n, t) * (yield(lc, ft) * std::exp(dbl(lc.dpar * (ft - s)))));
+    }
+    return sum;
+}
+
+} // namespace
+
+LactationCurve lactation_curve(const Record& r, int k)
+{
+    const int i = cycle_of(k), m = fate_of(k);
+    LactationCurve lc;
+    if (i == 1)
+        lc = {r.a1, r.b1, r.c1, r.d1};
+    else if (i == 2)
+        lc = {r.a2, r.b2, r.c2, r.d2};
+    else
+        lc = {r.a2, r.b3, r.c3, r.d3};
+    if (m == 2 || m == 4 || i == r.LL)
+        lc.dpar = 0.0f;
+    return lc;
+}
+
+int lactation_last_position(float s, float L)
+{
+    const int nl = common::whole_days(L), ns = common::whole_days(s);
+    return (nl > ns ? nl : ns) + 1;
+}
+
+float lactation_daysum(const LactationCurve& lc, float s, float L, const float* w, int n)
+{
+    float sum = to_conception(lc, s, w, n);
+    const int nl = common::whole_days(L);
+    sum = in_pregnancy(sum, lc, s, common::whole_days(1.0f + s), nl, w, n);
+    const double wl = weight_at(w, n, lactation_last_position(s, L));
+    const double last = dbl(L - static_cast<float>(nl)) * yield(lc, L) * std::exp(dbl(lc.dpar * (L - s)));
+    return add(sum, wl * last);
+}
+
+float lactation_305(const LactationCurve& lc, float s)
+{
+    const float sum = to_conception(lc, s, nullptr, 0);
+    return in_pregnancy(sum, lc, s, common::whole_days(1.0f + s), 305, nullptr, 0);
+}
+
+void nutrition_cows(Run& run)
+{
+    Record& r = run.r;
+    const int LL = r.LL, CC = r.CC;
+
+    // Days per state; the shares of a cycle in milk and dry.
+    for (int k = 25; k <= CC; ++k)
+        r.d[k] = 0.0f;
+    for (int i = 1; i <= LL; ++i) {
+        const int c = i - 1;
+        r.d[6 * i + 21] = r.ci[c] / 2.0f;
+        r.d[6 * i + 19] = r.ci[c] / 2.0f;
+        r.d[6 * i + 20] = r.ndaydys;
+        r.d[6 * i + 22] = r.dayslac[c];
+        if (i < LL)
+            r.d[6 * i + 24] = r.ci[c];
+        r.nl[c] = r.dayslac[c] / r.ci[c];
+        r.nd[c] = r.dd / r.ci[c];
+    }
+    r.nd[LL - 1] = 0.0f;
+    float days = 0.0f;
+    for (int k = 25; k <= CC; ++k)
+        days = static_cast<float>(dbl(days) + dbl(r.d[k]) * r.l2[k - 24]);
+    r.cowyear = days / 365.0f;
+
+    // Weights and gains: cows grow in their first two cycles only.
+    for (int k = 25; k <= CC; ++k) {
+        if (k == 26)
+            r.ww[k] = r.wcacal[0];
+        else if (k <= 30)
+            r.ww[k] = (r.wcacal[1] - r.wcacal[0]) / 2.0f + r.wcacal[0];
+        else if (k == 32)
+            r.ww[k] = r.wcacal[1];
+        else if (k <= 36)
+            r.ww[k] = (r.wcacal[2] - r.wcacal[1]) / 2.0f + r.wcacal[1];
+        else
+            r.ww[k] = r.mcwd;
+        r.adg[k] = k <= 30 ? r.adg1cow : k <= 36 ? r.adg2cow : 0.0f;
+    }
+
+    // Days pregnant on leaving, days in milk, conception day.
+    for (int k = 25; k <= CC; ++k) {
+        const int i = cycle_of(k), m = fate_of(k), c = i - 1;
+        float dp = 0.0f, sp = 0.0f;
+        if (i < LL) {
+            if (m == 1 || m == 3)
+                dp = r.d[k] - r.intcm - r.intconc[c];
+            else if (m == 6)
+                dp = r.lgpre;
+            sp = r.intconc[c] + r.intcm;
+            if (m == 4 || m == 5)
+                sp = 0.0f;
+            else if (m == 2)
+                sp = r.d[k];
+        }
+        r.dp[k] = dp;
+        r.sp[k] = sp;
+        r.dl[k] = m == 6 ? r.dayslac[c] : r.d[k];
+    }
+
+    // Maintenance, by the housing of the cows; the pregnant state weighs its dry and lactating days.
+    r.kt = r.tech2 == 1 ? r.ktb : r.tech2 == 2 ? r.ktf : r.ktp;
+    for (int k = 25; k <= CC; ++k) {
+        const int i = cycle_of(k), c = i - 1;
+        const double w75 = std::pow(dbl(r.ww[k]), 0.75);
+        const float factor = fate_of(k) == 6 && i < LL ? r.nd[c] * r.kbd + r.nl[c] * r.kbl : r.kbl;
+        r.nem[k] = static_cast<float>(dbl(r.d[k]) * 0.293 * dbl(r.kt) * w75 * dbl(factor));
+        r.pdim[k] = static_cast<float>(dbl(r.d[k]) * 3.25 * w75);
+        r.neg[k] = r.d[k] * r.adg[k] * 22.0f;
+        r.pdig[k] = r.d[k] * r.adg[k] * 230.0f;
+    }
+
+    // Pregnancy, with the group-0 mean calf birth weight.
+    const double bw3 = dbl(r.bw[3]);
+    for (int k = 25; k <= CC; ++k) {
+        const int m = fate_of(k);
+        if (m == 2 || m == 4 || cycle_of(k) == LL) {
+            r.nepc[k] = 0.0f;
+            r.pdipc[k] = 0.0f;
+            continue;
+        }
+        const PregnancySums ps = pregnancy_sums(r.dp[k], true);
+        r.nepc[k] = static_cast<float>(0.0024192 * bw3 * dbl(ps.e));
+        r.pdipc[k] = static_cast<float>(10.25 * bw3 * dbl(ps.p));
+    }
+
+    r.ecm = static_cast<float>(0.37 * dbl(r.fat) + 0.95 + 0.21 * dbl(r.prot) + 0.07);
+    r.pdiml = static_cast<float>(1.05 * dbl(r.fat) + 6.7 + 11.5 * dbl(r.prot));
+
+    // Milk of each state; the kept-open states give none.
+    r.a1 = static_cast<float>((0.01 * dbl(r.milk) - 9.07184) / 2.96);
+    r.a2 = static_cast<float>((0.01 * dbl(r.milk) + 6.350288) / 2.96);
+    const bool keep_base = r.trait == 0 && r.evrun == 1;
+    for (int k = 25; k <= CC; ++k) {
+        r.milksum[k] = 0.0f;
+        if (fate_of(k) == 5)
+            continue;
+        r.milksum[k] = lactation_daysum(lactation_curve(r, k), r.sp[k], r.dl[k]);
+        if (keep_base)
+            r.zzmilksum[k] = r.milksum[k];
+    }
+
+    // 305-day yields of lactations 1 to 3, from the pregnant states of cycles 1 to 3.
+    for (int c = 0; c < 3; ++c)
+        r.milk305[c] = 0.0f;
+    for (int k : {30, 36, 42})
+        if (k <= CC && cycle_of(k) < LL)
+            r.milk305[(k - 30) / 6] = lactation_305(lactation_curve(r, k), r.sp[k]);
+    r.milk21 = r.milk305[1] / r.milk305[0];
+    r.milk31 = r.milk305[2] / r.milk305[0];
+    r.milk305ave = static_cast<float>(r.l3[0] * dbl(r.milk305[0]) + r.l3[1] * dbl(r.milk305[1]) +
+                                      (1.0 - r.l3[0] - r.l3[1]) * dbl(r.milk305[2]));
+    r.fat305ave = static_cast<float>(dbl(r.fat) * dbl(r.milk305ave) * 0.01);
+    r.prot305ave = static_cast<float>(dbl(r.prot) * dbl(r.milk305ave) * 0.01);
+
+    for (int k = 25; k <= CC; ++k) {
+        r.nel[k] = r.milksum[k] * r.ecm;
+        r.pdil[k] = r.milksum[k] * r.pdiml;
+        r.ne[k] = r.nel[k] + r.nem[k] + r.neg[k] + r.nepc[k];
+        r.pdi[k] = r.pdil[k] + r.pdim[k] + r.pdig[k] + r.pdipc[k];
+    }
+}
+
+} // namespace kalmi

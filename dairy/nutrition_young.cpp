@@ -1,0 +1,446 @@
+#include "nutrition.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "../common/daysum.h"
+#include "messages.h"
+
+namespace kalmi {
+
+namespace {
+
+inline double dbl(float x) { return static_cast<double>(x); }
+
+// (W0 + g t)^p over the whole days t = first .. last, added to s: the weight in
+// single precision, the power in double, the running sum kept in single.
+float sum_days(float s, float W0, float g, int first, int last, double p)
+{
+    for (int t = first; t <= last; ++t) {
+        const float w = W0 + g * static_cast<float>(t);
+        s = static_cast<float>(dbl(s) + std::pow(dbl(w), p));
+    }
+    return s;
+}
+
+// The fractional day: frac times (W0 + g D)^p, added to s.
+float add_fraction(float s, float W0, float g, float D, float frac, double p)
+{
+    const float w = W0 + g * D;
+    return static_cast<float>(dbl(s) + dbl(frac) * std::pow(dbl(w), p));
+}
+
+// The day sum of W^0.75 along a growth line from W0 over D days.
+float S(float W0, float g, float D) { return common::daysum(W0, g, D); }
+
+// First calf-feeding period of dc1 days: whole days only in the sum, the
+// growth terms with the days as they stand.
+void first_period(float W0, float g, float dc1, float& ne, float& pdi)
+{
+    const float S1 = sum_days(0.0f, W0, g, 1, common::whole_days(dc1), 0.75);
+    const double G = dbl(g), D = dbl(dc1);
+    ne = static_cast<float>((5.69 * G + 1.75 * G * G - 2.67) * D + 0.42 * dbl(S1));
+    pdi = static_cast<float>((274.48 * G - 16.53 * G * G - 8.88) * D + 3.25 * dbl(S1));
+}
+
+// The same growth line from birth, continued from the day after the first
+// period (d1 days) up to day D, with D's fractional day.
+float second_sum(float W0, float g, float d1, float D)
+{
+    const int last = common::whole_days(D);
+    const float s = sum_days(0.0f, W0, g, common::whole_days(1.0f + d1), last, 0.75);
+    return add_fraction(s, W0, g, D, D - static_cast<float>(last), 0.75);
+}
+
+// Heifers whose first calving, or a group-1 sale of pregnant heifers, falls at
+// or before weaning have no growth line to divide their gain over.
+[[noreturn]] void no_rearing_days(const char* what, float age, float agew)
+{
+    std::printf("\nError: %s (%g days) is not above the weaning age (%g days, INPUT15.TXT, item 8); the "
+                "heifers' daily gain cannot be formed. Correct the ages and restart the program.\n",
+                what, dbl(age), dbl(agew));
+    throw common::Stop{};
+}
+
+void calves(Record& r)
+{
+    for (int g = 0; g <= r.cb; ++g) {
+        const int o = r.CC * g;
+        r.bw[o + 8] = r.bwf[g];
+        r.bw[o + 9] = r.kbwmf[g] * r.bwf[g];
+        r.bw[o + 3] = (r.bw[o + 8] + r.bw[o + 9]) / 2.0f;
+        r.adg[o + 8] = r.adgcf[g];
+        r.adg[o + 9] = r.kgcmf[g] * r.adgcf[g];
+        r.d[o + 8] = r.age[o + 8];
+        r.d[o + 9] = r.age[o + 9];
+        r.d[o + 3] = r.agew[g] / 2.0f;
+    }
+    r.d[10] = r.age[10];
+    r.adg[10] = r.adg[9];
+    r.bw[10] = r.bw[9];
+
+    // First calf-feeding period of 8, 9 (each group) and 10 (group 0).
+    for (int g = 0; g <= r.cb; ++g) {
+        const int o = r.CC * g;
+        for (int m : {8, 9, 10}) {
+            if (m == 10 && g == 1)
+                continue;
+            const int k = o + m;
+            r.dc1[k] = r.d[k] >= r.agec1[g] ? r.agec1[g] : r.d[k];
+            first_period(r.bw[k], r.adg[k], r.dc1[k], r.ne[k], r.pdi[k]);
+        }
+    }
+
+    // Second period of the calves sold, from the first period's end to sale.
+    for (int g = 0; g <= r.cb; ++g) {
+        const int o = r.CC * g;
+        for (int m : {8, 9}) {
+            const int k = o + m;
+            if (!(r.d[k] > r.agec1[g]))
+                continue;
+            const float g_ = r.adg[k];
+            const float S2 = second_sum(r.bw[k], g_, r.dc1[k], r.d[k]);
+            const double G = dbl(g_);
+            r.ne2[k] = static_cast<float>((0.319 + 0.2581 * G) * dbl(S2));
+            const double days = dbl(r.d[k]) - static_cast<double>(static_cast<int>(r.dc1[k]));
+            r.pdi2[k] = static_cast<float>(220.5 * G * days + (3.25 + 0.98 * G) * dbl(S2));
+        }
+    }
+
+    // Second period of the breeding male calves, to leaving or weaning, whichever comes first.
+    if (r.d[10] > r.agec1[0]) {
+        const float d10 = r.d[10], agew = r.agew[0];
+        const int from_day = static_cast<int>(r.dc1[10]);
+        int E, n;
+        float phi;
+        if (agew >= d10) {
+            E = common::whole_days(d10);
+            n = common::whole_days(d10 - static_cast<float>(from_day));
+            phi = d10 - static_cast<float>(E);
+        } else {
+            E = common::whole_days(agew);
+            n = common::whole_days(agew - static_cast<float>(from_day));
+            phi = 0.0f;
+        }
+        const float g = r.adg[10];
+        float s = sum_days(0.0f, r.bw[10], g, common::whole_days(1.0f + r.dc1[10]), E, 0.75);
+        s = add_fraction(s, r.bw[10], g, d10, phi, 0.75);
+        const double G = dbl(g);
+        r.ne2[10] = static_cast<float>((0.302 + 0.228 * G) * dbl(s));
+        r.pdi2[10] = static_cast<float>(220.5 * G * static_cast<double>(n) + (3.25 + 0.98 * G) * dbl(s));
+    }
+
+    // After weaning, on the gain adg10 from the weaning weight.
+    r.ne10 = 0.0f;
+    r.pdi10 = 0.0f;
+    if (r.d[10] > r.agew[0]) {
+        const float a = r.d[10] - r.agew[0];
+        const float W0 = r.bw[10] + r.adg[10] * r.agew[0];
+        const float g = r.adg10;
+        const float s = S(W0, g, a);
+        r.ne10 = static_cast<float>((0.25 * dbl(g) + 0.34 * dbl(r.kt)) * dbl(s));
+        r.pdi10 = static_cast<float>(dbl(220.0f * a * g) + (3.25 + 0.7 * dbl(g)) * dbl(s));
+    }
+}
+
+void fattened_bulls(Record& r)
+{
+    if (r.pbf[0] + r.pbf[1] <= 0)
+        return;
+    for (int g = 0; g <= r.cb; ++g) {
+        if (r.pbf[g] != 1)
+            continue;
+        const int o = r.CC * g;
+        r.adg[o + 15] = r.kgainmf[g] * r.adgwsf[g];
+        r.adg[o + 14] = r.adg[o + 15];
+        r.adg[o + 4] = r.adg[o + 15];
+        r.d[o + 4] = r.agedwsm[g] - r.agew[g];
+        r.d[o + 14] = r.agesm[g] - r.agew[g];
+        r.d[o + 15] = r.agecwsm[g] - r.agew[g];
+        for (int m : {4, 14, 15}) {
+            const int k = o + m;
+            const float gain = r.adg[k], D = r.d[k];
+            const double G = dbl(gain), s = dbl(S(r.wwm[g], gain, D)), kt = dbl(r.kt);
+            // 220 is a single-precision constant: its product is formed in single.
+            const double growth = dbl(220.0f * gain * D);
+            if (g == 0) {
+                r.ne[k] = static_cast<float>((0.34 * kt + 0.25 * G) * s);
+                r.pdi[k] = static_cast<float>(growth + (3.25 + 0.7 * G) * s);
+            } else {
+                r.ne[k] = static_cast<float>(2.5 * G * dbl(D) + (0.34 * kt + 0.16 * G) * s);
+                r.pdi[k] = static_cast<float>(growth + (3.25 + 0.85 * G) * s);
+            }
+        }
+    }
+}
+
+void castrate_factors(float& kce, float& kcp, int maturity)
+{
+    switch (maturity) {
+    case 1:
+        kce = 1.15f;
+        kcp = 0.9f;
+        break;
+    case 2:
+        kce = 1.0f;
+        kcp = 1.0f;
+        break;
+    case 3:
+        kce = 0.85f;
+        kcp = 1.1f;
+        break;
+    default:
+        break;
+    }
+}
+
+void fattened_castrates(Record& r)
+{
+    castrate_factors(r.kce[0], r.kcp[0], r.matpur);
+    if (r.cb == 1)
+        castrate_factors(r.kce[1], r.kcp[1], r.matcross);
+    for (int g = 0; g <= r.cb; ++g) {
+        if (r.cast[g] != 1)
+            continue;
+        const int o = r.CC * g;
+        r.d[o + 5] = r.agedwsc[g] - r.agew[g];
+        r.d[o + 16] = r.agecwsc[g] - r.agew[g];
+        r.d[o + 17] = r.agesc[g] - r.agew[g];
+        r.adg[o + 17] = r.kgaincf[g] * r.adgwsf[g];
+        r.adg[o + 16] = r.adg[o + 17];
+        r.adg[o + 5] = r.adg[o + 17];
+        for (int m : {5, 16, 17}) {
+            const int k = o + m;
+            const float gain = r.adg[k], D = r.d[k];
+            const double G = dbl(gain), s = dbl(S(r.wwm[g], gain, D));
+            r.ne[k] = static_cast<float>(dbl(r.kce[g]) * (0.34 * dbl(r.kt) + 0.275 * G) * s);
+            r.pdi[k] = static_cast<float>(dbl(r.kcp[g]) * (dbl(220.0f * gain * D) + (3.25 + 1.05 * G) * s));
+        }
+    }
+}
+
+void fattened_heifers(Record& r)
+{
+    for (int g = 0; g <= r.cb; ++g) {
+        if (r.pff[g] != 1)
+            continue;
+        const int o = r.CC * g;
+        r.d[o + 6] = r.agedwsf[g] - r.agew[g];
+        r.d[o + 13] = r.agecwsf[g] - r.agew[g];
+        r.d[o + 12] = r.agesf[g] - r.agew[g];
+        for (int m : {13, 12, 6})
+            r.adg[o + m] = r.adgwsf[g];
+        const float W0 = r.wwf[g];
+        const double p = g == 0 ? 1.4 : 1.3;
+        for (int m : {6, 12, 13}) {
+            const int k = o + m;
+            const float gain = r.adg[k], D = r.d[k];
+            const double G = dbl(gain);
+            const double sp = dbl(common::daysum_of(W0, gain, D, [p](double w) { return std::pow(w, p); }));
+            const double s = dbl(S(W0, gain, D));
+            if (g == 0)
+                r.ne[k] = static_cast<float>(0.0022 * sp + 0.348 * dbl(r.kt) * s + 7.254 * dbl(D) * std::pow(G, 1.7));
+            else
+                r.ne[k] = static_cast<float>(0.004 * sp + 0.348 * dbl(r.kt) * s + 5.584 * dbl(D) * std::pow(G, 2.0));
+            const double sw = dbl(common::daysum_of(W0, gain, D, [](double w) { return 0.147 * w + 3.25 * std::pow(w, 0.75); }));
+            r.pdi[k] = static_cast<float>(sw + dbl(D) * (216.3 * G - 5.0));
+        }
+    }
+}
+
+void rearing_heifers(Record& r)
+{
+    const int o1 = r.CC;
+    const bool group1_heifers = r.cb == 1 && r.utifemcr == 3;
+
+    r.d[7] = r.agedmh[0] - r.agew[0];
+    r.d[18] = r.agehmat1[0] - r.agew[0];
+    r.d[19] = r.d[18] + r.dayshc[0];
+    r.d[22] = r.ageh1cal[0] - r.agew[0];
+    r.d[24] = r.age[24] - r.agew[0];
+    if (group1_heifers) {
+        r.d[o1 + 18] = r.agehmat1[1] - r.agew[1];
+        r.d[o1 + 19] = r.d[o1 + 18] + r.dayshc[1];
+        r.d[o1 + 24] = r.age[o1 + 24] - r.agew[1];
+    }
+    for (int g = 0; g <= r.cb; ++g) {
+        const int k = r.CC * g + 23;
+        // Breeding heifers sold at or before weaning have no days of their own here.
+        if (r.age[k] > r.agew[g]) {
+            r.d[k] = r.age[k] - r.agew[g];
+            r.adg[k] = r.adghm[g];
+        } else {
+            r.d[k] = 0.0f;
+            r.adg[k] = 0.0f;
+        }
+    }
+
+    const float to_calving = r.ageh1cal[0] - r.agew[0];
+    if (!(to_calving > 0.0f))
+        no_rearing_days("The heifers' age at first calving", r.ageh1cal[0], r.agew[0]);
+    const float gain0 = (r.wh1cal - r.wwf[0]) / to_calving;
+    for (int m : {24, 22, 7})
+        r.adg[m] = gain0;
+    r.adg[19] = r.adghm[0];
+    r.adg[18] = r.adghm[0];
+    if (group1_heifers) {
+        for (int m : {19, 18, 7})
+            r.adg[o1 + m] = r.adghm[1];
+        const float to_sale = r.age[o1 + 24] - r.agew[1];
+        if (!(to_sale > 0.0f))
+            no_rearing_days("The cross-bred pregnant heifers' age at sale (INPUT15.TXT, item 19)", r.age[o1 + 24],
+                            r.agew[1]);
+        r.adg[o1 + 24] = (r.adghm[1] * (r.agehmat1[1] - r.agew[1]) + (r.age[o1 + 24] - r.agehmat1[1]) * r.adghmc[1]) /
+                         to_sale;
+    }
+
+    for (int g = 0; g <= r.cb; ++g) {
+        const int o = r.CC * g;
+        for (int m : {7, 18, 19, 22, 23, 24}) {
+            if (m == 22 && g == 1)
+                continue;
+            if (m == 23 && !(r.age[o + 23] > r.agew[g]))
+                continue;
+            const int k = o + m;
+            const float gain = r.adg[k], D = r.d[k];
+            const double G = dbl(gain), s = dbl(S(r.wwf[g], gain, D));
+            r.ne[k] = static_cast<float>((0.311 * dbl(r.kt) + 0.261 * G) * s);
+            r.pdi[k] = static_cast<float>(220.5 * G * dbl(D) + (3.25 + 0.98 * G) * s);
+        }
+    }
+}
+
+// Pregnancy sums of the whole days 1 .. n of a heifer's pregnancy.
+void heifer_pregnancy(Record& r, int k, int n, float bw3)
+{
+    const PregnancySums ps = pregnancy_sums(static_cast<float>(n), false);
+    r.nepc[k] = static_cast<float>(0.0024192 * dbl(bw3) * dbl(ps.e));
+    r.pdipc[k] = static_cast<float>(10.25 * dbl(bw3) * dbl(ps.p));
+}
+
+void pregnant_heifers(Record& r)
+{
+    r.dp[24] = r.age[24] - r.agehmat1[0];
+    if (r.cb == 1)
+        r.dp[r.CC + 24] = r.age[r.CC + 24] - r.agehmat1[1];
+
+    const double lg = dbl(r.lgpre) + 0.001;
+    if (!(std::fabs(lg) <= dbl(common::MAXDAYS)))
+        common::whole_days(static_cast<float>(lg)); // stops
+    const int N = static_cast<int>(lg);
+
+    heifer_pregnancy(r, 22, N, r.bw[3]);
+    for (int g = 0; g <= r.cb; ++g) {
+        const int k = r.CC * g + 24;
+        const int n = common::whole_days(r.dp[k]);
+        if (n < 1 || n > N) {
+            r.nepc[k] = 0.0f;
+            r.pdipc[k] = 0.0f;
+        } else {
+            heifer_pregnancy(r, k, n, r.bw[r.CC * g + 3]);
+        }
+    }
+    for (int k : {22, 24, r.CC + 24}) {
+        if (k == r.CC + 24 && r.cb != 1)
+            continue;
+        r.ne[k] = r.ne[k] + r.nepc[k];
+        r.pdi[k] = r.pdi[k] + r.pdipc[k];
+    }
+}
+
+} // namespace
+
+double pregnancy_energy(double t) { return std::exp(t * (0.03233 - 0.0000275 * t)) * (0.4504 - 0.000766 * t); }
+
+double pregnancy_protein(double t) { return std::exp(t * (0.0278 - 0.0000176 * t)) * (0.00167 - 0.00000211 * t); }
+
+PregnancySums pregnancy_sums(float x, bool fraction)
+{
+    PregnancySums s{0.0f, 0.0f};
+    // No pregnancy yet (conception after the cow left): no requirement, never a negative one.
+    if (!(x > 0.0f))
+        return s;
+    const int n = common::whole_days(x);
+    for (int t = 1; t <= n; ++t) {
+        s.e = static_cast<float>(dbl(s.e) + pregnancy_energy(static_cast<double>(t)));
+        s.p = static_cast<float>(dbl(s.p) + pregnancy_protein(static_cast<double>(t)));
+    }
+    if (fraction) {
+        const double frac = dbl(x - static_cast<float>(n));
+        s.e = static_cast<float>(dbl(s.e) + frac * pregnancy_energy(dbl(x)));
+        s.p = static_cast<float>(dbl(s.p) + frac * pregnancy_protein(dbl(x)));
+    }
+    return s;
+}
+
+void nutrition_young(Run& run)
+{
+    Record& r = run.r;
+    for (int k = 0; k <= r.CT; ++k) {
+        r.ne[k] = r.ne2[k] = r.nepc[k] = 0.0f;
+        r.pdi[k] = r.pdi2[k] = r.pdipc[k] = 0.0f;
+    }
+    // The first calf-feeding period cannot outlast weaning: category 10 would get
+    // a negative number of growth and feeding days.
+    if (r.agec1[0] > r.agew[0]) {
+        char what[160];
+        std::snprintf(what, sizeof what,
+                      "the pure-bred value %g is above the weaning age %g (item 8, agew); the first calf-feeding "
+                      "period must end by weaning",
+                      dbl(r.agec1[0]), dbl(r.agew[0]));
+        bad_input("INPUT15.TXT", 7, "agec1", what);
+    }
+    // The housing factor of young stock, set afresh in every pass (the cows'
+    // block leaves its own value behind).
+    r.kt = r.tech1 == 1 ? r.ktb : r.ktf;
+
+    calves(r);
+    fattened_bulls(r);
+    fattened_castrates(r);
+    fattened_heifers(r);
+    rearing_heifers(r);
+    pregnant_heifers(r);
+}
+
+void weaning_requirements(Run& run)
+{
+    Record& r = run.r;
+    for (int g = 0; g <= r.cb; ++g) {
+        r.adgcm[g] = r.kgcmf[g] * r.adgcf[g];
+        r.newm[g] = r.newf[g] = r.pdiwm[g] = r.pdiwf[g] = 0.0f;
+        r.newm2[g] = r.newf2[g] = r.pdiwm2[g] = r.pdiwf2[g] = 0.0f;
+        r.d1w[g] = r.agew[g] >= r.agec1[g] ? r.agec1[g] : r.agew[g];
+        const float d1w = r.d1w[g], agew = r.agew[g];
+
+        struct Calf {
+            float W0, g;
+            float *ne, *pdi, *ne2, *pdi2;
+        };
+        const Calf calves[2] = {
+            {r.bwf[g] * r.kbwmf[g], r.adgcm[g], &r.newm[g], &r.pdiwm[g], &r.newm2[g], &r.pdiwm2[g]},
+            {r.bwf[g], r.adgcf[g], &r.newf[g], &r.pdiwf[g], &r.newf2[g], &r.pdiwf2[g]},
+        };
+        for (const Calf& c : calves) {
+            first_period(c.W0, c.g, d1w, *c.ne, *c.pdi);
+            if (agew > r.agec1[g]) {
+                const float S2 = second_sum(c.W0, c.g, d1w, agew);
+                const double G = dbl(c.g);
+                const double days = dbl(agew) - static_cast<double>(static_cast<int>(d1w));
+                *c.ne2 = static_cast<float>((0.302 + 0.228 * G) * dbl(S2));
+                *c.pdi2 = static_cast<float>(220.5 * G * days + (3.25 + 0.98 * G) * dbl(S2));
+            }
+        }
+    }
+}
+
+void nutrition(Run& run)
+{
+    feed_loss_factors(run);
+    nutrition_young(run);
+    nutrition_cows(run);
+    feed(run);
+    weaning_requirements(run);
+    weaning_feed(run);
+}
+
+} // namespace kalmi

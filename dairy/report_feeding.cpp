@@ -1,0 +1,271 @@
+// Results report, feeding tables: per head of a young-stock category its days,
+// energy and protein requirement, dry matter, fresh feed, water and feed cost;
+// the same for the cow states of the first three cycles by requirement part;
+// and the female and the male calf raised to weaning with their costs.
+#include <cstdio>
+#include <limits>
+
+#include "report.h"
+#include "report_rows.h"
+
+namespace kalmi {
+
+namespace {
+
+using namespace report_rows;
+
+using PerCat = float (*)(const Record&, int);
+#define CAT(x) [](const Record& r, int k) -> float { return r.x[k]; }
+
+// A row of a feeding table: its value per category and the format of one cell.
+struct Cell {
+    PerCat v;
+    const char* fmt;
+};
+
+// The rows of a category block and of a fattening block, after the days.
+const Cell category_rows[] = {
+    {CAT(ne), "%8.0f"}, {CAT(pdi), "%9.0f"},    {CAT(tdry), "%10.2f"}, {CAT(ddry), "%9.3f"},
+    {CAT(f), "%8.1f"},  {CAT(costwt), "%8.1f"}, {CAT(costf), "%8.1f"},
+};
+
+// The rows of a calf block: the first, then the second calf-feeding period, then the costs.
+const Cell calf_rows[] = {
+    {CAT(ne), "%8.0f"},   {CAT(pdi), "%9.0f"},     {CAT(tdry), "%10.2f"},  {CAT(ddry), "%9.3f"},
+    {CAT(f), "%8.1f"},    {CAT(ne2), "%8.0f"},     {CAT(pdi2), "%9.0f"},   {CAT(tdry2), "%10.2f"},
+    {CAT(ddry2), "%9.3f"}, {CAT(f2), "%8.1f"},     {CAT(costwt), "%8.1f"}, {CAT(costf), "%8.1f"},
+};
+
+template <int N> void rows_of(Run& run, const Cell (&rows)[N], int k)
+{
+    for (const Cell& c : rows) {
+        copy_texts(run, 1);
+        put(run.out, c.fmt, c.v(run.r, k));
+    }
+}
+
+// Category block of category k: `lead` texts, the days, then one text before each row.
+void category_block(Run& run, bool written, int k, int lead = 3)
+{
+    if (!written) {
+        skip_texts(run, lead + 7);
+        return;
+    }
+    copy_texts(run, lead);
+    put(run.out, "%8.1f", run.r.d[k]);
+    rows_of(run, category_rows, k);
+}
+
+// Calf block of category k: 2 texts, the days, then one text before each of 12 rows.
+void calf_block(Run& run, bool written, int k)
+{
+    if (!written) {
+        skip_texts(run, 14);
+        return;
+    }
+    copy_texts(run, 2);
+    put(run.out, "%8.1f", run.r.d[k]);
+    rows_of(run, calf_rows, k);
+}
+
+// Fattening block: columns died, culled, slaughtered (categories a, b, c).
+void fattening_block(Run& run, bool written, int a, int b, int c)
+{
+    if (!written) {
+        skip_texts(run, 9);
+        return;
+    }
+    const Record& r = run.r;
+    copy_texts(run, 2);
+    put(run.out, "%8.1f", r.d[a]);
+    put(run.out, " %8.1f", r.d[b]);
+    put(run.out, " %8.1f", r.d[c]);
+    for (const Cell& cell : category_rows) {
+        copy_texts(run, 1);
+        put(run.out, cell.fmt, cell.v(r, a));
+        std::fputc(' ', run.out);
+        put(run.out, cell.fmt, cell.v(r, b));
+        std::fputc(' ', run.out);
+        put(run.out, cell.fmt, cell.v(r, c));
+    }
+}
+
+void heading(Run& run, bool written)
+{
+    block(run, written, {{2, nullptr}});
+}
+
+// Sums of l1 in single precision, group 0 of categories a, b, c, then (both) group 1.
+float group3(const Record& r, int g, int a, int b, int c)
+{
+    const int o = r.CC * g;
+    return r.l1[o + a] + r.l1[o + b] + r.l1[o + c];
+}
+
+float both3(const Record& r, int a, int b, int c)
+{
+    float s = group3(r, 0, a, b, c);
+    s = s + r.l1[r.CC + a];
+    s = s + r.l1[r.CC + b];
+    return s + r.l1[r.CC + c];
+}
+
+float both2(const Record& r, int a, int b)
+{
+    return r.l1[a] + r.l1[b] + r.l1[r.CC + a] + r.l1[r.CC + b];
+}
+
+// Label texts 117-136: male calves kept for breeding (category 10) in its three feeding periods.
+void breeding_calves(Run& run)
+{
+    const Record& r = run.r;
+    const bool present = r.l1[10] > 1e-5;
+    block(run, present,
+          {{3, ONE("%8.1f", d[10])},
+           {1, ONE("%8.1f", costwt[10])},
+           {1, ONE("%8.1f", costf[10])},
+           {1, ONE("%8.0f", ne[10])},
+           {1, ONE("%9.0f", pdi[10])},
+           {1, ONE("%10.2f", tdry[10])},
+           {1, ONE("%10.3f", ddry[10])},
+           {1, ONE("%8.1f", f[10])}});
+    block(run, present && r.ne2[10] > 1e-5,
+          {{1, ONE("%8.0f", ne2[10])},
+           {1, ONE("%9.0f", pdi2[10])},
+           {1, ONE("%10.2f", tdry2[10])},
+           {1, ONE("%10.3f", ddry2[10])},
+           {1, ONE("%8.1f", f2[10])}});
+    block(run, present && r.ne10 > 1e-5,
+          {{1, ONE("%8.0f", ne10)},
+           {1, ONE("%9.0f", pdi10)},
+           {1, ONE("%10.2f", tdry10)},
+           {1, ONE("%10.3f", ddry10)},
+           {1, ONE("%8.1f", f10)}});
+}
+
+// Label texts 113-358: feeding of the young stock.
+void young_stock(Run& run)
+{
+    const Record& r = run.r;
+    const int CC = r.CC;
+    copy_texts(run, 4);
+    breeding_calves(run);
+
+    heading(run, both3(r, 4, 14, 15) > 1e-5);
+    fattening_block(run, group3(r, 0, 4, 14, 15) > 1e-5, 4, 15, 14);
+    fattening_block(run, group3(r, 1, 4, 14, 15) > 1e-5, CC + 4, CC + 15, CC + 14);
+    heading(run, r.pcmf[0] + r.pcmf[1] > 1e-5);
+    fattening_block(run, r.pcmf[0] > 1e-5, 5, 16, 17);
+    fattening_block(run, r.pcmf[1] > 1e-5, CC + 5, CC + 16, CC + 17);
+    heading(run, both3(r, 6, 12, 13) > 1e-5);
+    fattening_block(run, group3(r, 0, 6, 12, 13) > 1e-5, 6, 13, 12);
+    fattening_block(run, group3(r, 1, 6, 12, 13) > 1e-5, CC + 6, CC + 13, CC + 12);
+
+    category_block(run, true, 7, 5);
+    category_block(run, r.l1[CC + 7] > 1e-6, CC + 7);
+
+    heading(run, both2(r, 8, 9) > 1e-5);
+    calf_block(run, r.l1[8] > 1e-6, 8);
+    calf_block(run, r.l1[9] > 1e-6, 9);
+    calf_block(run, r.l1[CC + 8] > 1e-6, CC + 8);
+    calf_block(run, r.l1[CC + 9] > 1e-6, CC + 9);
+
+    category_block(run, true, 18);
+    category_block(run, true, 19);
+    category_block(run, r.l1[20] > 1e-6, 20);
+    category_block(run, true, 22);
+
+    heading(run, both2(r, 23, 24) > 1e-5);
+    category_block(run, r.l1[23] > 1e-6, 23);
+    category_block(run, r.l1[24] > 1e-6, 24);
+    category_block(run, r.l1[CC + 23] > 1e-6, CC + 23);
+    category_block(run, r.l1[CC + 24] > 1e-6, CC + 24);
+}
+
+// The rows of a cow table after the days: requirement parts and totals, dry matter, feed, costs.
+const Cell cow_rows[] = {
+    {CAT(neg), " %9.0f"},  {CAT(nem), " %9.0f"},  {CAT(nepc), " %9.0f"},   {CAT(nel), " %9.0f"},
+    {CAT(ne), " %9.0f"},   {CAT(pdig), " %9.0f"}, {CAT(pdim), " %9.0f"},   {CAT(pdipc), " %9.0f"},
+    {CAT(pdil), " %9.0f"}, {CAT(pdi), " %9.0f"},  {CAT(tdry), " %9.2f"},   {CAT(ddry), " %9.3f"},
+    {CAT(f), " %9.0f"},    {CAT(costwt), " %9.0f"}, {CAT(costf), " %9.0f"},
+};
+
+#undef CAT
+
+// Fates shown for a cycle: lost, culled for difficult calving, culled, culled open, pregnant.
+const int cow_fates[] = {1, 2, 3, 4, 6};
+
+// One cell of a cow table; a category beyond the herd's last cow state has no value.
+void cow_cell(Run& run, const char* fmt, PerCat v, int k)
+{
+    put(run.out, fmt, k <= run.r.CC ? v(run.r, k) : std::numeric_limits<float>::quiet_NaN());
+}
+
+// Label texts 359-415: feeding of the cows in the cycles 1, 2 and 3, whatever LL is.
+void cows(Run& run)
+{
+    for (int c = 1; c <= 3; ++c) {
+        copy_texts(run, 4);
+        std::fputc('\n', run.out);
+        for (int m : cow_fates)
+            cow_cell(run, " %9.1f", [](const Record& r, int k) { return r.d[k]; }, 6 * c + 18 + m);
+        for (const Cell& row : cow_rows) {
+            copy_texts(run, 1);
+            std::fputc('\n', run.out);
+            for (int m : cow_fates)
+                cow_cell(run, row.fmt, row.v, 6 * c + 18 + m);
+        }
+    }
+}
+
+// Label texts 416-458: the female, then the male calf raised to weaning.
+void weaning(Run& run)
+{
+    block(run, true,
+          {{7, PAIR("%8.1f", agew)},
+           {1, PAIR("%8.0f", newf)},
+           {1, PAIR("%8.0f", pdiwf)},
+           {1, PAIR("%8.0f", tdrywf)},
+           {1, PAIR("%8.3f", ddrywf)},
+           {1, PAIR("%8.1f", fwf)},
+           {1, PAIR("%8.0f", newf2)},
+           {1, PAIR("%9.0f", pdiwf2)},
+           {1, PAIR("%8.0f", tdrywf2)},
+           {1, PAIR("%8.3f", ddrywf2)},
+           {1, PAIR("%8.1f", fwf2)},
+           {1, PAIR("%8.1f", costwwf)},
+           {1, PAIR("%8.1f", costfwf)},
+           {1, PAIR("%8.1f", costvetwf)},
+           {1, PAIR("%8.1f", costhwf)},
+           {1, PAIR("%8.1f", costfixwf)},
+           {1, PAIR("%8.1f", costwf)}});
+    block(run, true,
+          {{4, PAIR("%8.1f", agew)},
+           {1, PAIR("%8.0f", newm)},
+           {1, PAIR("%8.0f", pdiwm)},
+           {1, PAIR("%8.0f", tdrywm)},
+           {1, PAIR("%8.3f", ddrywm)},
+           {1, PAIR("%8.1f", fwm)},
+           {1, PAIR("%8.0f", newm2)},
+           {1, PAIR("%9.0f", pdiwm2)},
+           {1, PAIR("%8.0f", tdrywm2)},
+           {1, PAIR("%8.3f", ddrywm2)},
+           {1, PAIR("%8.1f", fwm2)},
+           {1, PAIR("%8.1f", costwwm)},
+           {1, PAIR("%8.1f", costfwm)},
+           {1, PAIR("%8.1f", costvetwm)},
+           {1, PAIR("%8.1f", costhwm)},
+           {1, PAIR("%8.1f", costfixwm)},
+           {1, PAIR("%8.1f", costwm)}});
+}
+
+} // namespace
+
+void report_feeding(Run& run)
+{
+    young_stock(run);
+    cows(run);
+    weaning(run);
+}
+
+} // namespace kalmi

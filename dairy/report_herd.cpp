@@ -1,0 +1,271 @@
+// Results report, first part: herd size and structure, reproduction, cow
+// weights, animals per cow, calves and replacement, ages and weights of the
+// young stock, heifers and fattened animals, and the class-mean scores of the
+// carcass grids and of calving difficulty. The feeding tables follow.
+#include <cstdio>
+#include <initializer_list>
+#include <limits>
+
+#include "report.h"
+#include "report_rows.h"
+
+namespace kalmi {
+
+namespace report_rows {
+
+void block(Run& run, bool written, std::initializer_list<Row> rows)
+{
+    if (!written) {
+        int n = 0;
+        for (const Row& row : rows)
+            n += row.texts;
+        skip_texts(run, n);
+        return;
+    }
+    for (const Row& row : rows) {
+        copy_texts(run, row.texts);
+        if (row.write)
+            row.write(run);
+    }
+}
+
+void triple(Run& run, float a, float b, const char* lead)
+{
+    std::fputs(lead, run.out);
+    put(run.out, "%8.4f", a);
+    if (run.r.cb == 1) {
+        put(run.out, " %8.4f", b);
+        put(run.out, " %8.4f", a + b);
+    }
+}
+
+void group_pair(Run& run, const char* fmt, const float* x)
+{
+    put(run.out, fmt, x[0]);
+    if (run.r.cb == 1) {
+        std::fputc(' ', run.out);
+        put(run.out, fmt, x[1]);
+    }
+}
+
+} // namespace report_rows
+
+namespace {
+
+using namespace report_rows;
+
+// Sum of l1 of a category over both breed groups, in single precision.
+float both(const Record& r, int k)
+{
+    return r.l1[k] + r.l1[r.CC + k];
+}
+
+// Label texts 6-10: number of the last pure-bred category; iterations of the herd model.
+void herd_size(Run& run)
+{
+    copy_texts(run, 2);
+    std::fprintf(run.out, "\n %8d", run.r.CC);
+    copy_texts(run, 3);
+    std::fprintf(run.out, "\nNumber of iterations: %d", run.r.iter);
+}
+
+// Label texts 11-14: stationary share of every cow state, the always-empty ones included.
+void cow_states(Run& run)
+{
+    const Record& r = run.r;
+    copy_texts(run, 4);
+    for (int s = 1; s <= r.TT; ++s) {
+        std::fprintf(run.out, s == 1 ? "\n  Category %d: " : "  Category %d: ", s + 24);
+        put(run.out, "%8.4f\n", r.l2[s]);
+    }
+}
+
+// Label texts 15-16: calvings per cycle and their sum, kept in single precision as it runs.
+void calvings(Run& run)
+{
+    const Record& r = run.r;
+    copy_texts(run, 2);
+    float sum = 0.0f;
+    for (int c = 1; c <= r.LL; ++c) {
+        std::fprintf(run.out, c == 1 ? "\nReproductive cycle %2d: " : "Reproductive cycle %2d: ", c);
+        put(run.out, "%8.4f\n", r.l3[c - 1]);
+        sum = c == 1 ? static_cast<float>(r.l3[0]) : static_cast<float>(sum + r.l3[c - 1]);
+    }
+    put(run.out, "Sum: %8.4f\n", sum);
+}
+
+// One row per cycle 1 to LL-1, a line break before the first row and between rows.
+template <class Value> void cycle_list(Run& run, Value value)
+{
+    for (int c = 1; c <= run.r.LL - 1; ++c) {
+        std::fprintf(run.out, "\n  Reproductive cycle %2d: ", c);
+        put(run.out, "%8.3f", value(run.r, c - 1));
+    }
+}
+
+// Cows pregnant per cow mated; a cycle without cows mated has no rate.
+float conception(const Record& r, int i)
+{
+    if (r.cmat[i] == 0.0f)
+        return std::numeric_limits<float>::quiet_NaN();
+    return r.cp[i] / r.cmat[i];
+}
+
+// Label texts 17-28: conception, days to conception, calving interval, productive life, difficult calvings.
+void reproduction(Run& run)
+{
+    const Record& r = run.r;
+    copy_texts(run, 3);
+    put(run.out, "%8.3f", r.tconh);
+    copy_texts(run, 1);
+    cycle_list(run, conception);
+    copy_texts(run, 1);
+    put(run.out, "%8.3f", r.intconh);
+    copy_texts(run, 1);
+    cycle_list(run, [](const Record& q, int i) { return q.intconc[i]; });
+    block(run, true,
+          {{1, ONE("%8.2f", ciav)}, {1, ONE("%8.2f", avelifecl)}, {1, ONE("%8.2f", avelifecy)},
+           {1, ONE("%8.4f", dysav[0])}});
+    block(run, r.cb == 1, {{1, ONE("%8.4f", dysav[1])}, {1, ONE("%8.4f", dysavave)}});
+}
+
+// Label texts 29-36: cow weights in the first three cycles.
+#define CYCLES3(x, fmt)                                                                                      \
+    [](Run& run) {                                                                                           \
+        put(run.out, "\n  %7.1f", run.r.x[0]);                                                               \
+        put(run.out, " %7.1f", run.r.x[1]);                                                                  \
+        put(run.out, fmt, run.r.x[2]);                                                                       \
+    }
+
+void cow_weights(Run& run)
+{
+    block(run, true,
+          {{4, CYCLES3(wcacal, " %7.1f")},
+           {1, CYCLES3(wcc, " %7.1f")},
+           {1, CYCLES3(wcd, " %7.1f")},
+           {1, CYCLES3(wccw, " %7.1f")},
+           {1, CYCLES3(wcdys, " %7.1f\n")}});
+}
+
+#undef CYCLES3
+
+// Label texts 37-42: animals per cow and cycle in the young-stock categories.
+void animals(Run& run)
+{
+    const Record& r = run.r;
+    copy_texts(run, 6);
+    for (int k = 1; k <= 24; ++k) {
+        const char* lead = k == 1 ? "\n  Category %2d: " : "  Category %2d: ";
+        if (r.cb == 1) {
+            std::fprintf(run.out, lead, k);
+            put(run.out, "%8.4f", r.l1[k]);
+            put(run.out, " %8.4f", r.l1[r.CC + k]);
+            put(run.out, " %8.4f\n", r.l1[r.CC + k] + r.l1[k]);
+        } else if (r.cb == 0) {
+            std::fprintf(run.out, lead, k);
+            put(run.out, "%8.4f \n", r.l1[k]);
+        }
+    }
+}
+
+// Label texts 43-59: calves born, weaned, sold and fattened; replacement heifers.
+void calves(Run& run)
+{
+    const Record& r = run.r;
+    copy_texts(run, 1);
+    put(run.out, "%8.4f", 1.0f - r.avecalc);
+    if (r.cb == 1) {
+        put(run.out, " %8.4f", r.avecalc);
+        put(run.out, " %8.4f", 1.0);
+    }
+    block(run, true,
+          {{1, TRIPLE(Nfcba)},
+           {1, TRIPLE(Nmcba)},
+           {1, TRIPLE(Nfc48a)},
+           {1, TRIPLE(Nmc48a)},
+           {1, TRIPLE(losfw)},
+           {1, TRIPLE(losmw)},
+           {1, TRIPLE(Nfcw)},
+           {1, TRIPLE(Nmcf)},
+           {1, [](Run& run) { triple(run, run.r.l1[9], run.r.l1[run.r.CC + 9], "\n  "); }},
+           {1, TRIPLE_CAT(17)},
+           {1, TRIPLE_CAT(14)},
+           {1, [](Run& run) { triple(run, run.r.l1[8], run.r.l1[run.r.CC + 8], "\n  "); }},
+           {1, TRIPLE_CAT(12)},
+           {1, ONE("%8.4f", Nfmat)},
+           {1, ONE("%8.4f", Nfrer)},
+           {1, ONE("%8.4f\n", Nfav)}});
+}
+
+// Label texts 60-79: calves dying before weaning and weaned; heifers and heifers sold.
+void calves_and_heifers(Run& run)
+{
+    const Record& r = run.r;
+    block(run, true, {{4, CB(agedcw)}, {1, CB(wwf)}, {1, CB(wwm)}, {1, CB(wdcwf)}});
+    block(run, true,
+          {{4, ONE("%8.1f", agehmat1[0])},
+           {1, ONE("%8.1f", ageh1cal[0])},
+           {1, ONE("%8.1f", wh1cal)},
+           {1, ONE("%8.1f", agedmh[0])},
+           {1, ONE("%8.1f", whdmh)},
+           {1, ONE("%8.1f", agehcmat1[0])},
+           {1, ONE("%8.1f", whcmat)}});
+    block(run, r.utifemp == 4, {{1, ONE("%8.1f", ww[24])}});
+    block(run, r.utifemp == 3, {{1, ONE("%8.1f", ww[23])}});
+    block(run, r.cb == 1 && r.utifemcr == 3,
+          {{1, [](Run& run) { put(run.out, "%8.1f", run.r.ww[run.r.CC + 23]); }}});
+}
+
+// Label texts 80-100: ages and weights of the fattened animals; weight of the male calves for breeding.
+void fattened(Run& run)
+{
+    const Record& r = run.r;
+    const bool castrates5 = r.pcmf[0] + r.pcmf[1] > 1e-5;
+    const bool castrates6 = r.pcmf[0] + r.pcmf[1] > 1e-6;
+    block(run, r.paf[0] + r.paf[1] > 0, {{3, nullptr}});
+    block(run, both(r, 12) > 1e-6, {{1, CB(agesf)}});
+    block(run, both(r, 14) > 1e-6, {{1, CB(agesm)}});
+    block(run, castrates5, {{1, CB(agesc)}});
+    block(run, both(r, 6) > 1e-6, {{1, CB(agedwsf)}, {1, CB(wdwsf)}});
+    block(run, both(r, 4) > 1e-6, {{1, CB(agedwsm)}, {1, CB(wdwsm)}});
+    block(run, castrates6, {{1, CB(agedwsc)}, {1, CB(wdwsc)}});
+    block(run, both(r, 13) > 1e-6, {{1, CB(agecwsf)}, {1, CB(wcwsf)}});
+    block(run, both(r, 15) > 1e-6, {{1, CB(agecwsm)}, {1, CB(wcwsm)}});
+    block(run, castrates6, {{1, CB(agecwsc)}, {1, CB(wcwsc)}});
+    block(run, r.l1[10] > 1e-6, {{3, ONE("%8.1f", ww[10])}});
+}
+
+// Label texts 101-112: class-mean scores of the carcass grids and of calving difficulty.
+void scores(Run& run)
+{
+    const Record& r = run.r;
+    const bool bulls = both(r, 14) > 1e-6, castrates = both(r, 17) > 1e-6;
+    copy_texts(run, 2);
+    block(run, bulls, {{1, CB(Pcfcmcb)}});
+    block(run, true, {{1, CB(Pcfcmcc)}});
+    block(run, castrates, {{1, CB(Pcfcmcca)}});
+    block(run, true, {{1, CB(Pcfcmch)}});
+    block(run, bulls, {{1, CB(Pcflmcb)}});
+    block(run, true, {{1, CB(Pcflmcc)}});
+    block(run, castrates, {{1, CB(Pcflmcca)}});
+    block(run, true, {{1, CB(Pcflmch)}, {1, CB(dysfflmc)}, {1, CB(dysmmlmc)}});
+}
+
+} // namespace
+
+void report_herd(Run& run)
+{
+    herd_size(run);
+    cow_states(run);
+    calvings(run);
+    reproduction(run);
+    cow_weights(run);
+    animals(run);
+    calves(run);
+    calves_and_heifers(run);
+    fattened(run);
+    scores(run);
+    report_feeding(run);
+}
+
+} // namespace kalmi

@@ -1,0 +1,129 @@
+#include "revenues.h"
+
+namespace kalmi {
+
+namespace {
+
+bool sold_alive(int k)
+{
+    return k == 8 || k == 9 || k == 10 || k == 23 || k == 24;
+}
+
+// Carcass prices per kg of fattened heifers, bulls, castrates (per group) and
+// of cows (slot 30): the grid price weighted by the group's class shares, then
+// the base price in per cent.
+void carcass_prices(Record& r)
+{
+    const int CC = r.CC;
+    for (int k = 0; k < r.i4; ++k)
+        if (!sold_alive(k > CC ? k - CC : k))
+            r.pr[k] = 0.0f;
+    for (int i = 0; i < r.p1; ++i)
+        for (int j = 0; j < r.p2; ++j) {
+            for (int g = 0; g <= r.cb; ++g) {
+                const int o = CC * g;
+                r.pr[o + 12] = r.pr[o + 12] + r.Ph[i][j][g] * r.Prh[i][j];
+                if (r.pbf[g] == 1)
+                    r.pr[o + 14] = r.pr[o + 14] + r.Pb[i][j][g] * r.Prb[i][j];
+                if (r.cast[g] == 1)
+                    r.pr[o + 17] = r.pr[o + 17] + r.Pcs[i][j][g] * r.Prcs[i][j];
+            }
+            r.pr[30] = r.pr[30] + r.Pc[i][j][0] * r.Prc[i][j];
+        }
+    for (int g = 0; g <= r.cb; ++g) {
+        const int o = CC * g;
+        r.pr[o + 12] = r.pr[o + 12] * (r.prh / 100.0f);
+        if (r.pbf[g] == 1)
+            r.pr[o + 14] = r.pr[o + 14] * (r.prb / 100.0f);
+        if (r.cast[g] == 1)
+            r.pr[o + 17] = r.pr[o + 17] * (r.prcs / 100.0f);
+    }
+    r.pr[30] = r.pr[30] * (r.prc / 100.0f);
+}
+
+// Sold alive: per kg of live weight where a price per kg is given, else per head.
+float sale(const Record& r, int e)
+{
+    return static_cast<double>(r.pr[e]) > 1e-6 ? r.ww[e] * r.pr[e] : r.pranim[e];
+}
+
+void young_stock(Record& r, int g)
+{
+    const int o = r.CC * g;
+    float* rev = r.rev + o;
+    const float* pr = r.pr + o;
+    const float dresh = r.dresh[g];
+    for (int k : {8, 9, 10, 23, 24})
+        rev[k] = sale(r, o + k);
+    if (r.pff[g] == 1) {
+        rev[12] = pr[12] * (r.whfat[g] * dresh);
+        rev[13] = r.kpr[12] * (dresh * r.wcwsf[g] * r.kdresh * pr[12]);
+    }
+    if (r.pbf[g] == 1) {
+        rev[14] = pr[14] * (r.wbfat[g] * dresh * r.kdresbh[g]);
+        rev[15] = r.kpr[14] * (r.kdresbh[g] * r.wcwsm[g] * dresh * r.kdresb * pr[14]);
+    }
+    if (r.cast[g] == 1) {
+        rev[17] = pr[17] * (r.wcfat[g] * dresh * r.kdresch[g]);
+        rev[16] = r.kpr[17] * (r.kdresch[g] * r.wcwsc[g] * dresh * r.kdresc * pr[17]);
+    }
+    // Heifers culled before mating or failing to conceive fetch the fattened heifers' carcass price.
+    if (static_cast<double>(r.l1[o + 18]) > 1e-6)
+        rev[18] = pr[12] * (r.whmat1[g] * dresh);
+    if (static_cast<double>(r.l1[o + 19]) > 1e-6)
+        rev[19] = pr[12] * (dresh * r.whcmat);
+}
+
+// Sum over the cow states of x[k] * l2[k-24], products in double, the sum in single.
+float herd_sum(const Record& r, const float* x)
+{
+    float s = 0.0f;
+    for (int k = 25; k <= r.CC; ++k)
+        s = static_cast<float>(s + static_cast<double>(x[k]) * r.l2[k - 24]);
+    return s;
+}
+
+} // namespace
+
+void revenues(Run& run)
+{
+    Record& r = run.r;
+    const int CC = r.CC;
+    carcass_prices(r);
+
+    // Milk of every cow state that holds cows, less the milk discarded for mastitis.
+    for (int k = 0; k <= CC; ++k)
+        r.revmilk[k] = 0.0f;
+    for (int k = 25; k <= CC; ++k) {
+        if ((k - 24) % 6 == 5)
+            continue;
+        r.revmilk[k] = r.mast_inc == 1 ? (r.milksum[k] - r.discow[k]) * r.prmilk : r.milksum[k] * r.prmilk;
+    }
+
+    for (int k = 0; k <= r.CT; ++k)
+        r.rev[k] = 0.0f;
+    for (int g = 0; g <= r.cb; ++g)
+        young_stock(r, g);
+
+    // Cows: milk, and the carcass of a cow culled; the price factor kpr[30]
+    // applies to cows culled for calving difficulty or health, not to open ones.
+    const float carcass = r.dresh[0];
+    for (int i = 1; i <= r.LL; ++i) {
+        const int c = i - 1, k = 6 * i + 18;
+        r.rev[k + 1] = r.revmilk[k + 1];
+        r.rev[k + 2] = r.revmilk[k + 2] + carcass * r.wcdys[c] * r.kdrescwh * r.pr[30] * r.kpr[30];
+        r.rev[k + 3] = r.revmilk[k + 3] + carcass * r.wcc[c] * r.kdrescwh * r.pr[30] * r.kpr[30];
+        r.rev[k + 4] = r.revmilk[k + 4] + carcass * r.wccw[c] * r.kdrescwh * r.pr[30];
+        if (i < r.LL) {
+            r.rev[k + 5] = 0.0f;
+            r.rev[k + 6] = r.revmilk[k + 6];
+        }
+    }
+
+    const float year = 365.0f / r.ciav;
+    r.revc = herd_sum(r, r.rev) * year;
+    r.revmilkc = herd_sum(r, r.revmilk) * year;
+    r.revcullc = r.revc - r.revmilkc;
+}
+
+} // namespace kalmi

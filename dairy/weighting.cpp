@@ -1,0 +1,148 @@
+#include "weighting.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace kalmi {
+
+namespace {
+
+// Sums the discounted expressions of every class into the direct and the
+// maternal weight of each trait that has that component.
+void economic_weights(Record& r)
+{
+    for (int t = 0; t < NT; ++t)
+        r.ew_d[t] = r.ew_m[t] = 0.0f;
+    for (int t = 1; t < NT; ++t)
+        for (int j = 1; j <= r.acm; ++j) {
+            if (r.delta_d[t] == 1)
+                r.ew_d[t] = r.ew_d[t] + r.m_sum[j] * (r.hd[j] * r.ewwd[t][j]);
+            if (r.delta_m[t] == 1)
+                r.ew_m[t] = r.ew_m[t] + r.m_sum[j] * (r.hm[j] * r.ewwm[t][j]);
+        }
+}
+
+// The ±1 % estimate against the ±0.5 % one, in per cent of the latter, for the
+// dairy columns; a value of about 0 has no such difference.
+void estimate_differences(Record& r)
+{
+    std::memset(r.ewdiff, 0, sizeof r.ewdiff);
+    for (int t = 1; t < NT; ++t)
+        for (int g = 0; g <= r.cb; ++g)
+            if (std::fabs(r.ew[t][g]) > 1e-6)
+                r.ewdiff[t][g] = (r.ew0[t][g] - r.ew[t][g]) * 100.0f / r.ew[t][g];
+}
+
+// A share of a sum that is 0 is 0.
+float percent(float part, float sum)
+{
+    if (!(sum > 0.0f))
+        return 0.0f;
+    return static_cast<float>(std::fabs(part) * 100.0 / sum);
+}
+
+// Weights in genetic standard deviations and each one's share of their sum:
+// with gstd 2 the economic weights of both components, with gstd 3 the
+// marginal values of the traits in the breeding goal.
+void standardised_weights(Record& r)
+{
+    for (int t = 0; t < NT; ++t)
+        r.ewst_d[t] = r.ewst_m[t] = r.ewr_dd[t] = r.ewr_da[t] = r.ewr_mm[t] = r.ewr_ma[t] = 0.0f;
+    r.ewsum_d = r.ewsum_m = r.ewsum = 0.0f;
+
+    if (r.gstd == 2) {
+        for (int t = 1; t < NT; ++t) {
+            if (r.delta_d[t] == 1) {
+                r.ewst_d[t] = r.gstd_d[t] * r.ew_d[t];
+                r.ewsum_d = r.ewsum_d + std::fabs(r.ewst_d[t]);
+            }
+            if (r.delta_m[t] == 1) {
+                r.ewst_m[t] = r.gstd_m[t] * r.ew_m[t];
+                r.ewsum_m = r.ewsum_m + std::fabs(r.ewst_m[t]);
+            }
+        }
+        r.ewsum = r.ewsum_d + r.ewsum_m;
+        for (int t = 1; t < NT; ++t) {
+            if (r.delta_d[t] == 1) {
+                r.ewr_dd[t] = percent(r.ewst_d[t], r.ewsum_d);
+                r.ewr_da[t] = percent(r.ewst_d[t], r.ewsum);
+            }
+            if (r.delta_m[t] == 1 && r.ewsum_m > 1e-6) {
+                r.ewr_mm[t] = percent(r.ewst_m[t], r.ewsum_m);
+                r.ewr_ma[t] = percent(r.ewst_m[t], r.ewsum);
+            }
+        }
+    } else if (r.gstd == 3 && (r.cb == 0 || (r.cb == 1 && r.utifemcr != 3 && r.ewopt > 0))) {
+        for (int t = 1; t < NT; ++t) {
+            if (r.to[t] != 2)
+                continue;
+            double v = r.ew[t][0];
+            if (r.cb == 1 && r.ewopt == 2)
+                v = r.ew[t][0] + 0.5 * r.ew[t][1];
+            else if (r.cb == 1 && r.ewopt == 1)
+                v = r.ew[t][1];
+            r.ewst_d[t] = static_cast<float>(r.gstd_d[t] * v);
+            r.ewsum = r.ewsum + std::fabs(r.ewst_d[t]);
+        }
+        for (int t = 1; t < NT; ++t)
+            if (r.to[t] == 2)
+                r.ewr_dd[t] = percent(r.ewst_d[t], r.ewsum);
+    }
+}
+
+} // namespace
+
+void class_weights(Run& run)
+{
+    Record& r = run.r;
+    const int acm = r.acm, acsb = r.acsb, acdd = r.acdd, acdc = r.acdc;
+
+    // Marginal value per calving of each evaluated group; a group without
+    // calvings has none.
+    std::memset(r.ewc, 0, sizeof r.ewc);
+    for (int t = 0; t < NT; ++t)
+        for (int g = r.ja; g <= r.jb; ++g)
+            if (r.Ncal[g] > 0.0f)
+                r.ewc[t][g] = r.ew[t][g] / r.Ncal[g];
+
+    // The beef system's first-cycle calvings per cow, its replacement rate, back
+    // from the rescaled row; 0 without FROM1_3.TXT.
+    const float f = 2.0f * static_cast<float>(r.PM[acm][acm - 2 - r.L3]) * r.sumcal3;
+    const float heifers = r.l1[r.CC + 23];
+    r.pc = 0.0f;
+    if (heifers > 1e-6 && f > 0.0f)
+        r.pc = r.tconh3 * heifers / f;
+
+    std::memset(r.hd, 0, sizeof r.hd);
+    std::memset(r.hm, 0, sizeof r.hm);
+    std::memset(r.ewwd, 0, sizeof r.ewwd);
+    std::memset(r.ewwm, 0, sizeof r.ewwm);
+    for (int t = 0; t < NT; ++t) {
+        r.ewwd[t][acm - 2] = r.ewc[t][0];
+        r.ewwd[t][acm - 1] = r.ewc[t][1];
+        r.ewwd[t][acm] = r.ew[t][2];
+        for (int j = acsb + 1; j <= acsb + acdd; ++j)
+            r.ewwm[t][j] = r.ew[t][0] + r.ew[t][1];
+        for (int j = acm - acdc - 2; j <= acm - 3; ++j)
+            r.ewwm[t][j] = r.ew[t][2];
+    }
+    r.hd[acm - 2] = r.Ncal[0];
+    r.hd[acm - 1] = r.Ncal[1];
+    r.hd[acm] = r.pc;
+    // A dam class weighs its maternal expressions by its share of the calvings:
+    // the dairy dams of the pure-bred ones, the cross-bred dams of the beef system's.
+    for (int j = acsb + 1; j <= acsb + acdd; ++j)
+        r.hm[j] = 2.0f * static_cast<float>(r.PM[acsb + 1][j]);
+    for (int j = acm - acdc - 2; j <= acm - 3; ++j)
+        r.hm[j] = static_cast<float>(2 * r.PM[acm][j] * r.pc);
+}
+
+void weighting(Run& run)
+{
+    Record& r = run.r;
+    economic_weights(r);
+    estimate_differences(r);
+    standardised_weights(r);
+}
+
+} // namespace kalmi

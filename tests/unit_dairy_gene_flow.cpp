@@ -1,0 +1,296 @@
+// The dairy gene flow on stand-in records: the completed matrix row by row for
+// a small pure-bred herd, the cross-bred and beef-system layouts, FROM1_3.TXT,
+// and the discounted genes against matrix powers formed another way.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dairy_gene_flow_fixture.h"
+
+using kalmi::ACM;
+using kalmi::Record;
+using namespace gene_flow_test;
+
+namespace {
+
+double row_sum(const Record& r, int row, int from, int to)
+{
+    double s = 0.0;
+    for (int j = from; j <= to; ++j)
+        s += r.PM[row][j];
+    return s;
+}
+
+// The discounted genes per class as matrix powers: P_t = PM^t built by
+// matrix products, then the start class's column of each, discounted.
+std::vector<double> discounted_by_powers(const Record& r, int start, int years)
+{
+    const int n = r.acm;
+    std::vector<std::vector<double>> P(n + 1, std::vector<double>(n + 1, 0.0)), Q = P;
+    for (int i = 1; i <= n; ++i)
+        P[i][i] = 1.0;
+    std::vector<double> sum(n + 1, 0.0);
+    for (int t = 1; t <= years; ++t) {
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j) {
+                double s = 0.0;
+                for (int k = 1; k <= n; ++k)
+                    s += r.PM[i][k] * P[k][j];
+                Q[i][j] = s;
+            }
+        P.swap(Q);
+        for (int i = 1; i <= n; ++i)
+            sum[i] += P[i][start] / std::pow(1.0 + r.u, t);
+    }
+    return sum;
+}
+
+TEST(DairyGeneFlow, SmallPureBredHerdRowByRow)
+{
+    Layout o;
+    o.LL = 2;
+    o.acdd = 3;
+    o.acsd = 2;
+    auto run = make(o);
+    Record& r = run->r;
+    r.l3[0] = 0.4;
+    r.l3[1] = 0.6;
+    r.cal[0][0] = 1.0f;
+    r.cal[0][1] = 1.0f;
+    r.Ncal[0] = 1.0f;
+    // paths: sires to sires 0.3 0.2, sires to dams 0.35 0.15, dams to sires 0.1 0.15 0.25
+    r.PM[4][4] = 0.3, r.PM[4][5] = 0.2;
+    r.PM[1][4] = 0.35, r.PM[1][5] = 0.15;
+    r.PM[4][1] = 0.1, r.PM[4][2] = 0.15, r.PM[4][3] = 0.25;
+
+    EXPECT_EQ(run_stage(*run), "Calculating gene flow\n");
+    ASSERT_EQ(r.acm, 8);
+    // w_0(c) = l3 * cal / (2 Ncal): 0.4/2 and 0.6/2
+    const double rows[9][9] = {
+        {},
+        {0, 0, 0.2, 0.3, 0.35, 0.15, 0, 0, 0},
+        {0, 1, 0, 0, 0, 0, 0, 0, 0},
+        {0, 0, 1, 0, 0, 0, 0, 0, 0},
+        {0, 0.1, 0.15, 0.25, 0.3, 0.2, 0, 0, 0},
+        {0, 0, 0, 0, 1, 0, 0, 0, 0},
+        {0, 0, 0.2, 0.3, 0.35, 0.15, 0, 0, 0},
+        {},
+        {},
+    };
+    for (int i = 1; i <= 8; ++i)
+        for (int j = 0; j <= 9; ++j)
+            EXPECT_NEAR(r.PM[i][j], j <= 8 ? rows[i][j] : 0.0, 1e-12) << "row " << i << " column " << j;
+    EXPECT_EQ(r.m_sum[7], 0.0f);
+    EXPECT_EQ(r.m_sum[8], 0.0f);
+    EXPECT_GT(r.m_sum[6], 0.0f);
+}
+
+// The receiving rows take half their genes from sires and half from dams; the
+// calving dam classes give the calves and the heifers half their genes.
+TEST(DairyGeneFlow, HalvesOfTheReceivingRows)
+{
+    struct Case {
+        const char* name;
+        Layout o;
+    } cases[] = {
+        {"pure-bred", {6, 7, 3, 0, 0, 0, 1, 0}},
+        {"cross-bred, calves sold", {5, 6, 2, 3, 0, 1, 1, 2}},
+        {"beef system", {4, 5, 3, 2, 6, 1, 3, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Layout& o = c.o;
+        auto run = make(o);
+        Record& r = run->r;
+        std::string from = o.utifemcr == 3 ? from1_3(4, 0.9f, {0.2, 0.3, 0.3, 0.2}) : "";
+        run_stage(*run, from);
+        const int acm = r.acm, first_dam = o.acsb + 1, first_sire = o.acsb + o.acdd + 1;
+        const int after = first_sire + o.acsd, calving = o.acsb + o.acdd - o.LL + 1;
+        const int sires_end = first_sire + o.acsd - 1, dams_end = o.acsb + o.acdd;
+        ASSERT_EQ(acm, o.acdd + o.acsb + o.acsd + o.acdc + 3);
+
+        EXPECT_NEAR(row_sum(r, first_dam, first_sire, sires_end), 0.5, 1e-6);
+        EXPECT_NEAR(row_sum(r, first_dam, calving, dams_end), 0.5, 1e-6);
+        EXPECT_NEAR(row_sum(r, first_sire, first_sire, sires_end), 0.5, 1e-6);
+        EXPECT_NEAR(row_sum(r, first_sire, first_dam, dams_end), 0.5, 1e-6);
+        EXPECT_NEAR(row_sum(r, acm - 2, first_sire, sires_end), 0.5, 1e-6);
+        EXPECT_NEAR(row_sum(r, acm - 2, calving, dams_end), 0.5, 1e-6);
+        // no beef-sire genes in the pure-bred calves
+        EXPECT_EQ(row_sum(r, acm - 2, 1, o.acsb), 0.0);
+        // the younger dam classes give no calves
+        EXPECT_EQ(row_sum(r, acm - 2, first_dam, calving - 1), 0.0);
+        if (o.cb == 1) {
+            EXPECT_NEAR(row_sum(r, acm - 1, 1, o.acsb), 0.5, 1e-6);
+            EXPECT_NEAR(row_sum(r, acm - 1, calving, dams_end), 0.5, 1e-6);
+            for (int i = 2; i <= o.acsb; ++i)
+                EXPECT_EQ(r.PM[i][i - 1], 1.0) << "beef sires age, row " << i;
+        } else {
+            EXPECT_EQ(row_sum(r, acm - 1, 0, ACM - 1), 0.0);
+        }
+        if (o.utifemcr == 3) {
+            EXPECT_NEAR(row_sum(r, acm, after, acm - 3), 0.5, 1e-6);
+            for (int j = 0; j < ACM; ++j)
+                EXPECT_EQ(r.PM[after][j], r.PM[acm - 1][j]) << "column " << j;
+            for (int i = after + 1; i <= acm - 3; ++i)
+                EXPECT_EQ(r.PM[i][i - 1], 1.0) << "cross-bred dams age, row " << i;
+        } else {
+            EXPECT_EQ(row_sum(r, acm, 0, ACM - 1), 0.0);
+        }
+        for (int i = first_dam + 1; i <= dams_end; ++i)
+            EXPECT_EQ(r.PM[i][i - 1], 1.0) << "dams age, row " << i;
+        for (int i = first_sire + 1; i <= sires_end; ++i)
+            EXPECT_EQ(r.PM[i][i - 1], 1.0) << "sires age, row " << i;
+    }
+}
+
+TEST(DairyGeneFlow, CrossBredCalvesTakePathFourOutsideTheBeefSystem)
+{
+    Layout o{4, 5, 2, 3, 0, 1, 1, 1};
+    auto run = make(o);
+    Record& r = run->r;
+    const std::vector<double> b = half(3);
+    run_stage(*run); // no FROM1_3.TXT in the directory: it must not be read
+    ASSERT_EQ(r.acm, 13);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(r.PM[12][1 + k], b[k]);
+        EXPECT_EQ(r.PM[11][1 + k], 0.0);
+    }
+    EXPECT_EQ(r.L3, 0);
+    EXPECT_EQ(r.tconh3, 0.0f);
+    for (int t = 0; t < kalmi::NT; ++t)
+        EXPECT_EQ(r.ew[t][2], 0.0f);
+}
+
+// FROM1_3.TXT: the beef system's calvings rescaled to 0.5 on the last L3
+// cross-bred dam classes, its marginal values in column 2, and the beef-system
+// cows per dairy cow from its first-cycle calvings.
+TEST(DairyGeneFlow, BeefSystemValues)
+{
+    struct Case {
+        std::vector<double> calvings;
+        std::vector<double> row; // on the last L3 cross-bred dam classes
+        float pc;                // with 0.3 heifers per cow and conception rate 0.9
+    } cases[] = {
+        {{0.2, 0.3, 0.3, 0.2}, {0.1, 0.15, 0.15, 0.1}, 1.35f},
+        {{0.25, 0.35, 0.25, 0.15}, {0.125, 0.175, 0.125, 0.075}, 1.08f},
+        {{0.5, 0.25}, {1.0 / 3, 1.0 / 6}, 0.54f},
+    };
+    for (const Case& c : cases) {
+        const int L3 = static_cast<int>(c.calvings.size());
+        SCOPED_TRACE(L3);
+        Layout o{4, 5, 2, 2, 6, 1, 3, 2};
+        auto run = make(o);
+        Record& r = run->r;
+        r.l1[r.CC + 23] = 0.3f;
+        run_stage(*run, from1_3(L3, 0.9f, c.calvings, 100.0f));
+        const int acm = r.acm;
+        ASSERT_EQ(acm, 5 + 2 + 2 + 6 + 3);
+        EXPECT_EQ(r.prodsys2, 3);
+        EXPECT_EQ(r.L3, L3);
+        EXPECT_EQ(r.tconh3, 0.9f);
+        for (int j = 0; j < ACM; ++j) {
+            int k = j - (acm - 2 - L3);
+            EXPECT_NEAR(r.PM[acm][j], k >= 0 && k < L3 ? c.row[k] : 0.0, 1e-7) << "column " << j;
+        }
+        EXPECT_NEAR(r.pc, c.pc, 2e-6);
+        for (int t = 1; t <= 29; ++t)
+            EXPECT_EQ(r.ew[t][2], 100.0f + t);
+        EXPECT_EQ(r.ew[43][2], 130.0f);
+        EXPECT_EQ(r.ew[44][2], 131.0f);
+        EXPECT_EQ(r.ew[47][2], 132.0f);
+        EXPECT_EQ(r.ew[45][2], 133.0f);
+        for (int t : {30, 31, 42, 46})
+            EXPECT_EQ(r.ew[t][2], 0.0f) << t;
+    }
+}
+
+// The discounted genes of each class against the matrix powers applied to the
+// start vector, with and without interest, for each selection group; the
+// investment period counts its whole years only.
+TEST(DairyGeneFlow, DiscountedGenesAgainstMatrixPowers)
+{
+    struct Case {
+        int gene_flow, n_sac, start; // start: the class holding the genes in year 0
+        float l_inv, u;
+        int years;
+    } cases[] = {
+        {1, 1, 2 + 5 + 1, 10.5f, 0.0f, 10}, {1, 2, 2 + 5 + 2, 10.0f, 0.05f, 10}, {2, 1, 3, 7.99f, 0.0f, 7},
+        {2, 3, 5, 1.0f, 0.0f, 1},           {3, 1, 1, 12.0f, 0.02f, 12},         {3, 2, 2, 0.9f, 0.0f, 0},
+        {1, 1, 8, 0.0f, 0.0f, 0},           {1, 1, 8, 1.0f, 0.0f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "gene_flow " << c.gene_flow << ", l_inv " << c.l_inv);
+        Layout o{4, 5, 2, 2, 6, 1, 3, 2};
+        auto run = make(o);
+        Record& r = run->r;
+        r.gene_flow = c.gene_flow;
+        r.n_sac = c.n_sac;
+        r.l_inv = c.l_inv;
+        r.u = c.u;
+        r.l1[r.CC + 23] = 0.3f;
+        run_stage(*run, from1_3(4, 0.9f, {0.2, 0.3, 0.3, 0.2}));
+        std::vector<double> want = discounted_by_powers(r, c.start, c.years);
+        double total = 0.0;
+        for (int i = 1; i <= r.acm; ++i) {
+            EXPECT_NEAR(r.m_sum[i], want[i], 1e-5 * (1.0 + want[i])) << "class " << i;
+            total += r.m_sum[i];
+        }
+        if (c.years == 0)
+            EXPECT_EQ(total, 0.0);
+        else
+            EXPECT_GT(total, 0.0);
+        if (c.years == 1 && c.u == 0.0f) {
+            for (int i = 1; i <= r.acm; ++i)
+                EXPECT_EQ(r.m_sum[i], static_cast<float>(r.PM[i][c.start])) << "class " << i;
+        }
+    }
+}
+
+TEST(DairyGeneFlow, InvestmentPeriodOfTenAndAHalfYearsCountsTen)
+{
+    auto sums = [](float l_inv) {
+        auto run = make(Layout{});
+        run->r.l_inv = l_inv;
+        run->r.u = 0.0f;
+        run_stage(*run);
+        return std::vector<float>(run->r.m_sum, run->r.m_sum + ACM);
+    };
+    EXPECT_EQ(sums(10.5f), sums(10.0f));
+    EXPECT_NE(sums(10.5f), sums(11.0f));
+    EXPECT_EQ(sums(0.9f), std::vector<float>(ACM, 0.0f));
+    EXPECT_NE(sums(1.0f), std::vector<float>(ACM, 0.0f));
+}
+
+// A beef-system file that is missing, or whose cycles do not fit the
+// cross-bred dam classes, stops the run with one line naming the file.
+TEST(DairyGeneFlow, BeefSystemFileThatCannotBePlacedStops)
+{
+    struct Case {
+        std::string file;
+        const char* says;
+    } cases[] = {
+        {"", "FROM1_3.TXT"},
+        {from1_3(7, 0.9f, {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}), "outside the allowed range 1 to 6"},
+        {from1_3(3, 0.9f, {0.0, 0.0, 0.0}), "must be above 0"},
+        {"/* beef values */\n3\n4\n0.9\n0.2\n", "ends before value 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        auto run = make(Layout{4, 5, 2, 2, 6, 1, 3, 2});
+        try {
+            run_stage(*run, c.file);
+            ADD_FAILURE() << "no stop";
+        } catch (const std::runtime_error& e) {
+            std::string out = e.what();
+            EXPECT_NE(out.find("FROM1_3.TXT"), std::string::npos) << out;
+            EXPECT_NE(out.find(c.says), std::string::npos) << out;
+        }
+    }
+}
+
+} // namespace

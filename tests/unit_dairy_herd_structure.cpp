@@ -1,0 +1,377 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "dairy/herd_structure.h"
+#include "dairy_herd.h"
+
+using dairy_test::direct_solution;
+using dairy_test::full_iteration;
+using dairy_test::HerdOptions;
+using dairy_test::make_herd;
+using dairy_test::run_stage;
+using kalmi::Record;
+using kalmi::T;
+
+namespace {
+
+int cat(int i, int m) { return 6 * i + 18 + m; }
+
+// Both halves of the stage, as a pass runs them.
+dairy_test::StageResult herd(kalmi::Run& run)
+{
+    return run_stage(
+        [](kalmi::Run& x) {
+            kalmi::herd_structure(x);
+            kalmi::transition_matrix(x);
+        },
+        run);
+}
+
+} // namespace
+
+// Four cycles worked by hand: losses 0.05 and culls 0.10 split at day 73 (a
+// fifth of the year), three difficulty classes of which 1 and 2 are difficult,
+// a cross-bred share per cycle, two inseminations at 0.6 and 0.5 less 0.1
+// after a difficult calving.
+TEST(DairyHerdStructure, CyclesByHand)
+{
+    auto run = make_herd({.LL = 4, .cb = 1, .inmax = 2});
+    Record& r = run->r;
+    r.intcm = 73.0f;
+    r.lgpre = 280.0f;
+    r.dd = 60.0f;
+    r.ndaydys = 30.0f;
+    r.DD = 3;
+    r.dyscl = 2;
+    for (int c = 0; c < 4; ++c) {
+        r.pp[cat(c + 1, 1)] = 0.05f;
+        r.culh[c] = 0.06f;
+        r.culvol[c] = 0.04f;
+        r.dysff[1][0][c] = 0.15f, r.dysff[2][0][c] = 0.05f;
+        r.dysmm[1][0][c] = 0.2f, r.dysmm[2][0][c] = 0.1f;
+        r.dysff[1][1][c] = 0.3f, r.dysff[2][1][c] = 0.1f;
+        r.dysmm[1][1][c] = 0.35f, r.dysmm[2][1][c] = 0.15f;
+    }
+    r.pcrossh = 0.2f;
+    r.pcross[0] = 0.5f, r.pcross[1] = 0.4f, r.pcross[2] = 0.3f;
+    r.cmd = 0.2f;
+    r.crdys = 0.1f;
+    r.ecrinc[0] = 0.6f;
+    r.ecrinc[1] = 0.123f; // rebuilt from its ratio to the first
+    r.kconc[0] = 1.0f;
+    r.kconc[1] = 0.5f / 0.6f;
+    r.inint = 21.0f;
+    ASSERT_FALSE(herd(*run).stopped);
+
+    const double tol = 1e-6;
+    EXPECT_NEAR(r.ecrinc[1], 0.5, tol);
+    EXPECT_EQ(r.ecrinc[0], 0.6f);
+    EXPECT_NEAR(r.clcm[0], 0.01, tol);
+    EXPECT_NEAR(r.clmc[0], 0.04, tol);
+    EXPECT_NEAR(r.cculcm[0], 0.02, tol);
+    EXPECT_NEAR(r.cculmc[0], 0.08, tol);
+    EXPECT_NEAR(r.pp[cat(1, 3)], 0.10, tol);
+    EXPECT_NEAR(r.dysff[0][0][2], 0.8, tol);
+    EXPECT_NEAR(r.dysmm[0][1][2], 0.5, tol);
+    EXPECT_NEAR(r.dysf[0][0], 0.2, tol);
+    EXPECT_NEAR(r.dysm[1][0], 0.5, tol);
+    EXPECT_NEAR(r.dys[0][0], 0.25, tol);
+    EXPECT_NEAR(r.dys[1][0], 0.45, tol);
+    const double cal1[4] = {0.2, 0.5, 0.4, 0.3};
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_NEAR(r.cal[1][c], cal1[c], tol);
+        EXPECT_NEAR(r.cal[0][c], 1 - cal1[c], tol);
+    }
+
+    // Cycle 1: dysc = 0.2*0.45 + 0.8*0.25, a fifth of it culled.
+    EXPECT_NEAR(r.dysc[0], 0.29, tol);
+    EXPECT_NEAR(r.pcdys[0], 0.058, tol);
+    EXPECT_NEAR(r.dysmat[0], 0.232, tol);
+    EXPECT_NEAR(r.cmat[0], 0.912, tol);
+    EXPECT_NEAR(r.cpindys[0][0], 0.232 * 0.5, tol);
+    EXPECT_NEAR(r.cpinndys[0][0], 0.68 * 0.6, tol);
+    EXPECT_NEAR(r.cpindys[0][1], 0.116 * 0.4, tol);
+    EXPECT_NEAR(r.cpinndys[0][1], 0.272 * 0.5, tol);
+    EXPECT_NEAR(r.cpin[0][0], 0.524, tol);
+    EXPECT_NEAR(r.cpin[0][1], 0.1824, tol);
+    EXPECT_NEAR(r.cp[0], 0.7064, tol);
+    EXPECT_NEAR(r.ncp[0], 0.2056, tol);
+    EXPECT_NEAR(r.pconc[0][0], 0.524 / 0.7064, tol);
+    const double ci0 = 0.1824 / 0.7064 * 21 + 73 + 280;
+    EXPECT_NEAR(r.intconc[0], 0.1824 / 0.7064 * 21, 1e-5);
+    EXPECT_NEAR(r.ci[0], ci0, 1e-4);
+    EXPECT_NEAR(r.dayslac[0], ci0 - 60, 1e-4);
+    // Cycle 2: dysc = 0.5*0.45 + 0.5*0.25.
+    EXPECT_NEAR(r.cmat[1], 0.9, tol);
+    EXPECT_NEAR(r.cp[1], 0.512 + 0.18, tol);
+    // The last cycle: no mating, its interval is the last lactation.
+    EXPECT_NEAR(r.dysc[3], 0.31, tol);
+    EXPECT_EQ(r.cmat[3], 0.0f);
+    EXPECT_EQ(r.dysmat[3], 0.0f);
+    EXPECT_EQ(r.cp[3], 0.0f);
+    EXPECT_EQ(r.dayslac[3], r.dayslac[2]);
+    EXPECT_EQ(r.ci[3], r.dayslac[3]);
+
+    // Fates of cycle 1, and fate 6 = cp - clmc - cculmc.
+    const double f1[7] = {0, 0.05, 0.058, 0.10, 0.2056, 0.0, 0.5864};
+    for (int m = 1; m <= 6; ++m)
+        EXPECT_NEAR(r.pp[cat(1, m)], f1[m], tol) << "fate " << m;
+    EXPECT_NEAR(r.pp[cat(2, 6)], 0.692 - 0.04 - 0.08, tol);
+    EXPECT_NEAR(r.pp[cat(4, 2)], 0.062, tol);
+    EXPECT_NEAR(r.pp[cat(4, 4)], 1 - 0.05 - 0.062 - 0.10, tol);
+
+    // Rows of t: fates 1 to 5 of every cycle (1 to 4 of the last) go back to
+    // cycle 1; the pregnant cow goes on into the next cycle.
+    ASSERT_EQ(r.TT, 22);
+    for (int i = 1; i <= 4; ++i)
+        for (int m = 1; m <= (i == 4 ? 4 : 5); ++m)
+            for (int s = 1; s <= 6; ++s)
+                EXPECT_EQ(r.t[6 * (i - 1) + m][s], static_cast<double>(r.pp[24 + s]));
+    for (int i = 1; i <= 3; ++i)
+        for (int m = 1; m <= 6; ++m)
+            EXPECT_EQ(r.t[6 * i][6 * i + m], i == 3 && m > 4 ? 0.0 : static_cast<double>(r.pp[cat(i + 1, m)]));
+
+    // Days to leaving: cycle 1 from 0, cycle 2 after one calving interval.
+    EXPECT_NEAR(r.life[cat(1, 1)], ci0 / 2, 1e-4);
+    EXPECT_NEAR(r.life[cat(1, 2)], 30, 1e-4);
+    EXPECT_NEAR(r.life[cat(1, 4)], ci0 - 60, 1e-4);
+    EXPECT_EQ(r.life[cat(1, 5)], 0.0f);
+    EXPECT_NEAR(r.life[cat(1, 6)], ci0, 1e-4);
+    EXPECT_NEAR(r.life[cat(2, 2)], ci0 + 30, 1e-4);
+    EXPECT_NEAR(r.life[cat(4, 4)], r.ci[0] + r.ci[1] + r.ci[2] + r.dayslac[3], 1e-3);
+}
+
+// On hand-built herds of every shape: every row of t is a distribution, the
+// shares are the stationary herd of a direct solve, the states follow their
+// fate probabilities, and the per-cycle results agree with a cohort of
+// heifers followed through its cycles.
+TEST(DairyHerdStructure, StationaryHerdInvariants)
+{
+    const HerdOptions variants[] = {
+        {.LL = 4, .cb = 0}, {.LL = 6, .cb = 1},  {.LL = 15, .cb = 0},
+        {.LL = 15, .cb = 1}, {.LL = 6, .inmax = 1}, {.LL = 8, .inmax = 8},
+    };
+    for (const HerdOptions& o : variants) {
+        SCOPED_TRACE("LL " + std::to_string(o.LL) + " cb " + std::to_string(o.cb) + " inmax " +
+                     std::to_string(o.inmax));
+        auto run = make_herd(o);
+        Record& r = run->r;
+        auto res = herd(*run);
+        ASSERT_FALSE(res.stopped) << res.out;
+        EXPECT_EQ(res.out, "");
+        const int n = r.TT, LL = r.LL;
+        EXPECT_EQ(r.n, n);
+
+        for (int j = 0; j < T; ++j) {
+            long double s = 0.0L;
+            for (int k = 0; k < T; ++k) {
+                s += r.t[j][k];
+                if (r.t[j][k] != 0.0) {
+                    EXPECT_TRUE(j >= 1 && j <= n && k >= 1 && k <= n) << j << " " << k;
+                }
+            }
+            if (j >= 1 && j <= n) {
+                EXPECT_NEAR(static_cast<double>(s), 1.0, 1e-6) << "row " << j;
+            }
+        }
+        for (int c = 0; c < LL; ++c)
+            EXPECT_NEAR(r.cal[0][c] + r.cal[1][c], 1.0, 1e-7);
+
+        ASSERT_GT(r.iter, 1);
+        ASSERT_LE(r.iter, 2000);
+        const std::vector<double> pi = direct_solution(r, n);
+        double sum = 0.0;
+        for (int s = 1; s <= n; ++s) {
+            EXPECT_NEAR(r.l2[s], pi[s], 2e-4) << "state " << s;
+            sum += r.l2[s];
+        }
+        EXPECT_NEAR(sum, 1.0, 1e-12);
+        double l3sum = 0.0;
+        for (int i = 1; i <= LL; ++i) {
+            l3sum += r.l3[i - 1];
+            for (int m = 1; m <= (i == LL ? 4 : 6); ++m)
+                EXPECT_NEAR(r.l2[6 * (i - 1) + m], r.l3[i - 1] * r.pp[cat(i, m)], 1e-4) << i << " " << m;
+            if (i < LL) {
+                EXPECT_EQ(r.l2[6 * (i - 1) + 5], 0.0);
+                EXPECT_EQ(r.life[cat(i, 5)], 0.0f);
+            }
+        }
+        EXPECT_NEAR(l3sum, 1.0, 1e-12);
+        EXPECT_NEAR(r.Ncalt, 1.0, 1e-6);
+
+        // A heifer followed through her cycles: S[i] is the chance that she
+        // starts cycle i (the pregnant fates of the cycles before).
+        std::vector<double> S(LL + 1, 0.0);
+        S[1] = 1.0;
+        for (int i = 2; i <= LL; ++i)
+            S[i] = S[i - 1] * r.pp[cat(i - 1, 6)];
+        double cycles = 0.0, days = 0.0, lost = 0.0, cross = 0.0, ci_num = 0.0, ci_den = 0.0;
+        for (int i = 1; i <= LL; ++i) {
+            cycles += S[i];
+            for (int m = 1; m <= 4; ++m)
+                days += S[i] * r.pp[cat(i, m)] * r.life[cat(i, m)];
+            lost += S[i] * (r.culh[i - 1] + r.pp[cat(i, 1)]);
+            cross += S[i] * r.cal[1][i - 1];
+            if (i < LL) {
+                ci_num += S[i + 1] * r.ci[i - 1];
+                ci_den += S[i + 1];
+            }
+        }
+        // The iteration stops once its mean squared step is below 1e-10,
+        // which leaves errors of the order of 1e-4 in the shares.
+        for (int i = 1; i <= LL; ++i)
+            EXPECT_NEAR(r.l3[i - 1], S[i] / cycles, 4e-4) << "cycle " << i;
+        EXPECT_NEAR(r.avelifecl, cycles, 2.5e-3 * cycles);
+        EXPECT_NEAR(r.avelifecy, days / 365.0, 2.5e-3 * days / 365.0);
+        EXPECT_NEAR(r.losc, lost / cycles, 1e-4);
+        EXPECT_NEAR(r.avecalc, cross / cycles, 1e-4);
+        if (o.cb == 0) {
+            EXPECT_EQ(r.avecalc, 0.0f);
+        }
+        EXPECT_NEAR(r.ciav, ci_num / ci_den, 1e-3);
+    }
+}
+
+// The sparse sums give the very numbers of the full product, step count
+// included; a chain that never settles stops at the cap and says so.
+TEST(DairyHerdStructure, IterationIdenticalToFullProduct)
+{
+    for (const HerdOptions& o : {HerdOptions{.LL = 4}, HerdOptions{.LL = 9, .cb = 1}, HerdOptions{.LL = 15}}) {
+        SCOPED_TRACE(o.LL);
+        auto run = make_herd(o);
+        Record& r = run->r;
+        ASSERT_FALSE(herd(*run).stopped);
+        std::vector<double> l2;
+        EXPECT_EQ(r.iter, full_iteration(r, r.TT, l2));
+        EXPECT_EQ(std::memcmp(&r.l2[1], &l2[1], sizeof(double) * r.TT), 0);
+    }
+
+    // A ring of 88 states: the damped chain turns too slowly to settle.
+    auto run = make_herd({.LL = 15});
+    Record& r = run->r;
+    for (int j = 0; j < T; ++j)
+        for (int k = 0; k < T; ++k)
+            r.t[j][k] = 0.0;
+    const int n = 88;
+    for (int k = 1; k <= n; ++k)
+        r.t[k][k % n + 1] = 1.0;
+    r.evrun = 37;
+    auto res = run_stage([n](kalmi::Run& x) { kalmi::stationary_shares(x.r, n); }, *run);
+    EXPECT_EQ(res.out, "Warning: the herd structure has not settled after 2000 steps of the iteration (run 37)\n");
+    EXPECT_EQ(r.iter, 2001);
+    std::vector<double> l2;
+    EXPECT_EQ(full_iteration(r, n, l2), 2001);
+    EXPECT_EQ(std::memcmp(&r.l2[1], &l2[1], sizeof(double) * n), 0);
+}
+
+// The cases at the edges of the model.
+TEST(DairyHerdStructure, EdgeCases)
+{
+    // No losses, culls or difficult calvings and certain conception: every cow
+    // goes through all 15 cycles, and the damped iteration still settles.
+    {
+        auto run = make_herd({.LL = 15});
+        Record& r = run->r;
+        for (int c = 0; c < 15; ++c) {
+            r.pp[cat(c + 1, 1)] = r.culh[c] = r.culvol[c] = 0.0f;
+            for (int k = 1; k < 4; ++k)
+                r.dysff[k][0][c] = r.dysmm[k][0][c] = 0.0f;
+        }
+        for (int k = 0; k < r.inmax; ++k)
+            r.ecrinc[k] = r.kconc[k] = 1.0f;
+        ASSERT_FALSE(herd(*run).stopped);
+        EXPECT_GT(r.iter, 100);
+        EXPECT_LT(r.iter, 1000);
+        for (int c = 0; c < 15; ++c)
+            EXPECT_NEAR(r.l3[c], 1.0 / 15, 1e-3) << c;
+        EXPECT_NEAR(r.avelifecl, 15.0, 0.02);
+    }
+    // One insemination: every conception falls on it.
+    {
+        auto run = make_herd({.LL = 5, .inmax = 1});
+        Record& r = run->r;
+        ASSERT_FALSE(herd(*run).stopped);
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(r.pconc[c][0], 1.0f);
+            EXPECT_EQ(r.intconc[c], 0.0f);
+            EXPECT_EQ(r.ci[c], r.intcm + r.lgpre);
+        }
+    }
+    // Losses after insemination above the conceptions make fate 6 negative;
+    // the row still sums to 1 and the run goes on.
+    {
+        auto run = make_herd({.LL = 6});
+        Record& r = run->r;
+        r.intcm = 0.0f;
+        r.pp[cat(3, 1)] = 0.95f;
+        auto res = herd(*run);
+        ASSERT_FALSE(res.stopped) << res.out;
+        EXPECT_LT(r.pp[cat(3, 6)], 0.0f);
+    }
+}
+
+// The stops of the stage, each with its exact message.
+TEST(DairyHerdStructure, Stops)
+{
+    // A row that loses its sum to rounding: a loss rate of 2^27 in the last
+    // cycle leaves fate 4 at -2^27 and the row of the cows entering it at
+    // 0.5 (the culls).
+    {
+        auto run = make_herd({.LL = 4});
+        Record& r = run->r;
+        r.pp[cat(4, 1)] = 134217728.0f;
+        r.culh[3] = 0.5f;
+        r.culvol[3] = 0.0f;
+        for (int k = 1; k < 4; ++k)
+            r.dysff[k][0][3] = r.dysmm[k][0][3] = 0.0f;
+        auto res = herd(*run);
+        EXPECT_TRUE(res.stopped);
+        EXPECT_EQ(res.out, "Sum of elements of T is different from 1: \n     18  0.500000000\n");
+    }
+    // A sum that is not a number fails the check too.
+    {
+        auto run = make_herd({.LL = 4});
+        run->r.culh[3] = std::nanf("");
+        auto res = herd(*run);
+        EXPECT_TRUE(res.stopped);
+        EXPECT_EQ(res.out.rfind("Sum of elements of T is different from 1: \n     18 ", 0), 0u) << res.out;
+        EXPECT_NE(res.out.find("nan"), std::string::npos);
+    }
+    // No cow conceives: the timing of conception has no meaning.
+    {
+        auto run = make_herd({.LL = 4});
+        run->r.ecrinc[0] = 0.0f;
+        auto res = herd(*run);
+        EXPECT_TRUE(res.stopped);
+        EXPECT_EQ(res.out, "\nSomething is going wrong. No cow of reproduction cycle 1 conceives.\n"
+                           "Check the conception rates of cows, the cow losses and the culling\n"
+                           "in INPUT07.TXT, and the calving-difficulty parameters in INPUT11.TXT,\n"
+                           "and restart the program.\n\n");
+    }
+    // Every cow lost after conceiving: no cow is ever pregnant, so there is
+    // no calving interval to weight.
+    {
+        auto run = make_herd({.LL = 4});
+        Record& r = run->r;
+        r.intcm = 0.0f;
+        for (int c = 0; c < 4; ++c) {
+            r.pp[cat(c + 1, 1)] = 1.0f;
+            r.culh[c] = r.culvol[c] = 0.0f;
+            for (int k = 1; k < 4; ++k)
+                r.dysff[k][0][c] = r.dysmm[k][0][c] = 0.0f;
+        }
+        for (int k = 0; k < r.inmax; ++k)
+            r.ecrinc[k] = r.kconc[k] = 1.0f;
+        auto res = herd(*run);
+        EXPECT_TRUE(res.stopped);
+        EXPECT_EQ(res.out, "\nSomething is going wrong. No cow stays in the herd pregnant until\n"
+                           "her next calving, so there is no calving interval. Check the conception\n"
+                           "rates of cows, the cow losses and the culling in INPUT07.TXT\n"
+                           "and restart the program.\n\n");
+        EXPECT_EQ(r.pp[cat(1, 6)], 0.0f);
+    }
+}

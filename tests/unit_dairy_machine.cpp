@@ -1,0 +1,435 @@
+// The dairy program's perturbation machine against a stand-in model pass whose
+// profit is a known linear function of every moved input: the order and
+// numbering of the passes, the run lines, the skips, the values of every kind
+// of block and the restore of every moved input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dairy/machine.h"
+
+using kalmi::Record;
+
+namespace {
+
+// Coefficient of a trait's variable in the stand-in profit, group g.
+double coef(int t, int g) { return (t + 1) * (1 + g); }
+
+// Mean row (rows) or column score of grid G of group g as the pass sees it.
+double grid_score(const float (*G)[kalmi::P2][kalmi::J], const Record& r, bool rows, int g)
+{
+    double s = 0.0;
+    for (int i = 1; i <= r.p1; ++i)
+        for (int j = 1; j <= r.p2; ++j)
+            s += (rows ? i : j) * G[i - 1][j - 1][g] / 100.0;
+    return s;
+}
+
+double dys_score(const float (*x)[kalmi::J][kalmi::L], const Record& r, int g)
+{
+    double s = 0.0;
+    for (int k = 0; k < r.DD; ++k)
+        for (int c = 0; c < r.LL; ++c)
+            s += (k + 1) * x[k][g][c] * r.l3[c] * r.cal[g][c] / r.totcal[g];
+    return s;
+}
+
+struct Stand {
+    std::vector<int> passes; // evrun of every pass
+    std::vector<double> base; // the profit terms of the base run
+    double offset = 0.0;      // the profit of the base run
+
+    void pass(Record& r)
+    {
+        passes.push_back(r.evrun);
+        double losc = 0.0;
+        for (int i = 1; i <= r.LL; ++i)
+            losc += r.pp[6 * i + 19] + r.culh[i - 1];
+        r.losc = static_cast<float>(losc);
+        r.avelifecy = static_cast<float>(10.0 - 5.0 * losc);
+        r.ciav = static_cast<float>(400.0 - 100.0 * r.ecrinc[0]);
+        r.intconh = static_cast<float>(30.0 - 20.0 * r.crinh[0]);
+        r.milk305ave = 0.9f * r.milk;
+        r.fat305ave = r.fat * r.milk305ave * 0.01f;
+        r.prot305ave = r.prot * r.milk305ave * 0.01f;
+        double ymi = 0.0, ycdi = 0.0;
+        for (int c = 0; c < r.LL; ++c) {
+            ymi += r.ircmy[c] + r.dmi[c % 3][10];
+            ycdi += r.ircdy[c] + r.dcdi[c % 3][10];
+        }
+        r.ymi = static_cast<float>(ymi);
+        r.ycdi = static_cast<float>(ycdi);
+        r.losstotal = static_cast<float>(100.0 * (ymi - 0.5));
+        r.losstcd = static_cast<float>(50.0 * (ycdi - 0.9));
+        r.milktot = r.milk;
+        // Every term relative to its base-run value, so that the profit of a pass is the
+        // change that the moved input makes, resolvable in single precision.
+        std::vector<double> t = {coef(12, 0) * r.crinh[0], coef(13, 0) * r.ecrinc[0], coef(11, 0) * losc,
+                                 coef(31, 0) * r.milk, coef(32, 0) * r.fat, coef(34, 0) * r.prot,
+                                 coef(36, 0) * r.mSCS, coef(38, 0) * r.RCT, coef(39, 0) * r.a30,
+                                 coef(45, 0) * r.rfi[30], coef(14, 0) * grid_score(r.Pc, r, true, 0),
+                                 coef(19, 0) * grid_score(r.Pc, r, false, 0)};
+        for (int g = 0; g <= 1; ++g) {
+            for (double v : {coef(4, g) * (g == 0 ? r.mcwd : r.mcwb), coef(5, g) * r.bwf[g],
+                             coef(30, g) * r.adgcf[g], coef(9, g) * r.adgwsf[g], coef(3, g) * r.dcw[g],
+                             coef(10, g) * r.dresh[g], coef(2, g) * r.calfloss[g],
+                             coef(24, g) * dys_score(r.dysff, r, g), coef(25, g) * dys_score(r.dysmm, r, g),
+                             coef(15, g) * grid_score(r.Pb, r, true, g), coef(16, g) * grid_score(r.Ph, r, true, g),
+                             coef(17, g) * grid_score(r.Pcs, r, true, g), coef(20, g) * grid_score(r.Pb, r, false, g),
+                             coef(21, g) * grid_score(r.Ph, r, false, g), coef(22, g) * grid_score(r.Pcs, r, false, g),
+                             coef(42, g) * (r.rfifc1[g] + r.rfimc1[g] + r.rfifc2[g] + r.rfimc2[g]),
+                             coef(43, g) * r.rfi[r.CC * g + 22],
+                             coef(44, g) * (r.rfi[r.CC * g + 12] + r.rfi[r.CC * g + 14] + r.rfi[r.CC * g + 17])})
+                t.push_back(v);
+        }
+        if (base.empty())
+            base = t;
+        double p = 0.0;
+        for (size_t i = 0; i < t.size(); ++i)
+            p += t[i] - base[i];
+        r.Tprof = static_cast<float>(offset + p);
+    }
+};
+
+// A small cross-bred herd with every trait present.
+std::unique_ptr<Record> herd(int ewopt)
+{
+    auto rp = std::make_unique<Record>();
+    Record& r = *rp;
+    kalmi::init_record(r);
+    r.cb = 1;
+    r.ewopt = ewopt;
+    r.ja = ewopt == 1 ? 1 : 0;
+    r.jb = ewopt == 0 ? 0 : 1;
+    r.LL = 4;
+    r.TT = 22;
+    r.CC = 46;
+    r.DD = 3;
+    r.p1 = 3;
+    r.p2 = 4;
+    r.nSCC = 3;
+    r.mast_inc = r.claw_inc = r.ind_RCT = r.ind_a30 = 1;
+    r.rfi_calf = r.rfi_h = r.rfi_fa = r.rfi_cow = 1;
+    r.utifemcr = 3;
+    for (int g = 0; g < 2; ++g) {
+        r.paf[g] = r.pbf[g] = r.pff[g] = r.cast[g] = 1;
+        r.bwf[g] = 40.0f + g;
+        r.adgcf[g] = 0.7f;
+        r.adgwsf[g] = 1.1f;
+        r.dcw[g] = 0.05f;
+        r.dresh[g] = 0.52f;
+        r.calfloss[g] = 0.06f;
+        r.rfifc1[g] = 0.1f;
+        r.rfimc1[g] = 0.2f;
+        r.rfifc2[g] = 0.3f;
+        r.rfimc2[g] = 0.4f;
+        r.rfi[r.CC * g + 22] = 0.2f;
+        r.rfi[r.CC * g + 12] = 0.3f;
+        r.rfi[r.CC * g + 14] = 0.25f;
+        r.rfi[r.CC * g + 17] = 0.15f;
+        r.totcal[g] = 0.0f;
+        for (int c = 0; c < r.LL; ++c) {
+            r.cal[g][c] = g == 0 ? 0.8f : 0.2f;
+            r.dysff[0][g][c] = r.dysmm[0][g][c] = 0.7f;
+            r.dysff[1][g][c] = r.dysmm[1][g][c] = 0.2f;
+            r.dysff[2][g][c] = r.dysmm[2][g][c] = 0.1f;
+        }
+        // Rows and columns independent, so that a shift of one dimension leaves the
+        // other's score as it is.
+        const double rows[] = {0.3, 0.5, 0.2}, cols[] = {0.1, 0.4, 0.3, 0.2};
+        for (int i = 0; i < r.p1; ++i)
+            for (int j = 0; j < r.p2; ++j)
+                r.Pb[i][j][g] = r.Ph[i][j][g] = r.Pcs[i][j][g] = r.Pc[i][j][g] =
+                    static_cast<float>(100.0 * rows[i] * cols[j]);
+    }
+    double tot[2] = {0, 0};
+    for (int c = 0; c < r.LL; ++c) {
+        r.l3[c] = 0.25;
+        for (int g = 0; g < 2; ++g)
+            tot[g] += r.l3[c] * r.cal[g][c];
+    }
+    r.totcal[0] = static_cast<float>(tot[0]);
+    r.totcal[1] = static_cast<float>(tot[1]);
+    r.mcwd = 650.0f;
+    r.mcwb = 900.0f;
+    r.crinh[0] = 0.65f;
+    r.ecrinc[0] = 0.45f;
+    for (int i = 1; i <= r.LL; ++i) {
+        r.pp[6 * i + 19] = 0.02f * i;
+        r.culh[i - 1] = 0.1f;
+    }
+    r.milk = 8500.0f;
+    r.fat = 4.1f;
+    r.prot = 3.4f;
+    r.mSCS = 3.0f;
+    r.RCT = 20.0f;
+    r.a30 = 30.0f;
+    r.rfi[30] = 0.5f;
+    for (int c = 0; c < r.LL; ++c) {
+        r.ircmy[c] = 0.1f + 0.01f * c;
+        r.ircdy[c] = 0.2f;
+    }
+    for (int k = 0; k < 3; ++k)
+        for (int d = 0; d < kalmi::DL; ++d) {
+            r.dmi[k][d] = 0.001f;
+            r.dcdi[k][d] = 0.002f;
+        }
+    return rp;
+}
+
+struct Result {
+    std::unique_ptr<kalmi::Run> run = std::make_unique<kalmi::Run>();
+    Stand stand;
+    std::string console;
+    Record base;
+};
+
+std::unique_ptr<Result> machine(int ewopt, void (*adjust)(Record&) = nullptr, double offset = 0.0)
+{
+    auto res = std::make_unique<Result>();
+    res->stand.offset = offset;
+    res->run->r = *herd(ewopt);
+    if (adjust)
+        adjust(res->run->r);
+    Stand* st = &res->stand;
+    testing::internal::CaptureStdout();
+    kalmi::model_loop(*res->run, [st](kalmi::Run& run) { st->pass(run.r); },
+                      [&res](kalmi::Run& run) { res->base = run.r; });
+    res->console = testing::internal::GetCapturedStdout();
+    return res;
+}
+
+std::vector<int> run_lines(const std::string& console)
+{
+    std::vector<int> v;
+    std::istringstream in(console);
+    std::string line;
+    while (std::getline(in, line)) {
+        int n;
+        if (std::sscanf(line.c_str(), "  Run #%4d", &n) == 1)
+            v.push_back(n);
+    }
+    return v;
+}
+
+TEST(DairyMachine, RunLinesAndPassNumbers)
+{
+    {
+        auto res = machine(2);
+        std::vector<int> expect;
+        for (int n = 5; n <= 250; n += 5)
+            expect.push_back(n);
+        EXPECT_EQ(run_lines(res->console), expect);
+        // The base run, then 250 passes numbered 2 .. 251 without 97 (trait 1 takes no pass)
+        // and 252 for the last restore pass.
+        const std::vector<int>& p = res->stand.passes;
+        ASSERT_EQ(p.size(), 251u);
+        EXPECT_EQ(p.front(), 1);
+        EXPECT_EQ(p[1], 2);
+        EXPECT_EQ(p.back(), 252);
+        for (size_t i = 1; i < p.size(); ++i)
+            EXPECT_GT(p[i], p[i - 1]);
+        EXPECT_EQ(std::count(p.begin(), p.end(), 97), 0);
+        EXPECT_EQ(res->run->r.evrun, 252);
+        EXPECT_TRUE(res->console.rfind("Calculating economic weights (This will take some time)\n", 0) == 0);
+    }
+    {
+        auto res = machine(0);
+        const std::vector<int> expect = {5,   15,  25,  35,  45,  55,  60,  65,  70,  80,  90,
+                                         100, 110, 120, 130, 135, 145, 155, 165, 170, 180, 185,
+                                         190, 195, 200, 205, 210, 215, 225, 235, 245, 250};
+        EXPECT_EQ(run_lines(res->console), expect);
+    }
+    {
+        // Cross-bred group only: the group-0 traits take no pass, but trait 45 does.
+        auto res = machine(1);
+        const std::vector<int> expect = {10,  20,  30,  40,  50,  75,  85,  95,  105, 115, 125,
+                                         140, 150, 160, 175, 220, 230, 240, 245};
+        EXPECT_EQ(run_lines(res->console), expect);
+    }
+}
+
+TEST(DairyMachine, SkipsByOptionAndByAbsentAnimals)
+{
+    auto res = machine(2, [](Record& r) {
+        r.paf[0] = r.pbf[0] = r.pff[0] = r.cast[0] = 0; // no fattening in group 0
+        r.nSCC = 1;
+        r.mast_inc = r.ind_RCT = 0;
+        r.rfi_calf = 0;
+        r.claw_inc = 0;
+        r.utifemcr = 1; // trait 43 then runs for group 0 only
+    });
+    std::vector<int> lines = run_lines(res->console);
+    auto has = [&](int n) { return std::find(lines.begin(), lines.end(), n) != lines.end(); };
+    EXPECT_FALSE(has(35)); // trait 9, group 0
+    EXPECT_TRUE(has(40));
+    EXPECT_FALSE(has(100)); // trait 15 group 0 (bulls)
+    EXPECT_TRUE(has(110));  // trait 16 group 0 runs without fattened heifers
+    EXPECT_FALSE(has(195)); // trait 36 with one SCC class
+    EXPECT_FALSE(has(200)); // mastitis off
+    EXPECT_FALSE(has(205)); // RCT off
+    EXPECT_TRUE(has(210));  // a30 on
+    EXPECT_FALSE(has(215) || has(220));
+    EXPECT_TRUE(has(225));
+    EXPECT_FALSE(has(230));
+    EXPECT_FALSE(has(235)); // trait 44 group 0
+    EXPECT_TRUE(has(240));
+    EXPECT_FALSE(has(250));
+    // Without trait 46 no pass follows trait 45's restore pass (246 + 1).
+    EXPECT_EQ(res->stand.passes.back(), 247);
+    EXPECT_EQ(res->run->r.evrun, 252);
+    EXPECT_EQ(res->run->r.ew[9][0], 0.0f);
+    EXPECT_NE(res->run->r.ew[9][1], 0.0f);
+}
+
+TEST(DairyMachine, ValuesOfEveryKindOfBlock)
+{
+    auto res = machine(2);
+    const Record& r = res->run->r;
+    const Record& b = res->base;
+    auto near = [](double v, double want) { return std::fabs(v - want) <= 2e-3 * std::fabs(want) + 1e-6; };
+    struct Case {
+        int trait, g;
+        double want;
+    };
+    std::vector<Case> cases;
+    for (int g = 0; g < 2; ++g) {
+        cases.push_back({4, g, coef(4, g)});
+        cases.push_back({5, g, coef(5, g)});
+        cases.push_back({30, g, 0.001 * coef(30, g)});
+        cases.push_back({9, g, 0.001 * coef(9, g)});
+        cases.push_back({3, g, 0.01 * coef(3, g)});
+        cases.push_back({10, g, 0.01 * coef(10, g)});
+        cases.push_back({2, g, 0.01 * coef(2, g)});
+        cases.push_back({24, g, 0.01 * coef(24, g)});
+        cases.push_back({25, g, 0.01 * coef(25, g)});
+        cases.push_back({1, g, 0.01 * (coef(24, g) + coef(25, g))});
+        cases.push_back({15, g, 0.01 * coef(15, g)});
+        cases.push_back({16, g, 0.01 * coef(16, g)});
+        cases.push_back({17, g, 0.01 * coef(17, g)});
+        cases.push_back({20, g, 0.01 * coef(20, g)});
+        cases.push_back({21, g, 0.01 * coef(21, g)});
+        cases.push_back({22, g, 0.01 * coef(22, g)});
+        cases.push_back({42, g, 4 * coef(42, g)}); // one step moves all four calf RFI values
+        cases.push_back({43, g, coef(43, g)});
+        cases.push_back({44, g, 3 * coef(44, g)}); // heifers leading, bulls and castrates following
+    }
+    const double m305 = 0.9 * b.milk;
+    cases.insert(cases.end(), {
+                                  {12, 0, 0.01 * coef(12, 0)},
+                                  {40, 0, coef(12, 0) / -20.0},
+                                  {13, 0, 0.01 * coef(13, 0)},
+                                  {41, 0, coef(13, 0) / -100.0},
+                                  {11, 0, 0.01 * coef(11, 0)},
+                                  {29, 0, coef(11, 0) / -5.0},
+                                  {14, 0, 0.01 * coef(14, 0)},
+                                  {19, 0, 0.01 * coef(19, 0)},
+                                  {18, 0, 0.01 * (coef(14, 0) + coef(15, 0) + coef(16, 0) + coef(17, 0))},
+                                  {18, 1, 0.01 * (coef(15, 1) + coef(16, 1) + coef(17, 1))},
+                                  {23, 0, 0.01 * (coef(19, 0) + coef(20, 0) + coef(21, 0) + coef(22, 0))},
+                                  {31, 0, coef(31, 0) / 0.9},
+                                  {32, 0, coef(32, 0)},
+                                  {33, 0, coef(32, 0) / (m305 * 0.01)},
+                                  {34, 0, coef(34, 0)},
+                                  {35, 0, coef(34, 0) / (m305 * 0.01)},
+                                  {36, 0, 0.01 * coef(36, 0)},
+                                  {37, 0, -100.0},
+                                  {46, 0, -50.0},
+                                  {38, 0, coef(38, 0)},
+                                  {39, 0, coef(39, 0)},
+                                  {45, 0, coef(45, 0)},
+                              });
+    for (const Case& c : cases) {
+        EXPECT_TRUE(near(r.ew[c.trait][c.g], c.want)) << "ew trait " << c.trait << " group " << c.g << ": "
+                                                      << r.ew[c.trait][c.g] << " want " << c.want;
+        EXPECT_TRUE(near(r.ew0[c.trait][c.g], c.want)) << "ew0 trait " << c.trait << " group " << c.g << ": "
+                                                       << r.ew0[c.trait][c.g] << " want " << c.want;
+    }
+    // Group-0 traits and traits without a block leave their other columns at 0.
+    for (int t : {12, 13, 11, 14, 19, 31, 32, 34, 36, 37, 38, 39, 45, 46, 6, 7, 8, 26, 27, 28, 47})
+        EXPECT_EQ(r.ew[t][1], 0.0f) << t;
+    for (int t : {6, 7, 8, 26, 27, 28, 47})
+        EXPECT_EQ(r.ew[t][0], 0.0f) << t;
+}
+
+TEST(DairyMachine, EveryMovedInputIsBackAtItsBaseValue)
+{
+    auto res = machine(2);
+    const Record& r = res->run->r;
+    const Record& b = res->base;
+    EXPECT_EQ(r.Tprof, b.Tprof);
+    auto same = [](const void* x, const void* y, size_t n) { return std::memcmp(x, y, n) == 0; };
+    EXPECT_TRUE(same(r.Pb, b.Pb, sizeof r.Pb));
+    EXPECT_TRUE(same(r.Ph, b.Ph, sizeof r.Ph));
+    EXPECT_TRUE(same(r.Pcs, b.Pcs, sizeof r.Pcs));
+    EXPECT_TRUE(same(r.Pc, b.Pc, sizeof r.Pc));
+    EXPECT_TRUE(same(r.dysff, b.dysff, sizeof r.dysff));
+    EXPECT_TRUE(same(r.dysmm, b.dysmm, sizeof r.dysmm));
+    EXPECT_TRUE(same(r.pp, b.pp, sizeof r.pp));
+    EXPECT_TRUE(same(r.culh, b.culh, sizeof r.culh));
+    EXPECT_TRUE(same(r.rfi, b.rfi, sizeof r.rfi));
+    EXPECT_TRUE(same(r.dmi, b.dmi, sizeof r.dmi));
+    EXPECT_TRUE(same(r.dcdi, b.dcdi, sizeof r.dcdi));
+    EXPECT_TRUE(same(r.ircmy, b.ircmy, sizeof r.ircmy));
+    EXPECT_TRUE(same(r.ircdy, b.ircdy, sizeof r.ircdy));
+    for (int g = 0; g < 2; ++g) {
+        EXPECT_EQ(r.bwf[g], b.bwf[g]);
+        EXPECT_EQ(r.adgcf[g], b.adgcf[g]);
+        EXPECT_EQ(r.adgwsf[g], b.adgwsf[g]);
+        EXPECT_EQ(r.dcw[g], b.dcw[g]);
+        EXPECT_EQ(r.dresh[g], b.dresh[g]);
+        EXPECT_EQ(r.calfloss[g], b.calfloss[g]);
+        EXPECT_EQ(r.rfifc1[g], b.rfifc1[g]);
+        EXPECT_EQ(r.rfimc2[g], b.rfimc2[g]);
+    }
+    EXPECT_EQ(r.mcwd, b.mcwd);
+    EXPECT_EQ(r.mcwb, b.mcwb);
+    EXPECT_EQ(r.crinh[0], b.crinh[0]);
+    EXPECT_EQ(r.ecrinc[0], b.ecrinc[0]);
+    EXPECT_EQ(r.milk, b.milk);
+    EXPECT_EQ(r.fat, b.fat);
+    EXPECT_EQ(r.prot, b.prot);
+    EXPECT_EQ(r.mSCS, b.mSCS);
+    EXPECT_EQ(r.RCT, b.RCT);
+    EXPECT_EQ(r.a30, b.a30);
+    // The base scores stay for the report; the claw tables are the last saved.
+    EXPECT_GT(r.Pcflmcb[0], 1.0);
+    EXPECT_FLOAT_EQ(r.dysscoreav[1], (r.dysscoreavf[1] + r.dysscoreavm[1]) / 2.0f);
+    EXPECT_EQ(r.zzircmy[0], b.ircdy[0]);
+}
+
+TEST(DairyMachine, MilkQuotaCorrection)
+{
+    // The stand-in's milk follows only the milk yield, so only trait 31 is corrected
+    // by a change of milk: its value drops by the base profit per kg of milk.
+    auto plain = machine(2, nullptr, 400.0);
+    auto quota = machine(2, [](Record& r) { r.milkquota = 2; }, 400.0);
+    const Record& p = plain->run->r;
+    const Record& q = quota->run->r;
+    EXPECT_EQ(q.Tprofm, plain->base.Tprof);
+    EXPECT_EQ(q.milktotm, plain->base.milktot);
+    const double corr = q.Tprofm / q.milktotm / 0.9; // deltacow * Tprofm per kg of 305-day milk
+    EXPECT_NEAR(q.ew[31][0], p.ew[31][0] - corr, 1e-3 * std::fabs(corr));
+    EXPECT_EQ(q.ew[4][0], p.ew[4][0]);   // not a corrected trait
+    EXPECT_EQ(q.ew[32][0], p.ew[32][0]); // fat only with milkquota 3
+    EXPECT_GT(corr, 0.01);
+    EXPECT_EQ(p.Tprofm, 0.0f);
+}
+
+TEST(DairyMachine, AValueThatCannotBeFormedIsZeroWithAWarning)
+{
+    auto res = machine(0, [](Record& r) { r.dcw[0] = 0.0f; });
+    EXPECT_EQ(res->run->r.ew[3][0], 0.0f);
+    EXPECT_EQ(res->run->r.ew0[3][0], 0.0f);
+    EXPECT_NE(res->console.find("Warning: the economic value of trait 3 could not be calculated\n"), std::string::npos);
+    EXPECT_EQ(res->console.find("of trait 4 could not"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,390 @@
+// Milk price of the five payment schemes, and the milk lost and the losses of
+// mastitis and claw disorders, against closed forms and direct sums.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "common/textio.h"
+#include "dairy/costs.h"
+#include "dairy/revenues.h"
+
+using namespace kalmi;
+
+namespace {
+
+double Phi(double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); }
+double phi(double z) { return std::exp(-0.5 * z * z) / std::sqrt(2.0 * std::numbers::pi); }
+
+// Closed form of the expected payment of class [lo, hi] (already clipped):
+// b0 P + b1 E[(x - x0); lo < x < hi] for a normal x.
+double payment(double mu, double sd, double lo, double hi, double b0, double b1, double x0)
+{
+    const double zl = (lo - mu) / sd, zh = (hi - mu) / sd;
+    const double mass = Phi(zh) - Phi(zl);
+    return b0 * mass + b1 * ((mu - x0) * mass + sd * (phi(zl) - phi(zh)));
+}
+
+// The class clipped to mu -/+ 4 sd, as the payment rule does.
+double clipped(double mu, double sd, double lo, double hi, double b0, double b1, double x0)
+{
+    return payment(mu, sd, std::max(lo, mu - 4 * sd), std::min(hi, mu + 4 * sd), b0, b1, x0);
+}
+
+} // namespace
+
+TEST(DairyMilkPayment, LinregmAgainstTheClosedForm)
+{
+    struct Case {
+        float mu, sd, lo, hi, b0, b1, x0;
+        const char* what;
+    };
+    const Case cases[] = {
+        {4, 0.5f, 0, 100, 0.3f, 0, 0, "one class, intercept only: b0 (Phi(4) - Phi(-4))"},
+        {4, 0.5f, 0, 100, 0.3f, 0.05f, 4, "one class with a slope about the mean: symmetric, no slope term"},
+        {4, 0.5f, 0, 100, 0.3f, 0.05f, 3.5f, "slope about 3.5: b1 times 0.5 more"},
+        {4, 0.5f, 3.8f, 4.3f, 0.2f, 0.1f, 4.0f, "an inner class"},
+        {3.4f, 0.2f, 3.5f, 100, 0, 0.4f, 3.5f, "intercept 0: slope term alone"},
+        {4, 0.5f, 7, 100, 0.3f, 0.05f, 4, "a class beyond the window: a tiny value of the opposite sign"},
+        {20, 5, 2, 15, 0.01f, -0.002f, 20, "first RCT class from 2"},
+    };
+    for (const Case& c : cases) {
+        const double expect = clipped(c.mu, c.sd, c.lo, c.hi, c.b0, c.b1, c.x0);
+        EXPECT_NEAR(linregm(c.mu, c.sd, c.lo, c.hi, c.b0, c.b1, c.x0), expect, 2e-6 + 1e-5 * std::fabs(expect))
+            << c.what;
+    }
+    EXPECT_NEAR(linregm(4, 0.5f, 0, 100, 0.3f, 0, 0), 0.3 * (Phi(4) - Phi(-4)), 1e-7);
+    EXPECT_LT(linregm(4, 0.5f, 7, 100, 0.3f, 0, 0), 0.0f);
+    EXPECT_GT(linregm(4, 0.5f, 7, 100, 0.3f, 0, 0), -1e-4f);
+}
+
+namespace {
+
+std::unique_ptr<Run> payment_record(int scheme)
+{
+    auto run = std::make_unique<Run>();
+    Record& r = run->r;
+    init_record(r);
+    r.milkprice = scheme;
+    r.prmilkb = (scheme == 1 || scheme == 3 || scheme == 5) ? 0.32f : 0.0f;
+    r.fat = 4.1f, r.sigmafat = 0.4f;
+    r.prot = 3.4f, r.sigmaprot = 0.25f;
+    r.nfat = 2, r.thfat[0] = 3.8f, r.thfat[1] = 4.4f;
+    const float rf[3][3] = {{0.0f, 0.01f, 0.02f}, {0.02f, 0.03f, 0.0f}, {3.8f, 4.0f, 4.4f}};
+    r.nprot = 0;
+    const float rp[3] = {0.05f, 0.04f, 3.4f};
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 3; ++k)
+            r.rf[i][k] = rf[i][k];
+    for (int i = 0; i < 3; ++i)
+        r.rp[i][0] = rp[i];
+    r.ind_a30 = 1, r.a30 = 30.0f, r.sigmaa30 = 6.0f, r.na30 = 1, r.tha30[0] = 25.0f;
+    r.ra30[0][0] = -0.01f, r.ra30[0][1] = 0.005f, r.ra30[1][1] = 0.0002f, r.ra30[2][1] = 25.0f;
+    r.ind_RCT = 1, r.RCT = 20.0f, r.sigmaRCT = 5.0f, r.nRCT = 1, r.thRCT[0] = 15.0f;
+    r.rRCT[0][0] = 0.004f, r.rRCT[0][1] = -0.002f;
+    if (scheme == 1 || scheme == 2)
+        r.nfat = r.nprot = r.na30 = r.nRCT = -1; // as the input stage leaves them
+    r.nSCC = (scheme == 1 || scheme == 3) ? 1 : 3;
+    r.mSCS = 3.0f, r.sigmaSCS = 1.2f;
+    r.tSCS[0] = 2.5f, r.tSCS[1] = 4.0f;
+    r.prSCC[0] = 0.02f, r.prSCC[1] = 0.0f, r.prSCC[2] = -0.03f;
+    if (scheme == 5) {
+        r.facSCC[0] = 1.02f, r.facSCC[1] = 1.0f, r.facSCC[2] = 0.9f;
+        r.prSCC[0] = 0.004f, r.prSCC[2] = -0.01f;
+    }
+    return run;
+}
+
+// The components' payments as the closed form gives them.
+double components(const Record& r)
+{
+    double s = 0.0;
+    s += clipped(4.1, 0.4, 0, 3.8, 0.0, 0.02, 3.8) + clipped(4.1, 0.4, 3.8, 4.4, 0.01, 0.03, 4.0) +
+         clipped(4.1, 0.4, 4.4, 100, 0.02, 0.0, 4.4);
+    s += clipped(3.4, 0.25, 0, 100, 0.05, 0.04, 3.4);
+    s += clipped(30, 6, 0, 25, -0.01, 0, 0) + clipped(30, 6, 25, 100, 0.005, 0.0002, 25);
+    s += clipped(20, 5, 2, 15, 0.004, 0, 0) + clipped(20, 5, 15, 60, -0.002, 0, 0);
+    (void)r;
+    return s;
+}
+
+} // namespace
+
+// The somatic-cell classes of a normal cell score: three classes from two thresholds.
+TEST(DairyMilkPayment, CellCountShares)
+{
+    auto run = payment_record(2);
+    Record& r = run->r;
+    milk_price(*run);
+    const double z0 = (2.5 - 3.0) / 1.2, z1 = (4.0 - 3.0) / 1.2;
+    EXPECT_NEAR(r.pSCC[0], Phi(z0), 1e-7);
+    EXPECT_NEAR(r.pSCC[1], Phi(z1) - Phi(z0), 1e-7);
+    EXPECT_NEAR(r.pSCC[2], 1 - Phi(z1), 1e-7);
+    EXPECT_NEAR(r.pSCC[0] + r.pSCC[1] + r.pSCC[2], 1.0, 1e-6);
+}
+
+// The milk price of each scheme against the closed forms of its parts.
+TEST(DairyMilkPayment, Schemes)
+{
+    const double z0 = (2.5 - 3.0) / 1.2, z1 = (4.0 - 3.0) / 1.2;
+    const double p[3] = {Phi(z0), Phi(z1) - Phi(z0), 1 - Phi(z1)};
+    for (int scheme = 1; scheme <= 5; ++scheme) {
+        auto run = payment_record(scheme);
+        Record& r = run->r;
+        milk_price(*run);
+        double expect = 0.0;
+        switch (scheme) {
+        case 1: expect = 0.32; break;
+        case 2: expect = p[0] * 0.02 - p[2] * 0.03; break;
+        case 3: expect = 0.32 + components(r); break;
+        case 4: expect = p[0] * 0.02 - p[2] * 0.03 + components(r); break;
+        case 5: {
+            const double fp = 0.32 + components(r);
+            expect = p[0] * (0.004 + 1.02 * fp) + p[1] * fp + p[2] * (-0.01 + 0.9 * fp);
+            EXPECT_NEAR(r.prmilkfp, fp, 1e-5);
+            break;
+        }
+        }
+        EXPECT_NEAR(r.prmilk, expect, 1e-5) << "scheme " << scheme;
+        if (scheme >= 3) { // the class payments of RCT run from 2 and up to the window's end
+            EXPECT_NEAR(r.prmilkRCT[0], clipped(20, 5, 2, 15, 0.004, 0, 0), 1e-6);
+        }
+    }
+}
+
+// Scheme 1 pays the base price whatever the milk is like.
+TEST(DairyMilkPayment, BasePriceIgnoresComposition)
+{
+    auto run = payment_record(1);
+    Record& r = run->r;
+    r.nfat = 2; // even with classes present
+    for (float fat : {3.0f, 4.1f, 5.5f}) {
+        r.fat = fat;
+        r.mSCS = fat;
+        milk_price(*run);
+        EXPECT_EQ(r.prmilk, 0.32f);
+    }
+}
+
+namespace {
+
+// A herd of three cycles with lactation curves; cow states 25..40.
+std::unique_ptr<Run> cows()
+{
+    auto run = std::make_unique<Run>();
+    Record& r = run->r;
+    init_record(r);
+    r.LL = 3, r.TT = 16, r.CC = 40, r.CT = 64, r.i4 = 41;
+    r.a1 = 20.0f, r.b1 = 0.2f, r.c1 = -0.003f, r.d1 = -0.001f;
+    r.a2 = 25.0f, r.b2 = 0.18f, r.c2 = -0.0035f, r.d2 = -0.0012f;
+    r.b3 = 0.17f, r.c3 = -0.004f, r.d3 = -0.0013f;
+    const float ci[3] = {400.0f, 390.0f, 330.0f};
+    double total = 0.0;
+    for (int k = 25; k <= r.CC; ++k) {
+        const int i = (k - 25) / 6 + 1, m = (k - 25) % 6 + 1;
+        r.sp[k] = (m == 1 || m == 3 || m == 6) && i < 3 ? 80.5f : m == 2 ? 30.0f : 0.0f;
+        r.dl[k] = m == 6 ? 330.0f : m == 2 ? 30.0f : m == 4 ? 320.25f : m == 5 ? 0.0f : 180.5f + i;
+        r.l2[k - 24] = m == 5 ? 0.0 : 1.0 + (k % 5);
+        total += r.l2[k - 24];
+    }
+    for (int s = 1; s <= r.TT; ++s)
+        r.l2[s] /= total;
+    for (int c = 0; c < 3; ++c) {
+        r.ci[c] = ci[c];
+        r.l3[c] = 0.4 - 0.1 * c;
+    }
+    r.ciav = 396.0f;
+    r.prmilk = 0.35f;
+    return run;
+}
+
+// The lactation day sum of cow state k, summed directly in double with the
+// weight w(t) at table position t.
+double direct_sum(const Record& r, int k, const std::function<double(int)>& w)
+{
+    const int i = (k - 25) / 6 + 1, m = (k - 25) % 6 + 1;
+    double a = i == 1 ? r.a1 : r.a2;
+    double b = i == 1 ? r.b1 : i == 2 ? r.b2 : r.b3;
+    double c = i == 1 ? r.c1 : i == 2 ? r.c2 : r.c3;
+    double dpar = i == 1 ? r.d1 : i == 2 ? r.d2 : r.d3;
+    if (m == 2 || m == 4 || i == r.LL)
+        dpar = 0.0;
+    const double s = r.sp[k], L = r.dl[k];
+    auto y = [&](double t) { return a * std::pow(t, b) * std::exp(c * t); };
+    const int is = static_cast<int>(s), il = static_cast<int>(L);
+    double sum = 0.0;
+    for (int t = 1; t <= is; ++t)
+        sum += w(t) * y(t);
+    sum += w(is + 1) * (s - is) * y(s);
+    const double q = static_cast<int>(1 + s) - s;
+    sum += w(is + 1) * q * a * std::pow(s, b) * std::exp(c * s) * std::exp(q * dpar);
+    for (int t = static_cast<int>(1 + s); t <= il; ++t)
+        sum += w(t) * y(t) * std::exp(dpar * (t - s));
+    sum += w(std::max(il, is) + 1) * (L - il) * y(L) * std::exp(dpar * (L - s));
+    return sum;
+}
+
+// A daily table whose rows are filled by f(row, position).
+void fill(float (*table)[DL], const std::function<float(int, int)>& f)
+{
+    for (int row = 0; row < 3; ++row)
+        for (int t = 0; t < DL; ++t)
+            table[row][t] = f(row, t);
+}
+
+} // namespace
+
+// A constant table of 0.02 discards 2 % of each state's milk, and the milk
+// revenue falls by the same share.
+TEST(DairyMastitis, ConstantTableDiscardsItsShare)
+{
+    auto run = cows();
+    Record& r = run->r;
+    r.mast_inc = 1;
+    fill(r.dmi, [](int, int) { return 0.02f; });
+    for (int k = 25; k <= r.CC; ++k)
+        r.milksum[k] = (k - 25) % 6 == 4 ? 0.0f : static_cast<float>(direct_sum(r, k, [](int) { return 1.0; }));
+    mastitis(*run);
+    revenues(*run);
+    for (int k = 25; k <= r.CC; ++k) {
+        if ((k - 25) % 6 == 4) {
+            EXPECT_EQ(r.discow[k], 0.0f);
+            continue;
+        }
+        EXPECT_NEAR(r.discow[k], 0.02 * r.milksum[k], 2e-5 * r.milksum[k]) << k;
+        EXPECT_NEAR(r.revmilk[k], 0.98 * r.milksum[k] * 0.35, 1e-5 * r.milksum[k]) << k;
+    }
+}
+
+// The table rows by lactation and the table positions of every term.
+TEST(DairyMastitis, TableRowsAndPositions)
+{
+    auto run = cows();
+    Record& r = run->r;
+    r.mast_inc = 1;
+    fill(r.dmi, [](int row, int t) { return (1.0f + row) * (0.001f + 0.0001f * t); });
+    mastitis(*run);
+    for (int k = 25; k <= r.CC; ++k) {
+        if ((k - 25) % 6 == 4)
+            continue;
+        const int row = std::min((k - 25) / 6, 2);
+        const double expect = direct_sum(r, k, [&](int t) { return static_cast<double>(r.dmi[row][t]); });
+        EXPECT_NEAR(r.discow[k], expect, 1e-5 * expect) << k;
+    }
+    // milk lost per cow and year
+    double year = 0.0;
+    for (int k = 25; k <= r.CC; ++k)
+        year += r.l2[k - 24] * 365.0 * r.discow[k];
+    EXPECT_NEAR(r.dismilk, year / 396.0, 1e-5 * r.dismilk);
+    EXPECT_FLOAT_EQ(r.lossmilk, 0.35f * r.dismilk);
+}
+
+// Cases per cow weighted by the calvings of each cycle, and the costs of mastitis.
+TEST(DairyMastitis, Losses)
+{
+    auto run = cows();
+    Record& r = run->r;
+    r.mast_inc = 1;
+    fill(r.dmi, [](int, int) { return 0.01f; });
+    r.ircmy[0] = 0.3f, r.ircmy[1] = 0.4f, r.ircmy[2] = 0.5f;
+    r.costdrug = 30.0f, r.labvet = 0.5f, r.pricevet = 40.0f, r.labherd = 2.0f, r.priceherd = 15.0f;
+    r.costmach = 5.0f, r.pricedry = 8.0f;
+    r.pdry = 0.0f;
+    mastitis(*run);
+    const double ymi = 0.4 * 0.3 + 0.3 * 0.4 + 0.2 * 0.5;
+    EXPECT_NEAR(r.ymi, ymi, 1e-6);
+    EXPECT_NEAR(r.costvetm, 50 * ymi, 1e-5);
+    EXPECT_NEAR(r.costlabm, 30 * ymi, 1e-5);
+    EXPECT_NEAR(r.costom, 5 * ymi, 1e-6); // no dry-off treated
+    r.pdry = 0.6f;
+    mastitis(*run);
+    const double dry = (r.l2[6] / 400.0 + r.l2[12] / 390.0) * 0.6 * 365;
+    EXPECT_NEAR(r.pydry, dry, 1e-6);
+    EXPECT_NEAR(r.costom, 4 * 8 * dry + 5 * ymi, 1e-5);
+    EXPECT_FLOAT_EQ(r.losstotal, r.lossmilk + r.costvetm + r.costlabm + r.costom);
+}
+
+// Claw disorders have their own losses, but the milk they cost never enters the revenue.
+TEST(DairyClaw, LossesOutsideTheRevenue)
+{
+    auto run = cows();
+    Record& r = run->r;
+    r.claw_inc = 1;
+    fill(r.dcdi, [](int, int) { return 0.05f; });
+    for (int c = 0; c < 3; ++c)
+        r.ircdy[c] = 0.2f + 0.1f * c, r.pacd[c] = 0.25f;
+    r.costacd = 20.0f, r.labvetcd = 1.0f, r.prvetcd = 40.0f;
+    r.costnacd = 10.0f, r.labherdcd = 0.5f, r.prherdcd = 20.0f;
+    for (int k = 25; k <= r.CC; ++k)
+        r.milksum[k] = 5000.0f;
+    claw_disorders(*run);
+    double ya = 0.0, yn = 0.0;
+    for (int c = 0; c < 3; ++c) {
+        ya += r.l3[c] * 0.25 * r.ircdy[c];
+        yn += r.l3[c] * 0.75 * r.ircdy[c];
+    }
+    EXPECT_NEAR(r.yacdi, ya, 1e-6);
+    EXPECT_NEAR(r.ynacdi, yn, 1e-6);
+    EXPECT_FLOAT_EQ(r.ycdi, r.yacdi + r.ynacdi);
+    EXPECT_NEAR(r.costvetcd, 60 * ya, 1e-5);
+    EXPECT_NEAR(r.costhcd, 20 * yn, 1e-5);
+    EXPECT_GT(r.discd[30], 0.0f);
+    EXPECT_FLOAT_EQ(r.losstcd, r.lossmcd + r.costvetcd + r.costhcd);
+    EXPECT_EQ(r.discow[30], 0.0f);
+    revenues(*run);
+    for (int k = 25; k <= r.CC; ++k)
+        if ((k - 25) % 6 != 4) {
+            EXPECT_EQ(r.revmilk[k], 5000.0f * 0.35f);
+        }
+}
+
+// Without the option the blocks leave their results at 0.
+TEST(DairyMastitis, OffLeavesNothing)
+{
+    auto run = cows();
+    Record& r = run->r;
+    fill(r.dmi, [](int, int) { return 0.02f; });
+    fill(r.dcdi, [](int, int) { return 0.02f; });
+    r.ircmy[0] = r.ircdy[0] = 1.0f;
+    mastitis(*run);
+    claw_disorders(*run);
+    EXPECT_EQ(r.discow[30], 0.0f);
+    EXPECT_EQ(r.discd[30], 0.0f);
+    EXPECT_EQ(r.losstotal, 0.0f);
+    EXPECT_EQ(r.losstcd, 0.0f);
+}
+
+// A lactation that would read beyond the 400 days of a daily table stops the
+// run with a message naming the table and the inputs behind the lactation.
+TEST(DairyMastitis, LactationBeyondTheTableStops)
+{
+    for (int file : {30, 38}) {
+        for (float L : {398.5f, 399.0f, 1e9f, NAN}) {
+            auto run = cows();
+            Record& r = run->r;
+            (file == 30 ? r.mast_inc : r.claw_inc) = 1;
+            fill(file == 30 ? r.dmi : r.dcdi, [](int, int) { return 0.01f; });
+            r.dl[36] = L;
+            testing::internal::CaptureStdout();
+            bool stopped = false;
+            try {
+                if (file == 30)
+                    mastitis(*run);
+                else
+                    claw_disorders(*run);
+            } catch (const common::Stop&) {
+                stopped = true;
+            }
+            const std::string out = testing::internal::GetCapturedStdout();
+            EXPECT_EQ(stopped, !(L < 399.0f)) << file << " " << L;
+            if (stopped) {
+                EXPECT_NE(out.find("reproductive cycle 2"), std::string::npos) << out;
+                EXPECT_NE(out.find("INPUT" + std::to_string(file) + ".TXT"), std::string::npos) << out;
+                EXPECT_NE(out.find("INPUT11.TXT"), std::string::npos) << out;
+            }
+        }
+    }
+}

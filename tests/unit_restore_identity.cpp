@@ -1,0 +1,122 @@
+// Restore identity on the whole state: after the restore pass of every block
+// of the perturbation machine, the last one included, every quantity of the
+// record stands where the base run left it, apart from what the machine itself
+// sets. Each example set runs in process; the record is dumped after the base
+// run and after each restore pass.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "beef/dump.h"
+#include "beef/model_pass.h"
+#include "beef/perturbation.h"
+#include "testutil.h"
+
+using namespace kaldu;
+
+namespace {
+
+std::string dump_of(const Record& r)
+{
+    return testutil::written([&r](FILE* f) { write_dump(r, f); });
+}
+
+// What only the machine sets, of the quantities in the dump: its trait
+// values and the profits of its pairs, the marginal values, the saved base
+// values of the moved inputs and the work arrays and scores of the threshold
+// shifts. (Its counters are not in the dump.)
+const std::set<std::string> machine_own = {
+    "tvm", "tvh", "tvl", "Tprofh", "Tprofl", "ew", "ew0", "zzlosc",
+    "dysffl", "dysffld", "dysffldl", "dysffldr", "dysffll", "dysfflql", "dysfflqm", "dysfflqr", "dysfflr",
+    "dysmml", "dysmmld", "dysmmldl", "dysmmldr", "dysmmll", "dysmmlql", "dysmmlqm", "dysmmlqr", "dysmmlr",
+    "Pcfc", "Pcfcd", "Pcfcdl", "Pcfcdr", "Pcfcl", "Pcfcql", "Pcfcqm", "Pcfcqr", "Pcfcr",
+    "Pcfl", "Pcfld", "Pcfldl", "Pcfldr", "Pcfll", "Pcflql", "Pcflqm", "Pcflqr", "Pcflr",
+    "dysfflmc", "dysmmlmc", "Pcfcmc", "Pcflmc", "Pcfcmcb", "Pcfcmcc", "Pcfcmcca", "Pcfcmch",
+    "Pcflmcb", "Pcflmcc", "Pcflmcca", "Pcflmch", "Pc0", "dysff0", "dysmm0",
+};
+
+// The dump's lines, less those of the machine's own quantities, by their
+// left side ("name" or "name[i]" or "name[i][j]").
+std::map<std::string, std::string> model_lines(const std::string& dump, std::set<std::string>& names)
+{
+    std::map<std::string, std::string> lines;
+    size_t at = 0;
+    while (at < dump.size()) {
+        size_t end = dump.find('\n', at);
+        std::string line = dump.substr(at, end - at);
+        at = end == std::string::npos ? dump.size() : end + 1;
+        size_t eq = line.find(" = ");
+        if (eq == std::string::npos)
+            continue;
+        std::string name = line.substr(0, line.find_first_of("[ "));
+        if (machine_own.count(name))
+            continue;
+        names.insert(name);
+        EXPECT_TRUE(lines.emplace(line.substr(0, eq), line.substr(eq + 3)).second) << line;
+    }
+    return lines;
+}
+
+} // namespace
+
+// The restore passes of the blocks: the fifth pass of each, numbered from 1
+// (the base run) in blocks of five, those of the residual feed intake from 113.
+bool restore_pass(int evrun)
+{
+    return evrun <= 111 ? evrun > 1 && evrun % 5 == 1 : evrun >= 118 && (evrun - 118) % 5 == 0;
+}
+
+TEST(RestoreIdentity, EveryRestorePassLeavesTheWholeRecordAsTheBaseRunDid)
+{
+    for (const char* set : {"beef-ps1", "beef-ps2", "beef-ps3"}) {
+        SCOPED_TRACE(set);
+        auto run = std::make_unique<kaldu::Run>();
+        testutil::load_example(*run, set);
+        std::string base;
+        std::vector<std::pair<int, std::string>> restored; // run number and dump of each restore pass
+        int passes = 0, last = 0;
+        Pass pass = [&](kaldu::Run& x) {
+            model_pass(x);
+            ++passes;
+            last = x.r.evrun;
+            if (last == 1)
+                base = dump_of(x.r);
+            else if (restore_pass(last))
+                restored.emplace_back(last, dump_of(x.r));
+        };
+        testing::internal::CaptureStdout();
+        model_loop(*run, pass);
+        testing::internal::GetCapturedStdout();
+        std::fclose(run->out);
+        run->out = nullptr;
+        ASSERT_EQ(run->r.evrun, 133);
+        // every block ends with its restore pass, the last one included
+        ASSERT_GT(restored.size(), 20u);
+        EXPECT_EQ(5 * restored.size() + 1, static_cast<size_t>(passes));
+        EXPECT_EQ(restored.back().first, last);
+
+        std::set<std::string> names;
+        const auto a = model_lines(base, names);
+        EXPECT_GT(names.size(), 400u); // the comparison covers the model's quantities, not a few lines
+        int shown = 0;
+        for (const auto& [evrun, dump] : restored) {
+            const auto b = model_lines(dump, names);
+            for (const auto& [key, v] : a) {
+                auto it = b.find(key);
+                std::string w = it == b.end() ? "(no line)" : it->second;
+                if (w != v && shown++ < 20)
+                    ADD_FAILURE() << key << ": base run " << v << ", after restore pass " << evrun << " " << w;
+            }
+            for (const auto& [key, w] : b)
+                if (!a.count(key) && shown++ < 20)
+                    ADD_FAILURE() << key << ": base run (no line), after restore pass " << evrun << " " << w;
+        }
+        EXPECT_EQ(shown, 0);
+    }
+}
