@@ -216,4 +216,10 @@ void nonsense_from1_3(const char* text)
     throw common::Stop{};
 }
 
+void dump_not_written(const char* name)
+{
+    std::printf("\nError: the file %s cannot be created.\n", name);
+    throw common::Stop{};
+}
+
 } // namespace kalmi

@@ -57,4 +57,7 @@ namespace kalmi {
 // the file and the values.
 [[noreturn]] void nonsense_from1_3(const char* text);
 
+// A variable dump (CHECKDhelp, CHECKD) that cannot be created or written.
+[[noreturn]] void dump_not_written(const char* name);
+
 } // namespace kalmi

@@ -1,8 +1,10 @@
 #include "stages.h"
 
+#include "gene_flow.h"
 #include "input.h"
 #include "machine.h"
 #include "model_pass.h"
+#include "weighting.h"
 
 namespace kalmi {
 
@@ -11,6 +13,8 @@ void run_stages(Run& run)
     input_stage(run);
     coefficients(run);
     model_loop(run, model_pass);
+    gene_flow(run);
+    weighting(run);
 }
 
 } // namespace kalmi
