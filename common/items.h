@@ -333,6 +333,12 @@ template <class R> void read_item(R& r, FILE* out, InFile& f, const Item<R>& it)
     case Kind::Flagged: {
         int cb = it.cb(r), gp = it.gp(r), gc = it.gc(r);
         bool cross = gc > 0 && cb == 1;
+        if (gp == 0 && gc == 0) {
+            // Neither group has these animals: the item leaves no trace, its values unread.
+            it.elem(r, 0) = 0.0f;
+            readdes(f);
+            break;
+        }
         if (!scan_value(f, it.elem(r, 0)))
             fail_values(f, it.name, cross ? 2 : 1, 0);
         if (gp == 0)
