@@ -1,5 +1,6 @@
 #include "stages.h"
 
+#include "dump.h"
 #include "gene_flow.h"
 #include "input.h"
 #include "machine.h"
@@ -12,9 +13,11 @@ void run_stages(Run& run)
 {
     input_stage(run);
     coefficients(run);
-    model_loop(run, model_pass);
+    // CHECKDhelp holds the base run.
+    model_loop(run, model_pass, variable_dump);
     gene_flow(run);
     weighting(run);
+    variable_dump(run);
 }
 
 } // namespace kalmi

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "beef/input.h"
+#include "dairy/input.h"
 
 namespace fs = std::filesystem;
 
@@ -124,6 +125,46 @@ void load_example(kaldu::Run& run, const std::string& name)
     common::close_input(run.lab);
     if (::chdir(here.c_str()) != 0)
         throw std::runtime_error("chdir failed");
+}
+
+void load_dairy_example(kalmi::Run& run, const std::string& name, const std::function<void(const ScratchDir&)>& edit)
+{
+    ScratchDir dir(name);
+    if (edit)
+        edit(dir);
+    std::string here = fs::current_path().string();
+    if (::chdir(dir.path.c_str()) != 0)
+        throw std::runtime_error("chdir failed");
+    testing::internal::CaptureStdout();
+    try {
+        kalmi::init_record(run.r);
+        run.lab = common::open_input("TEXTD_OUT.TXT", "label text");
+        run.out = std::tmpfile();
+        common::outputrw(run.lab, run.out);
+        kalmi::system_variables(run);
+        kalmi::input_stage(run);
+        kalmi::coefficients(run);
+    } catch (...) {
+        std::string out = testing::internal::GetCapturedStdout();
+        if (::chdir(here.c_str()) != 0) {
+        }
+        throw std::runtime_error("example " + name + " does not load: " + out);
+    }
+    testing::internal::GetCapturedStdout();
+    if (::chdir(here.c_str()) != 0)
+        throw std::runtime_error("chdir failed");
+}
+
+void set_dairy_option(const ScratchDir& dir, int k, int value)
+{
+    std::istringstream in(read_file(dir.file("PARAD.TXT")));
+    std::string line, text;
+    for (int i = 0; std::getline(in, line); ++i) {
+        if (i == 2 * k - 1)
+            line = std::to_string(value);
+        text += line + "\n";
+    }
+    write_file(dir.file("PARAD.TXT"), text);
 }
 
 } // namespace testutil

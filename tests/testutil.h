@@ -5,7 +5,10 @@
 #include <functional>
 #include <string>
 
+#include <functional>
+
 #include "beef/run.h"
+#include "dairy/run.h"
 
 namespace testutil {
 
@@ -40,5 +43,14 @@ std::string example_dir(const std::string& name);
 // the program does up to the end of the coefficient stage (console output
 // and the results file are discarded).
 void load_example(kaldu::Run& run, const std::string& name);
+
+// The same for a dairy example set: PARAD.TXT and every input up to the end of the
+// coefficient stage; edit may change the scratch copy first. The label file stays open
+// at text 3 and the results file is a temporary file.
+void load_dairy_example(kalmi::Run& run, const std::string& name,
+                        const std::function<void(const ScratchDir&)>& edit = {});
+// Sets option k (1 .. 24) of PARAD.TXT in dir: the title, then each value on a line
+// of its own and its description on the next.
+void set_dairy_option(const ScratchDir& dir, int k, int value);
 
 } // namespace testutil
