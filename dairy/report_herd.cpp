@@ -4,7 +4,6 @@
 // carcass grids and of calving difficulty. The feeding tables follow.
 #include <cstdio>
 #include <initializer_list>
-#include <limits>
 
 #include "report.h"
 #include "report_rows.h"
@@ -103,11 +102,10 @@ template <class Value> void cycle_list(Run& run, Value value)
     }
 }
 
-// Cows pregnant per cow mated; a cycle without cows mated has no rate.
+// Cows pregnant per cow mated; a cycle without cows mated has no finite rate
+// and shows a dash.
 float conception(const Record& r, int i)
 {
-    if (r.cmat[i] == 0.0f)
-        return std::numeric_limits<float>::quiet_NaN();
     return r.cp[i] / r.cmat[i];
 }
 

@@ -5,6 +5,7 @@
 #include "input.h"
 #include "machine.h"
 #include "model_pass.h"
+#include "report.h"
 #include "weighting.h"
 
 namespace kalmi {
@@ -17,6 +18,7 @@ void run_stages(Run& run)
     model_loop(run, model_pass, variable_dump);
     gene_flow(run);
     weighting(run);
+    results_report(run);
     variable_dump(run);
 }
 

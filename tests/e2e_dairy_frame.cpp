@@ -89,12 +89,14 @@ TEST(DairyFrame, CompleteRunOfTheFrame)
     EXPECT_TRUE(starts_with(r.out, banner + prompt + "Reading data from PARAD.TXT\n")) << r.out;
     EXPECT_TRUE(ends_with(mask_time(r.out), closing_lines)) << r.out;
     std::string res = read_file(dir.file("res.txt"));
-    // Label text 1, the title, 24 echoed options ending with one newline, label text 2.
-    std::string paradecho = res.substr(res.find("Dairy herd, pure-bred"));
-    std::string::size_type last = paradecho.find("\nEconomic value of residual feed intake of cows (0 no, 1 yes):  0\n");
-    ASSERT_NE(last, std::string::npos) << res.substr(0, 3000);
-    EXPECT_GT(paradecho.find("2. Input data", last), last);
-    EXPECT_TRUE(starts_with(res, "KALMI: economic values")) << res.substr(0, 200);
+    // Label text 1, the title, the 24 echoed options each on a line of its own, label text 2.
+    EXPECT_TRUE(starts_with(res, "KALMI - bio-economic model of a dairy herd: results\n\nOptions of the run (PARAD.TXT):\n"
+                                 "Dairy herd, pure-bred Holstein type, about 8,500 kg milk per lactation\n"
+                                 "Cross-breeding with beef sires (0 no, 1 yes):  0\n"))
+        << res.substr(0, 400);
+    EXPECT_NE(res.find("\nEconomic value of residual feed intake of cows (0 no, 1 yes):  0\n\n\n\nRESULTS OF THE INPUT DATA\n"),
+              std::string::npos)
+        << res.substr(0, 3000);
 }
 
 TEST(DairyFrame, OptionChecksInTheirOrder)

@@ -1,0 +1,513 @@
+// Results report, second part: costs per head, difficult calvings, carcass
+// prices, revenues, discounted expressions, the totals and the profit per
+// cow and year, the warning on the reference trait for daily gain in
+// fattening, the marginal economic values in their pure-bred, cross-bred and
+// beef-system columns, the economic weights and the relative values. It ends
+// the report by closing the results file and then the label file.
+//
+// Every optional part consumes its label texts whether it is written or not,
+// so each section starts at a fixed text of the label file.
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "report.h"
+
+namespace kalmi {
+
+namespace {
+
+bool present(const Record& r, int k)
+{
+    return r.l1[k] > 1e-6;
+}
+
+// Categories from..to that hold animals, one row each.
+template <class Row> void category_rows(const Record& r, int from, int to, Row row)
+{
+    for (int k = from; k <= to; ++k)
+        if (present(r, k))
+            row(k);
+}
+
+// The three ranges of every per-category table: pure-bred young stock, the
+// cow states, the cross-bred young stock (none without cross-breeding).
+struct Range {
+    int from, to;
+};
+
+std::array<Range, 3> ranges(const Record& r)
+{
+    return {{{1, 24}, {25, r.CC}, {r.CC + 1, r.i4 - 1}}};
+}
+
+// Label texts 459-468: cost components per head of every category present,
+// then per cow and year.
+void costs_per_head(Run& run)
+{
+    const Record& r = run.r;
+    FILE* out = run.out;
+    auto row = [&](int k) {
+        std::fprintf(out, "\nCategory %3d", k);
+        put(out, " %8.1f", r.costvet[k]);
+        put(out, " %8.1f", r.costh[k]);
+        put(out, " %8.1f", r.costo[k]);
+        put(out, " %8.1f", r.costfix[k]);
+        put(out, " %8.1f", r.costf[k]);
+        put(out, " %9.1f", r.cost[k]);
+    };
+    copy_texts(run, 5);
+    for (const Range& range : ranges(r)) {
+        copy_texts(run, 1);
+        category_rows(r, range.from, range.to, row);
+    }
+    copy_texts(run, 1);
+    put(out, "\n             %8.1f", r.costvetc);
+    put(out, " %8.1f", r.costhc);
+    put(out, " %8.1f", r.costoc);
+    put(out, " %8.1f", r.costfixc);
+    put(out, " %8.1f", r.costfc);
+    put(out, " %9.1f", r.costc);
+    copy_texts(run, 1);
+}
+
+// Label texts 469-471: cost of difficult calvings per cow and cycle.
+void difficult_calvings(Run& run)
+{
+    copy_texts(run, 3);
+    put(run.out, "%8.1f", run.r.costdys);
+}
+
+// Carcass prices of fattened heifers (12), bulls (14) and castrates (17),
+// and in the pure-bred row the price of cows. A cell is a format with at most
+// one value; the layouts by the presence of bulls and castrates, the last
+// cell being the cow's, which the cross-bred row leaves out.
+enum PriceValue { Heifer, Bull, Castrate, Cow, NoValue };
+
+struct PriceCell {
+    const char* fmt;
+    PriceValue v;
+};
+
+struct PriceLayout {
+    PriceCell cells[4];
+    int n;
+};
+
+// [bulls present][castrates present]
+const PriceLayout price_layouts[2][2] = {
+    {
+        {{{"\n %10.1f", Heifer}, {"        -          -   ", NoValue}, {"%10.1f", Cow}}, 3},
+        {{{"\n %10.1f", Heifer}, {"        -   ", NoValue}, {"%10.1f", Castrate}, {" %10.1f", Cow}}, 4},
+    },
+    {
+        {{{"\n %10.1f", Heifer}, {" %10.1f", Bull}, {"        -   ", NoValue}, {"%10.1f", Cow}}, 4},
+        {{{"\n %10.1f", Heifer}, {" %10.1f", Bull}, {" %10.1f", Castrate}, {" %10.1f", Cow}}, 4},
+    },
+};
+
+// One price row of breed group g (category k of the group at CC*g + k).
+void price_row(Run& run, int g)
+{
+    const Record& r = run.r;
+    int base = r.CC * g;
+    const PriceLayout& layout = price_layouts[present(r, base + 14)][present(r, base + 17)];
+    const float values[4] = {r.pr[base + 12], r.pr[base + 14], r.pr[base + 17], r.pr[30]};
+    int n = g == 0 ? layout.n : layout.n - 1;
+    for (int i = 0; i < n; ++i) {
+        const PriceCell& c = layout.cells[i];
+        if (c.v == NoValue)
+            std::fputs(c.fmt, run.out);
+        else
+            put(run.out, c.fmt, values[c.v]);
+    }
+}
+
+// Label texts 472-475: the price rows of the pure-bred and the cross-bred group.
+void prices(Run& run)
+{
+    copy_texts(run, 4);
+    price_row(run, 0);
+    if (run.r.cb == 1)
+        price_row(run, 1);
+}
+
+// Label texts 476-479: revenue per head, then the cows' revenues per cow and year.
+void revenues(Run& run)
+{
+    const Record& r = run.r;
+    FILE* out = run.out;
+    auto row = [&](int k) {
+        std::fprintf(out, "\n  Category %3d", k);
+        put(out, " %15.1f", r.rev[k]);
+    };
+    copy_texts(run, 1);
+    const std::array<Range, 3> all = ranges(r);
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (i > 0)
+            std::fputc('\n', out);
+        category_rows(r, all[i].from, all[i].to, row);
+    }
+    copy_texts(run, 1);
+    put(out, "%10.1f", r.revc);
+    copy_texts(run, 1);
+    put(out, "%10.1f", r.revmilkc);
+    copy_texts(run, 1);
+    put(out, "%10.1f", r.revcullc);
+}
+
+// Label texts 480-482: discounted expressions of revenues and costs per category.
+void discounted_expressions(Run& run)
+{
+    const Record& r = run.r;
+    FILE* out = run.out;
+    auto row = [&](int k) {
+        std::fprintf(out, "\n  Category %3d", k);
+        put(out, " %15.5f", r.NDEr[k]);
+        put(out, " %15.5f", r.NDEc[k]);
+    };
+    copy_texts(run, 2);
+    for (const Range& range : ranges(r)) {
+        category_rows(r, range.from, range.to, row);
+        std::fputc('\n', out);
+    }
+    copy_texts(run, 1);
+    put(out, "%8.3f", r.NDEdys);
+}
+
+// Label texts 483-491: revenues, subsidies, costs and profit per cow and year.
+void totals(Run& run)
+{
+    const Record& r = run.r;
+    const float values[6] = {r.Trev, r.dot, r.Tcost, r.Tprof, r.profitabd, r.profitab};
+    for (int i = 0; i < 6; ++i) {
+        copy_texts(run, i == 0 ? 3 : 1);
+        put(run.out, "%10.1f", values[i]);
+    }
+    copy_texts(run, 1);
+}
+
+// A breed group that fattens no heifers has the daily gain of its fattened
+// bulls, or failing bulls of its castrates, as its reference trait for daily
+// gain in fattening; a box says so. No label text.
+void warning_box(Run& run, int g)
+{
+    const Record& r = run.r;
+    if (!(r.pff[g] == 0 && (r.pbf[g] == 1 || r.cast[g] == 1)))
+        return;
+    FILE* out = run.out;
+    std::fputs("\n\n********************************************************\n", out);
+    std::fputs("* W a r n i n g !                                      *\n", out);
+    std::fputs("* Because there are no ", out);
+    std::fputs(g == 0 ? "pure-bred heifers in fattening  *\n" : "cross-bred heifers in fattening *\n", out);
+    std::fputs(g == 0 ? "* the reference trait for daily gain of pure-bred      *\n"
+                      : "* the reference trait for daily gain of cross-bred     *\n",
+               out);
+    std::fputs("* animals in fattening was changed.                    *\n", out);
+    std::fputs(g == 0 ? "* The reference trait is now daily gain of pure-bred   *\n"
+                      : "* The reference trait is now daily gain of cross-bred  *\n",
+               out);
+    std::fputs(r.pbf[g] == 1 ? "* bulls in fattening.                                  *\n"
+                             : "* castrates in fattening.                              *\n",
+               out);
+    std::fputs("********************************************************\n\n", out);
+}
+
+void warning_boxes(Run& run)
+{
+    const Record& r = run.r;
+    warning_box(run, 0);
+    if (r.cb == 1 && r.cast[1] + r.pbf[1] + r.pff[1] > 0)
+        warning_box(run, 1);
+}
+
+// The traits of the per-trait tables: every trait but the partial traits of
+// the summary traits has one label text in each table. A trait of status 2
+// has its text copied and its row written when shown(t) holds, and skipped
+// otherwise; any other status skips the text. So each table consumes the
+// same texts whatever the statuses are.
+bool partial(int t)
+{
+    return (t >= 14 && t <= 17) || (t >= 19 && t <= 22) || t == 24 || t == 25;
+}
+
+template <class Shown, class Write> void trait_rows(Run& run, Shown shown, Write write)
+{
+    for (int t = 1; t <= 47; ++t) {
+        if (partial(t))
+            continue;
+        if (run.r.to[t] == 2 && shown(t)) {
+            copy_texts(run, 1);
+            write(t);
+        } else {
+            skip_texts(run, 1);
+        }
+    }
+}
+
+// Row forms of the marginal economic values: cells of the pure-bred (0),
+// cross-bred (1) and beef-system (2) columns, a dash for the others.
+struct EwCell {
+    const char* fmt;
+    int col; // -1: the text alone
+};
+
+struct EwForm {
+    EwCell cells[3];
+    int n;
+};
+
+// The form names show the cells: p pure-bred, c cross-bred, b beef system, x a dash.
+enum FormId { NoRow, Pxx, Pxb, Pcb, Xxb, Pcx, Xcb, Xcx };
+
+const EwForm ew_forms[] = {
+    /* NoRow */ {{}, 0},
+    /* pxx */ {{{"\n%12.4f", 0}, {"        -            -", -1}}, 2},
+    /* pxb */ {{{"\n%12.4f", 0}, {"        -     ", -1}, {"%12.4f", 2}}, 3},
+    /* pcb */ {{{"\n%12.4f", 0}, {" %12.4f", 1}, {" %12.4f", 2}}, 3},
+    /* xxb */ {{{"\n       -            -     ", -1}, {"%12.4f", 2}}, 2},
+    /* pcx */ {{{"\n%12.4f", 0}, {" %12.4f", 1}, {"        -", -1}}, 3},
+    /* xcb */ {{{"\n       -     ", -1}, {"%12.4f", 1}, {" %12.4f", 2}}, 3},
+    /* xcx */ {{{"\n       -     ", -1}, {"%12.4f", 1}, {"        -", -1}}, 3},
+};
+
+// The form of each kind of trait under the options: columns are ewopt 0;
+// ewopt 2 with utifemcr 3; ewopt 2 otherwise; ewopt 1 with utifemcr 3;
+// ewopt 1 otherwise.
+enum TraitKind { BothGroups, HeiferRfi, BeefOnly, PureAndBeef, NoBeef, PureOnly };
+
+const FormId form_table[6][5] = {
+    /* 1-5, 9, 10, 18, 23, 44 */ {Pxx, Pcb, Pcx, Xcb, Xcx},
+    /* 43 */ {Pxx, Pcb, Pxx, Xcb, Xcx},
+    /* 6-8, 26-28, 47 */ {Pxx, Xxb, Pcx, Xxb, NoRow},
+    /* 11-13, 29, 45 */ {Pxx, Pxb, Pxx, Xxb, NoRow},
+    /* 30, 42 */ {Pxx, Pcx, Pcx, Xcx, Xcx},
+    /* 31-41, 46 */ {Pxx, Pxx, Pxx, NoRow, NoRow},
+};
+
+TraitKind trait_kind(int t)
+{
+    switch (t) {
+    case 43:
+        return HeiferRfi;
+    case 6: case 7: case 8: case 26: case 27: case 28: case 47:
+        return BeefOnly;
+    case 11: case 12: case 13: case 29: case 45:
+        return PureAndBeef;
+    case 30: case 42:
+        return NoBeef;
+    default:
+        return (t >= 31 && t <= 41) || t == 46 ? PureOnly : BothGroups;
+    }
+}
+
+// Column of form_table for the options; -1 for an ewopt the model does not know.
+int option_column(const Record& r)
+{
+    bool beef = r.utifemcr == 3;
+    switch (r.ewopt) {
+    case 0:
+        return 0;
+    case 2:
+        return beef ? 1 : 2;
+    case 1:
+        return beef ? 3 : 4;
+    default:
+        return -1;
+    }
+}
+
+void ew_row(Run& run, int t)
+{
+    int col = option_column(run.r);
+    if (col < 0)
+        return;
+    const EwForm& form = ew_forms[form_table[trait_kind(t)][col]];
+    for (int i = 0; i < form.n; ++i) {
+        const EwCell& c = form.cells[i];
+        if (c.col < 0)
+            std::fputs(c.fmt, run.out);
+        else
+            put(run.out, c.fmt, run.r.ew[t][c.col]);
+    }
+}
+
+// Label texts 492-530: marginal economic values.
+void marginal_values(Run& run)
+{
+    const Record& r = run.r;
+    if (r.ewopt == 0) {
+        copy_texts(run, 1);
+        skip_texts(run, 1);
+    } else {
+        skip_texts(run, 1);
+        copy_texts(run, 1);
+    }
+    auto shown = [&](int t) {
+        double p = std::fabs(r.ew[t][0]), c = std::fabs(r.ew[t][1]), b = std::fabs(r.ew[t][2]);
+        return (r.ewopt == 1 ? c + b : p + c + b) > 1e-6;
+    };
+    trait_rows(run, shown, [&](int t) { ew_row(run, t); });
+}
+
+bool nonzero(float v)
+{
+    return std::fabs(v) > 1e-6;
+}
+
+bool both_below(const Record& r, int t)
+{
+    return std::fabs(r.ew_d[t]) < 1e-6 && std::fabs(r.ew_m[t]) < 1e-6;
+}
+
+// Label texts 531-568: economic weights of the direct and the maternal component.
+void economic_weights(Run& run)
+{
+    const Record& r = run.r;
+    FILE* out = run.out;
+    bool maternal_column = r.ewopt != 1 || r.utifemcr == 3;
+    copy_texts(run, 1);
+    trait_rows(
+        run, [&](int t) { return !both_below(r, t); },
+        [&](int t) {
+            bool maternal = nonzero(r.ew_m[t]) && maternal_column;
+            if (r.tt[t] == 0) {
+                put(out, "\n%12.4f         -", r.ew_d[t]);
+            } else if (r.tt[t] == 1) {
+                if (maternal)
+                    put(out, "\n      -      %12.4f", r.ew_m[t]);
+            } else if (r.tt[t] == 2) {
+                if (maternal) {
+                    put(out, "\n%12.4f", r.ew_d[t]);
+                    put(out, " %12.4f", r.ew_m[t]);
+                } else {
+                    put(out, "\n%12.4f         -", r.ew_d[t]);
+                }
+            }
+        });
+}
+
+// Rows of the relative values: both components, the direct one, the maternal one.
+void both_cells(FILE* out, float d, float m)
+{
+    put(out, "                                      %10.3f", d);
+    put(out, "       %10.3f\n", m);
+}
+
+void direct_cell(FILE* out, float d)
+{
+    put(out, "                                      %10.3f             -\n", d);
+}
+
+void maternal_cell(FILE* out, float m)
+{
+    put(out, "                                            -          %10.3f\n", m);
+}
+
+// Label texts 569-608: relative values within the direct and within the
+// maternal component, with a deviation per component (gstd 2).
+void relative_within(Run& run)
+{
+    const Record& r = run.r;
+    FILE* out = run.out;
+    if (r.gstd != 2) {
+        skip_texts(run, 40);
+        return;
+    }
+    bool maternal = r.ewsum_m > 1e-6;
+    copy_texts(run, 1);
+    trait_rows(
+        run, [&](int t) { return !((r.tt[t] == 1 && r.ewsum_m < 1e-6) || both_below(r, t)); },
+        [&](int t) {
+            if (!(nonzero(r.ew_d[t]) || nonzero(r.ew_m[t])))
+                return;
+            if (r.tt[t] == 2 && maternal)
+                both_cells(out, r.ewr_dd[t], r.ewr_mm[t]);
+            else if (r.tt[t] == 0 || (r.tt[t] == 2 && r.ewsum_m < 1e-6))
+                direct_cell(out, r.ewr_dd[t]);
+            else if (r.tt[t] == 1 && maternal)
+                maternal_cell(out, r.ewr_mm[t]);
+        });
+    if (maternal) {
+        copy_texts(run, 1);
+        skip_texts(run, 1);
+    } else {
+        skip_texts(run, 1);
+        copy_texts(run, 1);
+    }
+}
+
+// Label texts 609-648: relative values among all components and the share of
+// each component, when there are maternal weights (gstd 2).
+void relative_of_all(Run& run)
+{
+    const Record& r = run.r;
+    FILE* out = run.out;
+    if (!(r.gstd == 2 && r.ewsum_m > 1e-6)) {
+        skip_texts(run, 40);
+        return;
+    }
+    copy_texts(run, 1);
+    trait_rows(
+        run, [](int) { return true; },
+        [&](int t) {
+            if (r.tt[t] == 2)
+                both_cells(out, r.ewr_da[t], r.ewr_ma[t]);
+            else if (r.tt[t] == 0)
+                direct_cell(out, r.ewr_da[t]);
+            else if (r.tt[t] == 1)
+                maternal_cell(out, r.ewr_ma[t]);
+        });
+    // Shares of the two components in per cent; a sum of 0 has no shares and
+    // leaves dashes.
+    float share_d = std::numeric_limits<float>::quiet_NaN(), share_m = share_d;
+    if (r.ewsum != 0.0f) {
+        share_d = 100.0f * r.ewsum_d / r.ewsum;
+        share_m = 100.0f * r.ewsum_m / r.ewsum;
+    }
+    copy_texts(run, 1);
+    put(out, "                                   %10.3f", share_d);
+    put(out, "       %10.3f", share_m);
+    copy_texts(run, 1);
+}
+
+// Label texts 649-687: relative values with one deviation per trait (gstd 3).
+void relative_per_trait(Run& run)
+{
+    const Record& r = run.r;
+    if (!(r.gstd == 3 && (r.cb == 0 || (r.cb == 1 && r.utifemcr != 3)))) {
+        skip_texts(run, 39);
+        return;
+    }
+    copy_texts(run, 1);
+    trait_rows(
+        run, [&](int t) { return r.ewr_dd[t] > 1e-6; },
+        [&](int t) { put(run.out, "                                        %7.3f", r.ewr_dd[t]); });
+    copy_texts(run, 1);
+}
+
+} // namespace
+
+void report_economics(Run& run)
+{
+    costs_per_head(run);
+    difficult_calvings(run);
+    prices(run);
+    revenues(run);
+    discounted_expressions(run);
+    totals(run);
+    warning_boxes(run);
+    marginal_values(run);
+    economic_weights(run);
+    relative_within(run);
+    relative_of_all(run);
+    relative_per_trait(run);
+    // Closing text 688; then the results file and the label file are done.
+    copy_texts(run, 1);
+    std::fclose(run.out);
+    run.out = nullptr;
+    common::close_input(run.lab);
+}
+
+} // namespace kalmi

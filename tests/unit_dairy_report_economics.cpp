@@ -1,0 +1,576 @@
+// The costs, revenues, profit and economic-value part of the dairy results
+// report, run in-process on a hand-filled record with a label file of
+// exactly 688 texts, each its own number "<N>", written back to back: what
+// follows a copied text up to the next one is exactly what the report wrote
+// behind it, and a report that read past text 688 would stop.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "dairy/report.h"
+#include "dairy/stages.h"
+#include "testutil.h"
+
+using namespace kalmi;
+
+namespace {
+
+// Traits with a label text in each per-trait table, in table order.
+const std::vector<int> table_traits = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 18, 23, 26, 27, 28, 29,
+                                       30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47};
+
+// Label text of trait t in the table whose first trait text is first.
+int text_of(int first, int t)
+{
+    for (size_t i = 0; i < table_traits.size(); ++i)
+        if (table_traits[i] == t)
+            return first + static_cast<int>(i);
+    return -1;
+}
+
+struct Fattening {
+    int pff, pbf, cast; // heifers, bulls, castrates fattened
+};
+
+struct Options {
+    int cb = 1;
+    int ewopt = 2;
+    int utifemcr = 1;
+    int gstd = 1;
+    int LL = 4;
+    Fattening fat[2] = {{1, 1, 1}, {1, 1, 1}};
+    bool maternal = true; // maternal weights exist (ewsum_m above 1e-6)
+};
+
+// A herd with every category present that the options allow, trait statuses
+// of a typical trait choice, and a non-zero value everywhere else.
+std::unique_ptr<Run> herd(const Options& o = {})
+{
+    auto run = std::make_unique<Run>();
+    Record& r = run->r;
+    init_record(r);
+    r.cb = o.cb;
+    r.ewopt = o.ewopt;
+    r.utifemcr = o.utifemcr;
+    r.gstd = o.gstd;
+    r.LL = o.LL;
+    r.TT = 6 * o.LL - 2;
+    r.CC = r.TT + 24;
+    r.CT = r.TT + 48;
+    r.i4 = o.cb == 1 ? r.CT + 1 : r.CC + 1;
+    for (int g = 0; g < 2; ++g) {
+        r.pff[g] = o.fat[g].pff;
+        r.pbf[g] = o.fat[g].pbf;
+        r.cast[g] = o.fat[g].cast;
+        r.paf[g] = o.fat[g].pff + o.fat[g].pbf + o.fat[g].cast > 0 ? 1 : 0;
+    }
+
+    for (int t : {14, 15, 16, 17, 19, 20, 21, 22, 24, 25})
+        r.to[t] = 0;
+    for (int t : {26, 27, 28, 29, 33, 35, 40, 41, 47})
+        r.to[t] = 1;
+
+    for (int k = 1; k < r.i4; ++k) {
+        r.l1[k] = 0.05f;
+        r.costvet[k] = 1.0f * k, r.costh[k] = 2.0f * k, r.costo[k] = 3.0f * k;
+        r.costfix[k] = 4.0f * k, r.costf[k] = 5.0f * k, r.cost[k] = 15.0f * k;
+        r.rev[k] = 100.0f + k;
+        r.NDEr[k] = 0.01f * k, r.NDEc[k] = 0.02f * k;
+    }
+    for (int g = 0; g < 2; ++g) {
+        int b = r.CC * g;
+        for (int k : {11, 20, 21})
+            r.l1[b + k] = 0.0f;
+        if (!o.fat[g].pff)
+            r.l1[b + 6] = r.l1[b + 12] = r.l1[b + 13] = 0.0f;
+        if (!o.fat[g].pbf)
+            r.l1[b + 4] = r.l1[b + 14] = r.l1[b + 15] = 0.0f;
+        if (!o.fat[g].cast)
+            r.l1[b + 5] = r.l1[b + 16] = r.l1[b + 17] = 0.0f;
+    }
+    r.costvetc = 11.4f, r.costhc = 22.3f, r.costoc = 33.2f, r.costfixc = 44.1f, r.costfc = 555.6f;
+    r.costc = 666.7f, r.costdys = 12.3f;
+    r.pr[12] = 3.8f, r.pr[14] = 4.3f, r.pr[17] = 3.9f, r.pr[30] = 2.9f;
+    r.pr[r.CC + 12] = 3.6f, r.pr[r.CC + 14] = 4.4f, r.pr[r.CC + 17] = 4.1f;
+    r.revc = 3456.7f, r.revmilkc = 3100.2f, r.revcullc = 356.5f, r.NDEdys = 1.0f;
+    r.Trev = 4321.5f, r.dot = 210.4f, r.Tcost = 3987.6f, r.Tprof = 544.3f;
+    r.profitabd = 13.7f, r.profitab = 8.4f;
+
+    for (int t = 1; t <= 47; ++t) {
+        for (int c = 0; c < 3; ++c)
+            r.ew[t][c] = 0.5f * t + c + 0.25f;
+        r.ew_d[t] = r.tt[t] == 1 ? 0.0f : 2.0f * t;
+        r.ew_m[t] = r.tt[t] == 0 || !o.maternal ? 0.0f : 3.0f * t;
+        r.ewr_dd[t] = r.ewr_da[t] = 0.5f * t;
+        r.ewr_mm[t] = r.ewr_ma[t] = 0.25f * t;
+    }
+    r.ewsum_d = 30.0f;
+    r.ewsum_m = o.maternal ? 10.0f : 0.0f;
+    r.ewsum = r.ewsum_d + r.ewsum_m;
+    return run;
+}
+
+// A label file of exactly 688 texts, each its own number.
+std::string numbered_labels()
+{
+    std::string labels;
+    for (int n = 1; n <= 688; ++n)
+        labels += "\"<" + std::to_string(n) + ">\"";
+    return labels;
+}
+
+struct Report {
+    std::vector<int> copied;          // label texts written, in order
+    std::map<int, std::string> after; // what stands behind each of them
+    std::string text;                 // the whole part of the results file
+    int consumed = 0;                 // label texts consumed, from the start of the file
+    bool files_closed = false;
+};
+
+// Runs the report part with the label file standing at text 459.
+Report report(Run& run)
+{
+    testutil::ScratchDir dir;
+    testutil::write_file(dir.file("TEXTD_OUT.TXT"), numbered_labels());
+    run.lab = common::open_input(dir.file("TEXTD_OUT.TXT"), "label text");
+    for (int i = 0; i < 458; ++i)
+        common::outputr(run.lab);
+    std::string results = dir.file("results.txt");
+    run.out = std::fopen(results.c_str(), "w");
+
+    report_economics(run);
+
+    Report rep;
+    rep.consumed = run.lab.done;
+    rep.files_closed = run.out == nullptr && run.lab.fp == nullptr;
+    rep.text = testutil::read_file(results);
+    std::regex label("<(\\d+)>");
+    for (auto it = std::sregex_iterator(rep.text.begin(), rep.text.end(), label); it != std::sregex_iterator();
+         ++it) {
+        auto next = std::next(it);
+        size_t from = it->position() + it->length();
+        size_t to = next == std::sregex_iterator() ? rep.text.size() : next->position();
+        int n = std::stoi((*it)[1]);
+        rep.copied.push_back(n);
+        rep.after[n] = rep.text.substr(from, to - from);
+    }
+    return rep;
+}
+
+bool copied(const Report& rep, int n)
+{
+    return rep.after.count(n) > 0;
+}
+
+int copied_in(const Report& rep, int from, int to)
+{
+    int n = 0;
+    for (int c : rep.copied)
+        n += c >= from && c <= to;
+    return n;
+}
+
+// What a complete format of the report writes with its values.
+template <class... A> std::string fmt(const char* f, A... a)
+{
+    char buf[256];
+    std::snprintf(buf, sizeof buf, f, a...);
+    return buf;
+}
+
+} // namespace
+
+TEST(DairyReportEconomics, EveryLayoutConsumesTexts459To688InOrder)
+{
+    const Fattening all = {1, 1, 1}, none = {0, 0, 0}, bulls = {0, 1, 0};
+    for (int cb : {0, 1})
+        for (int ewopt : {0, 1, 2})
+            for (int utifemcr : {1, 2, 3, 4})
+                for (int gstd : {1, 2, 3})
+                    for (int LL : {4, 15})
+                        for (bool maternal : {true, false})
+                            for (Fattening f : {all, none, bulls}) {
+                                Options o;
+                                o.cb = cb, o.ewopt = ewopt, o.utifemcr = utifemcr, o.gstd = gstd, o.LL = LL;
+                                o.maternal = maternal;
+                                o.fat[0] = o.fat[1] = f;
+                                SCOPED_TRACE("cb " + std::to_string(cb) + ", ewopt " + std::to_string(ewopt) +
+                                             ", utifemcr " + std::to_string(utifemcr) + ", gstd " +
+                                             std::to_string(gstd) + ", LL " + std::to_string(LL) +
+                                             (maternal ? ", maternal" : ", no maternal") + ", fattening " +
+                                             std::to_string(f.pff) + std::to_string(f.pbf) + std::to_string(f.cast));
+                                auto run = herd(o);
+                                Report rep = report(*run);
+
+                                EXPECT_EQ(rep.consumed, 688);
+                                EXPECT_TRUE(rep.files_closed);
+                                ASSERT_FALSE(rep.copied.empty());
+                                EXPECT_EQ(rep.copied.front(), 459);
+                                EXPECT_EQ(rep.copied.back(), 688);
+                                EXPECT_EQ(rep.after[688], "");
+                                for (size_t i = 1; i < rep.copied.size(); ++i)
+                                    ASSERT_LT(rep.copied[i - 1], rep.copied[i]);
+                                // sections 16 to 21 are always written whole
+                                EXPECT_EQ(copied_in(rep, 459, 491), 33);
+                                EXPECT_EQ(copied(rep, 492), ewopt == 0);
+                                EXPECT_EQ(copied(rep, 493), ewopt != 0);
+                                EXPECT_TRUE(copied(rep, 531));
+                                EXPECT_EQ(copied_in(rep, 569, 608) > 0, gstd == 2);
+                                EXPECT_EQ(copied(rep, 607), gstd == 2 && maternal);
+                                EXPECT_EQ(copied(rep, 608), gstd == 2 && !maternal);
+                                EXPECT_EQ(copied_in(rep, 609, 648), gstd == 2 && maternal ? 1 + 28 + 2 : 0);
+                                bool per_trait = gstd == 3 && (cb == 0 || utifemcr != 3);
+                                EXPECT_EQ(copied(rep, 649), per_trait);
+                                EXPECT_EQ(copied(rep, 687), per_trait);
+                                // a trait of status 1 never shows in any table
+                                for (int first : {494, 532, 570, 610, 650})
+                                    for (int t : {26, 29, 33, 40, 47})
+                                        EXPECT_FALSE(copied(rep, text_of(first, t))) << "trait " << t;
+                            }
+}
+
+TEST(DairyReportEconomics, CostRowsOfTheThreeRangesAndThePerCowRow)
+{
+    Options pure;
+    pure.cb = 0;
+    pure.ewopt = 0;
+    auto run = herd(pure);
+    run->r.l1[7] = 0.0f; // absent: no row
+    Report rep = report(*run);
+    const std::string young = rep.after[464];
+    EXPECT_EQ(young.find("\nCategory   7"), std::string::npos);
+    EXPECT_NE(young.find(fmt("\nCategory %3d %8.1f %8.1f %8.1f %8.1f %8.1f %9.1f", 22, 22.0, 44.0, 66.0, 88.0, 110.0,
+                             330.0)),
+              std::string::npos);
+    EXPECT_EQ(young.substr(0, 14), "\nCategory   1 ");
+    EXPECT_NE(young.find("\nCategory  24 "), std::string::npos);
+    EXPECT_EQ(rep.after[465].substr(0, 14), "\nCategory  25 ");
+    EXPECT_NE(rep.after[465].find("\nCategory  46 "), std::string::npos);
+    EXPECT_EQ(rep.after[466], "") << "no cross-bred rows in a pure-bred herd";
+    EXPECT_EQ(rep.after[467], "\n                 11.4     22.3     33.2     44.1    555.6     666.7");
+    EXPECT_EQ(rep.after[471], "    12.3");
+
+    Options fifteen;
+    fifteen.LL = 15;
+    auto cross = herd(fifteen);
+    Report repc = report(*cross);
+    EXPECT_NE(repc.after[465].find("\nCategory 112 "), std::string::npos);
+    EXPECT_EQ(repc.after[466].substr(0, 14), "\nCategory 113 ");
+    EXPECT_NE(repc.after[466].find("\nCategory 136 "), std::string::npos);
+    EXPECT_EQ(repc.after[466].find("\nCategory 133 "), std::string::npos) << "cross-bred category 21 is empty";
+}
+
+TEST(DairyReportEconomics, PriceRowsByThePresenceOfBullsAndCastrates)
+{
+    struct Case {
+        bool bulls, castrates;
+        std::string pure, cross;
+    };
+    const Case cases[] = {
+        {true, true, fmt("\n %10.1f %10.1f %10.1f %10.1f", 3.8, 4.3, 3.9, 2.9),
+         fmt("\n %10.1f %10.1f %10.1f", 3.6, 4.4, 4.1)},
+        {true, false, fmt("\n %10.1f %10.1f        -   %10.1f", 3.8, 4.3, 2.9),
+         fmt("\n %10.1f %10.1f        -   ", 3.6, 4.4)},
+        {false, true, fmt("\n %10.1f        -   %10.1f %10.1f", 3.8, 3.9, 2.9),
+         fmt("\n %10.1f        -   %10.1f", 3.6, 4.1)},
+        {false, false, fmt("\n %10.1f        -          -   %10.1f", 3.8, 2.9),
+         fmt("\n %10.1f        -          -   ", 3.6)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.bulls ? "bulls" : "no bulls") + (c.castrates ? ", castrates" : ", no castrates"));
+        for (int cb : {0, 1}) {
+            auto run = herd();
+            Record& r = run->r;
+            r.cb = cb;
+            r.i4 = cb == 1 ? r.CT + 1 : r.CC + 1;
+            for (int g = 0; g < 2; ++g) {
+                r.l1[r.CC * g + 14] = c.bulls ? 0.05f : 1e-6f;
+                r.l1[r.CC * g + 17] = c.castrates ? 0.05f : 0.0f;
+            }
+            Report rep = report(*run);
+            EXPECT_EQ(rep.after[475], cb == 1 ? c.pure + c.cross : c.pure);
+        }
+    }
+    // The line "no bulls, castrates" in its literal spacing.
+    EXPECT_EQ(cases[2].pure, "\n        3.8        -          3.9        2.9");
+}
+
+TEST(DairyReportEconomics, RevenuesExpressionsAndTotalsStandBehindTheirTexts)
+{
+    Options o;
+    o.cb = 0;
+    auto run = herd(o);
+    Record& r = run->r;
+    for (int k = 1; k <= r.CC; ++k)
+        if (k != 1 && k != 25 && k != r.CC)
+            r.l1[k] = 0.0f;
+    Report rep = report(*run);
+    // one row per range, a line break between the ranges
+    EXPECT_EQ(rep.after[476], fmt("\n  Category %3d %15.1f", 1, 101.0) + "\n" + fmt("\n  Category %3d %15.1f", 25, 125.0) +
+                                  fmt("\n  Category %3d %15.1f", 46, 146.0) + "\n");
+    EXPECT_EQ(rep.after[477], "    3456.7");
+    EXPECT_EQ(rep.after[478], "    3100.2");
+    EXPECT_EQ(rep.after[479], "     356.5");
+    // each range followed by a line break
+    EXPECT_EQ(rep.after[481], fmt("\n  Category %3d %15.5f %15.5f", 1, 0.01f, 0.02f) + "\n" +
+                                  fmt("\n  Category %3d %15.5f %15.5f", 25, 0.25f, 0.5f) +
+                                  fmt("\n  Category %3d %15.5f %15.5f", 46, 0.46f, 0.92f) + "\n\n");
+    EXPECT_EQ(rep.after[482], "   1.000");
+    const std::map<int, std::string> totals = {{485, "    4321.5"}, {486, "     210.4"}, {487, "    3987.6"},
+                                               {488, "     544.3"}, {489, "      13.7"}, {490, "       8.4"},
+                                               {491, ""}};
+    for (const auto& [n, v] : totals)
+        EXPECT_EQ(rep.after[n], v) << "text " << n;
+}
+
+TEST(DairyReportEconomics, ARatioWithoutDivisorShowsADash)
+{
+    auto run = herd();
+    run->r.profitab = std::numeric_limits<float>::infinity();
+    run->r.profitabd = std::numeric_limits<float>::quiet_NaN();
+    run->r.gstd = 2;
+    run->r.ewsum = 0.0f; // shares of a zero sum
+    Report rep = report(*run);
+    EXPECT_EQ(rep.after[489], "         -");
+    EXPECT_EQ(rep.after[490], "         -");
+    EXPECT_EQ(rep.after[647], std::string(35, ' ') + "         -" + std::string(7, ' ') + "         -");
+}
+
+TEST(DairyReportEconomics, WarningBoxOnTheReferenceTraitForDailyGain)
+{
+    const std::string top = "\n\n********************************************************\n"
+                            "* W a r n i n g !                                      *\n";
+    const std::string bottom = "********************************************************\n\n";
+    auto box = [&](int g, bool bulls) {
+        std::string s = top;
+        s += g == 0 ? "* Because there are no pure-bred heifers in fattening  *\n"
+                      "* the reference trait for daily gain of pure-bred      *\n"
+                      "* animals in fattening was changed.                    *\n"
+                      "* The reference trait is now daily gain of pure-bred   *\n"
+                    : "* Because there are no cross-bred heifers in fattening *\n"
+                      "* the reference trait for daily gain of cross-bred     *\n"
+                      "* animals in fattening was changed.                    *\n"
+                      "* The reference trait is now daily gain of cross-bred  *\n";
+        s += bulls ? "* bulls in fattening.                                  *\n"
+                   : "* castrates in fattening.                              *\n";
+        return s + bottom;
+    };
+    struct Case {
+        int cb;
+        Fattening f0, f1;
+        std::string boxes;
+    };
+    const Case cases[] = {
+        {0, {0, 1, 1}, {1, 1, 1}, box(0, true)},
+        {0, {0, 0, 1}, {0, 1, 0}, box(0, false)}, // no group 1 without cross-breeding
+        {0, {1, 1, 1}, {0, 1, 1}, ""},
+        {1, {1, 0, 0}, {0, 1, 0}, box(1, true)},
+        {1, {0, 1, 0}, {0, 0, 1}, box(0, true) + box(1, false)},
+        {1, {0, 0, 0}, {0, 0, 0}, ""},
+    };
+    for (const Case& c : cases) {
+        Options o;
+        o.cb = c.cb;
+        o.fat[0] = c.f0, o.fat[1] = c.f1;
+        auto run = herd(o);
+        Report rep = report(*run);
+        EXPECT_EQ(rep.after[491], c.boxes);
+    }
+    for (int g : {0, 1})
+        for (bool bulls : {true, false}) {
+            std::string s = box(g, bulls).substr(2);
+            for (size_t p = 0, e; (e = s.find('\n', p)) != std::string::npos && e > p; p = e + 1)
+                EXPECT_EQ(e - p, 56u) << s.substr(p, e - p);
+        }
+}
+
+TEST(DairyReportEconomics, MarginalValuesInTheirRowForms)
+{
+    // ew[t] = {1.5, 2.25, -3.125} for the trait under test
+    const double p = 1.5, c = 2.25, b = -3.125;
+    const std::string pxx = fmt("\n%12.4f        -            -", p), pxb = fmt("\n%12.4f        -     %12.4f", p, b),
+                      pcb = fmt("\n%12.4f %12.4f %12.4f", p, c, b), xxb = fmt("\n       -            -     %12.4f", b),
+                      pcx = fmt("\n%12.4f %12.4f        -", p, c), xcb = fmt("\n       -     %12.4f %12.4f", c, b),
+                      xcx = fmt("\n       -     %12.4f        -", c);
+    EXPECT_EQ(pcb, "\n      1.5000       2.2500      -3.1250");
+    EXPECT_EQ(xcx, "\n       -           2.2500        -");
+    struct Case {
+        std::vector<int> traits;
+        std::string forms[5]; // ewopt 0; 2 with utifemcr 3; 2 other; 1 with utifemcr 3; 1 other
+    };
+    const Case cases[] = {
+        {{1, 2, 3, 4, 5, 9, 10, 18, 23, 44}, {pxx, pcb, pcx, xcb, xcx}},
+        {{43}, {pxx, pcb, pxx, xcb, xcx}},
+        {{6, 7, 8, 26, 27, 28, 47}, {pxx, xxb, pcx, xxb, ""}},
+        {{11, 12, 13, 29, 45}, {pxx, pxb, pxx, xxb, ""}},
+        {{30, 42}, {pxx, pcx, pcx, xcx, xcx}},
+        {{31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 46}, {pxx, pxx, pxx, "", ""}},
+    };
+    const int ewopts[5] = {0, 2, 2, 1, 1}, utifemcrs[5] = {3, 3, 1, 3, 4};
+    for (const Case& k : cases)
+        for (int t : k.traits)
+            for (int col = 0; col < 5; ++col) {
+                Options o;
+                o.ewopt = ewopts[col], o.utifemcr = utifemcrs[col];
+                auto run = herd(o);
+                Record& r = run->r;
+                r.to[t] = 2;
+                r.ew[t][0] = 1.5f, r.ew[t][1] = 2.25f, r.ew[t][2] = -3.125f;
+                Report rep = report(*run);
+                int n = text_of(494, t);
+                ASSERT_TRUE(copied(rep, n)) << "trait " << t;
+                EXPECT_EQ(rep.after[n], k.forms[col]) << "trait " << t << ", ewopt " << o.ewopt << ", utifemcr "
+                                                      << o.utifemcr;
+            }
+}
+
+TEST(DairyReportEconomics, PresenceOfATraitFollowsTheColumnsTheOptionsFill)
+{
+    // Only a pure-bred value: absent with ewopt 1, present otherwise.
+    for (int ewopt : {0, 1, 2}) {
+        Options o;
+        o.ewopt = ewopt;
+        auto run = herd(o);
+        Record& r = run->r;
+        r.ew[4][0] = 5.0f, r.ew[4][1] = r.ew[4][2] = 0.0f;
+        r.ew[5][0] = r.ew[5][1] = r.ew[5][2] = 0.0f;
+        r.ew_d[5] = r.ew_m[5] = 0.0f;
+        r.ewr_dd[5] = r.ewr_da[5] = r.ewr_mm[5] = r.ewr_ma[5] = 0.0f;
+        r.gstd = 2;
+        Report rep = report(*run);
+        EXPECT_EQ(copied(rep, text_of(494, 4)), ewopt != 1) << "ewopt " << ewopt;
+        // a trait whose values are all 0: skipped in 23 to 25, written in 26 with 0
+        EXPECT_FALSE(copied(rep, text_of(494, 5)));
+        EXPECT_FALSE(copied(rep, text_of(532, 5)));
+        EXPECT_FALSE(copied(rep, text_of(570, 5)));
+        ASSERT_TRUE(copied(rep, text_of(610, 5)));
+        EXPECT_EQ(rep.after[text_of(610, 5)], std::string(38, ' ') + "     0.000       " + "     0.000\n");
+    }
+    // With gstd 3 a trait with relative value 0 is skipped.
+    Options o;
+    o.gstd = 3;
+    o.cb = 0;
+    auto run = herd(o);
+    run->r.ewr_dd[5] = 0.0f;
+    Report rep = report(*run);
+    EXPECT_FALSE(copied(rep, text_of(650, 5)));
+    EXPECT_EQ(rep.after[text_of(650, 9)], std::string(40, ' ') + "  4.500");
+}
+
+TEST(DairyReportEconomics, EconomicWeightsByComponentType)
+{
+    // tt of traits 9, 4 and 1: direct, maternal, both
+    struct Case {
+        int ewopt, utifemcr;
+        float d, m;
+        std::string direct9, maternal4, both1;
+    };
+    const std::string d_only = "\n     18.0000         -";
+    const Case cases[] = {
+        {2, 1, 18.0f, 12.0f, d_only, "\n      -           12.0000", "\n     18.0000      12.0000"},
+        // no maternal column with only cross-bred values outside beef system 3
+        {1, 1, 18.0f, 12.0f, d_only, "", d_only},
+        {1, 3, 18.0f, 12.0f, d_only, "\n      -           12.0000", "\n     18.0000      12.0000"},
+        // a maternal weight of 0 leaves the direct one alone
+        {2, 1, 18.0f, 0.0f, d_only, "", d_only},
+    };
+    for (const Case& c : cases) {
+        Options o;
+        o.ewopt = c.ewopt, o.utifemcr = c.utifemcr;
+        auto run = herd(o);
+        Record& r = run->r;
+        for (int t : {9, 4, 1})
+            r.ew_d[t] = r.tt[t] == 1 ? 0.0f : c.d, r.ew_m[t] = r.tt[t] == 0 ? 0.0f : c.m;
+        Report rep = report(*run);
+        EXPECT_EQ(rep.after[text_of(532, 9)], c.direct9);
+        EXPECT_EQ(copied(rep, text_of(532, 4)), c.m != 0.0f);
+        if (c.m != 0.0f) {
+            EXPECT_EQ(rep.after[text_of(532, 4)], c.maternal4);
+        }
+        EXPECT_EQ(rep.after[text_of(532, 1)], c.both1);
+    }
+}
+
+TEST(DairyReportEconomics, RelativeValuesWithinComponentsAndTheShares)
+{
+    const std::string pad(38, ' ');
+    for (bool maternal : {true, false}) {
+        Options o;
+        o.gstd = 2;
+        o.maternal = maternal;
+        auto run = herd(o);
+        Report rep = report(*run);
+        // trait 1 both components, 9 direct, 4 maternal
+        EXPECT_EQ(rep.after[text_of(570, 1)],
+                  maternal ? pad + "     0.500       " + "     0.250\n" : pad + "     0.500             -\n");
+        EXPECT_EQ(rep.after[text_of(570, 9)], pad + "     4.500             -\n");
+        EXPECT_EQ(copied(rep, text_of(570, 4)), maternal);
+        if (maternal) {
+            EXPECT_EQ(rep.after[text_of(570, 4)], std::string(44, ' ') + "-          " + "     1.000\n");
+            EXPECT_EQ(rep.after[text_of(610, 1)], pad + "     0.500       " + "     0.250\n");
+            EXPECT_EQ(rep.after[text_of(610, 4)], std::string(44, ' ') + "-          " + "     1.000\n");
+            EXPECT_EQ(rep.after[text_of(610, 9)], pad + "     4.500             -\n");
+            // 100 x 30 / 40 and 100 x 10 / 40
+            EXPECT_EQ(rep.after[647], std::string(35, ' ') + "    75.000       " + "    25.000");
+            EXPECT_EQ(rep.after[648], "");
+        }
+    }
+}
+
+TEST(DairyReportEconomics, TheExamplesConsumeEveryLabelTextOnceAndPrintOnlyNumbers)
+{
+    for (const char* example : {"dairy-pure", "dairy-cross", "dairy-beef3"}) {
+        SCOPED_TRACE(example);
+        testutil::ScratchDir dir(example);
+        testutil::write_file(dir.file("TEXTD_OUT.TXT"), numbered_labels());
+        std::string here = std::filesystem::current_path().string();
+        ASSERT_EQ(::chdir(dir.path.c_str()), 0);
+        auto run = std::make_unique<kalmi::Run>();
+        FILE* answer = std::tmpfile();
+        std::fputs("results.txt\n", answer);
+        std::rewind(answer);
+        bool stopped = false;
+        try {
+            startup(*run, answer);
+            system_variables(*run);
+            run_stages(*run); // to the dump after the report
+        } catch (const common::Stop&) {
+            stopped = true;
+        }
+        std::fclose(answer);
+        ASSERT_EQ(::chdir(here.c_str()), 0);
+        ASSERT_FALSE(stopped);
+
+        EXPECT_EQ(run->lab.done, 688);
+        EXPECT_EQ(run->lab.fp, nullptr);
+        EXPECT_EQ(run->out, nullptr);
+        std::string text = testutil::read_file(dir.file("results.txt"));
+        std::regex label("<(\\d+)>");
+        int last = 0;
+        size_t report_start = std::string::npos;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), label); it != std::sregex_iterator(); ++it) {
+            int n = std::stoi((*it)[1]);
+            EXPECT_GT(n, last);
+            last = n;
+            if (n == 459)
+                report_start = it->position();
+        }
+        EXPECT_EQ(last, 688);
+        ASSERT_NE(report_start, std::string::npos);
+        std::string part = text.substr(report_start);
+        EXPECT_EQ(part.find("nan"), std::string::npos);
+        EXPECT_EQ(part.find("inf"), std::string::npos);
+    }
+}
