@@ -52,29 +52,30 @@ struct Machine {
     }
 
     // Forms the value of trait t from the pair just made: over the trait
-    // difference dt (th - tl) with factor F.
+    // difference dt (th - tl) with factor F. With F = 1 the value and its
+    // milk-quota correction stay in single precision; another factor is
+    // applied in double, to the profit quotient and to the correction alike.
     float value(const Block& b, int t, double F, float th, float tl, bool quota)
     {
         const float dp = r.Tprofh - r.Tprofl;
         const float dt = th - tl;
         bool ok = std::isfinite(r.Tprofh) && std::isfinite(r.Tprofl) && dt != 0.0f;
+        if (quota) {
+            r.deltamilk = (r.milktoth - r.milktotl) / dt;
+            r.deltacow = r.deltamilk / r.milktotm;
+        }
         double v;
         if (b.loss) {
             v = -(dp / dt);
-        } else if (b.single_then_factor) {
+        } else if (b.single_then_factor || F == 1.0) {
             float q = dp / dt;
-            if (quota) {
-                r.deltamilk = (r.milktoth - r.milktotl) / dt;
-                r.deltacow = r.deltamilk / r.milktotm;
+            if (quota)
                 q = q - r.deltacow * r.Tprofm;
-            }
-            v = F * q;
+            v = F == 1.0 ? static_cast<double>(q) : F * q;
         } else if (quota) {
-            r.deltamilk = (r.milktoth - r.milktotl) / dt;
-            r.deltacow = r.deltamilk / r.milktotm;
             v = F * dp / dt - F * static_cast<double>(r.deltacow) * r.Tprofm;
         } else {
-            v = F == 1.0 ? static_cast<double>(dp / dt) : F * dp / dt;
+            v = F * dp / dt;
         }
         return mv.checked(t, ok, v);
     }
@@ -642,7 +643,7 @@ const Section chain[] = {
          const int k = m.r.CC * g + 22;
          return m.absolute(43, g, [k](Record& r) -> float& { return r.rfi[k]; }, {});
      }},
-    {44, 232, 10, [](const Record& r) { return r.rfi_fa == 1 && (r.paf[0] == 1 || r.paf[1] == 1); }, nullptr,
+    {44, 232, 10, [](const Record& r) { return r.rfi_fa == 1; }, nullptr,
      [](const Record& r, int g) { return in_range(r, g) && r.paf[g] == 1; }, fattening_rfi},
     {45, 242, 5, [](const Record& r) { return r.rfi_cow == 1; }, nullptr, [](const Record&, int g) { return g == 0; },
      [](Machine& m, int) { return m.absolute(45, 0, [](Record& r) -> float& { return r.rfi[30]; }, {}); }},

@@ -17,6 +17,7 @@
 #include "dairy/growth.h"
 #include "dairy/herd_structure.h"
 #include "dairy/input.h"
+#include "dairy/model_pass.h"
 #include "dairy/progeny.h"
 #include "dairy/run.h"
 #include "dairy_herd.h"
@@ -37,14 +38,16 @@ void set_option(const std::string& path, int k, int v)
 }
 
 // An example with some options changed, read up to the coefficients, then a
-// pass of the three stages. The console is kept; a stop leaves stopped true.
+// pass of the three stages (or of the whole model). The console is kept; a
+// stop leaves stopped true.
 struct Loaded {
     std::unique_ptr<kalmi::Run> run = std::make_unique<kalmi::Run>();
     std::string out;
     bool stopped = false;
 };
 
-std::unique_ptr<Loaded> load(const std::string& example, const std::vector<std::pair<int, int>>& options)
+std::unique_ptr<Loaded> load(const std::string& example, const std::vector<std::pair<int, int>>& options,
+                             bool whole_pass = false)
 {
     auto l = std::make_unique<Loaded>();
     testutil::ScratchDir dir(example);
@@ -62,10 +65,17 @@ std::unique_ptr<Loaded> load(const std::string& example, const std::vector<std::
         kalmi::system_variables(run);
         kalmi::input_stage(run);
         kalmi::coefficients(run);
-        kalmi::herd_structure(run);
-        kalmi::transition_matrix(run);
-        kalmi::progeny_structure(run);
-        kalmi::growth(run);
+        if (whole_pass) {
+            // Only what the pass itself prints.
+            testing::internal::GetCapturedStdout();
+            testing::internal::CaptureStdout();
+            kalmi::model_pass(run);
+        } else {
+            kalmi::herd_structure(run);
+            kalmi::transition_matrix(run);
+            kalmi::progeny_structure(run);
+            kalmi::growth(run);
+        }
     } catch (const common::Stop&) {
         l->stopped = true;
     }
@@ -169,4 +179,36 @@ TEST(DairyHerdExamples, FemaleUseVariants)
             EXPECT_EQ(l->run->r.utifemcr, utifemcr);
             check(l->run->r);
         }
+}
+
+// The base run announces each stage of the pass, in the order of the stages;
+// a perturbation pass runs the same stages silently.
+TEST(DairyHerdExamples, ProgressLinesOfTheBaseRunOnly)
+{
+    const std::string lines = "Calculating parameters describing the structure of the cow herd\n"
+                              "  Constructing matrix T for system 4\n"
+                              "Calculating parameters describing the structure of the progeny\n"
+                              "Calculating parameters for growth\n"
+                              "Calculating parameters for nutrition\n"
+                              "Calculating costs\n"
+                              "Calculating revenues\n"
+                              "Calculating number of discounted expressions\n"
+                              "Calculating profit\n";
+    for (const char* ex : {"dairy-pure", "dairy-cross", "dairy-beef3"}) {
+        SCOPED_TRACE(ex);
+        auto l = load(ex, {}, true);
+        ASSERT_FALSE(l->stopped) << l->out;
+        EXPECT_EQ(l->out, lines);
+        kalmi::Run& run = *l->run;
+        const float base = run.r.Tprof;
+        run.r.trait = 4;
+        run.r.evrun = 2;
+        run.out = std::tmpfile();
+        testing::internal::CaptureStdout();
+        kalmi::model_pass(run);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(run.r.Tprof, base);
+        std::fclose(run.out);
+        run.out = nullptr;
+    }
 }

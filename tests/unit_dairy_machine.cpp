@@ -8,11 +8,14 @@
 #include <cmath>
 #include <cstring>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/textio.h"
 #include "dairy/machine.h"
 
 using kalmi::Record;
@@ -43,12 +46,18 @@ double dys_score(const float (*x)[kalmi::J][kalmi::L], const Record& r, int g)
 
 struct Stand {
     std::vector<int> passes; // evrun of every pass
+    std::function<void(const Record&)> watch; // looks at the inputs of every pass
+    bool echo = false;                        // prints a line for every pass
     std::vector<double> base; // the profit terms of the base run
     double offset = 0.0;      // the profit of the base run
 
     void pass(Record& r)
     {
         passes.push_back(r.evrun);
+        if (watch)
+            watch(r);
+        if (echo)
+            std::printf("pass %d\n", r.evrun);
         double losc = 0.0;
         for (int i = 1; i <= r.LL; ++i)
             losc += r.pp[6 * i + 19] + r.culh[i - 1];
@@ -191,10 +200,12 @@ struct Result {
     Record base;
 };
 
-std::unique_ptr<Result> machine(int ewopt, void (*adjust)(Record&) = nullptr, double offset = 0.0)
+std::unique_ptr<Result> machine(int ewopt, void (*adjust)(Record&) = nullptr, double offset = 0.0,
+                                std::function<void(const Record&)> watch = {})
 {
     auto res = std::make_unique<Result>();
     res->stand.offset = offset;
+    res->stand.watch = std::move(watch);
     res->run->r = *herd(ewopt);
     if (adjust)
         adjust(res->run->r);
@@ -425,11 +436,225 @@ TEST(DairyMachine, MilkQuotaCorrection)
 
 TEST(DairyMachine, AValueThatCannotBeFormedIsZeroWithAWarning)
 {
-    auto res = machine(0, [](Record& r) { r.dcw[0] = 0.0f; });
-    EXPECT_EQ(res->run->r.ew[3][0], 0.0f);
-    EXPECT_EQ(res->run->r.ew0[3][0], 0.0f);
-    EXPECT_NE(res->console.find("Warning: the economic value of trait 3 could not be calculated\n"), std::string::npos);
-    EXPECT_EQ(res->console.find("of trait 4 could not"), std::string::npos);
+    // What makes the pair's trait values equal (or a profit not a number), and the
+    // traits that then get 0 with one warning line each; the chain goes on.
+    struct Case {
+        const char* what;
+        void (*adjust)(Record&);
+        std::vector<int> traits;
+    };
+    const Case cases[] = {
+        {"no calf losses to weaning", [](Record& r) { r.dcw[0] = 0.0f; }, {3}},
+        {"one calving-difficulty class", [](Record& r) { r.DD = 1; }, {24, 25}},
+        {"grids of one row class", [](Record& r) { r.p1 = 1; }, {15, 16, 17, 14}},
+        {"all carcasses in one column class",
+         [](Record& r) {
+             for (int i = 0; i < r.p1; ++i)
+                 for (int j = 0; j < r.p2; ++j)
+                     r.Pb[i][j][0] = j == 2 ? 100.0f / r.p1 : 0.0f;
+         },
+         {20}},
+        {"no mastitis cases", [](Record& r) {
+             std::memset(r.ircmy, 0, sizeof r.ircmy);
+             std::memset(r.dmi, 0, sizeof r.dmi);
+         }, {37}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto res = machine(0, c.adjust);
+        const Record& r = res->run->r;
+        for (int t = 1; t < kalmi::NT; ++t) {
+            const bool fails = std::find(c.traits.begin(), c.traits.end(), t) != c.traits.end();
+            const std::string line = "Warning: the economic value of trait " + std::to_string(t) + " could not be calculated\n";
+            const size_t at = res->console.find(line);
+            EXPECT_EQ(at != std::string::npos, fails) << t;
+            if (fails) {
+                EXPECT_EQ(res->console.find(line, at + 1), std::string::npos) << "one line only, trait " << t;
+                EXPECT_EQ(r.ew[t][0], 0.0f) << t;
+                EXPECT_EQ(r.ew0[t][0], 0.0f) << t;
+            }
+        }
+        EXPECT_EQ(r.evrun, 252);
+        EXPECT_NE(r.ew[46][0], 0.0f); // the chain went on to its end
+    }
+}
+
+// The trait number and the trial values that the machine leaves, which the
+// dump at the end shows: those of the last trait selected. A trait selected
+// by its option alone (38, 39, 42 to 46) takes the selector even when its
+// gate then lets no group run.
+TEST(DairyMachine, TraitAndTrialValuesLeftAtTheEnd)
+{
+    struct Case {
+        const char* what;
+        void (*adjust)(Record&);
+        int trait;
+    };
+    const Case cases[] = {
+        {"everything on", nullptr, 46},
+        {"no claw disorders", [](Record& r) { r.claw_inc = 0; }, 45},
+        {"no claw disorders, no cow RFI", [](Record& r) { r.claw_inc = r.rfi_cow = 0; }, 44},
+        {"fattening RFI without fattened animals",
+         [](Record& r) {
+             r.claw_inc = r.rfi_cow = 0;
+             r.paf[0] = r.paf[1] = r.pbf[0] = r.pbf[1] = r.pff[0] = r.pff[1] = r.cast[0] = r.cast[1] = 0;
+         },
+         44},
+        {"nothing after mastitis",
+         [](Record& r) { r.ind_RCT = r.ind_a30 = r.rfi_calf = r.rfi_h = r.rfi_fa = r.rfi_cow = r.claw_inc = 0; }, 37},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto res = machine(2, c.adjust);
+        const Record& r = res->run->r;
+        const Record& b = res->base;
+        EXPECT_EQ(r.trait, c.trait);
+        EXPECT_EQ(r.evrun, 252);
+        switch (c.trait) {
+        case 46: // the claw incidence of the base run and of the last high and low pass
+            EXPECT_EQ(r.tvm, b.ycdi);
+            EXPECT_GT(r.tvh, r.tvm);
+            EXPECT_LT(r.tvl, r.tvm);
+            break;
+        case 45:
+            EXPECT_EQ(r.tvm, b.rfi[30]);
+            EXPECT_EQ(r.tvh, static_cast<float>(b.rfi[30] + 0.05));
+            EXPECT_EQ(r.tvl, static_cast<float>(b.rfi[30] - 0.05));
+            break;
+        case 44:
+            if (r.paf[1] == 1) { // fattened heifers of group 1 lead
+                EXPECT_EQ(r.tvm, b.rfi[r.CC + 12]);
+            } else { // the last block is the heifer RFI of group 1
+                EXPECT_EQ(r.tvm, b.rfi[r.CC + 22]);
+                EXPECT_EQ(std::count(res->stand.passes.begin(), res->stand.passes.end(), 233), 0);
+            }
+            break;
+        case 37:
+            EXPECT_EQ(r.tvm, b.ymi);
+            EXPECT_EQ(res->stand.passes.back(), 202);
+            break;
+        }
+    }
+}
+
+// A distribution of two classes with shares 0.9 and 0.1, shifted by hand:
+// probit(0.9) = 1.2815516, and the shifts -0.1, +0.1, -0.05, +0.05 give the
+// class-mean scores 1.118692, 1.083555, 1.109058, 1.091504 (base 1.1).
+TEST(DairyMachine, ThresholdShiftsByHand)
+{
+    const double want[] = {1.118692, 1.083555, 1.109058, 1.091504};
+    std::map<int, Record> seen; // the inputs of the passes of interest
+    auto watch = [&seen](const Record& r) {
+        if ((r.evrun >= 77 && r.evrun <= 81) || (r.evrun >= 98 && r.evrun <= 102) ||
+            (r.evrun >= 133 && r.evrun <= 137))
+            seen[r.evrun] = r;
+    };
+    auto res = machine(
+        0,
+        [](Record& r) {
+            // Female calvings of group 0: the cycles differ, the herd has 0.9 in class 1.
+            r.DD = 2;
+            const float easy[] = {0.85f, 0.95f, 0.88f, 0.92f};
+            for (int c = 0; c < r.LL; ++c) {
+                r.dysff[0][0][c] = easy[c];
+                r.dysff[1][0][c] = 1.0f - easy[c];
+            }
+            // The grids (the bulls' is looked at; the others, which share the work
+            // arrays, are the same): rows 0.9 / 0.1, and 3 columns 0.9 / 0 / 0.1
+            // with an empty middle column, which must stay empty.
+            r.p1 = 2;
+            r.p2 = 3;
+            const float cells[2][3] = {{81.0f, 0.0f, 9.0f}, {9.0f, 0.0f, 1.0f}};
+            for (int i = 0; i < 2; ++i)
+                for (int j = 0; j < 3; ++j)
+                    r.Pb[i][j][0] = r.Ph[i][j][0] = r.Pcs[i][j][0] = r.Pc[i][j][0] = cells[i][j];
+        },
+        0.0, watch);
+    const Record& r = res->run->r;
+    const Record& b = res->base;
+    const double q = 1.2815515655446004; // probit(0.9)
+    for (int s = 0; s < 4; ++s) {
+        SCOPED_TRACE(s);
+        // Calving difficulty: the shifted score of the pass, and every cycle's share
+        // scaled by the ratio of the class's shifted herd share to its base share.
+        const Record& d = seen.at(77 + s);
+        EXPECT_NEAR(s % 2 == 0 ? d.tvh : d.tvl, want[s], 1e-6);
+        const double easy = common::normdis(q + (s == 0 ? -0.1 : s == 1 ? 0.1 : s == 2 ? -0.05 : 0.05));
+        for (int c = 0; c < r.LL; ++c) {
+            EXPECT_NEAR(d.dysff[0][0][c], easy * b.dysff[0][0][c] / 0.9, 1e-6) << c;
+            EXPECT_NEAR(d.dysff[1][0][c], (1.0 - easy) * b.dysff[1][0][c] / 0.1, 1e-6) << c;
+        }
+        // Bulls' carcass rows (trait 15) and columns (trait 20).
+        for (int dim = 0; dim < 2; ++dim) {
+            // The columns are classes 1 to 3 with shares 0.9, 0, 0.1: score 3 - 2 * share 1.
+            const Record& g = seen.at((dim == 0 ? 98 : 133) + s);
+            EXPECT_NEAR(s % 2 == 0 ? g.tvh : g.tvl, dim == 0 ? want[s] : 3.0 - 2.0 * easy, 1e-6);
+            for (int i = 0; i < 2; ++i)
+                for (int j = 0; j < 3; ++j) {
+                    const int cls = dim == 0 ? i : (j == 0 ? 0 : 1);
+                    const double share = cls == 0 ? easy : 1.0 - easy;
+                    const double base_share = cls == 0 ? 0.9 : 0.1;
+                    const double cell = dim == 1 && j == 1 ? 0.0 : share * b.Pb[i][j][0] / base_share;
+                    EXPECT_NEAR(g.Pb[i][j][0], cell, 1e-4) << dim << " " << i << " " << j;
+                }
+            if (dim == 1) { // the empty column class keeps 0 in every row
+                EXPECT_EQ(g.Pb[0][1][0], 0.0f);
+            }
+        }
+    }
+    // What the work arrays hold after the blocks: the base shares and thresholds,
+    // the last downward (-0.05) and upward (+0.05) shifts, the score of the last.
+    EXPECT_NEAR(r.dysscoreavf[0], 1.1f, 1e-6);
+    EXPECT_NEAR(r.dysffl[0][0], 0.9, 1e-7);
+    EXPECT_NEAR(r.dysffl[1][0], 0.1, 1e-7);
+    EXPECT_NEAR(r.dysffld[1][0], 1.0, 1e-7);
+    EXPECT_NEAR(r.dysfflqm[0][0], q, 1e-6);
+    EXPECT_EQ(r.dysfflql[0][0], r.dysfflqm[0][0] - 0.05);
+    EXPECT_EQ(r.dysfflqr[0][0], r.dysfflqm[0][0] + 0.05);
+    EXPECT_EQ(r.dysffldl[0][0], common::normdis(r.dysfflqm[0][0] - 0.05));
+    EXPECT_EQ(r.dysffldl[1][0], 1.0);
+    EXPECT_EQ(r.dysffldr[0][0], common::normdis(r.dysfflqm[0][0] + 0.05));
+    EXPECT_EQ(r.dysffll[1][0], 1.0 - r.dysffldl[0][0]);
+    EXPECT_EQ(r.dysfflr[0][0], r.dysffldr[0][0]);
+    EXPECT_NEAR(r.dysfflmc[0], want[3], 1e-6);
+    EXPECT_NEAR(r.Pcflmcb[0], 1.1, 1e-6);
+    EXPECT_NEAR(r.Pcfcmcb[0], 1.2, 1e-6);
+    EXPECT_NEAR(r.Pcfl[1][0], 0.9, 1e-7);
+    EXPECT_NEAR(r.Pcfc[3][0], 0.1, 1e-7);
+    EXPECT_EQ(r.Pcfc[2][0], 0.0);
+    // An empty class between full ones has its two thresholds equal.
+    EXPECT_EQ(r.Pcfcqm[1][0], r.Pcfcqm[2][0]);
+    EXPECT_EQ(r.Pcfcl[2][0], 0.0);
+    EXPECT_NEAR(r.Pcfcmc[0], 3.0 - 2.0 * common::normdis(q + 0.05), 1e-6);
+    // The inputs are back, bit for bit.
+    EXPECT_EQ(std::memcmp(r.dysff, b.dysff, sizeof r.dysff), 0);
+    EXPECT_EQ(std::memcmp(r.Pb, b.Pb, sizeof r.Pb), 0);
+}
+
+// Every run line N stands just before pass N, but that of the fattening RFI,
+// which comes after the third pass of its block, just before the fourth.
+TEST(DairyMachine, RunLinesBetweenThePasses)
+{
+    auto echoed = std::make_unique<Result>();
+    echoed->run->r = *herd(2);
+    echoed->stand.echo = true;
+    Stand* st = &echoed->stand;
+    testing::internal::CaptureStdout();
+    kalmi::model_loop(*echoed->run, [st](kalmi::Run& run) { st->pass(run.r); });
+    const std::string console = testing::internal::GetCapturedStdout();
+    std::istringstream in(console);
+    std::string line, before;
+    int lines = 0;
+    while (std::getline(in, line)) {
+        int n, p;
+        if (std::sscanf(line.c_str(), "  Run #%4d", &n) == 1) {
+            ++lines;
+            ASSERT_EQ(std::sscanf(before.c_str(), "pass %d", &p), 1) << line;
+            EXPECT_EQ(p, n == 235 || n == 240 ? n : n - 1) << line;
+        }
+        before = line;
+    }
+    EXPECT_EQ(lines, 50);
 }
 
 } // namespace

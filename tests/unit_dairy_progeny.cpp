@@ -243,6 +243,14 @@ TEST(DairyProgeny, ReplacementBalance)
         EXPECT_TRUE(res.stopped);
         EXPECT_EQ(res.out, cb0);
     }
+    {
+        // A need that is not a number fails the check too.
+        auto run = exact_herd(0, 0.5f);
+        run->r.loshin[0] = std::nanf("");
+        auto res = progeny(*run);
+        EXPECT_TRUE(res.stopped);
+        EXPECT_EQ(res.out, cb0);
+    }
 }
 
 // Selling the surplus pregnant adds exactly the surplus to categories 24, 18,
