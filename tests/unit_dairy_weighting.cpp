@@ -181,7 +181,10 @@ TEST(DairyWeighting, StandardisedDirectAndMaternal)
     struct Case {
         const char* name;
         float d_scale, m_scale;
-    } cases[] = {{"both components", 1.0f, 1.0f}, {"no maternal weight", 1.0f, 0.0f}, {"no weight at all", 0.0f, 0.0f}};
+    } cases[] = {{"both components", 1.0f, 1.0f},
+                 {"no maternal weight", 1.0f, 0.0f},
+                 {"no direct weight", 0.0f, 1.0f},
+                 {"no weight at all", 0.0f, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto run = std::make_unique<kalmi::Run>();
@@ -219,7 +222,7 @@ TEST(DairyWeighting, StandardisedDirectAndMaternal)
         EXPECT_EQ(r.ewr_mm[6], 0.0f);
         EXPECT_NEAR(dd, c.d_scale > 0 ? 100.0 : 0.0, 1e-3);
         EXPECT_NEAR(mm, c.m_scale > 0 ? 100.0 : 0.0, 1e-3);
-        EXPECT_NEAR(all, c.d_scale > 0 ? 100.0 : 0.0, 1e-3);
+        EXPECT_NEAR(all, c.d_scale > 0 || c.m_scale > 0 ? 100.0 : 0.0, 1e-3);
         if (c.m_scale == 0.0f) {
             for (int t = 1; t < NT; ++t)
                 EXPECT_EQ(r.ewr_da[t], r.ewr_dd[t]) << t;
