@@ -23,8 +23,8 @@ void discounting(Run& run)
     const int CC = r.CC;
 
     // Times of the revenues (age at leaving) and of the costs (middle of the
-    // animal's life). A time is given wherever the category has a revenue or
-    // a cost in this pass, a negative one included.
+    // animal's life), given where the revenue or the cost is positive; any
+    // other category keeps time 0 and factor 1.
     for (int k = 0; k <= r.CT; ++k)
         r.tr[k] = r.tc[k] = 0.0f;
     for (int g = 0; g <= r.cb; ++g) {
@@ -39,7 +39,7 @@ void discounting(Run& run)
             {24, r.age[o + 24]},
         };
         for (const auto& t : leave)
-            if (r.rev[o + t.k] != 0.0f)
+            if (r.rev[o + t.k] > 0.0f)
                 r.tr[o + t.k] = t.age / 365.0f;
 
         const struct {
@@ -53,7 +53,7 @@ void discounting(Run& run)
             {22, r.ageh1cal[g]}, {23, r.age[o + 23]},  {24, r.age[o + 24]},
         };
         for (const auto& t : life) {
-            if (r.cost[o + t.k] == 0.0f)
+            if (!(r.cost[o + t.k] > 0.0f))
                 continue;
             if (t.k != 3) {
                 r.tc[o + t.k] = t.age / 730.0f;
@@ -75,9 +75,9 @@ void discounting(Run& run)
     for (int i = 1; i <= r.LL; ++i)
         for (int m = 1; m <= (i < r.LL ? 6 : 4); ++m) {
             const int k = 6 * i + 18 + m;
-            if (r.rev[k] != 0.0f)
+            if (r.rev[k] > 0.0f)
                 r.tr[k] = r.d[k] / 730.0f;
-            if (r.cost[k] != 0.0f)
+            if (r.cost[k] > 0.0f)
                 r.tc[k] = r.d[k] / 730.0f;
         }
 
@@ -85,7 +85,8 @@ void discounting(Run& run)
         r.l1[k] = static_cast<float>(r.l2[k - 24]);
 
     // Discounted expressions of this pass wherever there is a revenue or a
-    // cost, so that no value of an earlier pass enters the profit.
+    // cost, a negative one included (undiscounted, as it has no time), so
+    // that no value of an earlier pass enters the profit.
     const float x = 1.0f / (r.u + 1.0f);
     for (int k = 1; k < r.i4; ++k) {
         r.qr[k] = factor(x, r.tr[k]);

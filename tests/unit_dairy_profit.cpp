@@ -205,23 +205,41 @@ TEST(DairyDiscounting, CalvesDeadBeforeWeaning)
 }
 
 // A negative cost (a dung credit above the straw cost) counts in the total,
-// with this pass's factor, not one an earlier pass left behind.
+// with this pass's factor, not one an earlier pass left behind. Only a
+// positive cost has a time: the credit keeps time 0 and factor 1.
 TEST(DairyProfit, NegativeCostCounts)
 {
     auto run = herd();
     Record& r = run->r;
-    r.u = 0.0f;
+    r.u = 0.05f;
+    r.ageh1cal[0] = 800.0f;
     r.cost[22] = 100.0f, r.l1[22] = 0.5f;
     discounting(*run);
     profit(*run);
-    const float before = r.Tcost;
-    EXPECT_EQ(before, 50.0f);
+    EXPECT_EQ(r.tc[22], 800.0f / 730.0f);
+    const double q = std::pow(static_cast<double>(1.0f / 1.05f), static_cast<double>(800.0f / 730.0f));
+    EXPECT_NEAR(r.Tcost, 100 * 0.5 * q, 1e-4);
     r.cost[22] = -40.0f, r.l1[22] = 0.25f;
     discounting(*run);
     profit(*run);
+    EXPECT_EQ(r.tc[22], 0.0f);
+    EXPECT_EQ(r.qc[22], 1.0f);
     EXPECT_EQ(r.NDEc[22], 0.25f);
     EXPECT_EQ(r.Tcost, -10.0f);
-    EXPECT_EQ(r.tc[22], 0.0f); // no age at first calving set in this herd
+}
+
+// A herd without costs gives both profitability ratios as 0, not a division by 0.
+TEST(DairyProfit, NoCostNoRatio)
+{
+    auto run = herd();
+    Record& r = run->r;
+    r.rev[25] = 500.0f;
+    discounting(*run);
+    profit(*run);
+    EXPECT_EQ(r.Tcost, 0.0f);
+    EXPECT_GT(r.Tprof, 0.0f);
+    EXPECT_EQ(r.profitab, 0.0f);
+    EXPECT_EQ(r.profitabd, 0.0f);
 }
 
 // The profit and its ratios; subsidies; milk per cow and cycle; the per-year scaling.
