@@ -44,12 +44,15 @@ double dys_score(const float (*x)[kalmi::J][kalmi::L], const Record& r, int g)
     return s;
 }
 
+double cube(double x) { return x * x * x; }
+
 struct Stand {
     std::vector<int> passes; // evrun of every pass
     std::function<void(const Record&)> watch; // looks at the inputs of every pass
     bool echo = false;                        // prints a line for every pass
     std::vector<double> base; // the profit terms of the base run
     double offset = 0.0;      // the profit of the base run
+    bool cubic = false;       // the birth weight and the cows' RFI enter by their cubes
 
     void pass(Record& r)
     {
@@ -83,10 +86,10 @@ struct Stand {
         std::vector<double> t = {coef(12, 0) * r.crinh[0], coef(13, 0) * r.ecrinc[0], coef(11, 0) * losc,
                                  coef(31, 0) * r.milk, coef(32, 0) * r.fat, coef(34, 0) * r.prot,
                                  coef(36, 0) * r.mSCS, coef(38, 0) * r.RCT, coef(39, 0) * r.a30,
-                                 coef(45, 0) * r.rfi[30], coef(14, 0) * grid_score(r.Pc, r, true, 0),
+                                 coef(45, 0) * (cubic ? cube(r.rfi[30]) : r.rfi[30]), coef(14, 0) * grid_score(r.Pc, r, true, 0),
                                  coef(19, 0) * grid_score(r.Pc, r, false, 0)};
         for (int g = 0; g <= 1; ++g) {
-            for (double v : {coef(4, g) * (g == 0 ? r.mcwd : r.mcwb), coef(5, g) * r.bwf[g],
+            for (double v : {coef(4, g) * (g == 0 ? r.mcwd : r.mcwb), coef(5, g) * (cubic ? cube(r.bwf[g]) / 1000.0 : r.bwf[g]),
                              coef(30, g) * r.adgcf[g], coef(9, g) * r.adgwsf[g], coef(3, g) * r.dcw[g],
                              coef(10, g) * r.dresh[g], coef(2, g) * r.calfloss[g],
                              coef(24, g) * dys_score(r.dysff, r, g), coef(25, g) * dys_score(r.dysmm, r, g),
@@ -655,6 +658,49 @@ TEST(DairyMachine, RunLinesBetweenThePasses)
         before = line;
     }
     EXPECT_EQ(lines, 50);
+}
+
+// With a cubic profit the central differences of a pair exceed the slope by the square
+// of the half step: (f(x+h) - f(x-h)) / 2h = c (3x^2 + h^2), so ew0 - ew pins the steps.
+TEST(DairyMachine, CubicProfitPinsTheStepSizes)
+{
+    auto res = std::make_unique<Result>();
+    res->stand.cubic = true;
+    res->run->r = *herd(0);
+    Stand* st = &res->stand;
+    testing::internal::CaptureStdout();
+    kalmi::model_loop(*res->run, [st](kalmi::Run& run) { st->pass(run.r); });
+    testing::internal::GetCapturedStdout();
+    const Record& r = res->run->r;
+    // Relative steps of 1 % and 0.5 % on a birth weight of 40 kg: h = 0.4, then 0.2.
+    const double c5 = coef(5, 0) / 1000.0, x = 40.0;
+    EXPECT_NEAR(r.ew0[5][0], c5 * (3 * x * x + 0.4 * 0.4), 1e-3);
+    EXPECT_NEAR(r.ew[5][0], c5 * (3 * x * x + 0.2 * 0.2), 1e-3);
+    EXPECT_NEAR(r.ew0[5][0] - r.ew[5][0], c5 * (0.16 - 0.04), 5e-5);
+    // Absolute steps of 0.1 and 0.05 on a residual feed intake of 0.5.
+    const double c45 = coef(45, 0), y = 0.5;
+    EXPECT_NEAR(r.ew0[45][0], c45 * (3 * y * y + 0.01), 1e-3);
+    EXPECT_NEAR(r.ew0[45][0] - r.ew[45][0], c45 * (0.01 - 0.0025), 2e-4);
+}
+
+// The run lines of both groups for every use of the cross-bred female calves: their
+// heifers' RFI (trait 43) only when they go to beef production system 3, the heifer
+// carcass traits (16, 21) only when they are fattened; one block of five passes a line.
+TEST(DairyMachine, RunLinesForEveryUseOfTheCrossBredFemales)
+{
+    static int use;
+    for (use = 1; use <= 4; ++use) {
+        auto res = machine(2, [](Record& r) {
+            r.utifemcr = use;
+            r.pff[1] = use == 2 || use == 4 ? 1 : 0;
+        });
+        std::vector<int> expect;
+        for (int n = 5; n <= 250; n += 5)
+            if (!(n == 230 && use != 3) && !((n == 115 || n == 150) && use != 2 && use != 4))
+                expect.push_back(n);
+        EXPECT_EQ(run_lines(res->console), expect) << "utifemcr " << use;
+        EXPECT_EQ(res->stand.passes.size(), 1 + 5 * expect.size()) << "utifemcr " << use;
+    }
 }
 
 } // namespace
