@@ -5,6 +5,7 @@
 // behind it, and a report that read past text 688 would stop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -572,5 +573,81 @@ TEST(DairyReportEconomics, TheExamplesConsumeEveryLabelTextOnceAndPrintOnlyNumbe
         std::string part = text.substr(report_start);
         EXPECT_EQ(part.find("nan"), std::string::npos);
         EXPECT_EQ(part.find("inf"), std::string::npos);
+    }
+}
+
+// The label file of the examples: one and the same file in every set, exactly
+// 688 texts and nothing after them but the closing line break.
+TEST(DairyReportEconomics, TheExamplesShareOneLabelFileOf688Texts)
+{
+    const std::string pure = testutil::read_file(std::string(SOURCE_DIR) + "/examples/dairy-pure/TEXTD_OUT.TXT");
+    for (const char* other : {"dairy-cross", "dairy-beef3"})
+        EXPECT_EQ(testutil::read_file(std::string(SOURCE_DIR) + "/examples/" + other + "/TEXTD_OUT.TXT"), pure)
+            << other;
+    EXPECT_EQ(std::count(pure.begin(), pure.end(), '"'), 2 * 688);
+    EXPECT_EQ(pure.substr(pure.rfind('"') + 1), "\n");
+}
+
+// Each example with its own label file: the whole report written, and the
+// column headings of the tables that the label file draws standing over the
+// columns that the report's formats fill.
+TEST(DairyReportEconomics, TheExampleLabelsStandOverTheirColumns)
+{
+    // Where each word of a line ends.
+    auto ends = [](const std::string& line) {
+        std::vector<size_t> e;
+        for (size_t i = 0; i < line.size(); ++i)
+            if (line[i] != ' ' && (i + 1 == line.size() || line[i + 1] == ' '))
+                e.push_back(i + 1);
+        return e;
+    };
+    auto line_after = [](const std::string& text, const std::string& start, int n) {
+        size_t at = text.find("\n" + start);
+        EXPECT_NE(at, std::string::npos) << start;
+        for (int i = 0; i < n && at != std::string::npos; ++i)
+            at = text.find('\n', at + 1);
+        if (at == std::string::npos)
+            return std::string();
+        return text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+    };
+    for (const char* example : {"dairy-pure", "dairy-cross", "dairy-beef3"}) {
+        SCOPED_TRACE(example);
+        testutil::ScratchDir dir(example);
+        std::string here = std::filesystem::current_path().string();
+        ASSERT_EQ(::chdir(dir.path.c_str()), 0);
+        auto run = std::make_unique<kalmi::Run>();
+        FILE* answer = std::tmpfile();
+        std::fputs("results.txt\n", answer);
+        std::rewind(answer);
+        testing::internal::CaptureStdout();
+        bool stopped = false;
+        try {
+            startup(*run, answer);
+            system_variables(*run);
+            run_stages(*run);
+        } catch (const common::Stop&) {
+            stopped = true;
+        }
+        testing::internal::GetCapturedStdout();
+        std::fclose(answer);
+        ASSERT_EQ(::chdir(here.c_str()), 0);
+        ASSERT_FALSE(stopped);
+        EXPECT_EQ(run->lab.done, 688);
+        const std::string text = testutil::read_file(dir.file("results.txt"));
+        EXPECT_EQ(text.substr(text.size() - 19), "End of the results\n");
+
+        // the cow tables: fates over the five columns of "\n %9.1f ..."
+        const std::vector<size_t> columns = {10, 20, 30, 40, 50};
+        for (const char* cycle : {"Fates of the cycle (categories 25,", "Fates of the cycle (categories 31,",
+                                  "Fates of the cycle (categories 37,"}) {
+            EXPECT_EQ(ends(line_after(text, cycle, 1)), columns) << cycle;
+            EXPECT_EQ(ends(line_after(text, cycle, 2)), (std::vector<size_t>{20, 40})) << cycle;
+            EXPECT_EQ(ends(line_after(text, cycle, 4)), columns) << cycle;
+        }
+        // the cost table: a heading over each of the six cost columns
+        const std::vector<size_t> costs = ends(line_after(text, "Category   1 ", 0));
+        ASSERT_EQ(costs.size(), 8u);
+        EXPECT_EQ(ends(line_after(text, "                 Vet.", 0)),
+                  std::vector<size_t>(costs.begin() + 2, costs.end()));
     }
 }
