@@ -3,6 +3,8 @@
 // each pass rebuilds a dependant as base x ratio, so a moved base carries it along.
 #include <cstdio>
 
+#include "../common/stop.h"
+
 #include "input.h"
 
 namespace kaldu {
@@ -31,23 +33,20 @@ const Source dresh_src{"INPUT08.TXT", 5, "dresh"};
 // A base input of 0 would make its ratios undefined.
 float nonzero(float v, const Source& s)
 {
-    if (v == 0.0f) {
-        std::printf("\nError: in the file %s, item %d (%s): the value %g is not allowed; the inputs that depend "
-                    "on it are taken in proportion to it, so it must not be 0.\n",
-                    s.file, s.item, s.name, static_cast<double>(v));
-        throw common::Stop{};
-    }
+    if (v == 0.0f)
+        common::stop_printf("\nError: in the file %s, %s: the value %g is not allowed; the inputs that depend "
+                            "on it are taken in proportion to it, so it must not be 0.\n",
+                            s.file, common::item_ref(s.file, s.item, s.name).c_str(), static_cast<double>(v));
     return v;
 }
 
 // A divisor formed as the difference of two inputs (two ages, two weights).
 float differs(float diff, const Source& s, float v, const Source& other, const char* why)
 {
-    if (diff == 0.0f) {
-        std::printf("\nError: in the file %s, item %d (%s): the value %g must differ from item %d (%s); %s.\n",
-                    s.file, s.item, s.name, static_cast<double>(v), other.item, other.name, why);
-        throw common::Stop{};
-    }
+    if (diff == 0.0f)
+        common::stop_printf("\nError: in the file %s, %s: the value %g must differ from %s; %s.\n", s.file,
+                            common::item_ref(s.file, s.item, s.name).c_str(), static_cast<double>(v),
+                            common::item_ref(other.file, other.item, other.name).c_str(), why);
     return diff;
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "../common/dump.h"
+#include "../common/frame.h"
+#include "../common/stop.h"
 #include "../common/textio.h"
 
 namespace kaldu {
@@ -1897,12 +1899,17 @@ void write_dump(const Record& r, FILE* f)
 void variable_dump(Run& run)
 {
     FILE* f = std::fopen("CHECK", "w");
-    if (!f) {
-        std::printf("\nError: the file CHECK cannot be created.\n");
-        throw common::Stop{};
-    }
+    if (!f)
+        common::stop_printf("\nError: the file CHECK cannot be created.\n");
     write_dump(run.r, f);
-    std::fclose(f);
+    try {
+        common::finish_output(f, "CHECK");
+    } catch (const common::Stop&) {
+        // No part of a dump that failed is left to look like a whole one.
+        std::remove("CHECK");
+        throw;
+    }
+    run.wrote_check = true;
 }
 
 } // namespace kaldu

@@ -1,10 +1,12 @@
 // Program frame: start-up, the system-variable stage, the order of the
 // stages and the closing lines.
-#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "../common/frame.h"
+#include "../common/stop.h"
+#include "../common/transfer.h"
 #include "messages.h"
 #include "run.h"
 #include "stages.h"
@@ -21,26 +23,6 @@ const int n_own_files = sizeof own_files / sizeof own_files[0];
 namespace {
 
 const char* const version = " 1.0 (2026)";
-
-[[noreturn]] void stop_line(const char* fmt, const char* arg = "")
-{
-    std::printf(fmt, arg);
-    throw common::Stop{};
-}
-
-// One whitespace-free token from the console.
-std::string read_token(FILE* in)
-{
-    std::string s;
-    int c;
-    while ((c = std::getc(in)) != EOF && std::isspace(c))
-        ;
-    while (c != EOF && !std::isspace(c)) {
-        s += static_cast<char>(c);
-        c = std::getc(in);
-    }
-    return s;
-}
 
 // An option outside the values the model distinguishes.
 struct OptionRange {
@@ -66,24 +48,18 @@ void startup(Run& run, FILE* in)
     Record& r = run.r;
     run.zac = std::clock();
     init_record(r);
+    common::forget_descriptions();
+    run.results_created = false;
+    run.wrote_check = false;
     std::printf("\n\n\nRunning KALDU%s\n", version);
     run.lab = common::open_input("TEXT_OUT.TXT", "label text");
     std::printf("Please enter the name of the file for writing results\n");
     std::fflush(stdout);
-    std::string name = read_token(in);
-    std::snprintf(r.outname, sizeof r.outname, "%s", name.c_str());
-    if (name.empty())
-        stop_line("\nError: no name was given for the results file.\n");
-    if (name.size() > 127)
-        stop_line("\nError: the name of the results file is longer than 127 characters.\n");
-    std::vector<std::string> own(own_files, own_files + n_own_files);
-    if (common::names_protected_file(name, own))
-        stop_line("\nError: the results file cannot be %s: the program reads or writes that file itself.\n",
-                  r.outname);
-    run.out = std::fopen(r.outname, "w");
-    if (!run.out)
-        stop_line("\nError: the results file %s cannot be created.\n", r.outname);
+    run.out = common::open_results(in, r.outname, std::vector<std::string>(own_files, own_files + n_own_files));
+    run.results_created = true;
     common::outputrw(run.lab, run.out);
+    // A results file that takes nothing (a full disk, a device) is known at once.
+    common::check_written(run.out, r.outname);
 }
 
 void system_variables(Run& run)
@@ -111,11 +87,10 @@ void system_variables(Run& run)
     for (int i = 0; i < 14; ++i) {
         const OptionRange& o = option_ranges[i];
         int v = r.*o.field;
-        if (v < o.lo || v > o.hi) {
-            std::printf("\nError: in the file PARA.TXT, option %d (%s) is %d; allowed are %d to %d.\n", i + 1,
-                        o.name, v, o.lo, o.hi);
-            throw common::Stop{};
-        }
+        if (v < o.lo || v > o.hi)
+            common::stop_printf("\nError: in the file PARA.TXT, %s is %d; allowed are %d to %d.\n",
+                                common::item_ref("PARA.TXT", i + 1, o.name, "option").c_str(), v,
+                                o.lo, o.hi);
     }
     if (r.feedlot == 0 && r.rfi_f == 1) {
         std::fprintf(run.out, "The economic weight for daily dry matter intake in intensive or extensive\n");
@@ -131,13 +106,19 @@ void system_variables(Run& run)
     common::outputrw(run.lab, run.out);
     r.nsect = 1;
     r.nfile = 1;
+    // The files this run writes again: no copy of an earlier run may survive a stop.
+    common::remove_stale({"CHECK"});
+    if (r.prodsys == 3)
+        common::remove_stale({common::t_txt, common::from1_3_txt});
 }
 
 void closing(Run& run)
 {
     std::printf("\nThank you for using the program KALDU.\n");
-    std::printf("The results are in the file %s.\n", run.r.outname);
-    std::printf("Some preliminary results are in the file CHECK.\n");
+    if (run.results_created)
+        std::printf("The results are in the file %s.\n", run.r.outname);
+    if (run.wrote_check)
+        std::printf("Some preliminary results are in the file CHECK.\n");
     std::clock_t kon = std::clock();
     std::printf("The program needed %6.2f seconds.\n\n\n", static_cast<double>(kon - run.zac) / 1000000.0);
 }
@@ -149,8 +130,15 @@ int run_kaldu(Run& run, FILE* in)
         startup(run, in);
         system_variables(run);
         run_stages(run);
-    } catch (const common::Stop&) {
+        // A run that left the model loop through a check has written no report.
+        if (run.out)
+            common::finish_output(run.out, run.r.outname);
+    } catch (const common::Stop& s) {
         status = 1;
+        // The results file ends saying why; one that cannot be written is not named.
+        if (run.results_created &&
+            (s.unwritten == run.r.outname || !common::end_results_after_stop(run.out, run.r.outname, s.why)))
+            run.results_created = false;
     }
     closing(run);
     if (run.out)

@@ -63,6 +63,11 @@ inline Item truncated(const char* name, std::function<int&(Record&)> ref, Count 
     return common::truncated<Record>(name, std::move(ref), std::move(lo), std::move(hi), std::move(when));
 }
 
+// An item whose values are shares, proportions, rates or probabilities (0 to 1),
+// or percentages (0 to 100): a value outside stops the run when it is read.
+inline Item share(Item it) { return common::share<Record>(std::move(it)); }
+inline Item percent(Item it) { return common::percent<Record>(std::move(it)); }
+
 // A parameter file being read: the section heading, the progress line,
 // the file opened and its leading comment skipped.
 common::InFile open_section(Run& run, int nn);

@@ -40,39 +40,39 @@ const Item input01_startbt = date_real(V(startbt));
 const std::vector<Item> input02 = {
     integer_in(V(DD), [](const Record&) { return 1; }, [](const Record&) { return D; }),
     integer_in(V(dyscl), [](const Record&) { return 1; }, [](const Record& r) { return r.DD; }),
-    vec("pp (lost, calved)", all_cycles, [](Record& r, int k) -> float& { return r.pp[25 + 6 * k]; }),
-    vec("np (lost, open)", cycles_but_one, [](Record& r, int k) -> float& { return r.np[25 + 6 * (k + 1)]; }),
-    vec("pp (culled, calved)", all_cycles, [](Record& r, int k) -> float& { return r.pp[27 + 6 * k]; }),
-    vec("np (culled, open)", cycles_but_one, [](Record& r, int k) -> float& { return r.np[27 + 6 * (k + 1)]; }),
-    vec("npcsp", cycles_but_one, [](Record& r, int k) -> float& { return r.npcsp[k]; }),
-    vec("npcsn", cycles_but_two, [](Record& r, int k) -> float& { return r.npcsn[k + 1]; }),
-    vec("pinmatd", cycles_but_one, [](Record& r, int k) -> float& { return r.pinmatd[k]; }),
-    vec("pinmatnd", cycles_but_one, [](Record& r, int k) -> float& { return r.pinmatnd[k]; }),
-    vec("ab", all_cycles, [](Record& r, int k) -> float& { return r.ab[k]; }),
-    vec("stcd", all_cycles, [](Record& r, int k) -> float& { return r.stcd[k]; }),
-    vec("stce", all_cycles, [](Record& r, int k) -> float& { return r.stce[k]; }),
-    vec("dcd", all_cycles, [](Record& r, int k) -> float& { return r.dcd[k]; }),
-    vec("dce", all_cycles, [](Record& r, int k) -> float& { return r.dce[k]; }),
-    vec("dysff[1]", all_cycles, [](Record& r, int k) -> float& { return r.dysff[1][k]; }),
-    vec("dysff[2]", all_cycles, [](Record& r, int k) -> float& { return r.dysff[2][k]; }, "%7.3f", uses_class(2)),
-    vec("dysff[3]", all_cycles, [](Record& r, int k) -> float& { return r.dysff[3][k]; }, "%7.3f", uses_class(3)),
-    vec("dysff[4]", all_cycles, [](Record& r, int k) -> float& { return r.dysff[4][k]; }, "%7.3f", uses_class(4)),
-    vec("dysff[5]", all_cycles, [](Record& r, int k) -> float& { return r.dysff[5][k]; }, "%7.3f", uses_class(5)),
-    vec("dysmm[1]", all_cycles, [](Record& r, int k) -> float& { return r.dysmm[1][k]; }),
-    vec("dysmm[2]", all_cycles, [](Record& r, int k) -> float& { return r.dysmm[2][k]; }, "%7.3f", uses_class(2)),
-    vec("dysmm[3]", all_cycles, [](Record& r, int k) -> float& { return r.dysmm[3][k]; }, "%7.3f", uses_class(3)),
-    vec("dysmm[4]", all_cycles, [](Record& r, int k) -> float& { return r.dysmm[4][k]; }, "%7.3f", uses_class(4)),
-    vec("dysmm[5]", all_cycles, [](Record& r, int k) -> float& { return r.dysmm[5][k]; }, "%7.3f", uses_class(5)),
+    share(vec("pp (lost, calved)", all_cycles, [](Record& r, int k) -> float& { return r.pp[25 + 6 * k]; })),
+    share(vec("np (lost, open)", cycles_but_one, [](Record& r, int k) -> float& { return r.np[25 + 6 * (k + 1)]; })),
+    share(vec("pp (culled, calved)", all_cycles, [](Record& r, int k) -> float& { return r.pp[27 + 6 * k]; })),
+    share(vec("np (culled, open)", cycles_but_one, [](Record& r, int k) -> float& { return r.np[27 + 6 * (k + 1)]; })),
+    share(vec("npcsp", cycles_but_one, [](Record& r, int k) -> float& { return r.npcsp[k]; })),
+    share(vec("npcsn", cycles_but_two, [](Record& r, int k) -> float& { return r.npcsn[k + 1]; })),
+    share(vec("pinmatd", cycles_but_one, [](Record& r, int k) -> float& { return r.pinmatd[k]; })),
+    share(vec("pinmatnd", cycles_but_one, [](Record& r, int k) -> float& { return r.pinmatnd[k]; })),
+    share(vec("ab", all_cycles, [](Record& r, int k) -> float& { return r.ab[k]; })),
+    share(vec("stcd", all_cycles, [](Record& r, int k) -> float& { return r.stcd[k]; })),
+    share(vec("stce", all_cycles, [](Record& r, int k) -> float& { return r.stce[k]; })),
+    share(vec("dcd", all_cycles, [](Record& r, int k) -> float& { return r.dcd[k]; })),
+    share(vec("dce", all_cycles, [](Record& r, int k) -> float& { return r.dce[k]; })),
+    share(vec("dysff[1]", all_cycles, [](Record& r, int k) -> float& { return r.dysff[1][k]; })),
+    share(vec("dysff[2]", all_cycles, [](Record& r, int k) -> float& { return r.dysff[2][k]; }, "%7.3f", uses_class(2))),
+    share(vec("dysff[3]", all_cycles, [](Record& r, int k) -> float& { return r.dysff[3][k]; }, "%7.3f", uses_class(3))),
+    share(vec("dysff[4]", all_cycles, [](Record& r, int k) -> float& { return r.dysff[4][k]; }, "%7.3f", uses_class(4))),
+    share(vec("dysff[5]", all_cycles, [](Record& r, int k) -> float& { return r.dysff[5][k]; }, "%7.3f", uses_class(5))),
+    share(vec("dysmm[1]", all_cycles, [](Record& r, int k) -> float& { return r.dysmm[1][k]; })),
+    share(vec("dysmm[2]", all_cycles, [](Record& r, int k) -> float& { return r.dysmm[2][k]; }, "%7.3f", uses_class(2))),
+    share(vec("dysmm[3]", all_cycles, [](Record& r, int k) -> float& { return r.dysmm[3][k]; }, "%7.3f", uses_class(3))),
+    share(vec("dysmm[4]", all_cycles, [](Record& r, int k) -> float& { return r.dysmm[4][k]; }, "%7.3f", uses_class(4))),
+    share(vec("dysmm[5]", all_cycles, [](Record& r, int k) -> float& { return r.dysmm[5][k]; }, "%7.3f", uses_class(5))),
 };
 
 // Cow herd, feeding, prices, subsidies, costs and the use of the calves.
 const std::vector<Item> input03 = {
-    real(V(crinh)), // 1
-    real(V(cr2nmh)), // 2
-    real(V(cr3nmh)), // 3
-    real(V(ecrinc)), // 4
-    real(V(ecr2nmc)), // 5
-    real(V(ecr3nmc)), // 6
+    share(real(V(crinh))), // 1
+    share(real(V(cr2nmh))), // 2
+    share(real(V(cr3nmh))), // 3
+    share(real(V(ecrinc))), // 4
+    share(real(V(ecr2nmc))), // 5
+    share(real(V(ecr3nmc))), // 6
     real(V(lgpre)), // 7
     real(V(crdys)), // 8
     real(V(cowb)), // 9
@@ -83,11 +83,11 @@ const std::vector<Item> input03 = {
     real(V(wcacal[1])), // 14
     real(V(mcw)), // 15
     real(V(wpreg)), // 16
-    real(V(drescw)), // 17
-    real(V(cmd)), // 18
-    real(V(dcw)), // 19
-    real(V(loswf)), // 20
-    real(V(losfpa)), // 21
+    share(real(V(drescw))), // 17
+    share(real(V(cmd))), // 18
+    share(real(V(dcw))), // 19
+    percent(real(V(loswf))), // 20
+    percent(real(V(losfpa))), // 21
     real(V(dryhayha)), // 22
     real(V(drys[8])), // 23
     real(V(dryw[8])), // 24
@@ -151,14 +151,14 @@ const std::vector<Item> input03 = {
     real(V(labdys[5]), uses_class(5)), // 81
     real(V(costlab)), // 82
     real(V(fixcc)), // 83
-    real(V(u)), // 84
-    real(V(hcmat1)), // 85
-    real(V(hcmat2)), // 86
-    real(V(exfc)), // 87
-    real(V(exmc)), // 88
-    real(V(mtest), system1), // 89
-    real(V(pcmf)), // 90
-    real(V(pff)), // 91
+    share(real(V(u))), // 84
+    share(real(V(hcmat1))), // 85
+    share(real(V(hcmat2))), // 86
+    share(real(V(exfc))), // 87
+    share(real(V(exmc))), // 88
+    share(real(V(mtest), system1)), // 89
+    share(real(V(pcmf))), // 90
+    share(real(V(pff))), // 91
 };
 
 // Birth weights and the calf weights at three ages.

@@ -30,8 +30,8 @@ std::function<float&(Record&, int, int)> cells(Grid g)
 
 // Bulls and cows: a skipped grid still echoes one empty line per row.
 const std::vector<Item> input16 = {
-    matrix("Pb", rows, cols, cells(&Record::Pb), "%9.3f", bulls_slaughtered, true),
-    matrix("Pc", rows, cols, cells(&Record::Pc), "%9.3f", {}, true),
+    percent(matrix("Pb", rows, cols, cells(&Record::Pb), "%9.3f", bulls_slaughtered, true)),
+    percent(matrix("Pc", rows, cols, cells(&Record::Pc), "%9.3f", {}, true)),
     matrix("Prb", rows, cols, cells(&Record::Prb), "%9.3f", bulls_slaughtered, true),
     matrix("Prc", rows, cols, cells(&Record::Prc), "%9.3f", {}, true),
 };
@@ -39,8 +39,8 @@ const std::vector<Item> input16 = {
 // Heifers and castrates (INPUT17.TXT and INPUT18.TXT alike): a skipped
 // castrate grid echoes nothing.
 const std::vector<Item> input17 = {
-    matrix("Ph", rows, cols, cells(&Record::Ph), "%9.3f"),
-    matrix("Pcs", rows, cols, cells(&Record::Pcs), "%9.3f", castrates),
+    percent(matrix("Ph", rows, cols, cells(&Record::Ph), "%9.3f")),
+    percent(matrix("Pcs", rows, cols, cells(&Record::Pcs), "%9.3f", castrates)),
     matrix("Prh", rows, cols, cells(&Record::Prh), "%9.3f"),
     matrix("Prcs", rows, cols, cells(&Record::Prcs), "%9.3f", castrates),
 };

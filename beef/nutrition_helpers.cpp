@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "../common/daysum.h"
+#include "../common/reuse.h"
 
 namespace kaldu {
 
@@ -11,14 +12,19 @@ double milk_shape(const MilkCurve& m, double t)
     return std::pow(t, static_cast<double>(m.b)) * std::exp(-static_cast<double>(m.c) * t);
 }
 
+// A sum asked for again with the same curve and days, bit for bit, is the kept one.
 float milk_sum(const MilkCurve& m, float D)
 {
-    // The lactation day i is the curve's day i + 14.
-    float s = common::daysum_of(14.0f, 1.0f, D, [&m](double t) { return milk_shape(m, t); });
-    return m.a * s;
+    static common::Reused<std::array<std::uint32_t, 4>, float> kept;
+    return kept(common::key_of(m.a, m.b, m.c, D), [&] {
+        // The lactation day i is the curve's day i + 14.
+        float s = common::daysum_of(14.0f, 1.0f, D, [&m](double t) { return milk_shape(m, t); });
+        return m.a * s;
+    });
 }
 
-float milk_between(const MilkCurve& m, float D0, float D1)
+// Milk between two lactation days, computed afresh.
+static float milk_between_fresh(const MilkCurve& m, float D0, float D1)
 {
     int q0 = common::whole_days(D0);
     int q1 = common::whole_days(D1);
@@ -34,6 +40,13 @@ float milk_between(const MilkCurve& m, float D0, float D1)
     return m.a * s;
 }
 
+// A sum asked for again with the same curve and days, bit for bit, is the kept one.
+float milk_between(const MilkCurve& m, float D0, float D1)
+{
+    static common::Reused<std::array<std::uint32_t, 5>, float> kept;
+    return kept(common::key_of(m.a, m.b, m.c, D0, D1), [&] { return milk_between_fresh(m, D0, D1); });
+}
+
 double pregnancy_energy_day(double t)
 {
     return std::exp(t * (0.03233 - 2.75e-05 * t)) * (0.4504 - 0.000766 * t);
@@ -44,7 +57,9 @@ double pregnancy_pdi_day(double t)
     return std::exp(t * (0.0278 - 1.76e-05 * t)) * (0.00167 - 2.11e-06 * t);
 }
 
-PregnancyParts pregnancy_split(double (*f)(double), float factor, float L, float dwp1, float dsp, float dwp2)
+// A pregnancy cut into its stretches, computed afresh.
+static PregnancyParts pregnancy_split_fresh(double (*f)(double), float factor, float L, float dwp1, float dsp,
+                                            float dwp2)
 {
     const int n = common::whole_days(L + 0.001f);
     const float to_pasture_end = dwp1 + dsp;
@@ -75,6 +90,14 @@ PregnancyParts pregnancy_split(double (*f)(double), float factor, float L, float
     p.stable = p.first + p.second;
     p.pasture = p.whole - p.stable;
     return p;
+}
+
+// The same for the same curve, factor and days, bit for bit.
+PregnancyParts pregnancy_split(double (*f)(double), float factor, float L, float dwp1, float dsp, float dwp2)
+{
+    static common::Reused<std::array<std::uint32_t, 7>, PregnancyParts> kept;
+    return kept(common::key_of(f, factor, L, dwp1, dsp, dwp2),
+                [&] { return pregnancy_split_fresh(f, factor, L, dwp1, dsp, dwp2); });
 }
 
 } // namespace kaldu

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../common/perturb.h"
+#include "../common/stop.h"
 #include "../common/textio.h"
 
 namespace kaldu {
@@ -401,8 +402,7 @@ void model_loop(Run& run, const Pass& pass)
     r.evrun = 1;
     pass(run);
     if (!std::isfinite(r.Tprof)) {
-        std::printf("\nError: the profit of the base run is not a finite number; check the input parameters.\n");
-        throw common::Stop{};
+        common::stop_printf("\nError: the profit of the base run is not a finite number; check the input parameters.\n");
     }
     perturbation_machine(run, pass);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "../common/frame.h"
 #include "../common/textio.h"
 
 namespace kaldu {
@@ -26,9 +27,8 @@ void results_report(Run& run)
     report_herd(run);
     report_feeding(run);
     report_economics(run);
-    std::fclose(run.out);
-    run.out = nullptr;
     common::close_input(run.lab);
+    common::finish_output(run.out, run.r.outname);
     run.r.evrun += 1;
 }
 

@@ -1,7 +1,9 @@
 #include "reproductive_cycle.h"
 
 #include <cstdio>
+#include <string>
 
+#include "../common/stop.h"
 #include "messages.h"
 
 namespace kaldu {
@@ -69,20 +71,24 @@ void cows(Record& r)
 // INPUT13.TXT item 14 for the females the other systems buy when short.
 [[noreturn]] void fail_negative_dprfrep(const Record& r)
 {
-    std::printf("\nError: in the file %s, item %d (dprfrep): the value %g is negative; the days of "
-                "pregnancy at purchase must be 0 or more.\n",
-                r.prodsys == 3 ? "INPUT14.TXT" : "INPUT13.TXT", r.prodsys == 3 ? 3 : 14, r.dprfrep);
-    throw common::Stop{};
+    const char* file = r.prodsys == 3 ? "INPUT14.TXT" : "INPUT13.TXT";
+    common::stop_printf("\nError: in the file %s, %s: the value %g is negative; the days of "
+                        "pregnancy at purchase must be 0 or more.\n",
+                        file, common::item_ref(file, r.prodsys == 3 ? 3 : 14, "dprfrep").c_str(),
+                        static_cast<double>(r.dprfrep));
 }
 
 [[noreturn]] void fail_heifers_never_conceive(const Record& r)
 {
-    const char* aih_at = r.prodsys == 3 ? "INPUT14.TXT, item 25" : "INPUT13.TXT, item 15";
-    std::printf("\nError: the heifers conceive in none of the three mating periods (conception rate %g over the "
-                "whole mating period), so they have no calving day. Correct crinh, cr2nmh, cr3nmh (INPUT03.TXT, "
-                "items 1 to 3) or aih (%s) and restart the program.\n",
-                r.crh1mp, aih_at);
-    throw common::Stop{};
+    const char* aih_file = r.prodsys == 3 ? "INPUT14.TXT" : "INPUT13.TXT";
+    const std::string aih = common::item_ref(aih_file, r.prodsys == 3 ? 25 : 15, "aih");
+    const std::string c1 = common::item_ref("INPUT03.TXT", 1, "crinh");
+    const std::string c2 = common::item_ref("INPUT03.TXT", 2, "cr2nmh");
+    const std::string c3 = common::item_ref("INPUT03.TXT", 3, "cr3nmh");
+    common::stop_printf("\nError: the heifers conceive in none of the three mating periods (conception rate %g over "
+                        "the whole mating period), so they have no calving day. Correct INPUT03.TXT, %s, %s and %s, "
+                        "or %s, %s, and restart the program.\n",
+                        static_cast<double>(r.crh1mp), c1.c_str(), c2.c_str(), c3.c_str(), aih_file, aih.c_str());
 }
 
 } // namespace

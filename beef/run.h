@@ -15,6 +15,10 @@ struct Run {
     common::InFile lab;  // TEXT_OUT.TXT
     FILE* out = nullptr; // the results file
     std::clock_t zac = 0;
+    // What the closing lines may name: the results file was created, and CHECK
+    // written completely, by this run.
+    bool results_created = false;
+    bool wrote_check = false;
 };
 
 // The files the program reads or writes itself; the results file may not be one of them.

@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
 
+#include "reuse.h"
 #include "textio.h"
 
 namespace common {
@@ -29,8 +31,9 @@ inline int whole_days(float D)
     return static_cast<int>(D);
 }
 
-// f(W0 + g*1) + ... + f(W0 + g*n) + (D - n) * f(W0 + g*D), n = D truncated.
-template <class F> float daysum_of(float W0, float g, float D, F f)
+// f(W0 + g*1) + ... + f(W0 + g*n) + (D - n) * f(W0 + g*D), n = D truncated,
+// always computed afresh.
+template <class F> float daysum_fresh(float W0, float g, float D, F f)
 {
     float s = 0.0f;
     int n = whole_days(D);
@@ -41,6 +44,20 @@ template <class F> float daysum_of(float W0, float g, float D, F f)
     float w = W0 + g * D;
     s = static_cast<float>(static_cast<double>(s) + static_cast<double>(D - static_cast<float>(n)) * f(static_cast<double>(w)));
     return s;
+}
+
+// The same sum. A function without state (a lambda that captures nothing,
+// and so depends on its argument alone) has a table of its own: a sum asked
+// for again with the same W0, g and D, bit for bit, is the kept one. A
+// function with state is summed afresh every time.
+template <class F> float daysum_of(float W0, float g, float D, F f)
+{
+    if constexpr (std::is_empty_v<F>) {
+        static Reused<std::array<std::uint32_t, 3>, float> kept;
+        return kept(key_of(W0, g, D), [&] { return daysum_fresh(W0, g, D, f); });
+    } else {
+        return daysum_fresh(W0, g, D, f);
+    }
 }
 
 // The daysum of W^0.75.

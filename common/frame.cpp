@@ -1,20 +1,15 @@
 #include "frame.h"
 
 #include <cctype>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "stop.h"
 #include "textio.h"
 
 namespace common {
-
-namespace {
-
-[[noreturn]] void stop_line(const char* fmt, const char* arg = "")
-{
-    std::printf(fmt, arg);
-    throw Stop{};
-}
-
-} // namespace
 
 std::string read_token(FILE* in)
 {
@@ -34,15 +29,85 @@ FILE* open_results(FILE* in, char (&outname)[128], const std::vector<std::string
     std::string name = read_token(in);
     std::snprintf(outname, sizeof outname, "%s", name.c_str());
     if (name.empty())
-        stop_line("\nError: no name was given for the results file.\n");
+        stop_printf("\nError: no name was given for the results file.\n");
     if (name.size() > 127)
-        stop_line("\nError: the name of the results file is longer than 127 characters.\n");
+        stop_printf("\nError: the name of the results file is longer than 127 characters.\n");
     if (names_protected_file(name, own))
-        stop_line("\nError: the results file cannot be %s: the program reads or writes that file itself.\n", outname);
-    FILE* out = std::fopen(outname, "w");
+        stop_printf("\nError: the results file cannot be %s: the program reads or writes that file itself.\n",
+                    outname);
+    // Created without waiting, so that a pipe with no reader cannot hold the run.
+    int fd = ::open(outname, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    FILE* out = nullptr;
+    if (fd >= 0) {
+        int flags = ::fcntl(fd, F_GETFL);
+        if (flags != -1)
+            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        out = ::fdopen(fd, "w");
+        if (!out)
+            ::close(fd);
+    }
     if (!out)
-        stop_line("\nError: the results file %s cannot be created.\n", outname);
+        stop_printf("\nError: the results file %s cannot be created.\n", outname);
     return out;
+}
+
+namespace {
+
+[[noreturn]] void not_written(const char* name)
+{
+    try {
+        stop_printf("\nError: the file %s could not be written completely.\n", name);
+    } catch (Stop& s) {
+        s.unwritten = name;
+        throw;
+    }
+}
+
+} // namespace
+
+void check_written(FILE* f, const char* name)
+{
+    if (std::fflush(f) != 0 || std::ferror(f))
+        not_written(name);
+}
+
+void finish_output(FILE*& f, const char* name)
+{
+    FILE* fp = f;
+    f = nullptr;
+    bool bad = std::ferror(fp) != 0;
+    if (std::fclose(fp) != 0 || bad)
+        not_written(name);
+}
+
+void remove_stale(std::initializer_list<const char*> files)
+{
+    for (const char* name : files) {
+        struct stat st;
+        if (::lstat(name, &st) == 0 && !S_ISDIR(st.st_mode))
+            ::unlink(name);
+    }
+}
+
+bool end_results_after_stop(FILE*& out, const char* name, const std::string& why)
+{
+    if (!out) {
+        out = std::fopen(name, "a");
+        if (!out)
+            return false;
+    }
+    std::string reason = one_line(why);
+    if (reason.empty())
+        reason = "see the message on the console";
+    std::fprintf(out, "\n\nThe run stopped before its end: %s\n", reason.c_str());
+    FILE* fp = out;
+    out = nullptr;
+    bool bad = std::ferror(fp) != 0;
+    if (std::fclose(fp) != 0 || bad) {
+        std::printf("\nError: the file %s could not be written completely.\n", name);
+        return false;
+    }
+    return true;
 }
 
 } // namespace common

@@ -1,5 +1,7 @@
 #include "items.h"
 
+#include "stop.h"
+
 namespace common {
 
 void inp15a(InFile& in, FILE* out, int cb, float pure, float cross)
@@ -31,9 +33,12 @@ void fail_values(InFile& f, const char* name, int needed, int got)
     while ((c = std::getc(f.fp)) != EOF && std::isspace(c))
         ;
     if (c == '"') {
-        std::printf("\nError: in the file %s, item %d (%s): %d values are needed, the item holds %d.\n",
-                    f.name.c_str(), f.done + 1, name, needed, got);
-        throw Stop{};
+        // The description follows where a value should: the item is short of values.
+        std::ungetc(c, f.fp);
+        description_ahead(f);
+        std::string at = part_ref(f, f.done + 1, name);
+        stop_printf("\nError: in the file %s, %s: %d values are needed, the item holds %d.\n", f.name.c_str(),
+                    at.c_str(), needed, got);
     }
     if (c != EOF)
         std::ungetc(c, f.fp);
@@ -42,16 +47,24 @@ void fail_values(InFile& f, const char* name, int needed, int got)
 
 void fail_range(const InFile& f, const char* name, int value, int lo, int hi)
 {
-    std::printf("\nError: in the file %s, item %d (%s): the value %d is outside the allowed range %d to %d.\n",
-                f.name.c_str(), f.done, name, value, lo, hi);
-    throw Stop{};
+    stop_printf("\nError: in the file %s, %s: the value %d is outside the allowed range %d to %d.\n", f.name.c_str(),
+                part_ref(f, f.done, name).c_str(), value, lo, hi);
 }
 
 void fail_range_real(const InFile& f, const char* name, double value, int lo, int hi)
 {
-    std::printf("\nError: in the file %s, item %d (%s): the value %g is outside the allowed range %d to %d.\n",
-                f.name.c_str(), f.done, name, value, lo, hi);
-    throw Stop{};
+    stop_printf("\nError: in the file %s, %s: the value %g is outside the allowed range %d to %d.\n", f.name.c_str(),
+                part_ref(f, f.done, name).c_str(), value, lo, hi);
+}
+
+void fail_bounds(const InFile& f, const char* name, int k, int n, double value, double lo, double hi)
+{
+    std::string at = part_ref(f, f.done, name);
+    if (n > 1)
+        stop_printf("\nError: in the file %s, %s: value %d of the item is %g, outside the allowed range %g to %g.\n",
+                    f.name.c_str(), at.c_str(), k, value, lo, hi);
+    stop_printf("\nError: in the file %s, %s: the value %g is outside the allowed range %g to %g.\n", f.name.c_str(),
+                at.c_str(), value, lo, hi);
 }
 
 } // namespace common

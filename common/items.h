@@ -54,6 +54,10 @@ template <class R> struct Item {
     Count cb, gp, gc;
     std::function<void(R&)> after;        // Pair: runs after the values are read, before the echo
     std::function<void(R&, InFile&, FILE*)> custom; // Custom: reads and echoes the item
+    // Real, Vector, Matrix, Pair, Flagged: the values read must lie within lo_value .. hi_value
+    // (a share, proportion, rate or probability 0 .. 1, a percentage 0 .. 100).
+    bool bounded = false;
+    double lo_value = 0.0, hi_value = 0.0;
 };
 
 // Echo of a pair item whose values the caller has read: the description,
@@ -62,6 +66,9 @@ void inp15a(InFile& in, FILE* out, int cb, float pure, float cross);
 // Echo of a flagged pair item: nothing at all when both flags are 0, "-"
 // in place of a group whose flag is 0.
 void inp15b(InFile& in, FILE* out, int cb, int gp, int gc, float pure, float cross);
+
+// A value read outside its bounds: value k (from 1) of n, the item just read.
+[[noreturn]] void fail_bounds(const InFile& f, const char* name, int k, int n, double value, double lo, double hi);
 
 // A value of a vector, grid or pair item that does not convert: where the
 // item's description follows instead, the item holds fewer values than the
@@ -76,6 +83,24 @@ void inp15b(InFile& in, FILE* out, int cb, int gp, int gc, float pure, float cro
 // Row builders.
 template <class R> using Gate = typename Item<R>::Gate;
 template <class R> using Count = typename Item<R>::Count;
+
+// Marks an item whose values are shares, proportions, rates or probabilities
+// (0 to 1), or percentages (0 to 100): a value outside stops the run when it is read.
+template <class R> Item<R> share(Item<R> it)
+{
+    it.bounded = true;
+    it.lo_value = 0.0;
+    it.hi_value = 1.0;
+    return it;
+}
+
+template <class R> Item<R> percent(Item<R> it)
+{
+    it.bounded = true;
+    it.lo_value = 0.0;
+    it.hi_value = 100.0;
+    return it;
+}
 
 template <class R> Item<R> real(const char* name, std::function<float&(R&)> ref, Gate<R> when = {})
 {
@@ -240,8 +265,27 @@ Item<R> custom(const char* name, std::function<void(R&, InFile&, FILE*)> fn, Gat
 
 // Reads one item of a table into r, echoing it into out. An item whose condition fails
 // is skipped whole.
+namespace detail {
+
+// Tests the values an item has just read against its bounds.
+template <class R> void check_bounds(const InFile& f, const Item<R>& it, const std::vector<double>& values)
+{
+    if (!it.bounded)
+        return;
+    // A millionth of the range beyond its ends is rounding in the written decimals (a sum
+    // of shares written as 1.0000005 counts as 1 in the model's own checks too).
+    const double slack = 1e-6 * (it.hi_value - it.lo_value);
+    int n = static_cast<int>(values.size());
+    for (int k = 0; k < n; ++k)
+        if (!(values[k] >= it.lo_value - slack && values[k] <= it.hi_value + slack))
+            fail_bounds(f, it.name, k + 1, n, values[k], it.lo_value, it.hi_value);
+}
+
+} // namespace detail
+
 template <class R> void read_item(R& r, FILE* out, InFile& f, const Item<R>& it)
 {
+    std::vector<double> read; // the values read, for the bounds
     if (it.kind == Kind::Comment) {
         readcom(f);
         return;
@@ -256,9 +300,10 @@ template <class R> void read_item(R& r, FILE* out, InFile& f, const Item<R>& it)
     switch (it.kind) {
     case Kind::Real:
         it.real(r) = readfloat(out, f);
+        read.push_back(it.real(r));
         break;
     case Kind::Integer: {
-        int v = static_cast<int>(readint(out, f));
+        int v = readint_exact(out, f);
         if (it.lo && (v < it.lo(r) || v > it.hi(r)))
             fail_range(f, it.name, v, it.lo(r), it.hi(r));
         it.whole(r) = v;
@@ -292,8 +337,10 @@ template <class R> void read_item(R& r, FILE* out, InFile& f, const Item<R>& it)
         wrides(f, out);
         std::fputc('\n', out);
         for (int i = 0; i < m; ++i) {
-            for (int j = 0; j < n; ++j)
+            for (int j = 0; j < n; ++j) {
                 std::fprintf(out, it.fmt, it.cell(r, i, j));
+                read.push_back(it.cell(r, i, j));
+            }
             std::fputc('\n', out);
         }
         break;
@@ -317,14 +364,18 @@ template <class R> void read_item(R& r, FILE* out, InFile& f, const Item<R>& it)
                 std::fprintf(out, it.fmt, it.delem(r, k));
             else
                 std::fprintf(out, it.fmt, it.elem(r, k));
+            if (keep)
+                read.push_back(it.delem ? it.delem(r, k) : it.elem(r, k));
         }
         break;
     }
     case Kind::Pair: {
         int cb = it.cb(r);
-        for (int g = 0; g <= cb; ++g)
+        for (int g = 0; g <= cb; ++g) {
             if (!scan_value(f, it.elem(r, g)))
                 fail_values(f, it.name, cb + 1, g);
+            read.push_back(it.elem(r, g));
+        }
         if (it.after)
             it.after(r);
         inp15a(f, out, cb, it.elem(r, 0), cb == 1 ? it.elem(r, 1) : 0.0f);
@@ -341,10 +392,13 @@ template <class R> void read_item(R& r, FILE* out, InFile& f, const Item<R>& it)
         }
         if (!scan_value(f, it.elem(r, 0)))
             fail_values(f, it.name, cross ? 2 : 1, 0);
+        read.push_back(it.elem(r, 0));
         if (gp == 0)
             it.elem(r, 0) = 0.0f;
         if (cross && !scan_value(f, it.elem(r, 1)))
             fail_values(f, it.name, 2, 1);
+        if (cross)
+            read.push_back(it.elem(r, 1));
         inp15b(f, out, cb, gp, gc, it.elem(r, 0), cb == 1 ? it.elem(r, 1) : 0.0f);
         break;
     }
@@ -354,6 +408,7 @@ template <class R> void read_item(R& r, FILE* out, InFile& f, const Item<R>& it)
     case Kind::Comment:
         break;
     }
+    detail::check_bounds(f, it, read);
 }
 
 // Reads the items of a table in order.

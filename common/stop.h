@@ -2,10 +2,18 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 namespace common {
 
 // Prints each line with "%s\n" on standard output, then ends the run (Stop).
 [[noreturn]] void stop_with(std::initializer_list<const char*> lines);
+
+// Prints the formatted message on standard output, then ends the run (Stop);
+// the message goes with the stop, for the results file's last line.
+[[noreturn]] void stop_printf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// The message of a stop on one line: its white space runs as single blanks.
+std::string one_line(const std::string& message);
 
 } // namespace common

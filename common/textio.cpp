@@ -1,22 +1,127 @@
 #include "textio.h"
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <fcntl.h>
+#include <deque>
+#include <map>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include "stop.h"
 
 namespace common {
+
+namespace {
+
+// Descriptions of the items read in this run, by file and item number.
+std::map<std::pair<std::string, int>, std::string>& descriptions()
+{
+    static std::map<std::pair<std::string, int>, std::string> m;
+    return m;
+}
+
+// A description for a message: white space runs as single blanks, long ones cut short.
+std::string tidy(const std::string& text)
+{
+    std::string s = one_line(text);
+    if (s.size() > 100)
+        s = s.substr(0, 97) + "...";
+    return s;
+}
+
+void note_description(InFile& in, const std::string& text)
+{
+    in.desc = tidy(text);
+    in.desc_of = in.done + 1;
+    descriptions()[{in.name, in.desc_of}] = in.desc;
+}
+
+std::string ref(int n, const char* unit, const std::string& desc, const char* fallback)
+{
+    std::string s = std::string(unit) + " " + std::to_string(n);
+    if (!desc.empty())
+        s += " \"" + desc + "\"";
+    else if (fallback && *fallback)
+        s += std::string(" (") + fallback + ")";
+    return s;
+}
+
+// The offending text for a message, cut short.
+std::string cut(const std::string& text)
+{
+    return text.size() > 24 ? text.substr(0, 24) + "..." : text;
+}
+
+} // namespace
+
+std::string description_ahead(InFile& f)
+{
+    if (f.desc_of == f.done + 1)
+        return f.desc;
+    if (f.unit != "item" && f.unit != "option")
+        return {};
+    int c;
+    while ((c = std::getc(f.fp)) != EOF && c != '"')
+        ;
+    std::string text;
+    while ((c = std::getc(f.fp)) != EOF && c != '"')
+        text += static_cast<char>(c);
+    if (c != '"')
+        return {};
+    note_description(f, text);
+    return f.desc;
+}
+
+std::string part_ref(const InFile& f, int n, const char* fallback)
+{
+    std::string desc = f.desc_of == n ? f.desc : description_of(f.name, n);
+    return ref(n, f.unit.c_str(), desc, fallback);
+}
+
+std::string item_ref(const std::string& file, int item, const char* fallback, const char* unit)
+{
+    return ref(item, unit, description_of(file, item), fallback);
+}
+
+std::string description_of(const std::string& file, int item)
+{
+    auto it = descriptions().find({file, item});
+    return it == descriptions().end() ? std::string() : it->second;
+}
+
+void forget_descriptions()
+{
+    descriptions().clear();
+}
 
 InFile open_input(const std::string& name, const std::string& unit)
 {
     InFile f;
     f.name = name;
     f.unit = unit;
-    f.fp = std::fopen(name.c_str(), "r");
+    // Opened without waiting, so that a pipe with no writer cannot hold the run,
+    // and taken only when it is an ordinary file.
+    int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        stop_printf("\nError: the file %s cannot be opened for reading.\n", name.c_str());
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        stop_printf("\nError: the file %s is not an ordinary file (it is a device, a pipe or a directory); "
+                    "the program reads only ordinary files.\n",
+                    name.c_str());
+    }
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags != -1)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    f.fp = ::fdopen(fd, "r");
     if (!f.fp) {
-        std::printf("\nError: the file %s cannot be opened for reading.\n", name.c_str());
-        throw Stop{};
+        ::close(fd);
+        stop_printf("\nError: the file %s cannot be opened for reading.\n", name.c_str());
     }
     return f;
 }
@@ -30,23 +135,25 @@ void close_input(InFile& f)
 
 void fail_ended(const InFile& f)
 {
-    std::printf("\nError: the file %s ends before %s %d is complete.\n", f.name.c_str(), f.unit.c_str(),
-                f.done + 1);
-    throw Stop{};
+    std::string desc = f.desc_of == f.done + 1 ? f.desc : std::string();
+    stop_printf("\nError: the file %s ends before %s is complete.\n", f.name.c_str(),
+                ref(f.done + 1, f.unit.c_str(), desc, "").c_str());
 }
 
 void fail_value(InFile& f, const char* first)
 {
     // Collect the offending text, cut short, for the message.
     std::string text = first;
-    int c;
-    while (text.size() < 24 && (c = std::getc(f.fp)) != EOF && !std::isspace(c) && c != '"')
+    int c = EOF;
+    while (text.size() < 25 && (c = std::getc(f.fp)) != EOF && !std::isspace(c) && c != '"')
         text += static_cast<char>(c);
-    if (text.size() >= 24)
-        text += "...";
-    std::printf("\nError: in the file %s, %s %d: the value \"%s\" is not a valid number.\n", f.name.c_str(),
-                f.unit.c_str(), f.done + 1, text.c_str());
-    throw Stop{};
+    if (c == '"')
+        std::ungetc(c, f.fp);
+    std::string at = ref(f.done + 1, f.unit.c_str(), description_ahead(f), "");
+    if (text.empty())
+        stop_printf("\nError: in the file %s, %s: a value is missing.\n", f.name.c_str(), at.c_str());
+    stop_printf("\nError: in the file %s, %s: the value \"%s\" is not a valid number.\n", f.name.c_str(), at.c_str(),
+                cut(text).c_str());
 }
 
 namespace {
@@ -59,24 +166,199 @@ int next_char(InFile& in)
     return c;
 }
 
-// Reads one single value with a scanf conversion. The value must end at
-// white space, a double quote or the end of the file.
-template <class T> void scan_single(InFile& in, const char* fmt, T& v)
+// Decimal number syntax: an integer is a sign and digits; a real may add a
+// decimal point and an exponent. Nothing else (no hexadecimal, no words such
+// as "nan" or "inf").
+bool integer_syntax(const std::string& t)
 {
-    if (std::fscanf(in.fp, " ") == EOF)
-        fail_ended(in);
-    long pos = std::ftell(in.fp);
-    int r = std::fscanf(in.fp, fmt, &v);
-    if (r == EOF)
-        fail_ended(in);
-    int c = std::getc(in.fp);
+    std::size_t i = (t.size() > 0 && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
+    if (i == t.size())
+        return false;
+    for (; i < t.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(t[i])))
+            return false;
+    return true;
+}
+
+bool real_syntax(const std::string& t)
+{
+    std::size_t i = 0, n = t.size();
+    if (i < n && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < n && std::isdigit(static_cast<unsigned char>(t[i])))
+        ++i, ++digits;
+    if (i < n && t[i] == '.') {
+        ++i;
+        while (i < n && std::isdigit(static_cast<unsigned char>(t[i])))
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        std::size_t exp = 0;
+        while (i < n && std::isdigit(static_cast<unsigned char>(t[i])))
+            ++i, ++exp;
+        if (exp == 0)
+            return false;
+    }
+    return i == n;
+}
+
+enum class Parse { Ok, Syntax, Range };
+
+Parse parse(const std::string& t, int& v)
+{
+    if (!integer_syntax(t))
+        return Parse::Syntax;
+    errno = 0;
+    long long x = std::strtoll(t.c_str(), nullptr, 10);
+    if (errno == ERANGE || x < INT_MIN || x > INT_MAX)
+        return Parse::Range;
+    v = static_cast<int>(x);
+    return Parse::Ok;
+}
+
+Parse parse(const std::string& t, float& v)
+{
+    if (!real_syntax(t))
+        return Parse::Syntax;
+    float x = std::strtof(t.c_str(), nullptr);
+    if (!std::isfinite(x))
+        return Parse::Range;
+    v = x;
+    return Parse::Ok;
+}
+
+Parse parse(const std::string& t, double& v)
+{
+    if (!real_syntax(t))
+        return Parse::Syntax;
+    double x = std::strtod(t.c_str(), nullptr);
+    if (!std::isfinite(x))
+        return Parse::Range;
+    v = x;
+    return Parse::Ok;
+}
+
+const char* range_of(int) { return "an integer (-2147483648 to 2147483647)"; }
+const char* range_of(float) { return "a single-precision number"; }
+const char* range_of(double) { return "a double-precision number"; }
+
+// Skips white space (the file may not end there) and takes the text of one
+// value: the characters up to white space, a double quote or the end of the
+// file. Empty when a double quote stands next; the quote stays in the file.
+std::string next_token(InFile& in, long& start)
+{
+    int c;
+    while ((c = next_char(in)) != '"' && std::isspace(c))
+        ;
+    std::ungetc(c, in.fp);
+    start = std::ftell(in.fp);
+    std::string t;
+    while ((c = std::getc(in.fp)) != EOF && c != '"' && !std::isspace(c)) {
+        if (t.size() < 4096)
+            t += static_cast<char>(c);
+    }
     if (c != EOF)
         std::ungetc(c, in.fp);
-    if (r != 1 || (c != EOF && !std::isspace(c) && c != '"')) {
-        if (pos >= 0)
-            std::fseek(in.fp, pos, SEEK_SET);
-        fail_value(in);
+    return t;
+}
+
+template <class T> [[noreturn]] void fail_range_of(InFile& in, const std::string& text)
+{
+    std::string at = ref(in.done + 1, in.unit.c_str(), description_ahead(in), "");
+    stop_printf("\nError: in the file %s, %s: the value \"%s\" is beyond the range of %s.\n", in.name.c_str(),
+                at.c_str(), cut(text).c_str(), range_of(T{}));
+}
+
+// Reads one single value, which must convert whole and fit its type.
+template <class T> void scan_single(InFile& in, T& v)
+{
+    long start = 0;
+    std::string t = next_token(in, start);
+    switch (parse(t, v)) {
+    case Parse::Ok:
+        return;
+    case Parse::Range:
+        fail_range_of<T>(in, t);
+    case Parse::Syntax:
+        break;
     }
+    if (start >= 0)
+        std::fseek(in.fp, start, SEEK_SET);
+    fail_value(in);
+}
+
+template <class T> bool scan_vec(InFile& in, T& v)
+{
+    long start = 0;
+    std::string t = next_token(in, start);
+    if (t.empty())
+        return false;
+    switch (parse(t, v)) {
+    case Parse::Ok:
+        return true;
+    case Parse::Range:
+        fail_range_of<T>(in, t);
+    case Parse::Syntax:
+        break;
+    }
+    if (start >= 0)
+        std::fseek(in.fp, start, SEEK_SET);
+    return false;
+}
+
+// The part in front of a description, up to and including its opening quote:
+// white space and surplus values only. Returns the text in front of the quote.
+std::string lead_in(InFile& in)
+{
+    std::string lead;
+    int c;
+    while ((c = next_char(in)) != '"')
+        lead += static_cast<char>(c);
+    std::size_t i = 0;
+    while (i < lead.size()) {
+        if (std::isspace(static_cast<unsigned char>(lead[i]))) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < lead.size() && !std::isspace(static_cast<unsigned char>(lead[j])))
+            ++j;
+        std::string t = lead.substr(i, j - i);
+        if (!real_syntax(t)) {
+            std::string desc;
+            while ((c = std::getc(in.fp)) != EOF && c != '"')
+                desc += static_cast<char>(c);
+            std::string at = ref(in.done + 1, in.unit.c_str(), c == '"' ? tidy(desc) : std::string(), "");
+            stop_printf("\nError: in the file %s, %s: \"%s\" is not a number; between the values of an item "
+                        "and its description only further numbers may stand.\n",
+                        in.name.c_str(), at.c_str(), cut(t).c_str());
+        }
+        i = j;
+    }
+    return lead;
+}
+
+// A description: the text in front of it (checked, and written when lead is
+// set), then its text up to and including the closing quote, written when out
+// is given.
+void description(InFile& in, FILE* out, bool lead)
+{
+    std::string before = lead_in(in);
+    if (out && lead)
+        std::fputs(before.c_str(), out);
+    std::string text;
+    int c;
+    while ((c = next_char(in)) != '"')
+        text += static_cast<char>(c);
+    if (out)
+        std::fputs(text.c_str(), out);
+    note_description(in, text);
 }
 
 // Reads up to and including the second mark; writes, when out is given,
@@ -109,14 +391,6 @@ void copy_unit(InFile& in, FILE* out)
     }
 }
 
-template <class T> bool scan_vec(InFile& in, const char* fmt, T& v)
-{
-    int r = std::fscanf(in.fp, fmt, &v);
-    if (r == EOF)
-        fail_ended(in);
-    return r == 1;
-}
-
 } // namespace
 
 void readcom(InFile& in)
@@ -126,29 +400,42 @@ void readcom(InFile& in)
 
 void readdes(InFile& in)
 {
+    // The value part may be any text; the description is noted for messages.
     int count = 0;
-    while (count < 4)
-        if (next_char(in) == '"')
-            ++count;
+    std::string text;
+    while (count < 4) {
+        int c = next_char(in);
+        if (c == '"') {
+            if (++count == 2)
+                note_description(in, text);
+        } else if (count == 1) {
+            text += static_cast<char>(c);
+        }
+    }
     ++in.done;
+}
+
+int readint_exact(FILE* out, InFile& in)
+{
+    int v = 0;
+    scan_single(in, v);
+    description(in, out, true);
+    copy_unit(in, out);
+    std::fprintf(out, "):  %d ", v);
+    ++in.done;
+    return v;
 }
 
 float readint(FILE* out, InFile& in)
 {
-    int v = 0;
-    scan_single(in, "%d", v);
-    copy_to_second(in, out, '"');
-    copy_unit(in, out);
-    std::fprintf(out, "):  %d ", v);
-    ++in.done;
-    return static_cast<float>(v);
+    return static_cast<float>(readint_exact(out, in));
 }
 
 float readfloat(FILE* out, InFile& in)
 {
     float v = 0.0f;
-    scan_single(in, "%f", v);
-    copy_to_second(in, out, '"');
+    scan_single(in, v);
+    description(in, out, true);
     copy_unit(in, out);
     std::fprintf(out, "):%12.4f ", v);
     ++in.done;
@@ -158,14 +445,7 @@ float readfloat(FILE* out, InFile& in)
 void wrides(InFile& in, FILE* out)
 {
     std::fputc('\n', out);
-    int count = 0;
-    while (count < 2) {
-        int c = next_char(in);
-        if (c == '"')
-            ++count;
-        else if (count == 1)
-            std::fputc(c, out);
-    }
+    description(in, out, false);
     copy_unit(in, out);
     std::fputs("):", out);
     ++in.done;
@@ -173,9 +453,16 @@ void wrides(InFile& in, FILE* out)
 
 int readdatum(InFile& in, FILE* out)
 {
+    static const int len[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     int m = 0, d = 0;
-    scan_single(in, "%d", m);
-    scan_single(in, "%d", d);
+    scan_single(in, m);
+    scan_single(in, d);
+    if (m < 1 || m > 12 || d < 1 || d > len[m - 1]) {
+        std::string at = ref(in.done + 1, in.unit.c_str(), description_ahead(in), "");
+        stop_printf("\nError: in the file %s, %s: \"%d %d\" is not a date; a date is a month from 1 to 12, then a "
+                    "day of that month (February has 28 days).\n",
+                    in.name.c_str(), at.c_str(), m, d);
+    }
     wrides(in, out);
     int n = dsjf(m, d);
     std::fprintf(out, " %d  %d\n", m, d);
@@ -183,26 +470,41 @@ int readdatum(InFile& in, FILE* out)
     return n;
 }
 
+int convert_value(const std::string& text, int& v)
+{
+    return static_cast<int>(parse(text, v));
+}
+
+int convert_value(const std::string& text, float& v)
+{
+    return static_cast<int>(parse(text, v));
+}
+
+int convert_value(const std::string& text, double& v)
+{
+    return static_cast<int>(parse(text, v));
+}
+
 bool scan_value(InFile& in, float& v)
 {
-    return scan_vec(in, "%f", v);
+    return scan_vec(in, v);
 }
 
 bool scan_value(InFile& in, double& v)
 {
-    return scan_vec(in, "%lf", v);
+    return scan_vec(in, v);
 }
 
 bool scan_value(InFile& in, int& v)
 {
-    return scan_vec(in, "%d", v);
+    return scan_vec(in, v);
 }
 
 int readsyva(InFile& in)
 {
     int v = 0;
-    scan_single(in, "%d", v);
-    copy_to_second(in, nullptr, '"');
+    scan_single(in, v);
+    description(in, nullptr, false);
     ++in.done;
     return v;
 }
@@ -211,8 +513,8 @@ void sysvar(InFile& in, FILE* out, int n, const char* ending)
 {
     for (int i = 0; i < n; ++i) {
         int v = 0;
-        scan_single(in, "%d", v);
-        copy_to_second(in, out, '"');
+        scan_single(in, v);
+        description(in, out, true);
         std::fprintf(out, ":  %d", v);
         ++in.done;
     }
@@ -306,12 +608,59 @@ float maxi(float a, float b)
 
 namespace {
 
-std::string real_dir(const std::string& path)
+std::vector<std::string> components(const std::string& path)
 {
-    char buf[PATH_MAX];
-    if (!::realpath(path.c_str(), buf))
-        return {};
-    return buf;
+    std::vector<std::string> parts;
+    std::string::size_type i = 0;
+    while (i <= path.size()) {
+        std::string::size_type j = path.find('/', i);
+        if (j == std::string::npos)
+            j = path.size();
+        if (j > i)
+            parts.push_back(path.substr(i, j - i));
+        i = j + 1;
+    }
+    return parts;
+}
+
+// The absolute path a name leads to once every link on the way is followed,
+// whether the file at its end exists or not.
+std::string resolve_path(const std::string& name)
+{
+    std::string path = name;
+    if (path.empty() || path[0] != '/') {
+        char cwd[PATH_MAX];
+        if (::getcwd(cwd, sizeof cwd))
+            path = std::string(cwd) + "/" + path;
+    }
+    std::vector<std::string> parts = components(path);
+    std::deque<std::string> rest(parts.begin(), parts.end());
+    std::string cur; // resolved so far; empty is the root
+    int links = 0;
+    while (!rest.empty()) {
+        std::string c = rest.front();
+        rest.pop_front();
+        if (c == ".")
+            continue;
+        if (c == "..") {
+            cur = cur.substr(0, cur.rfind('/') == std::string::npos ? 0 : cur.rfind('/'));
+            continue;
+        }
+        std::string next = cur + "/" + c;
+        char buf[PATH_MAX];
+        ssize_t n = links < 40 ? ::readlink(next.c_str(), buf, sizeof buf - 1) : -1;
+        if (n > 0) {
+            ++links;
+            std::string target(buf, static_cast<std::size_t>(n));
+            if (target[0] == '/')
+                cur.clear();
+            std::vector<std::string> tc = components(target);
+            rest.insert(rest.begin(), tc.begin(), tc.end());
+        } else {
+            cur = next;
+        }
+    }
+    return cur.empty() ? "/" : cur;
 }
 
 } // namespace
@@ -320,15 +669,12 @@ bool names_protected_file(const std::string& name, const std::vector<std::string
 {
     struct stat sn;
     bool exists = ::stat(name.c_str(), &sn) == 0;
-    std::string::size_type slash = name.rfind('/');
-    std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-    std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : name.substr(0, slash));
-    bool in_cwd = real_dir(dir) == real_dir(".");
+    std::string target = resolve_path(name);
     for (const std::string& p : files) {
         struct stat sp;
         if (exists && ::stat(p.c_str(), &sp) == 0 && sp.st_dev == sn.st_dev && sp.st_ino == sn.st_ino)
             return true;
-        if (in_cwd && base == p)
+        if (resolve_path(p) == target)
             return true;
     }
     return false;

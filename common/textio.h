@@ -9,9 +9,13 @@
 
 namespace common {
 
-// A run ends early: the message is already on standard output. Each program
-// catches it and ends in its own way.
-struct Stop {};
+// A run ends early: the message is already on standard output, and why
+// holds it for the results file's last line. Each program catches it and
+// ends in its own way.
+struct Stop {
+    std::string why;
+    std::string unwritten; // the output file whose write failed, if that was the cause
+};
 
 // An open input file with what a message about it needs: its name, what its
 // parts are called ("item", "label text", "option") and how many are done.
@@ -19,31 +23,66 @@ struct InFile {
     FILE* fp = nullptr;
     std::string name;
     std::string unit = "item";
-    int done = 0; // parts consumed completely
+    int done = 0;      // parts consumed completely
+    std::string desc;  // the description of part desc_of, as the file gives it
+    int desc_of = 0;
 };
 
-// Opens a file for reading; on failure prints a line naming it and stops.
+// Opens a regular file for reading; a file that cannot be opened, or that is
+// a device, a pipe or a directory, prints a line naming it and stops.
 InFile open_input(const std::string& name, const std::string& unit = "item");
 void close_input(InFile& f);
 
 // Print the message line about f (file, the current part, the text) and stop.
 [[noreturn]] void fail_ended(const InFile& f);
+// The value that stands at the current place does not convert: the message
+// names the file, the part (by its description) and the text, cut short.
 [[noreturn]] void fail_value(InFile& f, const char* first = "");
 
-// Readers of a parameter file.
+// "item 3 \"Share of cows lost\"": a part of f by its number and its description
+// as the file gives it; where the description is not known, the fallback name
+// in parentheses, or the number alone.
+std::string part_ref(const InFile& f, int n, const char* fallback = "");
+// The description of the part being read: as already read, or else read ahead
+// of the current place and noted (for a message; the file is not read on).
+std::string description_ahead(InFile& f);
+// The same for an item of a file already read and closed: its description as
+// recorded while the file was read in this run.
+std::string item_ref(const std::string& file, int item, const char* fallback = "", const char* unit = "item");
+// The description recorded for item n of the file, empty when none was read.
+std::string description_of(const std::string& file, int item);
+// Clears the recorded descriptions, at the start of a run.
+void forget_descriptions();
+
+// Readers of a parameter file. A value must be written in decimal (an integer:
+// sign and digits; a real: also a decimal point and an exponent), end at white
+// space, a double quote or the end of the file, and fit its type: an integer
+// within int, a real finite within single (or, for "%lf", double) precision.
+// Between an item's values and its description only further numbers may stand.
 void readcom(InFile& in);
 void readdes(InFile& in);
 float readint(FILE* out, InFile& in);
+// readint with the integer itself, as written, for the callers that store it.
+int readint_exact(FILE* out, InFile& in);
 float readfloat(FILE* out, InFile& in);
+// A date: month 1 to 12 and a day of that month, else a message and a stop.
 int readdatum(InFile& in, FILE* out);
 void wrides(InFile& in, FILE* out);
 
 // One value of a vector or pair item, read by the caller before wrides.
-// An early end of the file stops the run; a failed conversion returns false
-// and leaves the offending text in the file.
+// An early end of the file stops the run, and so does a number beyond the
+// range of its type; text that is not a number (a description's opening
+// quote included) returns false and is left in the file.
 bool scan_value(InFile& in, float& v);
 bool scan_value(InFile& in, double& v);
 bool scan_value(InFile& in, int& v);
+
+// The text of one value converted whole, as the readers above convert it:
+// 0 when it converts, 1 when it is not a decimal number, 2 when it is beyond
+// the range of its type.
+int convert_value(const std::string& text, int& v);
+int convert_value(const std::string& text, float& v);
+int convert_value(const std::string& text, double& v);
 
 // The system-variable file.
 int readsyva(InFile& in);
@@ -68,7 +107,8 @@ double probit(double p);
 float maxi(float a, float b);
 
 // True when the name would write over one of the listed files: the same
-// file on disk, or the same name in the working directory.
+// file on disk, or the same path once every link is followed, whether the
+// file at its end exists yet or not.
 bool names_protected_file(const std::string& name, const std::vector<std::string>& files);
 
 } // namespace common

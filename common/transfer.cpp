@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "frame.h"
+#include "stop.h"
 #include "textio.h"
 
 namespace common {
@@ -20,20 +22,14 @@ const char* const first_piece = "/* Data from Production System 3\n";
 FILE* create(const std::string& name)
 {
     FILE* fp = std::fopen(name.c_str(), "w");
-    if (!fp) {
-        std::printf("\nError: the file %s cannot be created.\n", name.c_str());
-        throw Stop{};
-    }
+    if (!fp)
+        stop_printf("\nError: the file %s cannot be created.\n", name.c_str());
     return fp;
 }
 
 void finish(FILE* fp, const std::string& name)
 {
-    bool bad = std::ferror(fp) != 0;
-    if (std::fclose(fp) != 0 || bad) {
-        std::printf("\nError: the file %s could not be written completely.\n", name.c_str());
-        throw Stop{};
-    }
+    finish_output(fp, name.c_str());
 }
 
 // Reads the values of a transfer file one by one, each a single value that
@@ -46,43 +42,35 @@ struct Reader {
     explicit Reader(const std::string& name) : f(open_input(name, "value")) {}
     ~Reader() { close_input(f); }
 
-    [[noreturn]] void fail_bad(const char* what, long pos)
-    {
-        if (pos >= 0)
-            std::fseek(f.fp, pos, SEEK_SET);
-        std::string text;
-        int c;
-        while (text.size() < 24 && (c = std::getc(f.fp)) != EOF && !std::isspace(c))
-            text += static_cast<char>(c);
-        if (text.size() >= 24)
-            text += "...";
-        std::printf("\nError: in the file %s, value %d (%s): the value \"%s\" is not a valid number.\n",
-                    f.name.c_str(), n, what, text.c_str());
-        throw Stop{};
-    }
-
-    template <class T> T next(const char* fmt, const char* what)
+    template <class T> T next(const char* what)
     {
         ++n;
-        T v{};
-        int r = std::fscanf(f.fp, " ");
-        long pos = std::ftell(f.fp);
-        if (r != EOF)
-            r = std::fscanf(f.fp, fmt, &v);
-        if (r == EOF) {
-            std::printf("\nError: the file %s ends before value %d (%s).\n", f.name.c_str(), n, what);
-            throw Stop{};
+        int c;
+        while ((c = std::getc(f.fp)) != EOF && std::isspace(c))
+            ;
+        if (c == EOF)
+            stop_printf("\nError: the file %s ends before value %d (%s).\n", f.name.c_str(), n, what);
+        std::string text;
+        while (c != EOF && !std::isspace(c)) {
+            if (text.size() < 4096)
+                text += static_cast<char>(c);
+            c = std::getc(f.fp);
         }
-        int c = std::getc(f.fp);
-        if (c != EOF)
-            std::ungetc(c, f.fp);
-        if (r != 1 || (c != EOF && !std::isspace(c)) || !std::isfinite(static_cast<double>(v)))
-            fail_bad(what, pos);
+        T v{};
+        int r = convert_value(text, v);
+        if (text.size() > 24)
+            text = text.substr(0, 24) + "...";
+        if (r == 1)
+            stop_printf("\nError: in the file %s, value %d (%s): the value \"%s\" is not a valid number.\n",
+                        f.name.c_str(), n, what, text.c_str());
+        if (r == 2)
+            stop_printf("\nError: in the file %s, value %d (%s): the value \"%s\" is beyond the range of its type.\n",
+                        f.name.c_str(), n, what, text.c_str());
         return v;
     }
-    int next_int(const char* what) { return next<int>("%d", what); }
-    float next_float(const char* what) { return next<float>("%f", what); }
-    double next_double(const char* what) { return next<double>("%lf", what); }
+    int next_int(const char* what) { return next<int>(what); }
+    float next_float(const char* what) { return next<float>(what); }
+    double next_double(const char* what) { return next<double>(what); }
 };
 
 } // namespace
@@ -143,12 +131,10 @@ BeefValuesTransfer read_beef_values(const std::string& name)
     BeefValuesTransfer v{};
     v.prodsys2 = in.next_int("production system");
     v.L3 = in.next_int("number of reproductive cycles");
-    if (v.L3 < 1 || v.L3 > max_beef_cycles) {
-        std::printf("\nError: in the file %s, value 2 (number of reproductive cycles): the value %d is outside "
+    if (v.L3 < 1 || v.L3 > max_beef_cycles)
+        stop_printf("\nError: in the file %s, value 2 (number of reproductive cycles): the value %d is outside "
                     "the allowed range 1 to %d.\n",
                     in.f.name.c_str(), v.L3, max_beef_cycles);
-        throw Stop{};
-    }
     v.tconh3 = in.next_float("conception rate of heifers");
     char what[64];
     for (int c = 0; c < v.L3; ++c) {

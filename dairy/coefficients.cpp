@@ -4,7 +4,10 @@
 // of the milk payment as somatic cell scores.
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
+#include "../common/stop.h"
 #include "input.h"
 
 namespace kalmi {
@@ -36,15 +39,24 @@ const GroupSource bwf_src{5, "bwf"};
 const GroupSource adgcf_src{11, "adgcf"};
 const GroupSource dresh_src{23, "dresh"};
 
+// The item by its description in the file, with the part of it meant (the words
+// after the name's comma, such as the breed group) where there is one.
+std::string where(const Source& s)
+{
+    std::string ref = common::item_ref(s.file, s.item, s.name);
+    const char* comma = std::strstr(s.name, ", ");
+    if (comma && !common::description_of(s.file, s.item).empty())
+        ref += std::string(" (") + (comma + 2) + ")";
+    return ref;
+}
+
 // A base input of 0 would leave its ratios undefined.
 float nonzero(float v, const Source& s)
 {
-    if (!(v != 0.0f && std::isfinite(v))) {
-        std::printf("\nError: in the file %s, item %d (%s): the value %g is not allowed; the inputs that depend "
-                    "on it are taken in proportion to it, so it must not be 0.\n",
-                    s.file, s.item, s.name, static_cast<double>(v));
-        throw common::Stop{};
-    }
+    if (!(v != 0.0f && std::isfinite(v)))
+        common::stop_printf("\nError: in the file %s, %s: the value %g is not allowed; the inputs that depend "
+                            "on it are taken in proportion to it, so it must not be 0.\n",
+                            s.file, where(s).c_str(), static_cast<double>(v));
     return v;
 }
 
@@ -131,10 +143,12 @@ void coefficients(Run& run)
     // A count limit must be positive for its score to exist.
     for (int i = 0; i < r.nSCC - 1; ++i) {
         if (!(r.tSCC[i] > 0.0f)) {
-            std::printf("\nError: in the file %s, item %d (%s, limit %d): the value %g is not allowed; a limit of "
-                        "the somatic cell count must be above 0.\n",
-                        tscc_src.file, tscc_src.item, tscc_src.name, i + 1, static_cast<double>(r.tSCC[i]));
-            throw common::Stop{};
+            char name[32];
+            std::snprintf(name, sizeof name, "%s, limit %d", tscc_src.name, i + 1);
+            common::stop_printf("\nError: in the file %s, %s: the value %g is not allowed; a limit of "
+                                "the somatic cell count must be above 0.\n",
+                                tscc_src.file, where(Source{tscc_src.file, tscc_src.item, name}).c_str(),
+                                static_cast<double>(r.tSCC[i]));
         }
         r.tSCS[i] = scs(r.tSCC[i]);
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../common/frame.h"
+#include "../common/stop.h"
 #include "messages.h"
 #include "run.h"
 #include "stages.h"
@@ -50,12 +51,15 @@ void startup(Run& run, FILE* in)
 {
     run.zac = std::clock();
     init_record(run.r);
+    common::forget_descriptions();
     std::printf("\n\n\nRunning KALMI%s\n", version);
     run.lab = common::open_input("TEXTD_OUT.TXT", "label text");
     std::printf("Please enter the name of the file for writing results\n");
     std::fflush(stdout);
     run.out = common::open_results(in, run.outname, std::vector<std::string>(own_files, own_files + n_own_files));
     common::outputrw(run.lab, run.out);
+    // A results file that takes nothing (a full disk, a device) is known at once.
+    common::check_written(run.out, run.outname);
 }
 
 void system_variables(Run& run)
@@ -94,11 +98,9 @@ void system_variables(Run& run)
     for (int i = 0; i < n_options; ++i) {
         const Option& o = options[i];
         int v = o.field(r);
-        if (v < o.lo || v > o.hi) {
-            std::printf("\nError: in the file PARAD.TXT, option %d (%s) is %d; allowed are %d to %d.\n", i + 1,
-                        o.name, v, o.lo, o.hi);
-            throw common::Stop{};
-        }
+        if (v < o.lo || v > o.hi)
+            common::stop_printf("\nError: in the file PARAD.TXT, %s is %d; allowed are %d to %d.\n",
+                                common::item_ref("PARAD.TXT", i + 1, o.name, "option").c_str(), v, o.lo, o.hi);
     }
 
     if (r.cb == 0)
@@ -115,6 +117,9 @@ void system_variables(Run& run)
     }
     r.i4 = r.cb == 1 ? r.CT + 1 : r.CC + 1;
     common::outputrw(run.lab, run.out);
+    // The dumps this run writes again: no copy of an earlier run may survive a stop.
+    // T.TXT and FROM1_3.TXT are the beef program's, read here.
+    common::remove_stale({"CHECKDhelp", "CHECKD"});
 }
 
 void closing(Run& run)
@@ -130,13 +135,21 @@ void closing(Run& run)
 int run_kalmi(Run& run, FILE* in)
 {
     int status = 0;
+    bool created = false; // the results file exists, made by this run
     try {
         startup(run, in);
+        created = true;
         system_variables(run);
         run_stages(run);
+        // The report closes the results file; one still open has not been checked yet.
+        if (run.out)
+            common::finish_output(run.out, run.outname);
         closing(run);
-    } catch (const common::Stop&) {
-        // A stop ends with its message and one newline, without the closing lines.
+    } catch (const common::Stop& s) {
+        // A stop ends with its message and one newline, without the closing lines;
+        // the results file ends saying why.
+        if ((created || run.out) && s.unwritten != run.outname)
+            common::end_results_after_stop(run.out, run.outname, s.why);
         std::printf("\n");
         status = 1;
     }

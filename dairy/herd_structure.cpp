@@ -1,7 +1,11 @@
 #include "herd_structure.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
+
+#include "../common/reuse.h"
 
 #include "messages.h"
 
@@ -54,6 +58,14 @@ void mating(Record& r, int c)
     r.ci[c] = r.intconc[c] + r.intcm + r.lgpre;
     r.dayslac[c] = r.ci[c] - r.dd;
 }
+
+// What the iteration leaves behind: the shares, the buffer, the steps, and
+// whether it settled within 2000 steps.
+struct Settled {
+    std::vector<double> l2, l2_0;
+    int iter;
+    bool settled;
+};
 
 } // namespace
 
@@ -146,41 +158,66 @@ void stationary_shares(Record& r, int n)
     }
     start[n + 1] = e;
 
-    double* l2 = r.l2;
-    double* l2_0 = r.l2_0;
-    for (int i = 0; i < T; ++i)
-        l2[i] = 0.0;
-    l2[1] = 1.0;
-    for (int i = 1; i <= n; ++i)
-        l2_0[i] = 0.0;
-    r.iter = 0;
-    double change = 1.0;
+    // The iteration depends on these lists alone: a matrix met before, bit
+    // for bit, settles where it settled then.
+    std::vector<std::uint32_t> key;
+    key.reserve(1 + n + 3 * e);
+    key.push_back(static_cast<std::uint32_t>(n));
+    for (int i = 2; i <= n + 1; ++i)
+        key.push_back(static_cast<std::uint32_t>(start[i]));
+    for (int k = 0; k < e; ++k)
+        for (std::uint32_t w : common::key_of(row[k], val[k]))
+            key.push_back(w);
+    static common::Reused<std::vector<std::uint32_t>, Settled> kept(256);
+    const Settled got = kept(key, [&] {
+        Settled s;
+        s.l2.assign(T, 0.0);
+        s.l2_0.assign(n + 1, 0.0);
+        double* l2 = s.l2.data();
+        double* l2_0 = s.l2_0.data();
+        l2[1] = 1.0;
+        s.iter = 0;
+        s.settled = true;
+        double change = 1.0;
 
-    // The buffer keeps the previous distribution, so each step after the
-    // first normalises l2 + l2*t: the mean of a distribution and its image,
-    // which settles also for the periodic chain of the replacements.
-    while (change > 1e-10) {
-        r.iter += 1;
-        if (r.iter > 2000) {
-            std::printf("Warning: the herd structure has not settled after 2000 steps of the iteration (run %d)\n",
-                        r.evrun);
-            return;
+        // The buffer keeps the previous distribution, so each step after the
+        // first normalises l2 + l2*t: the mean of a distribution and its image,
+        // which settles also for the periodic chain of the replacements.
+        while (change > 1e-10) {
+            s.iter += 1;
+            if (s.iter > 2000) {
+                s.settled = false;
+                break;
+            }
+            for (int i = 1; i <= n; ++i) {
+                double v = l2_0[i];
+                for (int k = start[i]; k < start[i + 1]; ++k)
+                    v += l2[row[k]] * val[k];
+                l2_0[i] = v;
+            }
+            double S = 0.0;
+            for (int i = 1; i <= n; ++i)
+                S += l2_0[i];
+            for (int i = 1; i <= n; ++i)
+                l2_0[i] /= S;
+            double sq = 0.0;
+            for (int i = 1; i <= n; ++i)
+                sq += (l2_0[i] - l2[i]) * (l2_0[i] - l2[i]);
+            change = sq / n;
+            for (int i = 1; i <= n; ++i)
+                l2[i] = l2_0[i];
         }
-        for (int i = 1; i <= n; ++i)
-            for (int k = start[i]; k < start[i + 1]; ++k)
-                l2_0[i] += l2[row[k]] * val[k];
-        double S = 0.0;
-        for (int i = 1; i <= n; ++i)
-            S += l2_0[i];
-        for (int i = 1; i <= n; ++i)
-            l2_0[i] /= S;
-        double sq = 0.0;
-        for (int i = 1; i <= n; ++i)
-            sq += (l2_0[i] - l2[i]) * (l2_0[i] - l2[i]);
-        change = sq / n;
-        for (int i = 1; i <= n; ++i)
-            l2[i] = l2_0[i];
-    }
+        return s;
+    });
+
+    for (int i = 0; i < T; ++i)
+        r.l2[i] = got.l2[i];
+    for (int i = 1; i <= n; ++i)
+        r.l2_0[i] = got.l2_0[i];
+    r.iter = got.iter;
+    if (!got.settled)
+        std::printf("Warning: the herd structure has not settled after 2000 steps of the iteration (run %d)\n",
+                    r.evrun);
 }
 
 void transition_matrix(Run& run)

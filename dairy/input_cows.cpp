@@ -42,7 +42,7 @@ const Items input11 = {
     integer(V(inmaxh), one, inseminations_max), // 8
     real(V(nr)),                               // 9
     real(V(crdys)),                            // 10
-    real(V(cmd)),                              // 11
+    share(real(V(cmd))),                              // 11
     real(V(fat)),                              // 12
     real(V(prot)),                             // 13
     real(V(mcwd)),                             // 14
@@ -50,9 +50,9 @@ const Items input11 = {
     real(V(wpreg)),                            // 16
     real(V(adg1cow)),                          // 17
     real(V(ndaydys)),                          // 18
-    real(V(drescw)),                           // 19
-    real(V(loswf)),                            // 20
-    real(V(losff), in_any_group(&Record::paf)), // 21
+    share(real(V(drescw))),                           // 19
+    percent(real(V(loswf))),                            // 20
+    percent(real(V(losff), in_any_group(&Record::paf))), // 21
     real(V(dryf[30])),                         // 22
     real(V(edf[30])),                          // 23
     real(V(pdid[30])),                         // 24
@@ -92,14 +92,14 @@ const Items input11 = {
     real(V(costlab)),                          // 58
     real(V(varmilk)),                          // 59
     real(V(fix[30])),                          // 60
-    real(V(u)),                                // 61
+    share(real(V(u))),                                // 61
     real(V(dotmilk)),                          // 62
     real(V(dotcowo)),                          // 63
     real(V(dotcowh)),                          // 64
     real(V(dotexpm)),                          // 65
     real(V(dotfati), in_any_group(&Record::paf)), // 66
-    real(V(herdbook)),                         // 67
-    real(V(pcrossh), crossbred),               // 68
+    share(real(V(herdbook))),                         // 67
+    share(real(V(pcrossh), crossbred)),               // 68
 };
 
 const Items input23 = {

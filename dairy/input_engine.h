@@ -55,6 +55,11 @@ inline Item custom(const char* name, std::function<void(Record&, common::InFile&
     return common::custom<Record>(name, std::move(fn), std::move(when));
 }
 
+// An item whose values are shares, proportions, rates or probabilities (0 to 1),
+// or percentages (0 to 100): a value outside stops the run when it is read.
+inline Item share(Item it) { return common::share<Record>(std::move(it)); }
+inline Item percent(Item it) { return common::percent<Record>(std::move(it)); }
+
 // A parameter file being read: the section number raised, the heading, the
 // progress line, the file opened and its leading comment skipped.
 common::InFile open_section(Run& run, int nn);

@@ -21,12 +21,13 @@ int cols(const Record& r) { return r.p2; }
 using Grid = float (Record::*)[P1][P2][J];
 using Prices = float (Record::*)[P1][P2];
 
-// A grid item of p1 rows of p2 values, echoed as rows of "%9.3f".
+// A grid item of p1 rows of p2 values, echoed as rows of "%9.3f": the
+// percentage of the carcasses in each class.
 Item grid(const char* name, Grid g, int group, Gate when = {})
 {
-    return common::matrix<Record>(
+    return percent(common::matrix<Record>(
         name, rows, cols, [g, group](Record& r, int i, int j) -> float& { return (r.*g)[i][j][group]; }, "%9.3f",
-        std::move(when));
+        std::move(when)));
 }
 
 Item prices(const char* name, Prices p, Gate when = {})
@@ -125,6 +126,12 @@ void read_path(Record& r, common::InFile& f, FILE* out, const Path& p)
     common::wrides(f, out);
     for (int k = 0; k < n; ++k)
         std::fprintf(out, "%7.4f", r.PM[row][first + k]);
+    // Each value is a share of the genes.
+    for (int k = 0; k < n; ++k) {
+        double v = r.PM[row][first + k];
+        if (!(v >= -1e-6 && v <= 1.0 + 1e-6))
+            common::fail_bounds(f, p.name, k + 1, n, v, 0.0, 1.0);
+    }
 }
 
 Item path(const Path& p)

@@ -28,7 +28,7 @@ const Items input29 = {
     real(V(priceherd)),
     real(V(costmach)),
     real(V(pricedry)),
-    real(V(pdry)),
+    share(real(V(pdry))),
     per_cycle("ircmy", &Record::ircmy),
 };
 
@@ -40,7 +40,7 @@ const Items input37 = {
     real(V(labherdcd)),
     real(V(prherdcd)),
     per_cycle("ircdy", &Record::ircdy),
-    per_cycle("pacd", &Record::pacd),
+    share(per_cycle("pacd", &Record::pacd)),
 };
 
 // One whole value of a table row: it must end at white space or at the end of the file.

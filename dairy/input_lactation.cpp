@@ -21,14 +21,14 @@ int heifer_inseminations(const Record& r) { return r.inmaxh; }
 // A vector of one value per reproductive cycle, echoed "%8.4f" without separators.
 Item per_cycle(const char* name, float (Record::*v)[L], Gate when = {})
 {
-    return vec(name, cycles, [v](Record& r, int c) -> float& { return (r.*v)[c]; }, "%8.4f", std::move(when));
+    return share(vec(name, cycles, [v](Record& r, int c) -> float& { return (r.*v)[c]; }, "%8.4f", std::move(when)));
 }
 
 // The later conception rates are kept as ratios to the first (coefficient
 // stage), so a first rate of 0 cannot be used.
 Item first_rate_not_zero(const char* name, Count count, float (Record::*v)[INS])
 {
-    Item it = vec(name, std::move(count), [v](Record& r, int j) -> float& { return (r.*v)[j]; }, "%8.4f");
+    Item it = share(vec(name, std::move(count), [v](Record& r, int j) -> float& { return (r.*v)[j]; }, "%8.4f"));
     return custom(name, [it, v](Record& r, common::InFile& f, FILE* out) {
         common::read_item(r, out, f, it);
         float first = (r.*v)[0];
@@ -45,10 +45,10 @@ Items difficulty_class(int c, int g)
 {
     Gate when = [c, g](const Record& r) { return (g == 0 || r.cb == 1) && (c == 1 || r.DD > c); };
     return {
-        vec(g == 0 ? "dysff (pure-bred)" : "dysff (cross-bred)", cycles,
-            [c, g](Record& r, int i) -> float& { return r.dysff[c][g][i]; }, "%8.4f", when),
-        vec(g == 0 ? "dysmm (pure-bred)" : "dysmm (cross-bred)", cycles,
-            [c, g](Record& r, int i) -> float& { return r.dysmm[c][g][i]; }, "%8.4f", when),
+        share(vec(g == 0 ? "dysff (pure-bred)" : "dysff (cross-bred)", cycles,
+            [c, g](Record& r, int i) -> float& { return r.dysff[c][g][i]; }, "%8.4f", when)),
+        share(vec(g == 0 ? "dysmm (pure-bred)" : "dysmm (cross-bred)", cycles,
+            [c, g](Record& r, int i) -> float& { return r.dysmm[c][g][i]; }, "%8.4f", when)),
     };
 }
 
@@ -56,7 +56,7 @@ Items lactation_items()
 {
     Items items = {
         // the loss rate of cycle i is the fate-1 element of its cow states
-        vec("pp", cycles, [](Record& r, int c) -> float& { return r.pp[6 * (c + 1) + 19]; }, "%8.4f"),
+        share(vec("pp", cycles, [](Record& r, int c) -> float& { return r.pp[6 * (c + 1) + 19]; }, "%8.4f")),
         per_cycle("culh", &Record::culh),
         per_cycle("culvol", &Record::culvol),
         per_cycle("ab", &Record::ab),
@@ -65,8 +65,8 @@ Items lactation_items()
         per_cycle("dcd", &Record::dcd),
         per_cycle("dce", &Record::dce),
         // no mating to beef sires in the last cycle
-        vec("pcross", cycles_mated, [](Record& r, int c) -> float& { return r.pcross[c]; }, "%8.4f",
-            [](const Record& r) { return r.cb == 1; }),
+        share(vec("pcross", cycles_mated, [](Record& r, int c) -> float& { return r.pcross[c]; }, "%8.4f",
+            [](const Record& r) { return r.cb == 1; })),
         first_rate_not_zero("ecrinc", inseminations, &Record::ecrinc),
         first_rate_not_zero("crinh", heifer_inseminations, &Record::crinh),
     };

@@ -29,10 +29,10 @@ void cross_heifer_age(Record& r, int k)
 }
 
 const Items input15 = {
-    pair(G(mxmc)),                                                  // 1
-    pair("mtest", pure_only, E(mtest)),                             // 2
-    flagged_by("pcmf", &Record::cast, E(pcmf)),                     // 3, after the castrate repair
-    real(V(exfc), exfc_read),                                       // 4
+    share(pair(G(mxmc))),                                                  // 1
+    share(pair("mtest", pure_only, E(mtest))),                             // 2
+    share(flagged_by("pcmf", &Record::cast, E(pcmf))),                     // 3, after the castrate repair
+    share(real(V(exfc), exfc_read)),                                       // 4
     pair(G(bwf)),                                                   // 5
     pair(G(bwm)),                                                   // 6
     pair(G(agec1)),                                                 // 7
@@ -51,18 +51,18 @@ const Items input15 = {
     flagged_by("adgwsf", &Record::pff, E(adgwsf)),                  // 20
     flagged_by("adgwsm", &Record::pbf, E(adgwsm)),                  // 21
     flagged_by("adgwsc", &Record::cast, E(adgwsc)),                 // 22
-    pair(G(dresh)),                                                 // 23
-    pair(G(dresb)),                                                 // 24
-    flagged_by("dresc", &Record::cast, E(dresc)),                   // 25
-    pair(G(dcw)),                                                   // 26
-    flagged_by("dmcf", &Record::pbf, E(dmcf)),                      // 27
-    flagged_by("nmcf", &Record::pbf, E(nmcf)),                      // 28
-    flagged_by("dccf", &Record::cast, E(dccf)),                     // 29
-    flagged_by("nccf", &Record::cast, E(nccf)),                     // 30
-    flagged_by("dfcf", &Record::pff, E(dfcf)),                      // 31
-    flagged_by("nfcf", &Record::pff, E(nfcf)),                      // 32
-    pair(G(loshin)),                                                // 33
-    pair(G(sfrp)),                                                  // 34
+    share(pair(G(dresh))),                                                 // 23
+    share(pair(G(dresb))),                                                 // 24
+    share(flagged_by("dresc", &Record::cast, E(dresc))),                   // 25
+    share(pair(G(dcw))),                                                   // 26
+    share(flagged_by("dmcf", &Record::pbf, E(dmcf))),                      // 27
+    share(flagged_by("nmcf", &Record::pbf, E(nmcf))),                      // 28
+    share(flagged_by("dccf", &Record::cast, E(dccf))),                     // 29
+    share(flagged_by("nccf", &Record::cast, E(nccf))),                     // 30
+    share(flagged_by("dfcf", &Record::pff, E(dfcf))),                      // 31
+    share(flagged_by("nfcf", &Record::pff, E(nfcf))),                      // 32
+    share(pair(G(loshin))),                                                // 33
+    share(pair(G(sfrp))),                                                  // 34
 };
 
 #undef E

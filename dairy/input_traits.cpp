@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "../common/stop.h"
 #include "../common/transfer.h"
 #include "input.h"
 #include "input_engine.h"
@@ -29,9 +30,8 @@ const Items input31 = {
 void check_status(int value, int n, const char* what)
 {
     if (value != 1 && value != 2) {
-        std::printf("\nError: in the file %s, value %d (%s): the value %d is outside the allowed range 1 to 2.\n",
-                    common::t_txt, n, what, value);
-        throw common::Stop{};
+        common::stop_printf("\nError: in the file %s, value %d (%s): the value %d is outside the allowed range 1 to 2.\n",
+                            common::t_txt, n, what, value);
     }
 }
 
@@ -145,8 +145,7 @@ void read_deviations(Run& run, int nn, bool both)
 
 [[noreturn]] void fail_from1_3(const char* text)
 {
-    std::printf("\nError: in the file %s, %s\n", common::from1_3_txt, text);
-    throw common::Stop{};
+    common::stop_printf("\nError: in the file %s, %s\n", common::from1_3_txt, text);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "messages.h"
 
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -81,8 +82,13 @@ void nonsense_path(int path)
 
 void bad_input(const char* file, int item, const char* name, const char* what)
 {
-    std::printf("\nError: in the file %s, item %d (%s): %s.\n", file, item, name, what);
-    throw common::Stop{};
+    // The item by its description in the file; the words after the name's comma (the
+    // breed group) still say which value of the item is meant.
+    std::string at = common::item_ref(file, item, name);
+    const char* comma = std::strstr(name, ", ");
+    if (comma && !common::description_of(file, item).empty())
+        at += std::string(" (") + (comma + 2) + ")";
+    common::stop_printf("\nError: in the file %s, %s: %s.\n", file, at.c_str(), what);
 }
 
 void nonsense_t_row(int s, double sum)
@@ -212,14 +218,12 @@ void nonsense6(int k)
 
 void nonsense_from1_3(const char* text)
 {
-    std::printf("\nError: in the file FROM1_3.TXT, %s\n", text);
-    throw common::Stop{};
+    common::stop_printf("\nError: in the file FROM1_3.TXT, %s\n", text);
 }
 
 void dump_not_written(const char* name)
 {
-    std::printf("\nError: the file %s cannot be created.\n", name);
-    throw common::Stop{};
+    common::stop_printf("\nError: the file %s cannot be created.\n", name);
 }
 
 } // namespace kalmi

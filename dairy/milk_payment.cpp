@@ -2,6 +2,7 @@
 // by clinical mastitis and by claw disorders.
 #include <cmath>
 
+#include "../common/reuse.h"
 #include "../common/textio.h"
 #include "costs.h"
 #include "messages.h"
@@ -9,7 +10,8 @@
 
 namespace kalmi {
 
-float linregm(float mu, float sigma, float lo, float hi, float b0, float b1, float x0)
+// The payment of one class computed afresh.
+static float linregm_fresh(float mu, float sigma, float lo, float hi, float b0, float b1, float x0)
 {
     if (hi > mu + 4.0f * sigma)
         hi = mu + 4.0f * sigma;
@@ -29,6 +31,14 @@ float linregm(float mu, float sigma, float lo, float hi, float b0, float b1, flo
     if (static_cast<double>(std::fabs(b0)) > 1e-6)
         S += static_cast<double>(b0) * (PH - PL);
     return static_cast<float>(S);
+}
+
+// A payment asked for again with the same values, bit for bit, is the kept one.
+float linregm(float mu, float sigma, float lo, float hi, float b0, float b1, float x0)
+{
+    static common::Reused<std::array<std::uint32_t, 7>, float> kept;
+    return kept(common::key_of(mu, sigma, lo, hi, b0, b1, x0),
+                [&] { return linregm_fresh(mu, sigma, lo, hi, b0, b1, x0); });
 }
 
 namespace {

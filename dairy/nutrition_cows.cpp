@@ -1,8 +1,11 @@
 #include "nutrition.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "../common/daysum.h"
+#include "../common/reuse.h"
+#include "messages.h"
 #include "model_pass.h"
 
 namespace kalmi {
@@ -80,7 +83,8 @@ int lactation_last_position(float s, float L)
     return (nl > ns ? nl : ns) + 1;
 }
 
-float lactation_daysum(const LactationCurve& lc, float s, float L, const float* w, int n)
+// The lactation day sum computed afresh.
+static float lactation_daysum_fresh(const LactationCurve& lc, float s, float L, const float* w, int n)
 {
     float sum = to_conception(lc, s, w, n);
     const int nl = common::whole_days(L);
@@ -88,6 +92,16 @@ float lactation_daysum(const LactationCurve& lc, float s, float L, const float* 
     const double wl = weight_at(w, n, lactation_last_position(s, L));
     const double last = dbl(L - static_cast<float>(nl)) * yield(lc, L) * std::exp(dbl(lc.dpar * (L - s)));
     return add(sum, wl * last);
+}
+
+// A sum asked for again with the same curve, days and daily table, bit for
+// bit, is the kept one.
+float lactation_daysum(const LactationCurve& lc, float s, float L, const float* w, int n)
+{
+    static common::Reused<std::array<std::uint32_t, 8>, float> kept;
+    const std::uint32_t table = common::contents_id(w, n);
+    return kept(common::key_of(lc.a, lc.b, lc.c, lc.dpar, s, L, table, n),
+                [&] { return lactation_daysum_fresh(lc, s, L, w, n); });
 }
 
 float lactation_305(const LactationCurve& lc, float s)
@@ -100,6 +114,22 @@ void nutrition_cows(Run& run)
 {
     Record& r = run.r;
     const int LL = r.LL, CC = r.CC;
+
+    // The curve a t^b exp(c t) rises from 0 at day 0 only for an exponent b above 0;
+    // with b at or below 0 the lactation day sum of an open cow takes a day of its
+    // own at day 0, or does not come out a number.
+    {
+        const float b[3] = {r.b1, r.b2, r.b3};
+        const char* name[3] = {"b1", "b2", "b3"};
+        for (int j = 0; j < 3; ++j)
+            if (!(b[j] > 0.0f)) {
+                char what[128];
+                std::snprintf(what, sizeof what,
+                              "the value %g is not allowed; the exponent of the lactation curve must be above 0",
+                              dbl(b[j]));
+                bad_input("INPUT22.TXT", j + 2, name[j], what);
+            }
+    }
 
     // Days per state; the shares of a cycle in milk and dry.
     for (int k = 25; k <= CC; ++k)

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "../common/daysum.h"
+#include "../common/reuse.h"
+#include "../common/stop.h"
 #include "messages.h"
 
 namespace kalmi {
@@ -56,10 +58,9 @@ float second_sum(float W0, float g, float d1, float D)
 // or before weaning have no growth line to divide their gain over.
 [[noreturn]] void no_rearing_days(const char* what, float age, float agew)
 {
-    std::printf("\nError: %s (%g days) is not above the weaning age (%g days, INPUT15.TXT, item 8); the "
-                "heifers' daily gain cannot be formed. Correct the ages and restart the program.\n",
-                what, dbl(age), dbl(agew));
-    throw common::Stop{};
+    common::stop_printf("\nError: %s (%g days) is not above the weaning age (%g days, INPUT15.TXT, %s); the "
+                        "heifers' daily gain cannot be formed. Correct the ages and restart the program.\n",
+                        what, dbl(age), dbl(agew), common::item_ref("INPUT15.TXT", 8, "agew").c_str());
 }
 
 void calves(Record& r)
@@ -354,7 +355,8 @@ double pregnancy_energy(double t) { return std::exp(t * (0.03233 - 0.0000275 * t
 
 double pregnancy_protein(double t) { return std::exp(t * (0.0278 - 0.0000176 * t)) * (0.00167 - 0.00000211 * t); }
 
-PregnancySums pregnancy_sums(float x, bool fraction)
+// The pregnancy sums computed afresh.
+static PregnancySums pregnancy_sums_fresh(float x, bool fraction)
 {
     PregnancySums s{0.0f, 0.0f};
     // No pregnancy yet (conception after the cow left): no requirement, never a negative one.
@@ -373,6 +375,13 @@ PregnancySums pregnancy_sums(float x, bool fraction)
     return s;
 }
 
+// Sums asked for again with the same x, bit for bit, are the kept ones.
+PregnancySums pregnancy_sums(float x, bool fraction)
+{
+    static common::Reused<std::array<std::uint32_t, 2>, PregnancySums> kept;
+    return kept(common::key_of(x, static_cast<int>(fraction)), [&] { return pregnancy_sums_fresh(x, fraction); });
+}
+
 void nutrition_young(Run& run)
 {
     Record& r = run.r;
@@ -382,7 +391,7 @@ void nutrition_young(Run& run)
     }
     // The first calf-feeding period cannot outlast weaning: category 10 would get
     // a negative number of growth and feeding days.
-    if (r.agec1[0] > r.agew[0]) {
+    if (!(r.agec1[0] <= r.agew[0])) {
         char what[160];
         std::snprintf(what, sizeof what,
                       "the pure-bred value %g is above the weaning age %g (item 8, agew); the first calf-feeding "

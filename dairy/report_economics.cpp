@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "../common/frame.h"
 #include "report.h"
 
 namespace kalmi {
@@ -505,9 +506,9 @@ void report_economics(Run& run)
     relative_per_trait(run);
     // Closing text 688; then the results file and the label file are done.
     copy_texts(run, 1);
-    std::fclose(run.out);
-    run.out = nullptr;
+    // A results file that could not be written completely stops the run.
     common::close_input(run.lab);
+    common::finish_output(run.out, run.outname);
 }
 
 } // namespace kalmi

@@ -47,6 +47,20 @@ void set_option(const ScratchDir& dir, int k, const std::string& value)
     write_file(dir.file("PARAD.TXT"), text);
 }
 
+// The description of option k (1 .. 24) in PARAD.TXT of the set in dir (the line after its
+// value) as a message gives it: a long one cut to 97 characters and "...".
+std::string option_description(const ScratchDir& dir, int k)
+{
+    std::istringstream in(read_file(dir.file("PARAD.TXT")));
+    std::string line;
+    for (int i = 0; std::getline(in, line); ++i)
+        if (i == 2 * k) {
+            std::string d = line.substr(1, line.rfind('"') - 1);
+            return d.size() > 100 ? d.substr(0, 97) + "..." : d;
+        }
+    return "";
+}
+
 // Runs start-up and the system-variable stage in-process in dir.
 struct Frame {
     std::unique_ptr<kalmi::Run> run = std::make_unique<kalmi::Run>();
@@ -130,9 +144,13 @@ TEST(DairyFrame, OptionChecksInTheirOrder)
         std::string expect_start = banner + prompt + "Reading data from PARAD.TXT\n" + head + c.second_line;
         EXPECT_TRUE(starts_with(r.out, expect_start)) << r.out;
         EXPECT_TRUE(ends_with(r.out, "Correct the error and restart the program.\n\n\n")) << r.out;
-        // The results file holds label text 1, the title and the 24 options, and nothing after them.
+        // The results file holds label text 1, the title and the 24 options, then only the line
+        // that says the run stopped.
         std::string res = read_file(dir.file("res.txt"));
-        EXPECT_TRUE(ends_with(res, ":  0\n")) << res;
+        auto stop_line = res.find("\n\nThe run stopped before its end: Something is going wrong with your parameters");
+        ASSERT_NE(stop_line, std::string::npos) << res;
+        EXPECT_TRUE(ends_with(res.substr(0, stop_line), ":  0\n")) << res;
+        EXPECT_TRUE(ends_with(res, "Correct the error and restart the program.\n")) << res;
         EXPECT_EQ(res.find("2. Input data"), std::string::npos);
     }
 }
@@ -199,8 +217,8 @@ TEST(DairyFrame, OptionsOutsideTheirValuesAreRefused)
         set_option(dir, c.k, c.value);
         RunResult r = run_kalmi(dir.path, "res.txt\n");
         EXPECT_EQ(r.status, 1) << c.name;
-        std::string msg = "\nError: in the file PARAD.TXT, option " + std::to_string(c.k) + " (" + c.name + ") is " +
-                          c.value + "; allowed are " + c.range + ".\n\n";
+        std::string msg = "\nError: in the file PARAD.TXT, option " + std::to_string(c.k) + " \"" +
+                          option_description(dir, c.k) + "\" is " + c.value + "; allowed are " + c.range + ".\n\n";
         EXPECT_TRUE(ends_with(r.out, msg)) << r.out;
     }
     // ewopt 3 with cross-breeding passes the specified checks (it is none of their cases) and is refused.
@@ -210,7 +228,8 @@ TEST(DairyFrame, OptionsOutsideTheirValuesAreRefused)
     set_option(dir, 12, "1");
     RunResult r = run_kalmi(dir.path, "res.txt\n");
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(ends_with(r.out, "option 11 (ewopt) is 3; allowed are 0 to 2.\n\n")) << r.out;
+    EXPECT_TRUE(ends_with(r.out, "option 11 \"" + option_description(dir, 11) + "\" is 3; allowed are 0 to 2.\n\n"))
+        << r.out;
 }
 
 TEST(DairyFrame, BrokenFilesAndNamesStopWithAMessage)

@@ -48,28 +48,17 @@ const char* const heifers_cb1 = "\nSomething is going wrong. There are not enoug
 
 } // namespace
 
-// A loss rate of 2^27 in the last of the ten cycles: its fate 4 takes what
-// the other fates leave, -2^27 in single precision, and the row of the cows
-// entering that cycle keeps only the culls: 0.30 for health and 0.06 for low
-// yield, and the few culled for calving difficulty.
-TEST(DairyHerdStops, RowOfMatrixT)
+// A loss rate of 2^27 in the last of the ten cycles would leave fate 4 at
+// -2^27 in single precision and the row of matrix T of the cows entering that
+// cycle without its sum; the rate is a probability, so the file is refused
+// when it is read, before any model pass.
+TEST(DairyHerdStops, LossRateBeyondOneStopsBeforeMatrixT)
 {
     testutil::ScratchDir dir("dairy-pure");
     edit(dir.file("INPUT07.TXT"), "0.065 0.070 0.075 0.080", "0.065 0.070 134217728 0.080");
-    const testutil::RunResult res = testutil::run_kalmi(dir.path, "results.txt\n");
-    EXPECT_EQ(res.status, 1);
-    const std::string progress = "  Constructing matrix T for system 4\n";
-    const auto at = res.out.rfind(progress);
-    ASSERT_NE(at, std::string::npos) << res.out;
-    const std::string message = res.out.substr(at + progress.size());
-    const std::string head = "Sum of elements of T is different from 1: \n     54 ";
-    ASSERT_EQ(message.rfind(head, 0), 0u) << message;
-    // "%12.9f", then the line's newline and the stop's.
-    const std::string sum = message.substr(head.size());
-    ASSERT_EQ(sum.size(), 14u) << sum;
-    EXPECT_EQ(sum.substr(12), "\n\n");
-    EXPECT_EQ(sum.substr(0, 5), " 0.36") << sum;
-    EXPECT_EQ(sum.find_first_not_of("0123456789", 4), 12u) << sum;
+    expect_stop(dir, "Reading data from INPUT07.TXT",
+                "\nError: in the file INPUT07.TXT, item 1 \"Cows lost (died or emergency slaughter), by reproductive "
+                "cycle\": value 10 of the item is 1.34218e+08, outside the allowed range 0 to 1.\n");
 }
 
 // Nine heifers in ten culled before mating: the pure-bred female calves

@@ -176,7 +176,7 @@ TEST(CompleteRun, TransferFilesOfProductionSystemThree)
     EXPECT_EQ(t.rfi_cows, 1);
 }
 
-TEST(CompleteRun, StopInAPerturbationPassWritesNoDump)
+TEST(CompleteRun, StopInAPerturbationPassLeavesNoDump)
 {
     // cows after the second calving just above the heifers after the first:
     // the base run passes, the heavier mature weight of trait 4 does not
@@ -194,7 +194,9 @@ TEST(CompleteRun, StopInAPerturbationPassWritesNoDump)
     ASSERT_NE(entry, std::string::npos);
     ASSERT_NE(stop, std::string::npos);
     EXPECT_LT(entry, stop);
-    EXPECT_EQ(read_file(dir.file("CHECK")), "old dump\n");
+    // the earlier run's dump is gone, and the closing lines name none
+    EXPECT_FALSE(file_exists(dir.file("CHECK")));
+    EXPECT_FALSE(contains(res.out, "in the file CHECK"));
     EXPECT_FALSE(contains(read_file(dir.file("results.txt")), "Writing"));
     EXPECT_TRUE(contains(res.out, "\nThank you for using the program KALDU.\n"));
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/stop.h"
 #include "testutil.h"
 
 using namespace testutil;
@@ -20,14 +21,19 @@ namespace {
 const std::string banner = "\n\n\nRunning KALDU 1.0 (2026)\n";
 const std::string prompt = "Please enter the name of the file for writing results\n";
 
-std::string closing(const std::string& name)
+// The closing lines; CHECK is named only by a run that wrote it.
+std::string closing(const std::string& name, bool check = true)
 {
     return "\nThank you for using the program KALDU.\n"
            "The results are in the file " +
-           name +
-           ".\n"
-           "Some preliminary results are in the file CHECK.\n"
+           name + ".\n" + (check ? "Some preliminary results are in the file CHECK.\n" : "") +
            "The program needed ###### seconds.\n\n\n";
+}
+
+// The last line of a results file after a stop with this message.
+std::string stopped(const std::string& message)
+{
+    return "\n\nThe run stopped before its end: " + common::one_line(message) + "\n";
 }
 
 // The run time is the one part of the console that changes from run to run;
@@ -177,8 +183,8 @@ TEST(Frame, CyclesOutOfRangeStopAfterTheEcho)
         Set set(c.para);
         RunResult r = run_kaldu(set.dir.path, "out.txt\n");
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(mask_time(r.out), banner + prompt + nonsense8 + closing("out.txt"));
-        EXPECT_EQ(read_file(set.dir.file("out.txt")), c.results);
+        EXPECT_EQ(mask_time(r.out), banner + prompt + nonsense8 + closing("out.txt", false));
+        EXPECT_EQ(read_file(set.dir.file("out.txt")), c.results + stopped(nonsense8));
     }
 }
 
@@ -204,7 +210,7 @@ TEST(Frame, NoticeWhenFattenedAnimalsAreMissing)
         std::string results = read_file(set.dir.file("out.txt"));
         EXPECT_TRUE(starts_with(results, head)) << c.feedlot << " " << c.rfi_f << "\n" << results;
         EXPECT_TRUE(starts_with(r.out, banner + prompt)) << r.out;
-        EXPECT_TRUE(ends_with(mask_time(r.out), closing("out.txt"))) << r.out;
+        EXPECT_TRUE(ends_with(mask_time(r.out), closing("out.txt", r.status == 0))) << r.out;
     }
 }
 
@@ -217,8 +223,8 @@ TEST(Frame, CyclesAreCheckedBeforeTheNotice)
     Set set(para(v));
     RunResult r = run_kaldu(set.dir.path, "out.txt\n");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(mask_time(r.out), banner + prompt + nonsense8 + closing("out.txt"));
-    EXPECT_EQ(read_file(set.dir.file("out.txt")), label1 + echo(v));
+    EXPECT_EQ(mask_time(r.out), banner + prompt + nonsense8 + closing("out.txt", false));
+    EXPECT_EQ(read_file(set.dir.file("out.txt")), label1 + echo(v) + stopped(nonsense8));
 }
 
 TEST(Frame, OptionsOutsideTheirValuesStop)
@@ -228,22 +234,22 @@ TEST(Frame, OptionsOutsideTheirValuesStop)
         int value;
         const char* message;
     } cases[] = {
-        {1, 0, "option 1 (prodsys) is 0; allowed are 1 to 3."},
-        {1, 4, "option 1 (prodsys) is 4; allowed are 1 to 3."},
-        {2, -1, "option 2 (feedlot) is -1; allowed are 0 to 2."},
-        {2, 3, "option 2 (feedlot) is 3; allowed are 0 to 2."},
-        {3, 0, "option 3 (tech1) is 0; allowed are 1 to 2."},
-        {4, 4, "option 4 (maturity) is 4; allowed are 1 to 3."},
-        {5, 3, "option 5 (lactcur) is 3; allowed are 1 to 2."},
-        {6, 0, "option 6 (feedcost) is 0; allowed are 1 to 2."},
-        {7, 3, "option 7 (insh) is 3; allowed are 1 to 2."},
-        {8, 0, "option 8 (insc) is 0; allowed are 1 to 2."},
-        {9, 3, "option 9 (gene_flow) is 3; allowed are 1 to 2."},
-        {11, 0, "option 11 (gstd) is 0; allowed are 1 to 3."},
-        {11, 4, "option 11 (gstd) is 4; allowed are 1 to 3."},
-        {12, 2, "option 12 (rfi_h) is 2; allowed are 0 to 1."},
-        {13, -1, "option 13 (rfi_f) is -1; allowed are 0 to 1."},
-        {14, 2, "option 14 (rfi_cow) is 2; allowed are 0 to 1."},
+        {1, 0, "option 1 \"Production system\" is 0; allowed are 1 to 3."},
+        {1, 4, "option 1 \"Production system\" is 4; allowed are 1 to 3."},
+        {2, -1, "option 2 \"Fattening\" is -1; allowed are 0 to 2."},
+        {2, 3, "option 2 \"Fattening\" is 3; allowed are 0 to 2."},
+        {3, 0, "option 3 \"Housing\" is 0; allowed are 1 to 2."},
+        {4, 4, "option 4 \"Maturity\" is 4; allowed are 1 to 3."},
+        {5, 3, "option 5 \"Lactation curve\" is 3; allowed are 1 to 2."},
+        {6, 0, "option 6 \"Dry matter intake\" is 0; allowed are 1 to 2."},
+        {7, 3, "option 7 \"Mating of heifers\" is 3; allowed are 1 to 2."},
+        {8, 0, "option 8 \"Mating of cows\" is 0; allowed are 1 to 2."},
+        {9, 3, "option 9 \"Start of gene flow\" is 3; allowed are 1 to 2."},
+        {11, 0, "option 11 \"Genetic standard deviations\" is 0; allowed are 1 to 3."},
+        {11, 4, "option 11 \"Genetic standard deviations\" is 4; allowed are 1 to 3."},
+        {12, 2, "option 12 \"RFI heifers\" is 2; allowed are 0 to 1."},
+        {13, -1, "option 13 \"RFI fattening\" is -1; allowed are 0 to 1."},
+        {14, 2, "option 14 \"RFI cows\" is 2; allowed are 0 to 1."},
     };
     for (const Case& c : cases) {
         Options v = valid;
@@ -251,9 +257,9 @@ TEST(Frame, OptionsOutsideTheirValuesStop)
         Set set(para(v));
         RunResult r = run_kaldu(set.dir.path, "out.txt\n");
         EXPECT_EQ(r.status, 1) << c.message;
-        EXPECT_EQ(mask_time(r.out), banner + prompt + "\nError: in the file PARA.TXT, " + c.message + "\n" +
-                                        closing("out.txt"));
-        EXPECT_EQ(read_file(set.dir.file("out.txt")), label1 + echo(v)) << c.message;
+        std::string message = std::string("\nError: in the file PARA.TXT, ") + c.message + "\n";
+        EXPECT_EQ(mask_time(r.out), banner + prompt + message + closing("out.txt", false));
+        EXPECT_EQ(read_file(set.dir.file("out.txt")), label1 + echo(v) + stopped(message)) << c.message;
     }
 }
 
@@ -278,7 +284,7 @@ TEST(Frame, BrokenSystemVariableFileStops)
     } cases[] = {
         {para(valid, 10), "\nError: the file PARA.TXT ends before option 11 is complete.\n",
          label1 + echo(valid, 10)},
-        {para(valid, 14, 3), "\nError: in the file PARA.TXT, option 3: the value \"x\" is not a valid number.\n",
+        {para(valid, 14, 3), "\nError: in the file PARA.TXT, option 3 \"Housing\": the value \"x\" is not a valid number.\n",
          label1 + echo(valid, 2)},
         {"\"Title never closed\n1\n", "\nError: the file PARA.TXT ends before option 1 is complete.\n",
          label1 + "Title never closed\n1\n"},
@@ -287,17 +293,17 @@ TEST(Frame, BrokenSystemVariableFileStops)
         Set set(c.para);
         RunResult r = run_kaldu(set.dir.path, "out.txt\n");
         EXPECT_EQ(r.status, 1) << c.message;
-        EXPECT_EQ(mask_time(r.out), banner + prompt + c.message + closing("out.txt"));
-        EXPECT_EQ(read_file(set.dir.file("out.txt")), c.results) << c.message;
+        EXPECT_EQ(mask_time(r.out), banner + prompt + c.message + closing("out.txt", false));
+        EXPECT_EQ(read_file(set.dir.file("out.txt")), c.results + stopped(c.message)) << c.message;
     }
 
     Set set(para(valid));
     fs::remove(set.dir.file("PARA.TXT"));
     RunResult r = run_kaldu(set.dir.path, "out.txt\n");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(mask_time(r.out), banner + prompt + "\nError: the file PARA.TXT cannot be opened for reading.\n" +
-                                    closing("out.txt"));
-    EXPECT_EQ(read_file(set.dir.file("out.txt")), label1);
+    const std::string missing = "\nError: the file PARA.TXT cannot be opened for reading.\n";
+    EXPECT_EQ(mask_time(r.out), banner + prompt + missing + closing("out.txt", false));
+    EXPECT_EQ(read_file(set.dir.file("out.txt")), label1 + stopped(missing));
 }
 
 TEST(Frame, MissingLabelFileStopsBeforeThePrompt)
@@ -340,7 +346,8 @@ TEST(Frame, ResultsNameTooLongOrMissingIsRefused)
     std::string name(127, 'r');
     RunResult r = run_kaldu(set.dir.path, "\n  " + name + " more words\n");
     EXPECT_TRUE(starts_with(read_file(set.dir.file(name)), label1 + echo(valid) + label2));
-    EXPECT_TRUE(ends_with(mask_time(r.out), closing(name))) << r.out;
+    // the test's label file ends before the report does: a stop, and no CHECK
+    EXPECT_TRUE(ends_with(mask_time(r.out), closing(name, false))) << r.out;
 }
 
 TEST(Frame, ResultsNameOfAnOwnFileIsRefused)

@@ -37,6 +37,14 @@ std::string int_echo(int i, int v) { return "\n" + desc(i) + "    (u):  " + std:
 
 // The integer items of the cow file and their values in the fixtures.
 const std::set<int> cow_integers = {1, 2, 7, 8};
+// The shares of the cow file: in the fixtures their number in hundredths.
+const std::set<int> cow_shares = {11, 19, 61, 67, 68};
+
+// The value of real item i in the fixtures: its number plus 0.25, a share its number in hundredths.
+float real_value(int i)
+{
+    return cow_shares.count(i) ? static_cast<float>(i) / 100.0f : static_cast<float>(i) + 0.25f;
+}
 
 struct CowFile {
     int DD = 4, dyscl = 3, inmax = 5, inmaxh = 4;
@@ -47,7 +55,7 @@ struct CowFile {
         case 2: return std::to_string(dyscl);
         case 7: return std::to_string(inmax);
         case 8: return std::to_string(inmaxh);
-        default: return std::to_string(i) + ".25";
+        default: return cow_shares.count(i) ? "0." + std::to_string(i) : std::to_string(i) + ".25";
         }
     }
     std::string text(int upto = -1) const
@@ -60,7 +68,7 @@ struct CowFile {
         std::string s;
         for (int i = 1; i <= 68; ++i)
             if (!skipped.count(i))
-                s += cow_integers.count(i) ? int_echo(i, std::stoi(value(i))) : real_echo(i, i + 0.25f);
+                s += cow_integers.count(i) ? int_echo(i, std::stoi(value(i))) : real_echo(i, real_value(i));
         return s;
     }
 };
@@ -103,7 +111,7 @@ TEST_F(CowFiles, PureBredHerdWithoutFatteningSkipsTheCrossBredFatteningAndUnused
     EXPECT_EQ(r.labdys[1], 53.25f);
     EXPECT_EQ(r.labdys[2], 0.0f);
     EXPECT_EQ(r.costlab, 58.25f) << "the items after the class items are read in their places";
-    EXPECT_EQ(r.herdbook, 67.25f);
+    EXPECT_EQ(r.herdbook, 0.67f);
     EXPECT_EQ(r.pcrossh, 0.0f);
     EXPECT_EQ(r.nsect, 2);
 }
@@ -133,9 +141,9 @@ TEST_F(CowFiles, CrossBredHerdWithFatteningAndSixClassesReadsEveryItemIntoItsSlo
     EXPECT_EQ(r.labdys[0], 52.25f);
     EXPECT_EQ(r.labdys[5], 57.25f);
     EXPECT_EQ(r.fix[30], 60.25f);
-    EXPECT_EQ(r.u, 61.25f);
+    EXPECT_EQ(r.u, 0.61f);
     EXPECT_EQ(r.dotfati, 66.25f);
-    EXPECT_EQ(r.pcrossh, 68.25f);
+    EXPECT_EQ(r.pcrossh, 0.68f);
 }
 
 TEST_F(CowFiles, CountsThatSizeArraysAreCheckedRightAfterTheyAreRead)
@@ -144,12 +152,12 @@ TEST_F(CowFiles, CountsThatSizeArraysAreCheckedRightAfterTheyAreRead)
         int item, DD, dyscl, inmax, inmaxh;
         std::string message;
     };
-    auto msg = [](int item, const char* name, int v, int lo, int hi) {
+    auto msg = [](int item, const char*, int v, int lo, int hi) {
         char buf[160];
         std::snprintf(buf, sizeof buf,
-                      "\nError: in the file INPUT11.TXT, item %d (%s): the value %d is outside the allowed range %d "
-                      "to %d.\n",
-                      item, name, v, lo, hi);
+                      "\nError: in the file INPUT11.TXT, item %d \"Item %d\": the value %d is outside the allowed "
+                      "range %d to %d.\n",
+                      item, item, v, lo, hi);
         return std::string(buf);
     };
     const Case cases[] = {
@@ -183,7 +191,7 @@ TEST_F(CowFiles, CountsThatSizeArraysAreCheckedRightAfterTheyAreRead)
             write_file("INPUT23.TXT", file_of(17, [&](int i) { return i == item ? std::to_string(p) : i == 10 || i == 11 ? "5" : "1.5"; }));
             EXPECT_TRUE(stops(kalmi::read_input23));
             EXPECT_EQ(console, "Reading data from INPUT23.TXT\n\nError: in the file INPUT23.TXT, item " +
-                                   std::to_string(item) + (item == 10 ? " (p1)" : " (p2)") + ": the value " +
+                                   std::to_string(item) + " \"Item " + std::to_string(item) + "\"" + ": the value " +
                                    std::to_string(p) + " is outside the allowed range 1 to 21.\n");
         }
     }
@@ -198,8 +206,8 @@ TEST_F(CowFiles, MatureWeightsOfZeroAreRefused)
         std::string message;
     };
     const Case cases[] = {
-        {0, 14, "\nError: in the file INPUT11.TXT, item 14 (mcwd): the value 0" + tail},
-        {1, 15, "\nError: in the file INPUT11.TXT, item 15 (mcwb): the value 0" + tail},
+        {0, 14, "\nError: in the file INPUT11.TXT, item 14 \"Item 14\": the value 0" + tail},
+        {1, 15, "\nError: in the file INPUT11.TXT, item 15 \"Item 15\": the value 0" + tail},
         {0, 15, ""}, // not read without crossing
     };
     for (const Case& c : cases) {
@@ -303,17 +311,17 @@ TEST_F(CowFiles, BrokenFilesStopWithOneLineNamingTheFileAndItem)
     std::string half = file_of(68, [&](int i) { return i == 1 ? std::string("4.5") : cow.value(i); });
     std::string word = file_of(68, [&](int i) { return i == 33 ? std::string("lots") : cow.value(i); });
     const Case cases[] = {
-        {"INPUT11.TXT", kalmi::read_input11, cut, "\nError: the file INPUT11.TXT ends before item 20 is complete.\n"},
+        {"INPUT11.TXT", kalmi::read_input11, cut, "\nError: the file INPUT11.TXT ends before item 20 \"Item 20\" is complete.\n"},
         {"INPUT11.TXT", kalmi::read_input11, half,
-         "\nError: in the file INPUT11.TXT, item 1: the value \"4.5\" is not a valid number.\n"},
+         "\nError: in the file INPUT11.TXT, item 1 \"Item 1\": the value \"4.5\" is not a valid number.\n"},
         {"INPUT11.TXT", kalmi::read_input11, word,
-         "\nError: in the file INPUT11.TXT, item 33: the value \"lots\" is not a valid number.\n"},
+         "\nError: in the file INPUT11.TXT, item 33 \"Item 33\": the value \"lots\" is not a valid number.\n"},
         {"INPUT23.TXT", kalmi::read_input23, file_of(17, [](int) { return std::string("1"); }, 9),
          "\nError: the file INPUT23.TXT ends before item 10 is complete.\n"},
         {"INPUT22.TXT", kalmi::read_input22, file_of(10, [](int) { return std::string("0.1"); }, 6) + "0.2 ",
          "\nError: the file INPUT22.TXT ends before item 7 is complete.\n"},
         {"INPUT22.TXT", kalmi::read_input22, "/* c */\n8500x \"Milk\" \"kg\"\n",
-         "\nError: in the file INPUT22.TXT, item 1: the value \"8500x\" is not a valid number.\n"},
+         "\nError: in the file INPUT22.TXT, item 1 \"Milk\": the value \"8500x\" is not a valid number.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -59,8 +59,9 @@ std::string file24()
 
 std::string file25()
 {
-    return "/* cross-bred grids */\n" + grid_item(100, "X bulls") + grid_item(200, "X heifers") +
-           grid_item(300, "X castrates");
+    // shares of the carcasses in per cent, so at most 100
+    return "/* cross-bred grids */\n" + grid_item(50, "X bulls") + grid_item(60, "X heifers") +
+           grid_item(70, "X castrates");
 }
 
 using Grids = dairytest::DairyFiles;
@@ -141,11 +142,11 @@ TEST_F(Grids, CrossBredGridsAreReadWhenCrossBredAnimalsAreFattenedOrGoToTheBeefS
         const char* names[] = {"X bulls", "X heifers", "X castrates"};
         std::string expect = heading(9, 25);
         for (int g : c.read)
-            expect += grid_echo(100 * (g + 1), names[g]);
+            expect += grid_echo(50 + 10 * g, names[g]);
         EXPECT_EQ(console, "Reading data from INPUT25.TXT\n");
         EXPECT_EQ(results(), expect + "\n\n");
-        EXPECT_EQ(r.Ph[1][1][1], c.pff1 || c.utifemcr == 3 ? 201.1f : 0.0f);
-        EXPECT_EQ(r.Pb[1][1][1], c.pbf1 ? 101.1f : 0.0f);
+        EXPECT_EQ(r.Ph[1][1][1], c.pff1 || c.utifemcr == 3 ? 61.1f : 0.0f);
+        EXPECT_EQ(r.Pb[1][1][1], c.pbf1 ? 51.1f : 0.0f);
         EXPECT_EQ(r.Ph[1][1][0], 0.0f) << "the pure-bred grid is not touched";
     }
 }
@@ -344,7 +345,7 @@ TEST_F(Grids, PathSumIsTestedInSinglePrecisionAgainstItsBounds)
     }
 }
 
-TEST_F(Grids, NotANumberInAPathFailsTheSumCheck)
+TEST_F(Grids, NotANumberInAPathIsRefusedAsItIsRead)
 {
     r.LL = 3;
     Gene g;
@@ -353,7 +354,7 @@ TEST_F(Grids, NotANumberInAPathFailsTheSumCheck)
     text.replace(text.find("0.3 0.2"), 7, "nan 0.2");
     write_file("INPUT27.TXT", text);
     EXPECT_TRUE(stops(kalmi::read_input27));
-    EXPECT_NE(console.find("sires to sires do not sum to 0.5."), std::string::npos) << console;
+    EXPECT_NE(console.find("the value \"nan\" is not a valid number."), std::string::npos) << console;
 }
 
 TEST_F(Grids, GeneFlowSizesOutsideWhatTheMatrixHoldsStopNamingItemAndRange)
@@ -370,22 +371,22 @@ TEST_F(Grids, GeneFlowSizesOutsideWhatTheMatrixHoldsStopNamingItemAndRange)
     };
     const std::string pre = "\nError: in the file INPUT27.TXT, item ";
     const Case cases[] = {
-        {0, 1, 1, with([](Gene& g) { g.acsd = 0; }), pre + "1 (acsd): the value 0 is outside the allowed range 1 to 20.\n"},
-        {0, 1, 1, with([](Gene& g) { g.acsd = 21; }), pre + "1 (acsd): the value 21 is outside the allowed range 1 to 20.\n"},
-        {0, 1, 1, with([](Gene& g) { g.acdd = 2; }), pre + "2 (acdd): the value 2 is outside the allowed range 3 to 20.\n"},
-        {0, 1, 1, with([](Gene& g) { g.acdd = 21; }), pre + "2 (acdd): the value 21 is outside the allowed range 3 to 20.\n"},
-        {1, 1, 1, with([](Gene& g) { g.acsb = 0; }), pre + "3 (acsb): the value 0 is outside the allowed range 1 to 20.\n"},
-        {1, 1, 1, with([](Gene& g) { g.acsb = 21; }), pre + "3 (acsb): the value 21 is outside the allowed range 1 to 20.\n"},
+        {0, 1, 1, with([](Gene& g) { g.acsd = 0; }), pre + "1 \"Sire classes\": the value 0 is outside the allowed range 1 to 20.\n"},
+        {0, 1, 1, with([](Gene& g) { g.acsd = 21; }), pre + "1 \"Sire classes\": the value 21 is outside the allowed range 1 to 20.\n"},
+        {0, 1, 1, with([](Gene& g) { g.acdd = 2; }), pre + "2 \"Dam classes\": the value 2 is outside the allowed range 3 to 20.\n"},
+        {0, 1, 1, with([](Gene& g) { g.acdd = 21; }), pre + "2 \"Dam classes\": the value 21 is outside the allowed range 3 to 20.\n"},
+        {1, 1, 1, with([](Gene& g) { g.acsb = 0; }), pre + "3 \"Beef sire classes\": the value 0 is outside the allowed range 1 to 20.\n"},
+        {1, 1, 1, with([](Gene& g) { g.acsb = 21; }), pre + "3 \"Beef sire classes\": the value 21 is outside the allowed range 1 to 20.\n"},
         // in the beef system the cross-bred dams need classes of their own
-        {1, 3, 1, with([](Gene& g) { g.acdc = 0; }), pre + "4 (acdc): the value 0 is outside the allowed range 1 to 25.\n"},
-        {1, 3, 1, with([](Gene& g) { g.acdc = 26; }), pre + "4 (acdc): the value 26 is outside the allowed range 1 to 25.\n"},
-        {0, 1, 1, with([](Gene& g) { g.n_sac = 0; }), pre + "5 (n_sac): the value 0 is outside the allowed range 1 to 2.\n"},
-        {0, 1, 1, with([](Gene& g) { g.n_sac = 3; }), pre + "5 (n_sac): the value 3 is outside the allowed range 1 to 2.\n"},
-        {0, 1, 2, with([](Gene& g) { g.n_sac = 4; }), pre + "5 (n_sac): the value 4 is outside the allowed range 1 to 3.\n"},
-        {1, 3, 3, with([](Gene& g) { g.n_sac = 3; }), pre + "5 (n_sac): the value 3 is outside the allowed range 1 to 2.\n"},
+        {1, 3, 1, with([](Gene& g) { g.acdc = 0; }), pre + "4 \"Cross dam classes\": the value 0 is outside the allowed range 1 to 25.\n"},
+        {1, 3, 1, with([](Gene& g) { g.acdc = 26; }), pre + "4 \"Cross dam classes\": the value 26 is outside the allowed range 1 to 25.\n"},
+        {0, 1, 1, with([](Gene& g) { g.n_sac = 0; }), pre + "5 \"Start class\": the value 0 is outside the allowed range 1 to 2.\n"},
+        {0, 1, 1, with([](Gene& g) { g.n_sac = 3; }), pre + "5 \"Start class\": the value 3 is outside the allowed range 1 to 2.\n"},
+        {0, 1, 2, with([](Gene& g) { g.n_sac = 4; }), pre + "5 \"Start class\": the value 4 is outside the allowed range 1 to 3.\n"},
+        {1, 3, 3, with([](Gene& g) { g.n_sac = 3; }), pre + "5 \"Start class\": the value 3 is outside the allowed range 1 to 2.\n"},
         {0, 1, 1, with([](Gene& g) { g.l_inv = "1000.5"; }),
-         pre + "6 (l_inv): the value 1000.5 is outside the allowed range 0 to 1000.\n"},
-        {0, 1, 1, with([](Gene& g) { g.l_inv = "-1"; }), pre + "6 (l_inv): the value -1 is outside the allowed range 0 to 1000.\n"},
+         pre + "6 \"Investment\": the value 1000.5 is outside the allowed range 0 to 1000.\n"},
+        {0, 1, 1, with([](Gene& g) { g.l_inv = "-1"; }), pre + "6 \"Investment\": the value -1 is outside the allowed range 0 to 1000.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -431,18 +432,18 @@ TEST_F(Grids, BrokenFilesStopWithOneLineNamingFileAndItem)
         {"INPUT24.TXT", kalmi::read_input24, grids.substr(0, grids.find("\"Cows\"") - 9),
          "\nError: the file INPUT24.TXT ends before item 4 is complete.\n"},
         {"INPUT24.TXT", kalmi::read_input24, "/* g */\n1 2 3\n4 5x 6\n\"Bulls\" \"per cent\"\n",
-         "\nError: in the file INPUT24.TXT, item 1: the value \"x\" is not a valid number.\n"},
+         "\nError: in the file INPUT24.TXT, item 1 \"Bulls\": the value \"5x\" is not a valid number.\n"},
         {"INPUT24.TXT", kalmi::read_input24, "/* g */\n" + grid_item(10, "Bulls") + "1 2 3\n4 5\n\"Heifers\" \"per cent\"\n",
-         "\nError: in the file INPUT24.TXT, item 2 (Ph): 6 values are needed, the item holds 5.\n"},
+         "\nError: in the file INPUT24.TXT, item 2 \"Heifers\": 6 values are needed, the item holds 5.\n"},
         {"INPUT27.TXT", kalmi::read_input27, gene.substr(0, gene.find("0.1 0.4") + 4),
          "\nError: the file INPUT27.TXT ends before item 8 is complete.\n"},
         {"INPUT27.TXT", kalmi::read_input27, gene.substr(0, gene.find("\"Dams to sires\"") + 5),
          "\nError: the file INPUT27.TXT ends before item 9 is complete.\n"},
         {"INPUT27.TXT", kalmi::read_input27, "/* g */\n2.5\n\"Sire classes\" \"classes\"\n",
-         "\nError: in the file INPUT27.TXT, item 1: the value \"2.5\" is not a valid number.\n"},
+         "\nError: in the file INPUT27.TXT, item 1 \"Sire classes\": the value \"2.5\" is not a valid number.\n"},
         {"INPUT27.TXT", kalmi::read_input27, "/* g */\n" + item("2", "s") + item("3", "d") + item("2", "b") +
                                                  item("3", "c") + item("1", "n") + item("ten", "Investment"),
-         "\nError: in the file INPUT27.TXT, item 6: the value \"ten\" is not a valid number.\n"},
+         "\nError: in the file INPUT27.TXT, item 6 \"Investment\": the value \"ten\" is not a valid number.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -43,8 +43,9 @@ const char* const cost29[] = {"Drugs", "Vet labour", "Vet price", "Herd labour",
 std::string mastitis_costs(const std::string& incidence)
 {
     std::string s = "/* mastitis */\n";
+    // items 1 to 7 hold 10.5, 20.5, ...; the share of dry-offs treated (item 8) 0.85
     for (int k = 0; k < 8; ++k)
-        s += item(std::to_string(10 * (k + 1)) + ".5", cost29[k], "EUR");
+        s += item(k < 7 ? std::to_string(10 * (k + 1)) + ".5" : std::string("0.85"), cost29[k], "EUR");
     return s + incidence + " \"Cases per cycle\" \"cases\"\n";
 }
 
@@ -83,12 +84,12 @@ TEST_F(Health, MastitisCostFileEchoesEveryItemAndOneValuePerCycle)
     ASSERT_FALSE(stops(kalmi::read_input29)) << console;
     std::string expect = heading(13, 29);
     for (int k = 0; k < 8; ++k)
-        expect += real_echo(cost29[k], "EUR", 10 * (k + 1) + 0.5);
+        expect += real_echo(cost29[k], "EUR", k < 7 ? 10 * (k + 1) + 0.5 : 0.85);
     expect += vector_echo("Cases per cycle", "cases", {0.1, 0.2, 0.3, 0.4, 0.5, 0.6}) + "\n\n";
     EXPECT_EQ(results(), expect);
     EXPECT_EQ(console, "Reading data from INPUT29.TXT\n");
     EXPECT_EQ(r.costdrug, 10.5f);
-    EXPECT_EQ(r.pdry, 80.5f);
+    EXPECT_EQ(r.pdry, 0.85f);
     EXPECT_EQ(r.ircmy[5], 0.6f);
     EXPECT_EQ(r.ircmy[6], 0.0f) << "values beyond the cycles are not read";
     EXPECT_EQ(r.nsect, 13);
@@ -190,9 +191,9 @@ TEST_F(Health, BrokenFilesStopWithOneLineNamingFileAndPlace)
         {"INPUT29.TXT", kalmi::read_input29, costs.substr(0, costs.find("Vet price") + 4),
          "\nError: the file INPUT29.TXT ends before item 3 is complete.\n"},
         {"INPUT29.TXT", kalmi::read_input29, "/* m */\n" + item("45", "Drugs") + item("abc", "Vet labour"),
-         "\nError: in the file INPUT29.TXT, item 2: the value \"abc\" is not a valid number.\n"},
+         "\nError: in the file INPUT29.TXT, item 2 \"Vet labour\": the value \"abc\" is not a valid number.\n"},
         {"INPUT37.TXT", kalmi::read_input37, claw + "0.2 0.3 \"Cases\" \"cases\"\n",
-         "\nError: in the file INPUT37.TXT, item 7 (ircdy): 4 values are needed, the item holds 2.\n"},
+         "\nError: in the file INPUT37.TXT, item 7 \"Cases\": 4 values are needed, the item holds 2.\n"},
         {"INPUT30.TXT", kalmi::read_input30, daily_table(119) + "120 0.01 ",
          "\nError: the file INPUT30.TXT ends before row 120 is complete.\n"},
         {"INPUT30.TXT", kalmi::read_input30, daily_table(4) + "5 0.01 0.01x 0.02\n",

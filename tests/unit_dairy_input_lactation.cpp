@@ -168,14 +168,13 @@ TEST_F(Lactation, FirstConceptionRateOfZeroStopsNamingTheItem)
     };
     const Case cases[] = {
         {"0 0.5", "0.6 0.6",
-         "\nError: in the file INPUT07.TXT, item 10 (ecrinc): the first conception rate must not be 0, the later "
+         "\nError: in the file INPUT07.TXT, item 10 \"Cows\": the first conception rate must not be 0, the later "
          "ones are taken relative to it.\n"},
         {"0.5 0.5", "0.0 0.6",
-         "\nError: in the file INPUT07.TXT, item 11 (crinh): the first conception rate must not be 0, the later "
+         "\nError: in the file INPUT07.TXT, item 11 \"Heifers\": the first conception rate must not be 0, the later "
          "ones are taken relative to it.\n"},
-        {"nan 0.5", "0.6 0.6",
-         "\nError: in the file INPUT07.TXT, item 10 (ecrinc): the first conception rate must not be 0, the later "
-         "ones are taken relative to it.\n"},
+        // a rate that is not a number does not get that far
+        {"nan 0.5", "0.6 0.6", "\nError: in the file INPUT07.TXT, item 10 \"Cows\": the value \"nan\" is not a valid number.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -206,9 +205,9 @@ TEST_F(Lactation, BrokenFileStopsWithOneLineNamingFileAndItem)
         {file.substr(0, file.find("Culled yield\" \"") + 5), "\nError: the file INPUT07.TXT ends before item 3 is complete.\n"},
         {third, "\nError: the file INPUT07.TXT ends before item 3 is complete.\n"},
         {"/* l */\n0.1 0.1 0,1 0.1 \"Lost\" \"-\"\n",
-         "\nError: in the file INPUT07.TXT, item 1: the value \",1\" is not a valid number.\n"},
+         "\nError: in the file INPUT07.TXT, item 1 \"Lost\": the value \"0,1\" is not a valid number.\n"},
         {"/* l */\n0.1 0.1 0.1 0.1 \"Lost\" \"-\"\n0.1 0.1 \"Culled\" \"-\"\n",
-         "\nError: in the file INPUT07.TXT, item 2 (culh): 4 values are needed, the item holds 2.\n"},
+         "\nError: in the file INPUT07.TXT, item 2 \"Culled\": 4 values are needed, the item holds 2.\n"},
         {"/* l */\n", "\nError: the file INPUT07.TXT ends before item 1 is complete.\n"},
     };
     for (const Case& c : cases) {

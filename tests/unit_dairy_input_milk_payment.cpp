@@ -211,23 +211,23 @@ TEST_F(Payment, CountsDeviationsAndThresholdsThePaymentCannotUseStop)
     };
     const std::string pre = "\nError: in the file INPUT28.TXT, item ";
     const Case cases[] = {
-        {3, 0, 0, with([](Pay& p) { p.nfat = "10"; }), pre + "2 (nfat): the value 10 is outside the allowed range -1 to 9.\n"},
-        {4, 0, 0, with([](Pay& p) { p.nfat = "-2"; }), pre + "2 (nfat): the value -2 is outside the allowed range -1 to 9.\n"},
-        {5, 0, 0, with([](Pay& p) { p.nprot = "10"; }), pre + "4 (nprot): the value 10 is outside the allowed range -1 to 9.\n"},
-        {2, 0, 0, with([](Pay& p) { p.nSCC = "8"; }), pre + "12 (nSCC): the value 8 is outside the allowed range 2 to 7.\n"},
+        {3, 0, 0, with([](Pay& p) { p.nfat = "10"; }), pre + "2 \"nfat\": the value 10 is outside the allowed range -1 to 9.\n"},
+        {4, 0, 0, with([](Pay& p) { p.nfat = "-2"; }), pre + "2 \"nfat\": the value -2 is outside the allowed range -1 to 9.\n"},
+        {5, 0, 0, with([](Pay& p) { p.nprot = "10"; }), pre + "4 \"nprot\": the value 10 is outside the allowed range -1 to 9.\n"},
+        {2, 0, 0, with([](Pay& p) { p.nSCC = "8"; }), pre + "12 \"nSCC\": the value 8 is outside the allowed range 2 to 7.\n"},
         // a single SCC class has no limit, and its share would need one
-        {5, 0, 0, with([](Pay& p) { p.nSCC = "1"; }), pre + "12 (nSCC): the value 1 is outside the allowed range 2 to 7.\n"},
-        {3, 1, 0, with([](Pay& p) { p.na30 = "12"; }), pre + "20 (na30): the value 12 is outside the allowed range -1 to 9.\n"},
-        {4, 0, 1, with([](Pay& p) { p.nRCT = "-3"; }), pre + "23 (nRCT): the value -3 is outside the allowed range -1 to 9.\n"},
-        {3, 0, 0, with([](Pay& p) { p.sigmafat = "0"; }), pre + "8 (sigmafat): the standard deviation must be above 0.\n"},
-        {5, 0, 0, with([](Pay& p) { p.sigmaprot = "-0.1"; }), pre + "9 (sigmaprot): the standard deviation must be above 0.\n"},
-        {2, 0, 0, with([](Pay& p) { p.sigmaSCS = "0"; }), pre + "11 (sigmaSCS): the standard deviation must be above 0.\n"},
-        {3, 1, 0, with([](Pay& p) { p.sigmaa30 = "0"; }), pre + "17 (sigmaa30): the standard deviation must be above 0.\n"},
-        {5, 0, 1, with([](Pay& p) { p.sigmaRCT = "0"; }), pre + "19 (sigmaRCT): the standard deviation must be above 0.\n"},
-        {3, 0, 0, with([](Pay& p) { p.thfat = "4.5 3.5"; }), pre + "3 (thfat): the thresholds must be in ascending order.\n"},
-        {3, 0, 1, with([](Pay& p) { p.thRCT = "22 22"; }), pre + "24 (thRCT): the thresholds must be in ascending order.\n"},
-        {4, 0, 0, with([](Pay& p) { p.tSCC = "400000 250000"; }), pre + "13 (tSCC): the thresholds must be in ascending order.\n"},
-        {2, 0, 0, with([](Pay& p) { p.tSCC = "0 250000"; }), pre + "13 (tSCC): the cell counts must be above 0.\n"},
+        {5, 0, 0, with([](Pay& p) { p.nSCC = "1"; }), pre + "12 \"nSCC\": the value 1 is outside the allowed range 2 to 7.\n"},
+        {3, 1, 0, with([](Pay& p) { p.na30 = "12"; }), pre + "20 \"na30\": the value 12 is outside the allowed range -1 to 9.\n"},
+        {4, 0, 1, with([](Pay& p) { p.nRCT = "-3"; }), pre + "23 \"nRCT\": the value -3 is outside the allowed range -1 to 9.\n"},
+        {3, 0, 0, with([](Pay& p) { p.sigmafat = "0"; }), pre + "8 \"sigmafat\": the standard deviation must be above 0.\n"},
+        {5, 0, 0, with([](Pay& p) { p.sigmaprot = "-0.1"; }), pre + "9 \"sigmaprot\": the standard deviation must be above 0.\n"},
+        {2, 0, 0, with([](Pay& p) { p.sigmaSCS = "0"; }), pre + "11 \"sigmaSCS\": the standard deviation must be above 0.\n"},
+        {3, 1, 0, with([](Pay& p) { p.sigmaa30 = "0"; }), pre + "17 \"sigmaa30\": the standard deviation must be above 0.\n"},
+        {5, 0, 1, with([](Pay& p) { p.sigmaRCT = "0"; }), pre + "19 \"sigmaRCT\": the standard deviation must be above 0.\n"},
+        {3, 0, 0, with([](Pay& p) { p.thfat = "4.5 3.5"; }), pre + "3 \"thfat\": the thresholds must be in ascending order.\n"},
+        {3, 0, 1, with([](Pay& p) { p.thRCT = "22 22"; }), pre + "24 \"thRCT\": the thresholds must be in ascending order.\n"},
+        {4, 0, 0, with([](Pay& p) { p.tSCC = "400000 250000"; }), pre + "13 \"tSCC\": the thresholds must be in ascending order.\n"},
+        {2, 0, 0, with([](Pay& p) { p.tSCC = "0 250000"; }), pre + "13 \"tSCC\": the cell counts must be above 0.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -274,19 +274,19 @@ TEST_F(Payment, BrokenFileStopsWithOneLineNamingFileAndItem)
              p.sigmafat = "0.3.5";
              return p.text();
          }(),
-         "\nError: in the file INPUT28.TXT, item 8: the value \"0.3.5\" is not a valid number.\n"},
+         "\nError: in the file INPUT28.TXT, item 8 \"sigmafat\": the value \"0.3.5\" is not a valid number.\n"},
         {5, [&] {
              Pay p;
              p.rf = "-0.02 0.03 3.5\n0 0.03 4";
              return p.text();
          }(),
-         "\nError: in the file INPUT28.TXT, item 6 (rf): 9 values are needed, the item holds 6.\n"},
+         "\nError: in the file INPUT28.TXT, item 6 \"rf\": 9 values are needed, the item holds 6.\n"},
         {4, [&] {
              Pay p;
              p.nSCC = "three";
              return p.text();
          }(),
-         "\nError: in the file INPUT28.TXT, item 12: the value \"three\" is not a valid number.\n"},
+         "\nError: in the file INPUT28.TXT, item 12 \"nSCC\": the value \"three\" is not a valid number.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -261,6 +261,14 @@ TEST_F(ProgenyFile, StopsOfTheFileWithTheirExactTexts)
                group + "castrates for fattening, but in INPUT15.TXT you give a\n  proportion of zero for " + group +
                "castrates for fattening.\n  Resolve this problem and restart the program.\n\n\n";
     };
+    auto bound = [](double v) {
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "Reading data from INPUT15.TXT\n\nError: in the file INPUT15.TXT, item 1 \"Item 1\": value 2 of "
+                      "the item is %g, outside the allowed range 0 to 1.\n",
+                      v);
+        return std::string(line);
+    };
     struct Case {
         const char* what;
         int cb, utifemp, cast0, cast1, rfi_fa;
@@ -273,11 +281,12 @@ TEST_F(ProgenyFile, StopsOfTheFileWithTheirExactTexts)
         {"pure-bred sum 1.00001", 0, 2, 0, 0, 0, "0.98001", "0.02", "0.5", n1("pure-bred "), true},
         {"pure-bred sum 1.0000025, just above the tolerance", 0, 2, 0, 0, 0, "0.9800025", "0.02", "0.5",
          n1("pure-bred "), true},
-        {"cross-bred sum above 1", 1, 2, 0, 0, 0, "0.5 1.01", "0.02", "0.5 0.5", n1("cross-bred "), true},
+        // the cross-bred sum is the share sold alone: above 1 it is refused as it is read
+        {"cross-bred sum above 1", 1, 2, 0, 0, 0, "0.5 1.01", "0.02", "0.5 0.5", bound(1.01), false},
         {"pure-bred castrates of share 0", 1, 2, 1, 1, 0, "0.5 0.5", "0.02", "0.0 0.5", n2("pure-bred "), true},
         {"cross-bred castrates of share 0", 1, 2, 0, 1, 0, "0.5 0.5", "0.02", "0.5 0.0", n2("cross-bred "), true},
-        {"the share stop comes before the castrate stop", 1, 2, 1, 1, 0, "0.5 1.5", "0.02", "0 0",
-         n1("cross-bred "), true},
+        {"the share stop comes before the castrate stop", 1, 2, 1, 1, 0, "0.5 1.5", "0.02", "0 0", bound(1.5),
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -308,12 +317,12 @@ TEST_F(ProgenyFile, BaseInputsOfZeroAreRefusedNamingTheItemAndGroup)
     const std::string tail = " is not allowed; the inputs that depend on it are taken in proportion to it, so it must "
                              "not be 0.\n";
     const Case cases[] = {
-        {5, "40 0", 2, 2, "\nError: in the file INPUT15.TXT, item 5 (bwf, cross-bred): the value 0" + tail},
-        {11, "0 0.8", 2, 2, "\nError: in the file INPUT15.TXT, item 11 (adgcf, pure-bred): the value 0" + tail},
-        {23, "0.53 0", 2, 2, "\nError: in the file INPUT15.TXT, item 23 (dresh, cross-bred): the value 0" + tail},
-        {20, "0 1.1", 2, 2, "\nError: in the file INPUT15.TXT, item 20 (adgwsf, pure-bred): the value 0" + tail},
+        {5, "40 0", 2, 2, "\nError: in the file INPUT15.TXT, item 5 \"Item 5\" (cross-bred): the value 0" + tail},
+        {11, "0 0.8", 2, 2, "\nError: in the file INPUT15.TXT, item 11 \"Item 11\" (pure-bred): the value 0" + tail},
+        {23, "0.53 0", 2, 2, "\nError: in the file INPUT15.TXT, item 23 \"Item 23\" (cross-bred): the value 0" + tail},
+        {20, "0 1.1", 2, 2, "\nError: in the file INPUT15.TXT, item 20 \"Item 20\" (pure-bred): the value 0" + tail},
         // Without fattened heifers the bulls' gain is the base.
-        {21, "1.25 0", 1, 1, "\nError: in the file INPUT15.TXT, item 21 (adgwsm, cross-bred): the value 0" + tail},
+        {21, "1.25 0", 1, 1, "\nError: in the file INPUT15.TXT, item 21 \"Item 21\" (cross-bred): the value 0" + tail},
         // Heifers of the pure-bred group not fattened: a heifer gain of 0 is no divisor.
         {20, "0 1.1", 1, 2, ""},
     };
@@ -346,11 +355,11 @@ TEST_F(ProgenyFile, BrokenFilesStopWithOneLineNamingTheFileAndItem)
     bad_single.v[3] = "half";
     const Case cases[] = {
         {1, upto6 + "43 ", "\nError: the file INPUT15.TXT ends before item 6 is complete.\n"},
-        {1, upto6 + "43 46\n\"Item 6\" \"u", "\nError: the file INPUT15.TXT ends before item 6 is complete.\n"},
+        {1, upto6 + "43 46\n\"Item 6\" \"u", "\nError: the file INPUT15.TXT ends before item 6 \"Item 6\" is complete.\n"},
         {0, ok.text(20), "\nError: the file INPUT15.TXT ends before item 21 is complete.\n"},
-        {1, one_value.text(), "\nError: in the file INPUT15.TXT, item 7 (agec1): 2 values are needed, the item holds 1.\n"},
-        {1, letters.text(), "\nError: in the file INPUT15.TXT, item 8: the value \"seventy\" is not a valid number.\n"},
-        {1, bad_single.text(), "\nError: in the file INPUT15.TXT, item 4: the value \"half\" is not a valid number.\n"},
+        {1, one_value.text(), "\nError: in the file INPUT15.TXT, item 7 \"Item 7\": 2 values are needed, the item holds 1.\n"},
+        {1, letters.text(), "\nError: in the file INPUT15.TXT, item 8 \"Item 8\": the value \"seventy\" is not a valid number.\n"},
+        {1, bad_single.text(), "\nError: in the file INPUT15.TXT, item 4 \"Item 4\": the value \"half\" is not a valid number.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

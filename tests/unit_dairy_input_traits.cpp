@@ -392,13 +392,13 @@ TEST_F(Traits, BrokenFilesStopWithOneLineNamingFileAndItem)
         {"INPUT31.TXT", flags.substr(0, flags.find("Cows") + 2),
          "\nError: the file INPUT31.TXT ends before item 5 is complete.\n"},
         {"INPUT31.TXT", "/* t */\n" + item("32", "Fat") + item("3x4", "Protein"),
-         "\nError: in the file INPUT31.TXT, item 2: the value \"3x4\" is not a valid number.\n"},
+         "\nError: in the file INPUT31.TXT, item 2 \"Protein\": the value \"3x4\" is not a valid number.\n"},
         {"INPUT31.TXT", "/* t */\n" + item("32", "Fat") + item("34", "Protein") + item("11", "Losses"),
          "\nError: the file INPUT31.TXT ends before item 4 is complete.\n"},
         {"INPUT33.TXT", devs.substr(0, devs.find("T5")),
          "\nError: the file INPUT33.TXT ends before item 5 is complete.\n"},
         {"INPUT33.TXT", "/* d */\n" + item("1.5", "T1") + item("one", "T2"),
-         "\nError: in the file INPUT33.TXT, item 2: the value \"one\" is not a valid number.\n"},
+         "\nError: in the file INPUT33.TXT, item 2 \"T2\": the value \"one\" is not a valid number.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -415,7 +415,7 @@ TEST_F(Traits, TraitWithBothComponentsNeedsTwoValues)
     r.gstd = 2;
     write_file("INPUT32.TXT", deviations_file(1));
     EXPECT_TRUE(stops(kalmi::read_input32));
-    EXPECT_EQ(console, "Reading data from INPUT32.TXT\n\nError: in the file INPUT32.TXT, item 1 (gstd_d, gstd_m): 2 "
+    EXPECT_EQ(console, "Reading data from INPUT32.TXT\n\nError: in the file INPUT32.TXT, item 1 \"T1\": 2 "
                        "values are needed, the item holds 1.\n");
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/stop.h"
 #include "dairy_input_fixture.h"
 
 using dairytest::heading;
@@ -271,7 +272,7 @@ TEST_F(YoungStock, BreedingCalfFileIsReadOnlyWhenTheCalvesStayPastWeaning)
     write_file("INPUT12.TXT", file12(11) + "0.5x\n\"Item 12\" \"u\"\n");
     EXPECT_TRUE(stops(kalmi::read_input12));
     EXPECT_EQ(console, "Reading data from INPUT12.TXT\n"
-                       "\nError: in the file INPUT12.TXT, item 12: the value \"0.5x\" is not a valid number.\n");
+                       "\nError: in the file INPUT12.TXT, item 12 \"Item 12\": the value \"0.5x\" is not a valid number.\n");
 }
 
 TEST_F(YoungStock, BrokenFilesStopWithOneLineNamingTheFileAndItem)
@@ -283,10 +284,10 @@ TEST_F(YoungStock, BrokenFilesStopWithOneLineNamingTheFileAndItem)
         std::string message;
     };
     const Case cases[] = {
-        {3, "230", false, "\nError: in the file INPUT21.TXT, item 3 (pdidwf): 2 values are needed, the item holds 1.\n"},
+        {3, "230", false, "\nError: in the file INPUT21.TXT, item 3 \"Item 3\": 2 values are needed, the item holds 1.\n"},
         // Cross-bred bulls fattened: the flagged item needs both values.
-        {30, "90", false, "\nError: in the file INPUT21.TXT, item 30 (pdid[14]): 2 values are needed, the item holds 1.\n"},
-        {19, "5.8 five", false, "\nError: in the file INPUT21.TXT, item 19: the value \"five\" is not a valid number.\n"},
+        {30, "90", false, "\nError: in the file INPUT21.TXT, item 30 \"Item 30\": 2 values are needed, the item holds 1.\n"},
+        {19, "5.8 five", false, "\nError: in the file INPUT21.TXT, item 19 \"Item 19\": the value \"five\" is not a valid number.\n"},
         {40, "85 85", true, "\nError: the file INPUT21.TXT ends before item 40 is complete.\n"},
         {64, "0", true, "\nError: the file INPUT21.TXT ends before item 64 is complete.\n"},
     };
@@ -388,6 +389,13 @@ TEST_F(YoungStock, BrokenExampleFilesStopNamingFileAndItem)
             p = s.find('"', p + 1);
         return p;
     };
+    // The description of item k as a message names it: between its first two quotes, on one line, long
+    // ones cut to 97 characters and "...".
+    auto description = [&quote](const std::string& s, int k) {
+        size_t a = quote(s, 4 * (k - 1) + 1), b = quote(s, 4 * (k - 1) + 2);
+        std::string d = common::one_line(s.substr(a + 1, b - a - 1));
+        return d.size() > 100 ? d.substr(0, 97) + "..." : d;
+    };
     for (const char* name : names) {
         SCOPED_TRACE(name);
         std::string whole = testutil::read_file(testutil::example_dir("dairy-cross") + "/" + name);
@@ -395,7 +403,8 @@ TEST_F(YoungStock, BrokenExampleFilesStopNamingFileAndItem)
         load_options("dairy-cross");
         write_file(name, whole.substr(0, quote(whole, 38) + 1));
         EXPECT_TRUE(stops(read_all));
-        std::string tail = std::string("\nError: the file ") + name + " ends before item 10 is complete.\n";
+        std::string tail = std::string("\nError: the file ") + name + " ends before item 10 \"" +
+                           description(whole, 10) + "\" is complete.\n";
         ASSERT_GE(console.size(), tail.size());
         EXPECT_EQ(console.substr(console.size() - tail.size()), tail);
         // The first value of item 3 spoilt.
@@ -405,8 +414,8 @@ TEST_F(YoungStock, BrokenExampleFilesStopNamingFileAndItem)
         std::string token = spoilt.substr(at, spoilt.find_first_of(" \n", at) - at);
         write_file(name, spoilt);
         EXPECT_TRUE(stops(read_all));
-        tail = std::string("\nError: in the file ") + name + ", item 3: the value \"" + token +
-               "\" is not a valid number.\n";
+        tail = std::string("\nError: in the file ") + name + ", item 3 \"" + description(whole, 3) +
+               "\": the value \"" + token + "\" is not a valid number.\n";
         ASSERT_GE(console.size(), tail.size());
         EXPECT_EQ(console.substr(console.size() - tail.size()), tail);
     }
@@ -418,7 +427,7 @@ TEST_F(YoungStock, BrokenExampleFilesStopNamingFileAndItem)
     write_file("INPUT15.TXT", p15.substr(0, bw) + "42" + p15.substr(bw + 5));
     EXPECT_TRUE(stops(kalmi::read_input15));
     EXPECT_EQ(console, "Reading data from INPUT15.TXT\n"
-                       "\nError: in the file INPUT15.TXT, item 5 (bwf): 2 values are needed, the item holds 1.\n");
+                       "\nError: in the file INPUT15.TXT, item 5 \"Birth weight of female calves (pure-bred, cross-bred)\": 2 values are needed, the item holds 1.\n");
 }
 
 } // namespace

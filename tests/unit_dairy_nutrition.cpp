@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -351,6 +352,13 @@ TEST_F(Stage, BreedingMaleStayingPastWeaningHasThreeFeedParts)
     EXPECT_GT(second, 0.0);
     EXPECT_GT(after, 0.0);
     expect_rel(r.costf[10], r.costwt[10] + first + second + after, 1e-6, "costf[10]");
+    // Its second period ends at weaning: whole days 61 to 120, no fractional day,
+    // and 120 - 60 growth days.
+    const double g2 = r.adg[10];
+    const long double S2 = sum_pow(r.bw[10], g2, 61, 120, 0.75);
+    expect_rel(r.ne2[10], (0.302 + 0.228 * g2) * S2, 1e-6, "ne2[10]");
+    expect_rel(r.pdi2[10], 220.5 * g2 * 60 + (3.25 + 0.98 * g2) * S2, 1e-6, "pdi2[10]");
+    EXPECT_FLOAT_EQ(r.dc2[10], 120.0f - 60.5f);
     // The post-weaning dry matter is the larger of energy and protein, per day, plus rfi10.
     EXPECT_FLOAT_EQ(r.tdry10, std::max(r.ne10 / r.edf10, r.pdi10 / r.pdid10));
     expect_rel(r.f10, (r.tdry10 / a + r.rfi10) * a / r.dryf10, 1e-6, "f10");
@@ -419,6 +427,63 @@ TEST_F(Stage, FattenedAndRearingFamiliesAgainstDirectSums)
     EXPECT_FLOAT_EQ(r.nepc[r.CC + 24],
                     static_cast<float>(0.0024192 * r.bw[r.CC + 3] * pregnancy_sums(180.0f, false).e));
     EXPECT_FLOAT_EQ(r.adg[r.CC + 24], (0.8f * 330.0f + 180.0f * 0.72f) / 510.0f);
+}
+
+// The families not checked above, each against its formula over a direct day
+// sum of the growth line (whole days, then the fractional day).
+TEST_F(Stage, RemainingFamiliesAgainstDirectSums)
+{
+    nutrition(*run);
+    const double kt = r.ktb; // tech1 1
+    const int o = r.CC;
+    auto line = [](double W0, double g, double D, auto f) {
+        const float w0 = static_cast<float>(W0), gf = static_cast<float>(g), Df = static_cast<float>(D);
+        const int n = static_cast<int>(Df);
+        long double s = 0;
+        for (int t = 1; t <= n; ++t)
+            s += f(static_cast<double>(w0 + gf * static_cast<float>(t)));
+        return s + (Df - n) * f(static_cast<double>(w0 + gf * Df));
+    };
+    auto p75 = [](double w) { return std::pow(w, 0.75); };
+    struct Case {
+        int k;
+        double D, W0, g;
+        long double ne, pdi;
+        const char* what;
+    };
+    std::vector<Case> cases;
+    { // fattened bull of group 0, slaughtered at 520.5 days
+        const double D = 520.5 - 120, g = static_cast<float>(1.2f * 0.9f), S = line(130, g, D, p75);
+        cases.push_back({14, D, 130, g, (0.34 * kt + 0.25 * g) * S, 220 * g * D + (3.25 + 0.7 * g) * S, "bull 14"});
+    }
+    { // castrate of group 0 (maturity type 2), slaughtered at 560.25 days
+        const double D = 560.25 - 120, g = static_cast<float>(1.1f * 0.9f), S = line(130, g, D, p75);
+        cases.push_back({17, D, 130, g, (0.34 * kt + 0.275 * g) * S, 220 * g * D + (3.25 + 1.05 * g) * S,
+                         "castrate 17"});
+    }
+    { // fattened heifer of group 1, culled at 420 days
+        const double D = 420 - 100, g = 0.95f, S = line(130, g, D, p75);
+        const long double S13 = line(130, g, D, [](double w) { return std::pow(w, 1.3); });
+        const long double Sp = line(130, g, D, [](double w) { return 0.147 * w + 3.25 * std::pow(w, 0.75); });
+        cases.push_back({o + 13, D, 130, g, 0.004 * S13 + 0.348 * kt * S + 5.584 * D * g * g,
+                         Sp + D * (216.3 * g - 5.0), "heifer group 1"});
+    }
+    { // rearing heifer of group 0 failing to conceive: to first mating and the mating period
+        const double D = 450 - 120 + 95, g = 0.8f, S = line(120, g, D, p75);
+        cases.push_back({19, D, 120, g, (0.311 * kt + 0.261 * g) * S, 220.5 * g * D + (3.25 + 0.98 * g) * S,
+                         "rearing 19"});
+    }
+    { // cross-bred heifer culled before mating
+        const double D = 430 - 100, g = 0.8f, S = line(130, g, D, p75);
+        cases.push_back({o + 18, D, 130, g, (0.311 * kt + 0.261 * g) * S, 220.5 * g * D + (3.25 + 0.98 * g) * S,
+                         "rearing group 1"});
+    }
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(r.d[c.k], static_cast<float>(c.D)) << c.what;
+        EXPECT_FLOAT_EQ(r.adg[c.k], static_cast<float>(c.g)) << c.what;
+        expect_rel(r.ne[c.k], c.ne, 1e-6, std::string("ne ") + c.what);
+        expect_rel(r.pdi[c.k], c.pdi, 1e-6, std::string("pdi ") + c.what);
+    }
 }
 
 TEST_F(Stage, HeifersBeyondPregnancyOrSoldAtWeaningGetNoShare)
@@ -702,6 +767,8 @@ TEST_F(Stage, MeaninglessInputsStopTheRun)
         {[](Record& r) { r.agec1[0] = 130.0f; }, "INPUT15.TXT, item 7 (agec1)"},
         {[](Record& r) { r.ageh1cal[0] = 120.0f; }, "age at first calving"},
         {[](Record& r) { r.age[r.CC + 24] = 100.0f; }, "item 19"},
+        {[](Record& r) { r.b2 = 0.0f; }, "INPUT22.TXT, item 3 (b2)"},
+        {[](Record& r) { r.b3 = -0.05f; }, "INPUT22.TXT, item 4 (b3)"},
     };
     for (const Case& c : cases) {
         herd(r);

@@ -287,10 +287,10 @@ TEST_F(CycleFile, ClassCountsOutsideTheArraysStopTheRun)
     } cases[] = {
         {1, 1, ""},
         {6, 6, ""},
-        {0, 1, "in the file INPUT02.TXT, item 1 (DD): the value 0 is outside the allowed range 1 to 6."},
-        {7, 1, "in the file INPUT02.TXT, item 1 (DD): the value 7 is outside the allowed range 1 to 6."},
-        {3, 0, "in the file INPUT02.TXT, item 2 (dyscl): the value 0 is outside the allowed range 1 to 3."},
-        {3, 4, "in the file INPUT02.TXT, item 2 (dyscl): the value 4 is outside the allowed range 1 to 3."},
+        {0, 1, "in the file INPUT02.TXT, item 1 \"Number of classes\": the value 0 is outside the allowed range 1 to 6."},
+        {7, 1, "in the file INPUT02.TXT, item 1 \"Number of classes\": the value 7 is outside the allowed range 1 to 6."},
+        {3, 0, "in the file INPUT02.TXT, item 2 \"First difficult class\": the value 0 is outside the allowed range 1 to 3."},
+        {3, 4, "in the file INPUT02.TXT, item 2 \"First difficult class\": the value 4 is outside the allowed range 1 to 3."},
     };
     std::string expected_console;
     for (const Case& c : cases) {
@@ -326,14 +326,31 @@ const char* const input03_names[91] = {
     "labdys[5]", "costlab",   "fixcc",     "u",         "hcmat1",    "hcmat2",    "exfc",      "exmc",
     "mtest",     "pcmf",      "pff"};
 
-// Items 1 to 86 hold their own number plus 0.25; the use of the calves
-// (items 87 to 91) is given by the test.
+// The items of INPUT03.TXT below 87 whose values are shares (0 to 1).
+bool input03_share(int number)
+{
+    return number <= 6 || number == 17 || number == 18 || number == 19 || number >= 84;
+}
+
+// The value items 1 to 86 hold: their own number plus 0.25, or, for a share,
+// their number in hundredths.
+float input03_value(int number)
+{
+    return input03_share(number) ? static_cast<float>(number) / 100.0f : static_cast<float>(number) + 0.25f;
+}
+
+// Items 1 to 86 hold input03_value; the use of the calves (items 87 to 91) is
+// given by the test.
 std::string input03(std::map<std::string, std::string> shares)
 {
     std::string s = "/* cow herd */\n";
     for (int i = 0; i < 91; ++i) {
         std::string name = input03_names[i];
-        std::string value = i < 86 ? std::to_string(i + 1) + ".25" : shares.count(name) ? shares[name] : "0";
+        char share[8];
+        std::snprintf(share, sizeof share, "0.%02d", i + 1);
+        std::string value = i >= 86                ? (shares.count(name) ? shares[name] : "0")
+                            : input03_share(i + 1) ? std::string(share)
+                                                   : std::to_string(i + 1) + ".25";
         s += item(value, "Item " + std::to_string(i + 1) + " " + name, "unit");
         if (i == 25)
             s += "/* second comment: \"quotes\" inside do no harm */\n";
@@ -363,7 +380,7 @@ TEST_F(CowHerdFile, ItemsLandInTheirPlaces)
         {&r.labdys[5], 81}, {&r.costlab, 82}, {&r.u, 84},         {&r.hcmat2, 86},
     };
     for (const Field& f : fields)
-        EXPECT_EQ(*f.at, f.number + 0.25f) << "item " << f.number;
+        EXPECT_EQ(*f.at, input03_value(f.number)) << "item " << f.number;
     EXPECT_EQ(r.exfc, 0.5f);
     EXPECT_EQ(r.exmc, 0.3f);
     EXPECT_EQ(r.mtest, 0.2f);
@@ -372,7 +389,7 @@ TEST_F(CowHerdFile, ItemsLandInTheirPlaces)
     // The first item echoes the blank in front of its description.
     std::string out = results();
     const std::string start =
-        "2.1 Data from file INPUT03.TXT\n" + dashes(30) + " Item 1 crinh    (unit):      1.2500  Item 2 cr2nmh ";
+        "2.1 Data from file INPUT03.TXT\n" + dashes(30) + " Item 1 crinh    (unit):      0.0100  Item 2 cr2nmh ";
     EXPECT_EQ(out.substr(0, start.size()), start);
     EXPECT_NE(out.find(" Item 26 dryw[25]    (unit):     26.2500  Item 27 rfis[25]    (unit):     27.2500 "),
               std::string::npos);
@@ -545,11 +562,11 @@ TEST_F(HerdFileErrors, StopWithALineNamingFileAndItem)
         {"INPUT06.TXT", "/* */\n40 \"Birth weight\" \"kg\"\n43 \"Birth weight of m", kaldu::read_input06,
          "\nError: the file INPUT06.TXT ends before item 2 is complete.\n"},
         {"INPUT06.TXT", "/* */\n40 \"Birth weight\" \"kg\"\n4x3 \"Birth weight\" \"kg\"\n", kaldu::read_input06,
-         "\nError: in the file INPUT06.TXT, item 2: the value \"4x3\" is not a valid number.\n"},
+         "\nError: in the file INPUT06.TXT, item 2 \"Birth weight\": the value \"4x3\" is not a valid number.\n"},
         {"INPUT06.TXT", "/* the comment never ends *", kaldu::read_input06,
          "\nError: the file INPUT06.TXT ends before item 1 is complete.\n"},
         {"INPUT02.TXT", "/* */\n2 \"a\" \"b\"\n2 \"a\" \"b\"\n0.1 0.1 0,1 0.1 \"a\" \"b\"\n", kaldu::read_input02,
-         "\nError: in the file INPUT02.TXT, item 3: the value \",1\" is not a valid number.\n"},
+         "\nError: in the file INPUT02.TXT, item 3 \"a\": the value \"0,1\" is not a valid number.\n"},
         {"INPUT02.TXT", "/* */\n2 \"a\" \"b\"\n2 \"a\" \"b\"\n0.1 0.1", kaldu::read_input02,
          "\nError: the file INPUT02.TXT ends before item 3 is complete.\n"},
         {"INPUT01.TXT", "", kaldu::read_input01, "\nError: the file INPUT01.TXT cannot be opened for reading.\n"},

@@ -56,9 +56,9 @@ protected:
 };
 
 // The value written for item k unless a test gives its own: distinct for
-// every item and exact in binary, so the echo and the record show which
-// item went where.
-float value_of(int k) { return static_cast<float>(k) + 0.25f; }
+// every item, exact in binary and below 1 (a share may stand anywhere), so
+// the echo and the record show which item went where.
+float value_of(int k) { return static_cast<float>(k) / 64.0f; }
 
 // A parameter file of n items "value "dk" "uk"", one per line, with a
 // second comment after item comment_after (0: none).
@@ -153,17 +153,17 @@ TEST_F(RearingFiles, ItemsReadAndSkippedUnderEachOption)
         {"heifer file: every item", kaldu::read_input13, "INPUT13.TXT", 38, 0, [](Record& r) { r.insh = 1; },
          range(1, 38),
          [](const Record& r) {
-             EXPECT_EQ(r.adgh1s, 1.25f);
-             EXPECT_EQ(r.aih, 15.25f);
-             EXPECT_EQ(r.drys[22], 16.25f);
-             EXPECT_EQ(r.dryw[22], 17.25f);
-             EXPECT_EQ(r.rfis[22], 18.25f);
-             EXPECT_EQ(r.rfiw[22], 19.25f);
-             EXPECT_EQ(r.prw[22], 24.25f);
-             EXPECT_EQ(r.prs[22], 25.25f);
-             EXPECT_EQ(r.straw[22], 26.25f);
-             EXPECT_EQ(r.dung[22], 27.25f);
-             EXPECT_EQ(r.nphsold2, 38.25f);
+             EXPECT_EQ(r.adgh1s, value_of(1));
+             EXPECT_EQ(r.aih, value_of(15));
+             EXPECT_EQ(r.drys[22], value_of(16));
+             EXPECT_EQ(r.dryw[22], value_of(17));
+             EXPECT_EQ(r.rfis[22], value_of(18));
+             EXPECT_EQ(r.rfiw[22], value_of(19));
+             EXPECT_EQ(r.prw[22], value_of(24));
+             EXPECT_EQ(r.prs[22], value_of(25));
+             EXPECT_EQ(r.straw[22], value_of(26));
+             EXPECT_EQ(r.dung[22], value_of(27));
+             EXPECT_EQ(r.nphsold2, value_of(38));
          }},
         {"common fattening file, no fattening", kaldu::read_input08, "INPUT08.TXT", 25, 0,
          [](Record& r) { fatten(r, 0, 0, 0, 0); }, {3, 5, 17, 18, 19, 23, 24},
@@ -171,134 +171,134 @@ TEST_F(RearingFiles, ItemsReadAndSkippedUnderEachOption)
              EXPECT_EQ(r.adgwsm, 0.0f);
              EXPECT_EQ(r.dresc, 0.0f);
              EXPECT_EQ(r.dungfi, 0.0f);
-             EXPECT_EQ(r.dresb, 3.25f);
-             EXPECT_EQ(r.dresh, 5.25f);
-             EXPECT_EQ(r.prh, 19.25f);
+             EXPECT_EQ(r.dresb, value_of(3));
+             EXPECT_EQ(r.dresh, value_of(5));
+             EXPECT_EQ(r.prh, value_of(19));
          }},
         {"common fattening file, bulls and castrates", kaldu::read_input08, "INPUT08.TXT", 25, 0,
          [](Record& r) { fatten(r, 1, 1, 0.3f, 0); }, range(1, 25),
          [](const Record& r) {
-             EXPECT_EQ(r.wat[14], 9.25f);
-             EXPECT_EQ(r.dryf[14], 12.25f);
-             EXPECT_EQ(r.rfi[14], 13.25f);
-             EXPECT_EQ(r.prf[14], 16.25f);
-             EXPECT_EQ(r.kpr[14], 20.25f);
-             EXPECT_EQ(r.dotfatib, 25.25f);
+             EXPECT_EQ(r.wat[14], value_of(9));
+             EXPECT_EQ(r.dryf[14], value_of(12));
+             EXPECT_EQ(r.rfi[14], value_of(13));
+             EXPECT_EQ(r.prf[14], value_of(16));
+             EXPECT_EQ(r.kpr[14], value_of(20));
+             EXPECT_EQ(r.dotfatib, value_of(25));
          }},
         {"common fattening file, heifers on pasture only", kaldu::read_input08, "INPUT08.TXT", 25, 0,
          [](Record& r) { fatten(r, 2, 0, 0, 0.4f); }, {3, 5, 10, 11, 17, 18, 19, 21, 22, 23, 24},
          [](const Record& r) {
-             EXPECT_EQ(r.dungfi, 10.25f);
-             EXPECT_EQ(r.fixcfi, 22.25f);
+             EXPECT_EQ(r.dungfi, value_of(10));
+             EXPECT_EQ(r.fixcfi, value_of(22));
          }},
         {"pasture fattening, bulls and heifers, no castrates", kaldu::read_input09, "INPUT09.TXT", 58, 0,
          [](Record& r) { fatten(r, 2, 1, 0, 0.3f); }, join(heifer09, shared09),
          [](const Record& r) {
              EXPECT_EQ(r.dgcxw, 0.0f);
-             EXPECT_EQ(r.dgfxw, 4.25f);
-             EXPECT_EQ(r.whxfat, 8.25f);
-             EXPECT_EQ(r.dryfx[12], 16.25f);
-             EXPECT_EQ(r.rfisf, 22.25f);
-             EXPECT_EQ(r.rfiw[12], 24.25f);
-             EXPECT_EQ(r.rfis[12], 26.25f);
-             EXPECT_EQ(r.pras[12], 40.25f);
-             EXPECT_EQ(r.prw[12], 44.25f);
-             EXPECT_EQ(r.wat[12], 50.25f);
-             EXPECT_EQ(r.dotfatx, 57.25f);
+             EXPECT_EQ(r.dgfxw, value_of(4));
+             EXPECT_EQ(r.whxfat, value_of(8));
+             EXPECT_EQ(r.dryfx[12], value_of(16));
+             EXPECT_EQ(r.rfisf, value_of(22));
+             EXPECT_EQ(r.rfiw[12], value_of(24));
+             EXPECT_EQ(r.rfis[12], value_of(26));
+             EXPECT_EQ(r.pras[12], value_of(40));
+             EXPECT_EQ(r.prw[12], value_of(44));
+             EXPECT_EQ(r.wat[12], value_of(50));
+             EXPECT_EQ(r.dotfatx, value_of(57));
              EXPECT_EQ(r.prcs, 0.0f);
          }},
         {"pasture fattening, castrates only", kaldu::read_input09, "INPUT09.TXT", 58, 0,
          [](Record& r) { fatten(r, 2, 0, 0.4f, 0); }, join(castrate09, shared09),
          [](const Record& r) {
-             EXPECT_EQ(r.dgcxas, 3.25f);
-             EXPECT_EQ(r.wcxfat, 7.25f);
-             EXPECT_EQ(r.dryw[17], 17.25f);
-             EXPECT_EQ(r.rfisc, 21.25f);
-             EXPECT_EQ(r.edfx[17], 27.25f);
-             EXPECT_EQ(r.pdidw[17], 37.25f);
-             EXPECT_EQ(r.prm[17], 45.25f);
-             EXPECT_EQ(r.kpr[17], 55.25f);
-             EXPECT_EQ(r.prcs, 58.25f);
+             EXPECT_EQ(r.dgcxas, value_of(3));
+             EXPECT_EQ(r.wcxfat, value_of(7));
+             EXPECT_EQ(r.dryw[17], value_of(17));
+             EXPECT_EQ(r.rfisc, value_of(21));
+             EXPECT_EQ(r.edfx[17], value_of(27));
+             EXPECT_EQ(r.pdidw[17], value_of(37));
+             EXPECT_EQ(r.prm[17], value_of(45));
+             EXPECT_EQ(r.kpr[17], value_of(55));
+             EXPECT_EQ(r.prcs, value_of(58));
          }},
         {"intensive fattening, castrates only", kaldu::read_input10, "INPUT10.TXT", 26, 0,
          [](Record& r) { fatten(r, 1, 0, 1.0f, 0); }, {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 24, 26},
          [](const Record& r) {
-             EXPECT_EQ(r.wcfat, 3.25f);
-             EXPECT_EQ(r.rfi[17], 15.25f);
-             EXPECT_EQ(r.prcs, 23.25f);
-             EXPECT_EQ(r.kpr[17], 24.25f);
-             EXPECT_EQ(r.dotfati, 26.25f);
+             EXPECT_EQ(r.wcfat, value_of(3));
+             EXPECT_EQ(r.rfi[17], value_of(15));
+             EXPECT_EQ(r.prcs, value_of(23));
+             EXPECT_EQ(r.kpr[17], value_of(24));
+             EXPECT_EQ(r.dotfati, value_of(26));
          }},
         {"intensive fattening, heifers only", kaldu::read_input10, "INPUT10.TXT", 26, 0,
          [](Record& r) { fatten(r, 1, 1, 0, 0.5f); }, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 26},
          [](const Record& r) {
-             EXPECT_EQ(r.adgwsf, 2.25f);
-             EXPECT_EQ(r.whfat, 4.25f);
-             EXPECT_EQ(r.dryf[12], 14.25f);
-             EXPECT_EQ(r.prf[12], 22.25f);
-             EXPECT_EQ(r.kpr[12], 25.25f);
+             EXPECT_EQ(r.adgwsf, value_of(2));
+             EXPECT_EQ(r.whfat, value_of(4));
+             EXPECT_EQ(r.dryf[12], value_of(14));
+             EXPECT_EQ(r.prf[12], value_of(22));
+             EXPECT_EQ(r.kpr[12], value_of(25));
          }},
         {"bull test with residual feed intake", kaldu::read_input05, "INPUT05.TXT", 25, 16,
          [](Record& r) { r.rfi_fa = 1; }, range(1, 25),
          [](const Record& r) {
-             EXPECT_EQ(r.drytse, 16.25f);
-             EXPECT_EQ(r.rfitb, 17.25f);
-             EXPECT_EQ(r.rfits, 19.25f);
-             EXPECT_EQ(r.dung[10], 20.25f);
-             EXPECT_EQ(r.prbbsel, 25.25f);
+             EXPECT_EQ(r.drytse, value_of(16));
+             EXPECT_EQ(r.rfitb, value_of(17));
+             EXPECT_EQ(r.rfits, value_of(19));
+             EXPECT_EQ(r.dung[10], value_of(20));
+             EXPECT_EQ(r.prbbsel, value_of(25));
          }},
         {"bull test without residual feed intake", kaldu::read_input05, "INPUT05.TXT", 25, 16,
          [](Record& r) { r.rfi_fa = 0; }, range(1, 25, {17, 18, 19}),
          [](const Record& r) {
              EXPECT_EQ(r.rfit, 0.0f);
-             EXPECT_EQ(r.costv[10], 22.25f);
+             EXPECT_EQ(r.costv[10], value_of(22));
          }},
         {"breeding bulls from the test", kaldu::read_input04, "INPUT04.TXT", 23, 6,
          [](Record& r) { r.prodsys = 1; r.rfi_cow = 1; }, range(3, 23),
          [](const Record& r) {
              EXPECT_EQ(r.agebbse, 0.0f);
              EXPECT_EQ(r.wbbse, 0.0f);
-             EXPECT_EQ(r.dryw[10], 6.25f);
-             EXPECT_EQ(r.rfis[10], 7.25f);
-             EXPECT_EQ(r.rfiw[10], 8.25f);
-             EXPECT_EQ(r.prw[10], 13.25f);
-             EXPECT_EQ(r.prs[10], 14.25f);
-             EXPECT_EQ(r.prbbcull, 23.25f);
+             EXPECT_EQ(r.dryw[10], value_of(6));
+             EXPECT_EQ(r.rfis[10], value_of(7));
+             EXPECT_EQ(r.rfiw[10], value_of(8));
+             EXPECT_EQ(r.prw[10], value_of(13));
+             EXPECT_EQ(r.prs[10], value_of(14));
+             EXPECT_EQ(r.prbbcull, value_of(23));
          }},
         {"breeding bulls bought, no residual feed intake", kaldu::read_input04, "INPUT04.TXT", 23, 6,
          [](Record& r) { r.prodsys = 2; r.rfi_cow = 0; }, range(1, 23, {7, 8}),
          [](const Record& r) {
-             EXPECT_EQ(r.agebbse, 1.25f);
-             EXPECT_EQ(r.wbbse, 2.25f);
+             EXPECT_EQ(r.agebbse, value_of(1));
+             EXPECT_EQ(r.wbbse, value_of(2));
              EXPECT_EQ(r.rfis[10], 0.0f);
-             EXPECT_EQ(r.eds[10], 9.25f);
+             EXPECT_EQ(r.eds[10], value_of(9));
          }},
         {"purchased females bought pregnant", kaldu::read_input14, "INPUT14.TXT", 25, 0,
          [](Record& r) { r.insh = 1; }, range(1, 24),
          [](const Record& r) {
-             EXPECT_EQ(r.dprfrep, 3.25f);
-             EXPECT_EQ(r.wcacal[0], 6.25f);
-             EXPECT_EQ(r.wcacal[1], 7.25f);
-             EXPECT_EQ(r.dung[22], 8.25f);
-             EXPECT_EQ(r.min[22], 9.25f);
-             EXPECT_EQ(r.straw[22], 10.25f);
-             EXPECT_EQ(r.prw[22], 20.25f);
-             EXPECT_EQ(r.prs[22], 21.25f);
-             EXPECT_EQ(r.costv[22], 24.25f);
+             EXPECT_EQ(r.dprfrep, value_of(3));
+             EXPECT_EQ(r.wcacal[0], value_of(6));
+             EXPECT_EQ(r.wcacal[1], value_of(7));
+             EXPECT_EQ(r.dung[22], value_of(8));
+             EXPECT_EQ(r.min[22], value_of(9));
+             EXPECT_EQ(r.straw[22], value_of(10));
+             EXPECT_EQ(r.prw[22], value_of(20));
+             EXPECT_EQ(r.prs[22], value_of(21));
+             EXPECT_EQ(r.costv[22], value_of(24));
              EXPECT_EQ(r.aih, 0.0f);
          }},
         {"lactation from the peak yield", kaldu::read_input19, "INPUT19.TXT", 2, 0, [](Record&) {}, range(1, 2),
          [](const Record& r) {
-             EXPECT_EQ(r.mpm0, 1.25f);
-             EXPECT_EQ(r.pl, 2.25f);
+             EXPECT_EQ(r.mpm0, value_of(1));
+             EXPECT_EQ(r.pl, value_of(2));
          }},
         {"lactation curve parameters", kaldu::read_input20, "INPUT20.TXT", 12, 0, [](Record&) {}, range(1, 12),
          [](const Record& r) {
-             EXPECT_EQ(r.a2, 1.25f);
-             EXPECT_EQ(r.am, 4.25f);
-             EXPECT_EQ(r.b2, 5.25f);
-             EXPECT_EQ(r.c4, 11.25f);
-             EXPECT_EQ(r.cm, 12.25f);
+             EXPECT_EQ(r.a2, value_of(1));
+             EXPECT_EQ(r.am, value_of(4));
+             EXPECT_EQ(r.b2, value_of(5));
+             EXPECT_EQ(r.c4, value_of(11));
+             EXPECT_EQ(r.cm, value_of(12));
          }},
     };
     for (const GateCase& c : cases) {
@@ -355,11 +355,11 @@ TEST_F(RearingFiles, ShareOfHeifersInseminated)
         bool echoed;
     } cases[] = {
         {"own heifers, natural service and insemination", kaldu::read_input13, "INPUT13.TXT", 38, 1, nullptr,
-         15.25f, true},
+         value_of(15), true},
         {"own heifers, insemination only", kaldu::read_input13, "INPUT13.TXT", 38, 2, nullptr, 1.0f, true},
         {"bought open, insemination only", kaldu::read_input14, "INPUT14.TXT", 25, 2, "0", 1.0f, true},
         {"bought open, natural service and insemination", kaldu::read_input14, "INPUT14.TXT", 25, 1, "0",
-         25.25f, true},
+         value_of(25), true},
         {"bought pregnant, insemination only", kaldu::read_input14, "INPUT14.TXT", 25, 2, "150", 0.0f, false},
         // 0.000001 is read as the single just below 1e-6: compared in double precision, bought open.
         {"pregnancy of the limit as written, insemination only", kaldu::read_input14, "INPUT14.TXT", 25, 2,
@@ -389,7 +389,7 @@ TEST_F(RearingFiles, CowWeightAfterSecondCalvingTakenFromPurchaseFile)
     run->r.wcacal[1] = 600.0f; // as the cow file left it
     testutil::write_file("INPUT14.TXT", items_file(25));
     kaldu::read_input14(*run);
-    EXPECT_EQ(run->r.wcacal[1], 7.25f);
+    EXPECT_EQ(run->r.wcacal[1], value_of(7));
 }
 
 TEST_F(RearingFiles, FatteningGainOfHeifersTakesASubstituteWhenNoHeifersAreFattened)
@@ -403,7 +403,7 @@ TEST_F(RearingFiles, FatteningGainOfHeifersTakesASubstituteWhenNoHeifersAreFatte
     } cases[] = {
         {"heifers fattened: the file's value", 1, 0.3f, 0.2f, 0},
         {"bulls fattened, no heifers: the bulls' gain", 1, 0.3f, 0.0f, 1.375f},
-        {"castrates only: the castrates' gain", 0, 1.0f, 0.0f, 1.25f},
+        {"castrates only: the castrates' gain", 0, 1.0f, 0.0f, value_of(1)},
         {"nothing fattened: stays 0", 0, 0.0f, 0.0f, 0.0f},
         // The single nearest 1e-6 lies below 1e-6 in double precision: no heifers fattened.
         {"heifer share of the limit: the bulls' gain", 1, 0.3f, 1e-6f, 1.375f},
@@ -420,13 +420,13 @@ TEST_F(RearingFiles, FatteningGainOfHeifersTakesASubstituteWhenNoHeifersAreFatte
                 // Castrates' gain is item 1, heifers' item 2.
                 testutil::write_file("INPUT10.TXT", items_file(26));
                 kaldu::read_input10(*run);
-                EXPECT_EQ(run->r.adgwsf, c.pff > 1e-5f ? 2.25f : c.gain);
+                EXPECT_EQ(run->r.adgwsf, c.pff > 1e-5f ? value_of(2) : c.gain);
                 EXPECT_EQ(run->r.dgfxw, 0.0f);
             } else {
                 // Castrates' stable gain is item 1, heifers' item 4.
                 testutil::write_file("INPUT09.TXT", items_file(58));
                 kaldu::read_input09(*run);
-                EXPECT_EQ(run->r.dgfxw, c.pff > 1e-5f ? 4.25f : c.gain);
+                EXPECT_EQ(run->r.dgfxw, c.pff > 1e-5f ? value_of(4) : c.gain);
                 EXPECT_EQ(run->r.adgwsf, 0.0f);
             }
             // The bulls' own gain is left as it was.
@@ -518,9 +518,9 @@ TEST_F(RearingFiles, SkippedItemsNeedNoNumber)
     fatten(run->r, 1, 0, 0.4f, 0);
     testutil::write_file("INPUT10.TXT", items_file(26, 0, text));
     kaldu::read_input10(*run);
-    EXPECT_EQ(run->r.adgwsc, 1.25f);
-    EXPECT_EQ(run->r.adgwsf, 1.25f); // the castrates' gain stands in for it
-    EXPECT_EQ(run->r.dotfati, 26.25f);
+    EXPECT_EQ(run->r.adgwsc, value_of(1));
+    EXPECT_EQ(run->r.adgwsf, value_of(1)); // the castrates' gain stands in for it
+    EXPECT_EQ(run->r.dotfati, value_of(26));
 }
 
 } // namespace

@@ -265,15 +265,15 @@ TEST_F(TraitFiles, GeneFlowClassesOutsideTheMatrixAreRefused)
         std::string acs, acd, n_sac, l_inv, message;
     };
     const Case cases[] = {
-        {4, 1, "0", "5", "1", "20", "item 1 (acs): the value 0 is outside the allowed range 1 to 54"},
-        {4, 1, "55", "5", "1", "20", "item 1 (acs): the value 55 is outside the allowed range 1 to 54"},
-        {8, 1, "3", "7.9", "1", "20", "item 2 (acd): the value 7.9 is outside the allowed range 8 to 55"},
-        {4, 1, "10", "49", "1", "20", "item 2 (acd): the value 49 is outside the allowed range 4 to 48"},
-        {4, 1, "3", "5", "0", "20", "item 3 (n_sac): the value 0 is outside the allowed range 1 to 3"},
-        {4, 1, "3", "5", "4", "20", "item 3 (n_sac): the value 4 is outside the allowed range 1 to 3"},
-        {4, 2, "3", "5", "6", "20", "item 3 (n_sac): the value 6 is outside the allowed range 1 to 5"},
-        {4, 1, "3", "5", "1", "1e20", "item 4 (l_inv): the value 1e+20 is outside the allowed range"},
-        {4, 1, "3", "5", "1", "nan", "item 4 (l_inv): the value nan is outside the allowed range"},
+        {4, 1, "0", "5", "1", "20", "item 1 \"Sire classes\": the value 0 is outside the allowed range 1 to 54"},
+        {4, 1, "55", "5", "1", "20", "item 1 \"Sire classes\": the value 55 is outside the allowed range 1 to 54"},
+        {8, 1, "3", "7.9", "1", "20", "item 2 \"Dam classes\": the value 7.9 is outside the allowed range 8 to 55"},
+        {4, 1, "10", "49", "1", "20", "item 2 \"Dam classes\": the value 49 is outside the allowed range 4 to 48"},
+        {4, 1, "3", "5", "0", "20", "item 3 \"Class\": the value 0 is outside the allowed range 1 to 3"},
+        {4, 1, "3", "5", "4", "20", "item 3 \"Class\": the value 4 is outside the allowed range 1 to 3"},
+        {4, 2, "3", "5", "6", "20", "item 3 \"Class\": the value 6 is outside the allowed range 1 to 5"},
+        {4, 1, "3", "5", "1", "1e20", "item 4 \"Years\": the value 1e+20 is outside the allowed range"},
+        {4, 1, "3", "5", "1", "nan", "item 4 \"Years\": the value \"nan\" is not a valid number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -92,7 +92,7 @@ TEST(PairItem, TooFewValuesStop)
     testing::internal::CaptureStdout();
     EXPECT_EQ(read_one(r, common::pair<Rec>("bwf", cbof, xof), " 1.5 \"Birth weight\" \"kg\""), "STOP");
     std::string msg = testing::internal::GetCapturedStdout();
-    EXPECT_NE(msg.find("INPUT15.TXT, item 1 (bwf): 2 values are needed, the item holds 1."), std::string::npos) << msg;
+    EXPECT_NE(msg.find("INPUT15.TXT, item 1 \"Birth weight\": 2 values are needed, the item holds 1."), std::string::npos) << msg;
 
     testing::internal::CaptureStdout();
     EXPECT_EQ(read_one(r, common::pair<Rec>("bwf", cbof, xof), " 1.5 x2 \"Birth weight\" \"kg\""), "STOP");

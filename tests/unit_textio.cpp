@@ -1,12 +1,16 @@
 // The shared text-file routines: echo of parameter-file items, the
 // system-variable file, label texts, dates, headings, table cells and the
-// normal distribution.
+// normal distribution; the values they accept and the files they open.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/textio.h"
 
@@ -128,7 +132,7 @@ TEST(ItemEcho, ThirdSlashLeavesCommentTextInFrontOfFirstItem)
     Files f("/* one / two */\n5 \"A\" \"b\"");
     common::readcom(f.in);
     std::string msg = stop_message([&] { common::readint(f.out, f.in); });
-    EXPECT_EQ(msg, "\nError: in the file INPUT01.TXT, item 1: the value \"two\" is not a valid number.\n");
+    EXPECT_EQ(msg, "\nError: in the file INPUT01.TXT, item 1 \"A\": the value \"two\" is not a valid number.\n");
 }
 
 TEST(ItemEcho, VectorDescriptionWithoutLeadingWhiteSpace)
@@ -368,19 +372,19 @@ TEST(BadInput, EarlyEndStopsWithOneLineNamingFileAndPart)
         {"", "INPUT02.TXT", "item", [](Files& f) { common::readint(f.out, f.in); },
          "\nError: the file INPUT02.TXT ends before item 1 is complete.\n"},
         {"5 \"Cows\" \"n", "INPUT02.TXT", "item", [](Files& f) { common::readint(f.out, f.in); },
-         "\nError: the file INPUT02.TXT ends before item 1 is complete.\n"},
+         "\nError: the file INPUT02.TXT ends before item 1 \"Cows\" is complete.\n"},
         {"1 \"a\" \"b\"\n2.5 \"c\"", "INPUT03.TXT", "item",
          [](Files& f) {
              common::readint(f.out, f.in);
              common::readfloat(f.out, f.in);
          },
-         "\nError: the file INPUT03.TXT ends before item 2 is complete.\n"},
+         "\nError: the file INPUT03.TXT ends before item 2 \"c\" is complete.\n"},
         {"1 2 3 \"v\" \"u", "INPUT04.TXT", "item", [](Files& f) { common::readdes(f.in); },
-         "\nError: the file INPUT04.TXT ends before item 1 is complete.\n"},
+         "\nError: the file INPUT04.TXT ends before item 1 \"v\" is complete.\n"},
         {"3 ", "INPUT01.TXT", "item", [](Files& f) { common::readdatum(f.in, f.out); },
          "\nError: the file INPUT01.TXT ends before item 1 is complete.\n"},
         {"\"W\"", "INPUT06.TXT", "item", [](Files& f) { common::wrides(f.in, f.out); },
-         "\nError: the file INPUT06.TXT ends before item 1 is complete.\n"},
+         "\nError: the file INPUT06.TXT ends before item 1 \"W\" is complete.\n"},
         {"1 \"a\"\n2 \"b\"\n3 \"c\"\n", "PARA.TXT", "option", [](Files& f) { common::sysvar(f.in, f.out, 14, "\n\n"); },
          "\nError: the file PARA.TXT ends before option 4 is complete.\n"},
         {"\"A\" \"B", "TEXT_OUT.TXT", "label text",
@@ -406,25 +410,141 @@ TEST(BadInput, ValueThatDoesNotConvertStopsNamingIt)
         const char* message;
     } cases[] = {
         {"1,5 \"a\" \"b\"", "item", [](Files& f) { common::readfloat(f.out, f.in); },
-         "\nError: in the file INPUT05.TXT, item 1: the value \"1,5\" is not a valid number.\n"},
+         "\nError: in the file INPUT05.TXT, item 1 \"a\": the value \"1,5\" is not a valid number.\n"},
         {"x \"a\" \"b\"", "item", [](Files& f) { common::readint(f.out, f.in); },
-         "\nError: in the file INPUT05.TXT, item 1: the value \"x\" is not a valid number.\n"},
+         "\nError: in the file INPUT05.TXT, item 1 \"a\": the value \"x\" is not a valid number.\n"},
         {"4 \"a\" \"b\" 2.5 \"c\" \"d\"", "item",
          [](Files& f) {
              common::readint(f.out, f.in);
              common::readint(f.out, f.in);
          },
-         "\nError: in the file INPUT05.TXT, item 2: the value \"2.5\" is not a valid number.\n"},
+         "\nError: in the file INPUT05.TXT, item 2 \"c\": the value \"2.5\" is not a valid number.\n"},
         {"Feb 1 \"a\" \"b\"", "item", [](Files& f) { common::readdatum(f.in, f.out); },
-         "\nError: in the file INPUT05.TXT, item 1: the value \"Feb\" is not a valid number.\n"},
+         "\nError: in the file INPUT05.TXT, item 1 \"a\": the value \"Feb\" is not a valid number.\n"},
         {"one \"a\"", "option", [](Files& f) { common::readsyva(f.in); },
-         "\nError: in the file INPUT05.TXT, option 1: the value \"one\" is not a valid number.\n"},
+         "\nError: in the file INPUT05.TXT, option 1 \"a\": the value \"one\" is not a valid number.\n"},
         {"abcdefghijklmnopqrstuvwxyz0123 \"a\" \"b\"", "item", [](Files& f) { common::readfloat(f.out, f.in); },
-         "\nError: in the file INPUT05.TXT, item 1: the value \"abcdefghijklmnopqrstuvwx...\" is not a valid "
+         "\nError: in the file INPUT05.TXT, item 1 \"a\": the value \"abcdefghijklmnopqrstuvwx...\" is not a valid "
          "number.\n"},
     };
     for (const Case& c : cases) {
         Files f(c.text, "INPUT05.TXT", c.unit);
         EXPECT_EQ(stop_message([&] { c.read(f); }), c.message) << c.text;
     }
+}
+
+// --- numbers beyond their types, text that is no number, impossible dates ----------
+
+TEST(BadInput, EveryValueMustFitItsTypeAndOnlyNumbersMayFollowTheValuesNeeded)
+{
+    using Fn = std::function<void(Files&)>;
+    auto int_item = [](Files& f) { common::readint(f.out, f.in); };
+    auto real_item = [](Files& f) { common::readfloat(f.out, f.in); };
+    auto vector2 = [](Files& f) {
+        float a = 0, b = 0;
+        ASSERT_TRUE(common::scan_value(f.in, a));
+        ASSERT_TRUE(common::scan_value(f.in, b));
+        common::wrides(f.in, f.out);
+    };
+    auto doubles = [](Files& f) {
+        double a = 0;
+        common::scan_value(f.in, a);
+    };
+    const std::string at = "\nError: in the file INPUT05.TXT, item 1 \"d\": ";
+    struct Case {
+        const char* text;
+        Fn read;
+        std::string message; // empty: no stop
+    } cases[] = {
+        {"2147483647 \"d\" \"u\"", int_item, ""},
+        {"-2147483648 \"d\" \"u\"", int_item, ""},
+        {"2147483648 \"d\" \"u\"", int_item,
+         at + "the value \"2147483648\" is beyond the range of an integer (-2147483648 to 2147483647).\n"},
+        {"4294967297 \"d\" \"u\"", int_item,
+         at + "the value \"4294967297\" is beyond the range of an integer (-2147483648 to 2147483647).\n"},
+        {"3.4e38 \"d\" \"u\"", real_item, ""},
+        {"1e-50 \"d\" \"u\"", real_item, ""},
+        {"1e39 \"d\" \"u\"", real_item, at + "the value \"1e39\" is beyond the range of a single-precision number.\n"},
+        {"-1e39 \"d\" \"u\"", real_item, at + "the value \"-1e39\" is beyond the range of a single-precision number.\n"},
+        {"1e39 \"d\" \"u\"", doubles, ""},
+        {"1e309 \"d\" \"u\"", doubles, at + "the value \"1e309\" is beyond the range of a double-precision number.\n"},
+        {"nan \"d\" \"u\"", real_item, at + "the value \"nan\" is not a valid number.\n"},
+        {"-inf \"d\" \"u\"", real_item, at + "the value \"-inf\" is not a valid number.\n"},
+        {"0x10 \"d\" \"u\"", real_item, at + "the value \"0x10\" is not a valid number.\n"},
+        {"1e \"d\" \"u\"", real_item, at + "the value \"1e\" is not a valid number.\n"},
+        {"\"d\" \"u\"", real_item, at + "a value is missing.\n"},
+        // what stands between the values and the description
+        {"0.5 0.25 3 -1.5e2 .5 \"d\" \"u\"", vector2, ""},
+        {"0.5 0.25 ,5 \"d\" \"u\"", vector2,
+         at + "\",5\" is not a number; between the values of an item and its description only further numbers may "
+              "stand.\n"},
+        {"7 kg \"d\" \"u\"", real_item,
+         at + "\"kg\" is not a number; between the values of an item and its description only further numbers may "
+              "stand.\n"},
+    };
+    for (const Case& c : cases) {
+        Files f(c.text, "INPUT05.TXT");
+        if (c.message.empty()) {
+            testing::internal::CaptureStdout();
+            EXPECT_NO_THROW(c.read(f)) << c.text;
+            EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.text;
+        } else {
+            EXPECT_EQ(stop_message([&] { c.read(f); }), c.message) << c.text;
+        }
+    }
+}
+
+TEST(BadInput, ADateIsAMonthAndADayOfThatMonth)
+{
+    for (const char* ok : {"1 1", "2 28", "12 31", "4 30"}) {
+        Files f(std::string(ok) + " \"d\" \"u\"");
+        testing::internal::CaptureStdout();
+        EXPECT_NO_THROW(common::readdatum(f.in, f.out)) << ok;
+        testing::internal::GetCapturedStdout();
+    }
+    for (const char* bad : {"2 29", "4 31", "13 1", "0 5", "5 0", "5 2147483647", "-1 10"}) {
+        Files f(std::string(bad) + " \"First day\" \"u\"");
+        EXPECT_EQ(stop_message([&] { common::readdatum(f.in, f.out); }),
+                  std::string("\nError: in the file INPUT01.TXT, item 1 \"First day\": \"") + bad +
+                      "\" is not a date; a date is a month from 1 to 12, then a day of that month (February has 28 "
+                      "days).\n");
+    }
+}
+
+TEST(BadInput, OnlyOrdinaryFilesAreOpened)
+{
+    char dir[] = "/tmp/textio-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    std::string fifo = std::string(dir) + "/pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const std::string& name : {fifo, std::string(dir), std::string("/dev/zero")})
+        EXPECT_EQ(stop_message([&] { common::open_input(name); }),
+                  "\nError: the file " + name +
+                      " is not an ordinary file (it is a device, a pipe or a directory); the program reads only "
+                      "ordinary files.\n");
+    std::remove(fifo.c_str());
+    ::rmdir(dir);
+}
+
+TEST(OwnFiles, LinksAreFollowedWhetherTheirTargetExistsOrNot)
+{
+    char dir[] = "/tmp/textio-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    std::string d = dir;
+    ASSERT_EQ(::symlink("CHECK", (d + "/dangling").c_str()), 0);
+    ASSERT_EQ(::symlink("dangling", (d + "/twice").c_str()), 0);
+    ASSERT_EQ(::symlink(".", (d + "/here").c_str()), 0);
+    ASSERT_EQ(::symlink("other", (d + "/elsewhere").c_str()), 0);
+    ASSERT_EQ(::symlink("loop", (d + "/loop").c_str()), 0);
+    const std::vector<std::string> own = {d + "/CHECK", d + "/T.TXT"};
+    EXPECT_TRUE(common::names_protected_file(d + "/dangling", own));
+    EXPECT_TRUE(common::names_protected_file(d + "/twice", own));
+    EXPECT_TRUE(common::names_protected_file(d + "/here/T.TXT", own));
+    EXPECT_TRUE(common::names_protected_file(d + "/here/../" + d.substr(d.rfind('/') + 1) + "/CHECK", own));
+    EXPECT_FALSE(common::names_protected_file(d + "/elsewhere", own));
+    EXPECT_FALSE(common::names_protected_file(d + "/loop", own)) << "a loop of links ends the search";
+    EXPECT_FALSE(common::names_protected_file(d + "/CHECK2", own));
+    for (const char* n : {"dangling", "twice", "here", "elsewhere", "loop"})
+        std::remove((d + "/" + n).c_str());
+    ::rmdir(dir);
 }
