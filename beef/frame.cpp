@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../common/frame.h"
+#include "../common/reuse.h"
 #include "../common/stop.h"
 #include "../common/transfer.h"
 #include "messages.h"
@@ -48,6 +49,7 @@ void startup(Run& run, FILE* in)
     Record& r = run.r;
     run.zac = std::clock();
     init_record(r);
+    common::clear_reused(); // nothing kept from an earlier run in the same process
     common::forget_descriptions();
     run.results_created = false;
     run.wrote_check = false;

@@ -8,15 +8,13 @@ namespace common {
 
 namespace {
 
-// CATTLE_REUSE=0 in the environment starts the program with the reuse off
-// (scripts/bench times both ways); the results are the same either way.
-bool initially_enabled()
-{
-    const char* v = std::getenv("CATTLE_REUSE");
-    return !(v != nullptr && std::strcmp(v, "0") == 0);
-}
-
-bool enabled = initially_enabled();
+// A build with -DREUSE=OFF starts with the reuse off (scripts/bench times both
+// builds); the results are the same either way.
+#ifdef CATTLE_NO_REUSE
+bool enabled = false;
+#else
+bool enabled = true;
+#endif
 long hits = 0;
 
 std::vector<detail::Clearable*>& tables()

@@ -18,8 +18,8 @@
 
 namespace common {
 
-// Reuse is on unless switched off (set_reuse, or CATTLE_REUSE=0 in the
-// environment at start-up); off, every result is computed afresh. The tests
+// Reuse is on unless switched off (set_reuse, or a build with -DREUSE=OFF);
+// off, every result is computed afresh. The tests
 // and scripts/bench compare whole runs both ways.
 bool reuse_enabled();
 void set_reuse(bool on);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../common/frame.h"
+#include "../common/reuse.h"
 #include "../common/stop.h"
 #include "messages.h"
 #include "run.h"
@@ -51,6 +52,7 @@ void startup(Run& run, FILE* in)
 {
     run.zac = std::clock();
     init_record(run.r);
+    common::clear_reused(); // nothing kept from an earlier run in the same process
     common::forget_descriptions();
     std::printf("\n\n\nRunning KALMI%s\n", version);
     run.lab = common::open_input("TEXTD_OUT.TXT", "label text");
