@@ -211,9 +211,11 @@ void nonsense2(int g)
 
 void nonsense6(int k)
 {
-    std::printf("\n\n\nSomething is going wrong. You cannot sell the animals of\n");
-    std::printf("category %d per kg live weight and in the same time per head.\n", k);
-    stop_with({"Correct the error in INPUT21.TXT and restart the program.\n\n"});
+    // All three lines go with the stop, so that the results file names the category too.
+    char second[96];
+    std::snprintf(second, sizeof second, "category %d per kg live weight and in the same time per head.", k);
+    stop_with({"\n\n\nSomething is going wrong. You cannot sell the animals of", second,
+               "Correct the error in INPUT21.TXT and restart the program.\n\n"});
 }
 
 void nonsense_from1_3(const char* text)

@@ -40,6 +40,7 @@ protected:
     kalmi::Record& r = run->r;
     std::filesystem::path before;
     std::string console;
+    std::string why; // the message that went with the last stop
 
     void SetUp() override
     {
@@ -83,8 +84,9 @@ protected:
         bool stopped = false;
         try {
             stage(*run);
-        } catch (const common::Stop&) {
+        } catch (const common::Stop& s) {
             stopped = true;
+            why = s.why;
         }
         std::fflush(stdout);
         console = ::testing::internal::GetCapturedStdout();

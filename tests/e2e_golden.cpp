@@ -1,6 +1,6 @@
 // The files that a run of each example set writes, against copies kept in the
-// source tree: the results file, the dump CHECK and, in production system 3,
-// the transfer files T.TXT and FROM1_3.TXT. They guard against unintended
+// source tree: the results file, the dumps (CHECK; CHECKDhelp and CHECKD) and,
+// in production system 3, the transfer files T.TXT and FROM1_3.TXT. They guard against unintended
 // changes only; the values themselves are checked by the other tests. After an
 // intended change, replace a copy with the file of a fresh run of its set.
 #include <gtest/gtest.h>
@@ -42,16 +42,20 @@ TEST(Golden, FilesWrittenByTheExampleSets)
 {
     struct Set {
         const char* name;
+        bool dairy;
         std::vector<std::string> files;
     } sets[] = {
-        {"beef-ps1", {"results.txt", "CHECK"}},
-        {"beef-ps2", {"results.txt", "CHECK"}},
-        {"beef-ps3", {"results.txt", "CHECK", "T.TXT", "FROM1_3.TXT"}},
+        {"beef-ps1", false, {"results.txt", "CHECK"}},
+        {"beef-ps2", false, {"results.txt", "CHECK"}},
+        {"beef-ps3", false, {"results.txt", "CHECK", "T.TXT", "FROM1_3.TXT"}},
+        {"dairy-pure", true, {"results.txt", "CHECKDhelp", "CHECKD"}},
+        {"dairy-cross", true, {"results.txt", "CHECKDhelp", "CHECKD"}},
+        {"dairy-beef3", true, {"results.txt", "CHECKDhelp", "CHECKD"}},
     };
     for (const Set& s : sets) {
         SCOPED_TRACE(s.name);
         ScratchDir dir(s.name);
-        ASSERT_EQ(run_kaldu(dir.path, "results.txt\n").status, 0);
+        ASSERT_EQ((s.dairy ? run_kalmi : run_kaldu)(dir.path, "results.txt\n").status, 0);
         for (const std::string& f : s.files) {
             SCOPED_TRACE(f);
             std::string want = golden(s.name, f);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/textio.h"
 #include "dairy_input_fixture.h"
 
 using dairytest::heading;
@@ -259,6 +260,26 @@ TEST_F(Lactation, ExampleSetsHoldSensibleRatesForEveryCycleAndClass)
             EXPECT_LE(r.crinh[j], 0.7f);
         }
         EXPECT_GT(r.pcross[0], 0.0f);
+
+        // The classes are counted from 1, as INPUT11.TXT and the report count them: the
+        // items of class c (c = 1 .. 5, class 0 not given) name class c + 1, with the
+        // label that the cow file gives to the veterinary cost of that class.
+        std::string cows = testutil::read_file("INPUT11.TXT");
+        for (int g = 0; g < 2; ++g)
+            for (int c = 1; c < kalmi::D; ++c)
+                for (int sex = 0; sex < 2; ++sex) {
+                    int item = 12 + 10 * g + 2 * (c - 1) + sex;
+                    std::string desc = common::description_of("INPUT07.TXT", item);
+                    std::string cls = "difficulty class " + std::to_string(c + 1);
+                    EXPECT_NE(desc.find(cls + " "), std::string::npos) << "item " << item << ": " << desc;
+                    std::size_t at = cows.find("\"Veterinary cost of a calving in " + cls + " (");
+                    ASSERT_NE(at, std::string::npos) << cls;
+                    std::size_t from = cows.find(cls, at), to = cows.find(')', from);
+                    std::string label = cows.substr(from, to + 1 - from);
+                    if (label.find("not used") == std::string::npos) {
+                        EXPECT_NE(desc.find(label), std::string::npos) << "item " << item << ": " << desc;
+                    }
+                }
     }
 }
 

@@ -221,6 +221,10 @@ TEST_F(YoungStock, AnAnimalPricedPerKgAndPerHeadStopsTheRunNamingItsCategory)
                       " per kg live weight and in the same time per head.\n"
                       "Correct the error in INPUT21.TXT and restart the program.\n\n\n";
         EXPECT_EQ(console, expect);
+        if (c.category != 0) {
+            EXPECT_EQ(why, expect.substr(std::string("Reading data from INPUT21.TXT\n").size()))
+                << "the whole message goes with the stop, for the results file's last line";
+        }
         std::string out = results();
         EXPECT_EQ(out.substr(out.size() - 2), "\n\n") << "the whole echo stands before the check";
     }
