@@ -221,7 +221,7 @@ TEST(DairyFrame, OptionsOutsideTheirValuesAreRefused)
                           option_description(dir, c.k) + "\" is " + c.value + "; allowed are " + c.range + ".\n\n";
         EXPECT_TRUE(ends_with(r.out, msg)) << r.out;
     }
-    // ewopt 3 with cross-breeding passes the specified checks (it is none of their cases) and is refused.
+    // ewopt 3 with cross-breeding is none of the cases of the six combination checks; it is refused by its range.
     ScratchDir dir("dairy-pure");
     set_option(dir, 1, "1");
     set_option(dir, 11, "3");
