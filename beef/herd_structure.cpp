@@ -1,11 +1,8 @@
 #include "herd_structure.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <cstdio>
-#include <vector>
 
-#include "../common/reuse.h"
+#include "../common/stationary.h"
 
 namespace kaldu {
 
@@ -184,85 +181,12 @@ void totals(Record& r)
     }
 }
 
-// What the iteration leaves behind: the shares, the buffer, the steps and the last sum.
-struct Settled {
-    std::vector<double> l2, l2_0;
-    int iter;
-    double sl2;
-};
-
 } // namespace
 
 void stationary_shares(Record& r, int n)
 {
-    // The columns of t as lists of their non-zero entries, rows ascending, so
-    // that each column's sum adds its terms in the order of the full product
-    // (a zero term changes no sum).
-    std::vector<double> val;
-    std::vector<int> row;
-    int start[NSTATE + 1];
-    for (int i = 1; i <= n; ++i) {
-        start[i] = static_cast<int>(val.size());
-        for (int k = 1; k <= n; ++k)
-            if (r.t[k][i] != 0.0) {
-                val.push_back(r.t[k][i]);
-                row.push_back(k);
-            }
-    }
-    start[n + 1] = static_cast<int>(val.size());
-
-    // The iteration depends on these lists alone: a matrix met before, bit
-    // for bit, settles where it settled then.
-    std::vector<std::uint32_t> key;
-    key.reserve(1 + n + 3 * val.size());
-    key.push_back(static_cast<std::uint32_t>(n));
-    for (int i = 2; i <= n + 1; ++i)
-        key.push_back(static_cast<std::uint32_t>(start[i]));
-    for (std::size_t e = 0; e < val.size(); ++e)
-        for (std::uint32_t w : common::key_of(row[e], val[e]))
-            key.push_back(w);
-    static common::Reused<std::vector<std::uint32_t>, Settled> kept(256);
-    const Settled got = kept(key, [&] {
-        Settled s;
-        s.l2.assign(std::max(n, 1) + 1, 0.0);
-        s.l2_0.assign(n + 1, 0.0);
-        double* l2 = s.l2.data();
-        double* l2_0 = s.l2_0.data();
-        l2[1] = 1.0;
-        int iter = 0;
-        double sl2 = 0.0;
-        double change = 1.0;
-
-        // The buffer keeps the previous vector, so each step after the first
-        // normalises l2 + l2*t: a damped power iteration.
-        while (change > 1e-10) {
-            iter += 1;
-            if (iter > 2000)
-                break;
-            for (int i = 1; i <= n; ++i) {
-                double v = l2_0[i];
-                for (int e = start[i]; e < start[i + 1]; ++e)
-                    v += l2[row[e]] * val[e];
-                l2_0[i] = v;
-            }
-            sl2 = 0.0;
-            for (int i = 1; i <= n; ++i)
-                sl2 += l2_0[i];
-            for (int i = 1; i <= n; ++i)
-                l2_0[i] /= sl2;
-            double sq = 0.0;
-            for (int i = 1; i <= n; ++i)
-                sq += (l2_0[i] - l2[i]) * (l2_0[i] - l2[i]);
-            change = sq / n;
-            for (int i = 1; i <= n; ++i)
-                l2[i] = l2_0[i];
-        }
-        s.iter = iter;
-        s.sl2 = sl2;
-        return s;
-    });
-
-    for (std::size_t i = 0; i < got.l2.size(); ++i)
+    const common::Stationary got = common::stationary_shares(&r.t[0][0], NSTATE, n);
+    for (int i = 0; i <= n; ++i)
         r.l2[i] = got.l2[i];
     for (int i = 1; i <= n; ++i)
         r.l2_0[i] = got.l2_0[i];

@@ -1,11 +1,9 @@
 #include "herd_structure.h"
 
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
-#include <vector>
 
-#include "../common/reuse.h"
+#include "../common/stationary.h"
 
 #include "messages.h"
 
@@ -59,13 +57,6 @@ void mating(Record& r, int c)
     r.dayslac[c] = r.ci[c] - r.dd;
 }
 
-// What the iteration leaves behind: the shares, the buffer, the steps, and
-// whether it settled within 2000 steps.
-struct Settled {
-    std::vector<double> l2, l2_0;
-    int iter;
-    bool settled;
-};
 
 } // namespace
 
@@ -140,77 +131,8 @@ void herd_structure(Run& run)
 
 void stationary_shares(Record& r, int n)
 {
-    // The columns of t as lists of their non-zero entries, rows ascending:
-    // each column's sum then adds its terms in the order of the full product,
-    // and a zero term changes no sum.
-    double val[T * T];
-    int row[T * T];
-    int start[T + 1];
-    int e = 0;
-    for (int i = 1; i <= n; ++i) {
-        start[i] = e;
-        for (int j = 1; j <= n; ++j)
-            if (r.t[j][i] != 0.0) {
-                val[e] = r.t[j][i];
-                row[e] = j;
-                ++e;
-            }
-    }
-    start[n + 1] = e;
-
-    // The iteration depends on these lists alone: a matrix met before, bit
-    // for bit, settles where it settled then.
-    std::vector<std::uint32_t> key;
-    key.reserve(1 + n + 3 * e);
-    key.push_back(static_cast<std::uint32_t>(n));
-    for (int i = 2; i <= n + 1; ++i)
-        key.push_back(static_cast<std::uint32_t>(start[i]));
-    for (int k = 0; k < e; ++k)
-        for (std::uint32_t w : common::key_of(row[k], val[k]))
-            key.push_back(w);
-    static common::Reused<std::vector<std::uint32_t>, Settled> kept(256);
-    const Settled got = kept(key, [&] {
-        Settled s;
-        s.l2.assign(T, 0.0);
-        s.l2_0.assign(n + 1, 0.0);
-        double* l2 = s.l2.data();
-        double* l2_0 = s.l2_0.data();
-        l2[1] = 1.0;
-        s.iter = 0;
-        s.settled = true;
-        double change = 1.0;
-
-        // The buffer keeps the previous distribution, so each step after the
-        // first normalises l2 + l2*t: the mean of a distribution and its image,
-        // which settles also for the periodic chain of the replacements.
-        while (change > 1e-10) {
-            s.iter += 1;
-            if (s.iter > 2000) {
-                s.settled = false;
-                break;
-            }
-            for (int i = 1; i <= n; ++i) {
-                double v = l2_0[i];
-                for (int k = start[i]; k < start[i + 1]; ++k)
-                    v += l2[row[k]] * val[k];
-                l2_0[i] = v;
-            }
-            double S = 0.0;
-            for (int i = 1; i <= n; ++i)
-                S += l2_0[i];
-            for (int i = 1; i <= n; ++i)
-                l2_0[i] /= S;
-            double sq = 0.0;
-            for (int i = 1; i <= n; ++i)
-                sq += (l2_0[i] - l2[i]) * (l2_0[i] - l2[i]);
-            change = sq / n;
-            for (int i = 1; i <= n; ++i)
-                l2[i] = l2_0[i];
-        }
-        return s;
-    });
-
-    for (int i = 0; i < T; ++i)
+    const common::Stationary got = common::stationary_shares(&r.t[0][0], T, n);
+    for (int i = 0; i <= n; ++i)
         r.l2[i] = got.l2[i];
     for (int i = 1; i <= n; ++i)
         r.l2_0[i] = got.l2_0[i];

@@ -27,6 +27,14 @@ inline std::string heading(int section, int file)
     return s + buf + std::string(section <= 9 ? 30 : 31, '-') + "\n";
 }
 
+// One value in a printf format, as the echo writes it.
+inline std::string fmt(const char* f, double v)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, f, v);
+    return buf;
+}
+
 // A single-value item with its texts on the next line, as the example files write them.
 inline std::string item(const std::string& value, const std::string& desc, const std::string& unit = "-")
 {

@@ -33,19 +33,8 @@ bool ends_with(const std::string& s, const std::string& p)
     return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
 }
 
-// PARAD.TXT of the set in dir with option k (1 .. 24) set to value: the title, then
-// each option's value on a line of its own, its description on the next.
-void set_option(const ScratchDir& dir, int k, const std::string& value)
-{
-    std::istringstream in(read_file(dir.file("PARAD.TXT")));
-    std::string line, text;
-    for (int i = 0; std::getline(in, line); ++i) {
-        if (i == 2 * k - 1)
-            line = value;
-        text += line + "\n";
-    }
-    write_file(dir.file("PARAD.TXT"), text);
-}
+// PARAD.TXT of the set in dir with option k (1 .. 24) set to value.
+void set_option(const ScratchDir& dir, int k, const std::string& value) { set_dairy_option(dir, k, value); }
 
 // The description of option k (1 .. 24) in PARAD.TXT of the set in dir (the line after its
 // value) as a message gives it: a long one cut to 97 characters and "...".

@@ -127,41 +127,49 @@ void load_example(kaldu::Run& run, const std::string& name)
         throw std::runtime_error("chdir failed");
 }
 
-void load_dairy_example(kalmi::Run& run, const std::string& name, const std::function<void(const ScratchDir&)>& edit)
+bool run_dairy_in(const ScratchDir& dir, kalmi::Run& run, const std::function<void(kalmi::Run&)>& stages,
+                  std::string* console)
 {
-    ScratchDir dir(name);
-    if (edit)
-        edit(dir);
     std::string here = fs::current_path().string();
     if (::chdir(dir.path.c_str()) != 0)
         throw std::runtime_error("chdir failed");
+    char name[] = "results.txt\n";
+    FILE* answer = fmemopen(name, sizeof name - 1, "r");
+    bool ok = true;
     testing::internal::CaptureStdout();
     try {
-        kalmi::init_record(run.r);
-        run.lab = common::open_input("TEXTD_OUT.TXT", "label text");
-        run.out = std::tmpfile();
-        common::outputrw(run.lab, run.out);
+        kalmi::startup(run, answer);
         kalmi::system_variables(run);
-        kalmi::input_stage(run);
-        kalmi::coefficients(run);
-    } catch (...) {
-        std::string out = testing::internal::GetCapturedStdout();
-        if (::chdir(here.c_str()) != 0) {
-        }
-        throw std::runtime_error("example " + name + " does not load: " + out);
+        stages(run);
+    } catch (const common::Stop&) {
+        ok = false;
     }
-    testing::internal::GetCapturedStdout();
+    std::string out = testing::internal::GetCapturedStdout();
+    if (console)
+        *console = out;
+    std::fclose(answer);
+    if (run.out)
+        std::fclose(run.out);
+    run.out = nullptr;
+    common::close_input(run.lab);
     if (::chdir(here.c_str()) != 0)
         throw std::runtime_error("chdir failed");
+    return ok;
 }
 
-void set_dairy_option(const ScratchDir& dir, int k, int value)
+void dairy_inputs(kalmi::Run& run)
+{
+    kalmi::input_stage(run);
+    kalmi::coefficients(run);
+}
+
+void set_dairy_option(const ScratchDir& dir, int k, const std::string& value)
 {
     std::istringstream in(read_file(dir.file("PARAD.TXT")));
     std::string line, text;
     for (int i = 0; std::getline(in, line); ++i) {
         if (i == 2 * k - 1)
-            line = std::to_string(value);
+            line = value;
         text += line + "\n";
     }
     write_file(dir.file("PARAD.TXT"), text);

@@ -44,13 +44,16 @@ std::string example_dir(const std::string& name);
 // and the results file are discarded).
 void load_example(kaldu::Run& run, const std::string& name);
 
-// The same for a dairy example set: PARAD.TXT and every input up to the end of the
-// coefficient stage; edit may change the scratch copy first. The label file stays open
-// at text 3 and the results file is a temporary file.
-void load_dairy_example(kalmi::Run& run, const std::string& name,
-                        const std::function<void(const ScratchDir&)>& edit = {});
+// Starts the dairy program in dir as a user would (the results file "results.txt",
+// PARAD.TXT and its checks), then runs stages there, with the console captured into
+// console. The results and label files are closed after. False when a stop ended it.
+bool run_dairy_in(const ScratchDir& dir, kalmi::Run& run, const std::function<void(kalmi::Run&)>& stages,
+                  std::string* console = nullptr);
+// The stages of the inputs: every parameter file, then the coefficient stage.
+void dairy_inputs(kalmi::Run& run);
 // Sets option k (1 .. 24) of PARAD.TXT in dir: the title, then each value on a line
 // of its own and its description on the next.
-void set_dairy_option(const ScratchDir& dir, int k, int value);
+void set_dairy_option(const ScratchDir& dir, int k, const std::string& value);
+inline void set_dairy_option(const ScratchDir& dir, int k, int value) { set_dairy_option(dir, k, std::to_string(value)); }
 
 } // namespace testutil

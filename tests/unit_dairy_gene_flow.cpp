@@ -18,38 +18,6 @@ using namespace gene_flow_test;
 
 namespace {
 
-double row_sum(const Record& r, int row, int from, int to)
-{
-    double s = 0.0;
-    for (int j = from; j <= to; ++j)
-        s += r.PM[row][j];
-    return s;
-}
-
-// The discounted genes per class as matrix powers: P_t = PM^t built by
-// matrix products, then the start class's column of each, discounted.
-std::vector<double> discounted_by_powers(const Record& r, int start, int years)
-{
-    const int n = r.acm;
-    std::vector<std::vector<double>> P(n + 1, std::vector<double>(n + 1, 0.0)), Q = P;
-    for (int i = 1; i <= n; ++i)
-        P[i][i] = 1.0;
-    std::vector<double> sum(n + 1, 0.0);
-    for (int t = 1; t <= years; ++t) {
-        for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j) {
-                double s = 0.0;
-                for (int k = 1; k <= n; ++k)
-                    s += r.PM[i][k] * P[k][j];
-                Q[i][j] = s;
-            }
-        P.swap(Q);
-        for (int i = 1; i <= n; ++i)
-            sum[i] += P[i][start] / std::pow(1.0 + r.u, t);
-    }
-    return sum;
-}
-
 TEST(DairyGeneFlow, SmallPureBredHerdRowByRow)
 {
     Layout o;

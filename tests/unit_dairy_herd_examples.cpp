@@ -27,16 +27,6 @@ using kalmi::Record;
 
 namespace {
 
-// Option k (1 to 24) of PARAD.TXT set to v: the value stands on line 2k.
-void set_option(const std::string& path, int k, int v)
-{
-    std::istringstream in(testutil::read_file(path));
-    std::string line, text;
-    for (int n = 1; std::getline(in, line); ++n)
-        text += (n == 2 * k ? std::to_string(v) : line) + "\n";
-    testutil::write_file(path, text);
-}
-
 // An example with some options changed, read up to the coefficients, then a
 // pass of the three stages (or of the whole model). The console is kept; a
 // stop leaves stopped true.
@@ -52,7 +42,7 @@ std::unique_ptr<Loaded> load(const std::string& example, const std::vector<std::
     auto l = std::make_unique<Loaded>();
     testutil::ScratchDir dir(example);
     for (auto [k, v] : options)
-        set_option(dir.file("PARAD.TXT"), k, v);
+        testutil::set_dairy_option(dir, k, v);
     const auto here = std::filesystem::current_path();
     std::filesystem::current_path(dir.path);
     kalmi::Run& run = *l->run;

@@ -10,18 +10,12 @@
 
 #include "dairy_input_fixture.h"
 
+using dairytest::fmt;
 using dairytest::heading;
 using dairytest::item;
 using testutil::write_file;
 
 namespace {
-
-std::string fmt(const char* f, double v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, f, v);
-    return buf;
-}
 
 // A 2 x 3 grid item whose cells are base + row + column / 10.
 std::string grid_item(double base, const std::string& desc)

@@ -10,19 +10,13 @@
 
 #include "dairy_input_fixture.h"
 
+using dairytest::fmt;
 using dairytest::heading;
 using dairytest::item;
 using testutil::file_exists;
 using testutil::write_file;
 
 namespace {
-
-std::string fmt(const char* f, double v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, f, v);
-    return buf;
-}
 
 // The echo of a single real item and of a vector item.
 std::string real_echo(const std::string& desc, const std::string& unit, double v)

@@ -11,17 +11,11 @@
 
 #include "dairy_input_fixture.h"
 
+using dairytest::fmt;
 using dairytest::heading;
 using testutil::write_file;
 
 namespace {
-
-std::string fmt(const char* f, double v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, f, v);
-    return buf;
-}
 
 // The value texts of the 25 items of the file, in file order.
 struct Pay {

@@ -64,39 +64,24 @@ std::unique_ptr<Loaded> machine_on(const std::string& example, void (*adjust)(Re
 {
     auto d = std::make_unique<Loaded>();
     testutil::ScratchDir dir(example);
-    const auto here = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path);
-    kalmi::Run& run = *d->run;
-    char name[] = "results.txt\n";
-    FILE* answer = fmemopen(name, sizeof name - 1, "r");
-    testing::internal::CaptureStdout();
-    try {
-        kalmi::startup(run, answer);
-        kalmi::system_variables(run);
-        kalmi::input_stage(run);
-        kalmi::coefficients(run);
-        if (adjust)
-            adjust(run.r);
-        Loaded* dp = d.get();
-        kalmi::model_loop(run, [dp](kalmi::Run& x) {
-            kalmi::model_pass(x);
-            const int p = x.r.evrun;
-            dp->passes.push_back(p);
-            if (p == 1)
-                *dp->base = x.r;
-            else if (restore_pass(p) && differs(x.r, *dp->base) >= 0)
-                dp->bad_restores.push_back(p);
-        });
-    } catch (const common::Stop&) {
-        d->stopped = true;
-    }
-    d->console = testing::internal::GetCapturedStdout();
-    std::fclose(answer);
-    if (run.out)
-        std::fclose(run.out);
-    run.out = nullptr;
-    common::close_input(run.lab);
-    std::filesystem::current_path(here);
+    Loaded* dp = d.get();
+    d->stopped = !testutil::run_dairy_in(
+        dir, *d->run,
+        [dp, adjust](kalmi::Run& run) {
+            testutil::dairy_inputs(run);
+            if (adjust)
+                adjust(run.r);
+            kalmi::model_loop(run, [dp](kalmi::Run& x) {
+                kalmi::model_pass(x);
+                const int p = x.r.evrun;
+                dp->passes.push_back(p);
+                if (p == 1)
+                    *dp->base = x.r;
+                else if (restore_pass(p) && differs(x.r, *dp->base) >= 0)
+                    dp->bad_restores.push_back(p);
+            });
+        },
+        &d->console);
     return d;
 }
 

@@ -839,25 +839,13 @@ void pass_to_nutrition(kalmi::Run& run)
 // Reads an example set in-process and runs the base pass up to nutrition.
 bool load(kalmi::Run& run, const testutil::ScratchDir& dir, std::string& console)
 {
-    const std::string here = std::filesystem::current_path().string();
-    EXPECT_EQ(::chdir(dir.path.c_str()), 0);
-    char name[] = "res.txt\n";
-    FILE* in = fmemopen(name, sizeof name - 1, "r");
-    bool ok = true;
-    testing::internal::CaptureStdout();
-    try {
-        startup(run, in);
-        system_variables(run);
-        input_stage(run);
-        coefficients(run);
-        pass_to_nutrition(run);
-    } catch (const common::Stop&) {
-        ok = false;
-    }
-    console = testing::internal::GetCapturedStdout();
-    std::fclose(in);
-    EXPECT_EQ(::chdir(here.c_str()), 0);
-    return ok;
+    return testutil::run_dairy_in(
+        dir, run,
+        [](kalmi::Run& r) {
+            testutil::dairy_inputs(r);
+            pass_to_nutrition(r);
+        },
+        &console);
 }
 
 } // namespace

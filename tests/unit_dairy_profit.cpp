@@ -312,21 +312,6 @@ TEST(DairyProfit, NonFiniteBaseProfitStops)
 
 namespace {
 
-// PARAD.TXT with option n (1..24) set to v: each option's value stands on
-// the line before its description.
-void set_option(const testutil::ScratchDir& dir, int n, int v)
-{
-    std::istringstream in(testutil::read_file(dir.file("PARAD.TXT")));
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);)
-        lines.push_back(l);
-    lines.at(2 * n - 1) = std::to_string(v);
-    std::string text;
-    for (const std::string& l : lines)
-        text += l + "\n";
-    testutil::write_file(dir.file("PARAD.TXT"), text);
-}
-
 struct Variant {
     const char* example;
     int option, value; // option 0: the set as it is
@@ -338,31 +323,16 @@ std::unique_ptr<Run> base_pass(const Variant& v)
 {
     testutil::ScratchDir dir(v.example);
     if (v.option > 0)
-        set_option(dir, v.option, v.value);
-    char cwd[4096];
-    EXPECT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    EXPECT_EQ(chdir(dir.path.c_str()), 0);
+        testutil::set_dairy_option(dir, v.option, v.value);
     auto run = std::make_unique<Run>();
-    char name[] = "results.txt\n";
-    FILE* answer = fmemopen(name, sizeof name - 1, "r");
-    testing::internal::CaptureStdout();
-    bool stopped = false;
-    try {
-        startup(*run, answer);
-        system_variables(*run);
-        input_stage(*run);
-        coefficients(*run);
-        model_pass(*run);
-    } catch (const common::Stop&) {
-        stopped = true;
-    }
-    const std::string out = testing::internal::GetCapturedStdout();
-    std::fclose(answer);
-    if (run->out)
-        std::fclose(run->out);
-    run->out = nullptr;
-    common::close_input(run->lab);
-    EXPECT_EQ(chdir(cwd), 0);
+    std::string out;
+    const bool stopped = !testutil::run_dairy_in(
+        dir, *run,
+        [](Run& r) {
+            testutil::dairy_inputs(r);
+            model_pass(r);
+        },
+        &out);
     EXPECT_FALSE(stopped) << out;
     if (stopped)
         return nullptr;

@@ -592,22 +592,11 @@ TEST(DairyReportHerd, ExampleSets)
     for (const char* example : {"dairy-pure", "dairy-cross", "dairy-beef3"}) {
         Report rep;
         testutil::ScratchDir dir(example);
-        const auto here = std::filesystem::current_path();
-        std::filesystem::current_path(dir.path);
         auto run = std::make_unique<kalmi::Run>();
-        char name[] = "results.txt\n";
-        FILE* answer = fmemopen(name, sizeof name - 1, "r");
-        testing::internal::CaptureStdout();
-        kalmi::startup(*run, answer);
-        kalmi::system_variables(*run);
-        kalmi::input_stage(*run);
-        kalmi::coefficients(*run);
-        kalmi::model_loop(*run, kalmi::model_pass);
-        testing::internal::GetCapturedStdout();
-        std::fclose(answer);
-        std::fclose(run->out);
-        common::close_input(run->lab);
-        std::filesystem::current_path(here);
+        ASSERT_TRUE(testutil::run_dairy_in(dir, *run, [](kalmi::Run& r) {
+            testutil::dairy_inputs(r);
+            kalmi::model_loop(r, kalmi::model_pass);
+        })) << example;
 
         rep.r = run->r;
         expect_layout(rep, example);

@@ -55,21 +55,21 @@ bool machine_own(const std::string& line)
 void expect_restored(const std::string& example, int option = 0, int value = 0)
 {
     auto run = std::make_unique<kalmi::Run>();
-    testutil::load_dairy_example(*run, example, [&](const testutil::ScratchDir& dir) {
-        if (option)
-            testutil::set_dairy_option(dir, option, value);
-    });
+    testutil::ScratchDir dir(example);
+    if (option)
+        testutil::set_dairy_option(dir, option, value);
     std::vector<std::string> base;
     int passes = 0;
-    testing::internal::CaptureStdout();
-    kalmi::model_loop(
-        *run,
-        [&](kalmi::Run& r) {
-            kalmi::model_pass(r);
-            ++passes;
-        },
-        [&](kalmi::Run& r) { base = dump_lines(r.r); });
-    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(testutil::run_dairy_in(dir, *run, [&](kalmi::Run& run) {
+        testutil::dairy_inputs(run);
+        kalmi::model_loop(
+            run,
+            [&](kalmi::Run& r) {
+                kalmi::model_pass(r);
+                ++passes;
+            },
+            [&](kalmi::Run& r) { base = dump_lines(r.r); });
+    })) << example;
     std::vector<std::string> last = dump_lines(run->r);
     EXPECT_GT(passes, 50) << example;
     auto kept = [](const std::vector<std::string>& lines) {

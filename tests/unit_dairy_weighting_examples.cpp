@@ -19,10 +19,13 @@
 #include "dairy/model_pass.h"
 #include "dairy/run.h"
 #include "dairy/weighting.h"
+#include "dairy_gene_flow_fixture.h"
 #include "testutil.h"
 
 using kalmi::NT;
 using kalmi::Record;
+using gene_flow_test::discounted_by_powers;
+using gene_flow_test::row_sum;
 
 namespace {
 
@@ -38,62 +41,16 @@ std::unique_ptr<Done> complete(const std::string& example)
 {
     auto d = std::make_unique<Done>();
     testutil::ScratchDir dir(example);
-    const auto here = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path);
-    kalmi::Run& run = *d->run;
-    char name[] = "results.txt\n";
-    FILE* answer = fmemopen(name, sizeof name - 1, "r");
-    testing::internal::CaptureStdout();
-    try {
-        kalmi::startup(run, answer);
-        kalmi::system_variables(run);
-        kalmi::input_stage(run);
-        kalmi::coefficients(run);
-        kalmi::model_loop(run, kalmi::model_pass);
-        kalmi::gene_flow(run);
-        kalmi::weighting(run);
-    } catch (const common::Stop&) {
-        d->stopped = true;
-    }
-    d->out = testing::internal::GetCapturedStdout();
-    std::fclose(answer);
-    if (run.out)
-        std::fclose(run.out);
-    run.out = nullptr;
-    common::close_input(run.lab);
-    std::filesystem::current_path(here);
+    d->stopped = !testutil::run_dairy_in(
+        dir, *d->run,
+        [](kalmi::Run& run) {
+            testutil::dairy_inputs(run);
+            kalmi::model_loop(run, kalmi::model_pass);
+            kalmi::gene_flow(run);
+            kalmi::weighting(run);
+        },
+        &d->out);
     return d;
-}
-
-double row_sum(const Record& r, int row, int from, int to)
-{
-    double s = 0.0;
-    for (int j = from; j <= to; ++j)
-        s += r.PM[row][j];
-    return s;
-}
-
-// PM^t by matrix products, its column of the start class summed with discount.
-std::vector<double> discounted_by_powers(const Record& r, int start, int years)
-{
-    const int n = r.acm;
-    std::vector<std::vector<double>> P(n + 1, std::vector<double>(n + 1, 0.0)), Q = P;
-    for (int i = 1; i <= n; ++i)
-        P[i][i] = 1.0;
-    std::vector<double> sum(n + 1, 0.0);
-    for (int t = 1; t <= years; ++t) {
-        for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j) {
-                double s = 0.0;
-                for (int k = 1; k <= n; ++k)
-                    s += r.PM[i][k] * P[k][j];
-                Q[i][j] = s;
-            }
-        P.swap(Q);
-        for (int i = 1; i <= n; ++i)
-            sum[i] += P[i][start] / std::pow(1.0 + r.u, t);
-    }
-    return sum;
 }
 
 void near(double got, double want, double rel = 1e-4)
