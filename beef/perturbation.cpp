@@ -1,16 +1,23 @@
 #include "perturbation.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "../common/perturb.h"
 #include "../common/stop.h"
 #include "../common/textio.h"
+#include "traits.h"
 
 namespace kaldu {
 
 namespace {
+
+// The run number of the base run; the machine's chain of traits begins there.
+constexpr int base_run_number = 1;
 
 // A moved input variable.
 using Var = std::function<float&(Record&)>;
@@ -69,10 +76,9 @@ void relative_block(Machine& m, int k, int s, double F, const Var& var, bool gua
 // Cow losses and culling: the loss and culling probabilities of every cycle
 // scaled together; the trait values are the model's losc, and the productive
 // life of the same passes gives trait 29.
-void cow_loss_block(Machine& m)
+void cow_loss_block(Machine& m, int s)
 {
     Record& r = m.r;
-    const int s = 96;
     const int LL = r.LL;
     auto prob = [&](int e) -> float& {
         // e = 1 .. 4*LL in the order of zzlosc
@@ -80,7 +86,7 @@ void cow_loss_block(Machine& m)
         int fate = block % 2 == 0 ? 1 : 3;
         return block < 2 ? r.pp[24 + 6 * c + fate] : r.np[24 + 6 * c + fate];
     };
-    r.trait = 11;
+    r.trait = traits::cow_losses;
     r.tvm = r.losc;
     for (int e = 1; e <= 4 * LL; ++e)
         r.zzlosc[e] = prob(e);
@@ -96,8 +102,8 @@ void cow_loss_block(Machine& m)
             (step % 2 ? r.avh : r.avl) = r.avelifecy;
         },
         [&](int pair) {
-            (pair == 0 ? r.ew0 : r.ew)[11] = m.value(11, 0.01, r.tvh, r.tvl);
-            (pair == 0 ? r.ew0 : r.ew)[29] = m.value(29, 1.0, r.avh, r.avl);
+            (pair == 0 ? r.ew0 : r.ew)[traits::cow_losses] = m.value(traits::cow_losses, 0.01, r.tvh, r.tvl);
+            (pair == 0 ? r.ew0 : r.ew)[traits::productive_life] = m.value(traits::productive_life, 1.0, r.avh, r.avl);
         },
     });
 }
@@ -276,6 +282,7 @@ void rfi_block(Machine& m, int k, int s, const std::vector<Var>& vars)
 
 void summary(Record& r, int k, std::initializer_list<int> parts, int left_out)
 {
+    r.trait = k;
     r.ew[k] = 0.0f;
     r.ew0[k] = 0.0f;
     for (int i : parts) {
@@ -291,6 +298,166 @@ bool castrates(const Record& r)
     return static_cast<double>(r.pcmf) >= 1e-6;
 }
 
+// A carcass score: the rows or the columns of a grid shifted, its base score kept.
+void grid_block(Machine& m, int k, int s, float (Record::*grid)[NGRID][NGRID], double Record::*score, bool rows)
+{
+    Distribution d = grid_dist(m.r, m.r.*grid, rows);
+    d.base_score = &(m.r.*score);
+    threshold_block(m, k, s, d);
+}
+
+// Calf weights at the three ages from the values of the daily gains.
+void calf_weights(Machine& m)
+{
+    Record& r = m.r;
+    const float span[3] = {r.con_1, r.con_2 - r.con_1, r.con_3 - r.con_2};
+    for (int i = 0; i < 3; ++i) {
+        const int w = traits::calf_weight_1 + i, gain = traits::calf_daily_gain_1 + i;
+        r.ew[w] = m.checked(w, span[i] != 0.0f, 1000.0 * r.ew[gain] / span[i]);
+        r.ew0[w] = m.checked(w, span[i] != 0.0f, 1000.0 * r.ew0[gain] / span[i]);
+    }
+}
+
+// One link of the machine's chain: a trait and the run numbers it owns. A
+// block owns the five numbers of its passes' starts, s to s + 4, and its
+// passes are s + 1 to s + 5; a summary or derived step owns no number, or one
+// that the run counter passes without a pass. Each link begins at the number
+// where the one before it ends, so the numbering is the same in every run,
+// whatever is skipped.
+struct Link {
+    int trait;
+    int numbers;
+    // Taken by the run counter and its option alone: a link that does not
+    // run leaves trait as it is. The others are the next of the chain, and
+    // one that does not run is selected all the same on the way past.
+    bool by_run;
+    bool (*runs)(const Record&); // null: always
+    void (*take)(Machine& m, int k, int s);
+};
+
+constexpr int five_passes = common::block_passes;
+constexpr int no_number = 0;
+constexpr int one_number = 1;
+
+namespace t = traits;
+
+using Grid = float (Record::*)[NGRID][NGRID];
+
+constexpr Link chain[] = {
+    {t::mature_cow_weight, five_passes, false, nullptr,
+     [](Machine& m, int k, int s) { relative_block(m, k, s, 1.0, [](Record& x) -> float& { return x.mcw; }); }},
+    {t::calf_losses_weaning, five_passes, false, nullptr,
+     [](Machine& m, int k, int s) { relative_block(m, k, s, 0.01, [](Record& x) -> float& { return x.dcw; }, true); }},
+    {t::birth_weight, five_passes, false, nullptr,
+     [](Machine& m, int k, int s) { relative_block(m, k, s, 1.0, [](Record& x) -> float& { return x.bwf; }); }},
+    {t::calf_losses_48h, five_passes, false, nullptr,
+     [](Machine& m, int k, int s) {
+         relative_block(m, k, s, 0.01, [](Record& x) -> float& { return x.calfloss; }, true);
+     }},
+    {t::calf_daily_gain_1, five_passes, false, nullptr,
+     [](Machine& m, int k, int s) { relative_block(m, k, s, 0.001, [](Record& x) -> float& { return x.adgcon1f; }); }},
+    {t::calf_daily_gain_2, five_passes, false, nullptr,
+     [](Machine& m, int k, int s) { relative_block(m, k, s, 0.001, [](Record& x) -> float& { return x.adgcon2f; }); }},
+    {t::calf_daily_gain_3, five_passes, false, nullptr,
+     [](Machine& m, int k, int s) { relative_block(m, k, s, 0.001, [](Record& x) -> float& { return x.adgcon3f; }); }},
+    {t::fattening_daily_gain, five_passes, false, [](const Record& r) { return r.feedlot != 0; },
+     [](Machine& m, int k, int s) {
+         relative_block(m, k, s, 0.001, [](Record& x) -> float& { return x.feedlot == 1 ? x.adgwsf : x.dgfxw; });
+     }},
+    {t::dressing_percentage, five_passes, false, nullptr,
+     [](Machine& m, int k, int s) { relative_block(m, k, s, 0.01, [](Record& x) -> float& { return x.dresh; }); }},
+    {t::heifer_conception_rate, five_passes, false, nullptr,
+     [](Machine& m, int k, int s) { relative_block(m, k, s, 0.01, [](Record& x) -> float& { return x.crinh; }); }},
+    {t::cow_conception_rate, five_passes, false, nullptr,
+     [](Machine& m, int k, int s) { relative_block(m, k, s, 0.01, [](Record& x) -> float& { return x.ecrinc; }); }},
+
+    // Carcass grids: row scores and their sum, then column scores and their sum.
+    {t::cow_row_score, five_passes, false, [](const Record& r) { return r.prodsys != 3; },
+     [](Machine& m, int k, int s) { grid_block(m, k, s, Grid{&Record::Pc}, &Record::Pcflmcc, true); }},
+    {t::bull_row_score, five_passes, false, nullptr,
+     [](Machine& m, int k, int s) { grid_block(m, k, s, Grid{&Record::Pb}, &Record::Pcflmcb, true); }},
+    {t::heifer_row_score, five_passes, false, nullptr,
+     [](Machine& m, int k, int s) { grid_block(m, k, s, Grid{&Record::Ph}, &Record::Pcflmch, true); }},
+    {t::castrate_row_score, five_passes, false, castrates,
+     [](Machine& m, int k, int s) { grid_block(m, k, s, Grid{&Record::Pcs}, &Record::Pcflmcca, true); }},
+    {t::carcass_row_score, no_number, false, nullptr,
+     [](Machine& m, int k, int) {
+         summary(m.r, k, {t::cow_row_score, t::bull_row_score, t::heifer_row_score, t::castrate_row_score},
+                 castrates(m.r) ? 0 : t::castrate_row_score);
+     }},
+    {t::cow_column_score, five_passes, false, [](const Record& r) { return r.prodsys != 3; },
+     [](Machine& m, int k, int s) { grid_block(m, k, s, Grid{&Record::Pc}, &Record::Pcfcmcc, false); }},
+    {t::bull_column_score, five_passes, false, nullptr,
+     [](Machine& m, int k, int s) { grid_block(m, k, s, Grid{&Record::Pb}, &Record::Pcfcmcb, false); }},
+    {t::heifer_column_score, five_passes, false, nullptr,
+     [](Machine& m, int k, int s) { grid_block(m, k, s, Grid{&Record::Ph}, &Record::Pcfcmch, false); }},
+    {t::castrate_column_score, five_passes, false, castrates,
+     [](Machine& m, int k, int s) { grid_block(m, k, s, Grid{&Record::Pcs}, &Record::Pcfcmcca, false); }},
+    {t::carcass_column_score, no_number, false, nullptr,
+     [](Machine& m, int k, int) {
+         summary(m.r, k,
+                 {t::cow_column_score, t::bull_column_score, t::heifer_column_score, t::castrate_column_score},
+                 castrates(m.r) ? 0 : t::castrate_column_score);
+     }},
+
+    // Cow losses and culling, with productive life from the same passes.
+    {t::cow_losses, five_passes, false, nullptr, [](Machine& m, int, int s) { cow_loss_block(m, s); }},
+    {t::calving_difficulty_female, five_passes, false, nullptr,
+     [](Machine& m, int k, int s) { threshold_block(m, k, s, calving_dist(m.r, true)); }},
+    {t::calving_difficulty_male, five_passes, false, nullptr,
+     [](Machine& m, int k, int s) { threshold_block(m, k, s, calving_dist(m.r, false)); }},
+    {t::calving_difficulty, one_number, false, nullptr,
+     [](Machine& m, int k, int) {
+         Record& r = m.r;
+         r.trait = k;
+         r.ew[k] = r.ew[t::calving_difficulty_male] + r.ew[t::calving_difficulty_female];
+         r.ew0[k] = r.ew0[t::calving_difficulty_male] + r.ew0[t::calving_difficulty_female];
+     }},
+    {t::calf_weight_1, one_number, true, nullptr, [](Machine& m, int, int) { calf_weights(m); }},
+
+    // Residual feed intake, each trait by its option.
+    {t::rfi_heifers, five_passes, true, [](const Record& r) { return r.rfi_h == 1; },
+     [](Machine& m, int k, int s) {
+         rfi_block(m, k, s, {[](Record& x) -> float& { return x.rfis[22]; },
+                             [](Record& x) -> float& { return x.rfiw[22]; }});
+     }},
+    {t::rfi_fattening, five_passes, true, [](const Record& r) { return r.rfi_fa == 1; },
+     [](Machine& m, int k, int s) {
+         rfi_block(m, k, s,
+                   {[](Record& x) -> float& { return x.rfi[14]; }, [](Record& x) -> float& { return x.rfi[12]; },
+                    [](Record& x) -> float& { return x.rfi[17]; }, [](Record& x) -> float& { return x.rfit; },
+                    [](Record& x) -> float& { return x.rfitb; }, [](Record& x) -> float& { return x.rfits; }});
+     }},
+    {t::rfi_extensive_fattening, five_passes, true, [](const Record& r) { return r.rfi_fx == 1; },
+     [](Machine& m, int k, int s) {
+         rfi_block(m, k, s,
+                   {[](Record& x) -> float& { return x.rfisf; }, [](Record& x) -> float& { return x.rfisc; },
+                    [](Record& x) -> float& { return x.rfis[12]; }, [](Record& x) -> float& { return x.rfis[17]; },
+                    [](Record& x) -> float& { return x.rfiw[12]; }, [](Record& x) -> float& { return x.rfiw[17]; }});
+     }},
+    {t::rfi_cows, five_passes, true, [](const Record& r) { return r.rfi_cow == 1; },
+     [](Machine& m, int k, int s) {
+         rfi_block(m, k, s,
+                   {[](Record& x) -> float& { return x.rfis[25]; }, [](Record& x) -> float& { return x.rfis[10]; },
+                    [](Record& x) -> float& { return x.rfiw[25]; }, [](Record& x) -> float& { return x.rfiw[10]; }});
+     }},
+};
+
+constexpr int n_links = static_cast<int>(std::size(chain));
+
+// The first run number of every link, and after the last the end of the
+// machine: the chain begins at the base run's number.
+constexpr std::array<int, n_links + 1> link_starts = [] {
+    std::array<int, n_links + 1> s{};
+    s[0] = base_run_number;
+    for (int i = 0; i < n_links; ++i)
+        s[i + 1] = s[i] + chain[i].numbers;
+    return s;
+}();
+
+constexpr int machine_end = link_starts[n_links];
+static_assert(machine_end == 133, "the machine ends at run number 133");
+
 } // namespace
 
 void perturbation_machine(Run& run, const Pass& pass)
@@ -298,108 +465,25 @@ void perturbation_machine(Run& run, const Pass& pass)
     Record& r = run.r;
     Machine m{run, r, pass, {}};
     std::printf("Calculating economic values (This will take some time)\n");
-    for (int k = 0; k <= 33; ++k)
+    for (int k = 0; k < NTRAIT; ++k)
         r.ew[k] = r.ew0[k] = r.ew_d[k] = r.ew_m[k] = 0.0f;
-
-    relative_block(m, 4, 1, 1.0, [](Record& x) -> float& { return x.mcw; });
-    relative_block(m, 3, 6, 0.01, [](Record& x) -> float& { return x.dcw; }, true);
-    relative_block(m, 5, 11, 1.0, [](Record& x) -> float& { return x.bwf; });
-    relative_block(m, 2, 16, 0.01, [](Record& x) -> float& { return x.calfloss; }, true);
-    relative_block(m, 6, 21, 0.001, [](Record& x) -> float& { return x.adgcon1f; });
-    relative_block(m, 7, 26, 0.001, [](Record& x) -> float& { return x.adgcon2f; });
-    relative_block(m, 8, 31, 0.001, [](Record& x) -> float& { return x.adgcon3f; });
-    if (r.feedlot != 0) {
-        relative_block(m, 9, 36, 0.001,
-                       [](Record& x) -> float& { return x.feedlot == 1 ? x.adgwsf : x.dgfxw; });
-    } else {
-        r.trait = 9;
-        r.evrun = 41;
+    for (int i = 0; i < n_links; ++i) {
+        const Link& l = chain[i];
+        const int s = link_starts[i];
+        if (!l.runs || l.runs(r))
+            l.take(m, l.trait, s);
+        else if (!l.by_run)
+            r.trait = l.trait;
+        // past the link's numbers, also where it took no pass
+        r.evrun = std::max(r.evrun, s + l.numbers);
     }
-    relative_block(m, 10, 41, 0.01, [](Record& x) -> float& { return x.dresh; });
-    relative_block(m, 12, 46, 0.01, [](Record& x) -> float& { return x.crinh; });
-    relative_block(m, 13, 51, 0.01, [](Record& x) -> float& { return x.ecrinc; });
-
-    // Carcass grids: row scores, their sum, column scores, their sum.
-    struct GridTrait {
-        int row_trait, col_trait;
-        float (Record::*grid)[NGRID][NGRID];
-        double Record::*row_score;
-        double Record::*col_score;
-    };
-    const GridTrait grids[] = {
-        {14, 19, &Record::Pc, &Record::Pcflmcc, &Record::Pcfcmcc},
-        {15, 20, &Record::Pb, &Record::Pcflmcb, &Record::Pcfcmcb},
-        {16, 21, &Record::Ph, &Record::Pcflmch, &Record::Pcfcmch},
-        {17, 22, &Record::Pcs, &Record::Pcflmcca, &Record::Pcfcmcca},
-    };
-    for (bool rows : {true, false}) {
-        for (const GridTrait& g : grids) {
-            int k = rows ? g.row_trait : g.col_trait;
-            int s = rows ? 56 + 5 * (k - 14) : 76 + 5 * (k - 19);
-            bool skipped = (g.row_trait == 14 && r.prodsys == 3) || (g.row_trait == 17 && !castrates(r));
-            if (skipped) {
-                r.trait = k;
-                r.evrun = s + 5;
-                continue;
-            }
-            Distribution d = grid_dist(r, r.*g.grid, rows);
-            d.base_score = &(r.*(rows ? g.row_score : g.col_score));
-            threshold_block(m, k, s, d);
-        }
-        int sum = rows ? 18 : 23;
-        r.trait = sum;
-        summary(r, sum, rows ? std::initializer_list<int>{14, 15, 16, 17} : std::initializer_list<int>{19, 20, 21, 22},
-                castrates(r) ? 0 : (rows ? 17 : 22));
-    }
-
-    cow_loss_block(m);
-    threshold_block(m, 24, 101, calving_dist(r, true));
-    threshold_block(m, 25, 106, calving_dist(r, false));
-    r.trait = 1;
-    r.ew[1] = r.ew[25] + r.ew[24];
-    r.ew0[1] = r.ew0[25] + r.ew0[24];
-    r.evrun = 112;
-
-    // Calf weights at the three ages from the values of the daily gains.
-    const float span[3] = {r.con_1, r.con_2 - r.con_1, r.con_3 - r.con_2};
-    for (int i = 0; i < 3; ++i) {
-        r.ew[26 + i] = m.checked(26 + i, span[i] != 0.0f, 1000.0 * r.ew[6 + i] / span[i]);
-        r.ew0[26 + i] = m.checked(26 + i, span[i] != 0.0f, 1000.0 * r.ew0[6 + i] / span[i]);
-    }
-    r.evrun = 113;
-
-    if (r.rfi_h == 1)
-        rfi_block(m, 30, 113, {[](Record& x) -> float& { return x.rfis[22]; },
-                               [](Record& x) -> float& { return x.rfiw[22]; }});
-    if (r.evrun < 118)
-        r.evrun = 118;
-    if (r.rfi_fa == 1)
-        rfi_block(m, 31, 118,
-                  {[](Record& x) -> float& { return x.rfi[14]; }, [](Record& x) -> float& { return x.rfi[12]; },
-                   [](Record& x) -> float& { return x.rfi[17]; }, [](Record& x) -> float& { return x.rfit; },
-                   [](Record& x) -> float& { return x.rfitb; }, [](Record& x) -> float& { return x.rfits; }});
-    if (r.evrun < 123)
-        r.evrun = 123;
-    if (r.rfi_fx == 1)
-        rfi_block(m, 32, 123,
-                  {[](Record& x) -> float& { return x.rfisf; }, [](Record& x) -> float& { return x.rfisc; },
-                   [](Record& x) -> float& { return x.rfis[12]; }, [](Record& x) -> float& { return x.rfis[17]; },
-                   [](Record& x) -> float& { return x.rfiw[12]; }, [](Record& x) -> float& { return x.rfiw[17]; }});
-    if (r.evrun < 128)
-        r.evrun = 128;
-    if (r.rfi_cow == 1)
-        rfi_block(m, 33, 128,
-                  {[](Record& x) -> float& { return x.rfis[25]; }, [](Record& x) -> float& { return x.rfis[10]; },
-                   [](Record& x) -> float& { return x.rfiw[25]; }, [](Record& x) -> float& { return x.rfiw[10]; }});
-    if (r.evrun <= 132)
-        r.evrun = 133;
 }
 
 void model_loop(Run& run, const Pass& pass)
 {
     Record& r = run.r;
     r.trait = 0;
-    r.evrun = 1;
+    r.evrun = base_run_number;
     pass(run);
     if (!std::isfinite(r.Tprof)) {
         common::stop_printf("\nError: the profit of the base run is not a finite number; check the input parameters.\n");

@@ -29,7 +29,6 @@ void results_report(Run& run)
     report_economics(run);
     common::close_input(run.lab);
     common::finish_output(run.out, run.r.outname);
-    run.r.evrun += 1;
 }
 
 } // namespace kaldu

@@ -10,7 +10,7 @@
 namespace kaldu {
 
 // The whole report, when the model loop ended normally (evrun 133): every
-// section, then both files closed and evrun raised to 134.
+// section, then both files closed.
 void results_report(Run& run);
 
 void report_herd(Run& run);      // herd, reproduction, weights, growth, heifers, fattening, bull test

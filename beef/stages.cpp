@@ -10,21 +10,23 @@
 
 namespace kaldu {
 
+// A run, after its system variables, in this order: the inputs and the
+// coefficients; the base run, one model pass with the inputs as read, which
+// ends in gene flow; the perturbation machine, a block of passes per trait;
+// the weighting stage; the results report; the variable dump CHECK; and in
+// production system 3 FROM1_3.TXT. A stop (a failed check, a file that cannot
+// be read or written) ends the run where it happens.
 void run_stages(Run& run)
 {
     Record& r = run.r;
     input_stage(run);
     coefficients(run);
     model_loop(run, model_pass);
-    if (r.evrun == 133) {
-        weighting(run);
-        results_report(run);
-    }
-    if (r.evrun == 134) {
-        variable_dump(run);
-        if (r.prodsys == 3)
-            write_from1_3(r);
-    }
+    weighting(run);
+    results_report(run);
+    variable_dump(run);
+    if (r.prodsys == 3)
+        write_from1_3(r);
 }
 
 } // namespace kaldu

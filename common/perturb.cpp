@@ -9,10 +9,10 @@ namespace common {
 
 void run_block(const BlockPasses& b)
 {
-    for (int step = 1; step <= 5; ++step) {
+    for (int step = 1; step <= block_passes; ++step) {
         b.set(step);
         b.pass(step);
-        if (step == 5)
+        if (step == block_passes)
             break;
         b.record(step);
         if (step % 2 == 0)

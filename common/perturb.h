@@ -9,6 +9,9 @@
 
 namespace common {
 
+// The passes of one block, and so the run numbers that it owns in a chain.
+inline constexpr int block_passes = 5;
+
 // The five passes of one block, in this order: step 1 moves the inputs up by
 // the large step (1 %), 2 down by it, 3 up by the small step (0.5 %), 4 down
 // by it, and 5 back to their base values. Each step sets the inputs and runs

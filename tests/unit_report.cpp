@@ -603,7 +603,7 @@ TEST(ResultsReport, LabelFileEndingEarlyStopsWithAMessage)
     EXPECT_EQ(w.texts.back(), 300); // what was written up to the end stays
 }
 
-TEST(ResultsReport, WholeReportClosesBothFilesAndRaisesTheRunCounter)
+TEST(ResultsReport, WholeReportClosesBothFilesAndLeavesTheRunCounter)
 {
     Report rep(680); // texts beyond the report's 673 stay unread
     fill(rep.r, {1, 1, true, true});
@@ -619,7 +619,7 @@ TEST(ResultsReport, WholeReportClosesBothFilesAndRaisesTheRunCounter)
     std::string console = testing::internal::GetCapturedStdout();
     ASSERT_FALSE(stopped) << console;
     EXPECT_EQ(console, "Writing results to output file\n");
-    EXPECT_EQ(rep.r.evrun, 134);
+    EXPECT_EQ(rep.r.evrun, 133);
     EXPECT_EQ(rep.run->out, nullptr);
     EXPECT_EQ(rep.run->lab.fp, nullptr);
     EXPECT_EQ(rep.run->lab.done, 673);
