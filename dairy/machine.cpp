@@ -1,21 +1,29 @@
 // The perturbation machine: a fixed chain of trait sections on the run
-// counter 1 to 251. Each section owns 5 run numbers per breed group it can
-// evaluate, whether its blocks run or not, so that every pass has the same
-// number in every run; 252 ends the machine.
+// counter. Each section owns 5 run numbers per breed group it can evaluate,
+// whether its blocks run or not, so that every pass has the same number in
+// every run; the numbers follow from the sections' lengths, 1 to 251, and
+// 252 after the last ends the machine.
 #include "machine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "../common/perturb.h"
 #include "../common/textio.h"
+#include "traits.h"
 
 namespace kalmi {
 
 namespace {
+
+// The run number of the base run; the machine's chain of traits begins there.
+constexpr int base_run_number = 1;
 
 // Milk-quota correction of a block: none, the usual one, or that of the fat
 // traits (the high milk taken from the base run's).
@@ -29,7 +37,7 @@ struct Block {
     double F = 1.0;
     Quota quota = Quota::None;
     bool single_then_factor = false; // the value in single precision, then times F (trait 30)
-    bool loss = false;               // the losses of a disease take the place of the profit
+    const float* losses = nullptr;   // the losses of a disease, in the place of the profit
     bool value_over_av = false;      // the trait's value per unit of the result variable (trait 31)
     int derived = 0;                 // a derived trait formed from avh and avl
     int runline_step = 3;
@@ -65,7 +73,7 @@ struct Machine {
             r.deltacow = r.deltamilk / r.milktotm;
         }
         double v;
-        if (b.loss) {
+        if (b.losses) {
             v = -(dp / dt);
         } else if (b.single_then_factor || F == 1.0) {
             float q = dp / dt;
@@ -97,7 +105,7 @@ struct Machine {
         };
         p.record = [&](int step) {
             const bool high = step % 2 == 1;
-            const float profit = b.loss ? (b.trait == 37 ? r.losstotal : r.losstcd) : r.Tprof;
+            const float profit = b.losses ? *b.losses : r.Tprof;
             (high ? r.Tprofh : r.Tprofl) = profit;
             if (b.measure)
                 b.measure(high);
@@ -237,7 +245,7 @@ void dys_base(Record& r, const DysArrays& a, int g)
     r.tvm = a.score[g];
 }
 
-Block dys_block(Machine& m, int trait, int g)
+Block dys_block(Machine& m, int trait, int g, bool female)
 {
     Record& r = m.r;
     Block b;
@@ -246,7 +254,6 @@ Block dys_block(Machine& m, int trait, int g)
     b.F = 0.01;
     b.quota = Quota::Milk;
     b.runline_step = 4;
-    const bool female = trait == 24;
     b.set = [&r, female, g](int step) {
         DysArrays a = dys_arrays(r, female);
         if (step == 1) {
@@ -399,23 +406,42 @@ Block grid_block(Machine& m, int trait, int g, GridKind kind, bool rows)
 
 // ---- the chain of sections ----
 
-// One trait section: its run numbers B .. B + len - 1, whether the machine
-// selects it (empty: always, as the next of the chain), what it does on
-// selection, which groups run, and the block of a group.
+// One trait section: the run numbers it owns, whether the machine selects
+// it (empty: always, as the next of the chain), what it does on selection,
+// which groups run, and the block of a group. A section with blocks owns five
+// numbers per breed group it can evaluate, B + 5g to B + 5g + 4 for group g,
+// and the passes of a block are numbered one higher; a summary trait owns
+// none, or one that the run counter passes without a pass. Each section
+// begins at the number where the one before it ends, so every pass has the
+// same number in every run, whatever is skipped.
 struct Section {
     int trait;
-    int B;
-    int len;
+    int numbers;
     bool (*selected)(const Record&);
     void (*on_select)(Machine&);
     bool (*runs)(const Record&, int g);
-    Block (*block)(Machine&, int g);
+    Block (*block)(Machine&, int trait, int g);
 };
+
+constexpr int both_groups = 2 * common::block_passes;
+constexpr int group_0 = common::block_passes;
+constexpr int one_number = 1;
+constexpr int no_number = 0;
 
 bool in_range(const Record& r, int g) { return g >= r.ja && g <= r.jb; }
 bool group0(const Record& r, int g) { return g == 0 && (r.ewopt == 0 || r.ewopt == 2); }
 
 float& mature_weight(Record& r, int g) { return g == 0 ? r.mcwd : r.mcwb; }
+
+// A carcass score, the sum of its partial traits over the groups evaluated.
+void sum_of_scores(Record& r, int sum, std::initializer_list<int> parts)
+{
+    for (int g = r.ja; g <= r.jb; ++g)
+        for (int k : parts) {
+            r.ew[sum][g] += r.ew[k][g];
+            r.ew0[sum][g] += r.ew0[k][g];
+        }
+}
 
 void loss_tables(Machine& m, float* inc, float (*daily)[DL], float y)
 {
@@ -429,12 +455,12 @@ void loss_tables(Machine& m, float* inc, float (*daily)[DL], float y)
 }
 
 // A loss-based block: the incidence tables scaled from their saved values.
-Block loss_block(Machine& m, int trait, float* inc, float (*daily)[DL], float* y)
+Block loss_block(Machine& m, int trait, float* inc, float (*daily)[DL], float* y, const float* losses)
 {
     Record& r = m.r;
     Block b;
     b.trait = trait;
-    b.loss = true;
+    b.losses = losses;
     b.runline_step = 3;
     b.set = [&r, inc, daily](int step) {
         for (int c = 0; c < r.LL; ++c)
@@ -457,7 +483,7 @@ Block with_derived(Block b, Record& r, int derived, float* av, Quota q)
 }
 
 // The leading variable of fattening RFI in group g and its followers.
-Block fattening_rfi(Machine& m, int g)
+Block fattening_rfi(Machine& m, int trait, int g)
 {
     Record& r = m.r;
     const int base = r.CC * g;
@@ -467,43 +493,46 @@ Block fattening_rfi(Machine& m, int g)
         follow.push_back({2 * g, [base](Record& q) -> float& { return q.rfi[base + 14]; }});
     if (lead != 17 && r.cast[g] == 1)
         follow.push_back({2 * g + 1, [base](Record& q) -> float& { return q.rfi[base + 17]; }});
-    Block b = m.absolute(44, g, [base, lead](Record& q) -> float& { return q.rfi[base + lead]; }, follow);
+    Block b = m.absolute(trait, g, [base, lead](Record& q) -> float& { return q.rfi[base + lead]; }, follow);
     b.runline_step = 4;
     b.runline_before = true;
     return b;
 }
 
-const Section chain[] = {
-    {4, 1, 10, nullptr, nullptr, in_range,
-     [](Machine& m, int g) {
-         return m.relative(4, g, 1.0, [g](Record& r) -> float& { return mature_weight(r, g); });
+namespace t = traits;
+
+constexpr Section chain[] = {
+    {t::mature_cow_weight, both_groups, nullptr, nullptr, in_range,
+     [](Machine& m, int k, int g) {
+         return m.relative(k, g, 1.0, [g](Record& r) -> float& { return mature_weight(r, g); });
      }},
-    {5, 11, 10, nullptr, nullptr, in_range,
-     [](Machine& m, int g) { return m.relative(5, g, 1.0, [g](Record& r) -> float& { return r.bwf[g]; }); }},
-    {30, 21, 10, nullptr, nullptr, in_range,
-     [](Machine& m, int g) {
-         Block b = m.relative(30, g, 0.001, [g](Record& r) -> float& { return r.adgcf[g]; });
+    {t::birth_weight, both_groups, nullptr, nullptr, in_range,
+     [](Machine& m, int k, int g) { return m.relative(k, g, 1.0, [g](Record& r) -> float& { return r.bwf[g]; }); }},
+    {t::preweaning_daily_gain, both_groups, nullptr, nullptr, in_range,
+     [](Machine& m, int k, int g) {
+         Block b = m.relative(k, g, 0.001, [g](Record& r) -> float& { return r.adgcf[g]; });
          b.single_then_factor = true;
          b.quota = Quota::Milk;
          return b;
      }},
-    {9, 31, 10, nullptr, nullptr, [](const Record& r, int g) { return in_range(r, g) && r.paf[g] == 1; },
-     [](Machine& m, int g) {
-         return m.relative(9, g, 0.001, [g](Record& r) -> float& { return r.adgwsf[g]; });
+    {t::fattening_daily_gain, both_groups, nullptr, nullptr,
+     [](const Record& r, int g) { return in_range(r, g) && r.paf[g] == 1; },
+     [](Machine& m, int k, int g) {
+         return m.relative(k, g, 0.001, [g](Record& r) -> float& { return r.adgwsf[g]; });
      }},
-    {3, 41, 10, nullptr, nullptr, in_range,
-     [](Machine& m, int g) { return m.relative(3, g, 0.01, [g](Record& r) -> float& { return r.dcw[g]; }); }},
-    {12, 51, 5, nullptr, [](Machine& m) { m.r.tvm = m.r.crinh[0]; }, group0,
-     [](Machine& m, int) {
-         Block b = m.relative(12, 0, 0.01, [](Record& r) -> float& { return r.crinh[0]; }, false);
-         return with_derived(b, m.r, 40, &m.r.intconh, Quota::Milk);
+    {t::calf_losses_weaning, both_groups, nullptr, nullptr, in_range,
+     [](Machine& m, int k, int g) { return m.relative(k, g, 0.01, [g](Record& r) -> float& { return r.dcw[g]; }); }},
+    {t::heifer_conception_rate, group_0, nullptr, [](Machine& m) { m.r.tvm = m.r.crinh[0]; }, group0,
+     [](Machine& m, int k, int) {
+         Block b = m.relative(k, 0, 0.01, [](Record& r) -> float& { return r.crinh[0]; }, false);
+         return with_derived(b, m.r, t::heifer_conception_interval, &m.r.intconh, Quota::Milk);
      }},
-    {13, 56, 5, nullptr, [](Machine& m) { m.r.tvm = m.r.ecrinc[0]; }, group0,
-     [](Machine& m, int) {
-         Block b = m.relative(13, 0, 0.01, [](Record& r) -> float& { return r.ecrinc[0]; }, false);
-         return with_derived(b, m.r, 41, &m.r.ciav, Quota::Milk);
+    {t::cow_conception_rate, group_0, nullptr, [](Machine& m) { m.r.tvm = m.r.ecrinc[0]; }, group0,
+     [](Machine& m, int k, int) {
+         Block b = m.relative(k, 0, 0.01, [](Record& r) -> float& { return r.ecrinc[0]; }, false);
+         return with_derived(b, m.r, t::calving_interval, &m.r.ciav, Quota::Milk);
      }},
-    {11, 61, 5, nullptr,
+    {t::cow_losses, group_0, nullptr,
      [](Machine& m) {
          Record& r = m.r;
          r.tvm = r.losc;
@@ -513,13 +542,13 @@ const Section chain[] = {
          }
      },
      group0,
-     [](Machine& m, int) {
+     [](Machine& m, int k, int) {
          Record& r = m.r;
          Block b;
-         b.trait = 11;
+         b.trait = k;
          b.F = 0.01;
          b.quota = Quota::Milk;
-         b.derived = 29;
+         b.derived = t::productive_life;
          b.runline_step = 4;
          b.set = [&r](int step) {
              for (int i = 1; i <= r.LL; ++i) {
@@ -533,125 +562,141 @@ const Section chain[] = {
          };
          return b;
      }},
-    {10, 66, 10, nullptr, nullptr, in_range,
-     [](Machine& m, int g) { return m.relative(10, g, 0.01, [g](Record& r) -> float& { return r.dresh[g]; }); }},
-    {24, 76, 10, nullptr, nullptr, in_range, [](Machine& m, int g) { return dys_block(m, 24, g); }},
-    {25, 86, 10, nullptr, nullptr, in_range, [](Machine& m, int g) { return dys_block(m, 25, g); }},
+    {t::dressing_percentage, both_groups, nullptr, nullptr, in_range,
+     [](Machine& m, int k, int g) { return m.relative(k, g, 0.01, [g](Record& r) -> float& { return r.dresh[g]; }); }},
+    {t::calving_difficulty_female, both_groups, nullptr, nullptr, in_range,
+     [](Machine& m, int k, int g) { return dys_block(m, k, g, true); }},
+    {t::calving_difficulty_male, both_groups, nullptr, nullptr, in_range,
+     [](Machine& m, int k, int g) { return dys_block(m, k, g, false); }},
     // Calving difficulty, the sum of the female and the male calves, in both columns.
-    {1, 96, 1, nullptr,
+    {t::calving_difficulty, one_number, nullptr,
      [](Machine& m) {
          Record& r = m.r;
          for (int g = 0; g < 2; ++g) {
-             r.ew[1][g] = r.ew[24][g] + r.ew[25][g];
-             r.ew0[1][g] = r.ew0[24][g] + r.ew0[25][g];
+             r.ew[t::calving_difficulty][g] = r.ew[t::calving_difficulty_female][g] + r.ew[t::calving_difficulty_male][g];
+             r.ew0[t::calving_difficulty][g] =
+                 r.ew0[t::calving_difficulty_female][g] + r.ew0[t::calving_difficulty_male][g];
          }
      },
      nullptr, nullptr},
-    {15, 97, 10, nullptr, nullptr, [](const Record& r, int g) { return in_range(r, g) && r.pbf[g] == 1; },
-     [](Machine& m, int g) { return grid_block(m, 15, g, GridKind::Bulls, true); }},
-    {16, 107, 10, nullptr, nullptr, [](const Record& r, int g) { return in_range(r, g) && (g == 0 || r.pff[1] == 1); },
-     [](Machine& m, int g) { return grid_block(m, 16, g, GridKind::Heifers, true); }},
-    {17, 117, 10, nullptr, nullptr, [](const Record& r, int g) { return in_range(r, g) && r.cast[g] == 1; },
-     [](Machine& m, int g) { return grid_block(m, 17, g, GridKind::Castrates, true); }},
-    {14, 127, 5, nullptr, nullptr, group0, [](Machine& m, int g) { return grid_block(m, 14, g, GridKind::Cows, true); }},
+    {t::bull_row_score, both_groups, nullptr, nullptr,
+     [](const Record& r, int g) { return in_range(r, g) && r.pbf[g] == 1; },
+     [](Machine& m, int k, int g) { return grid_block(m, k, g, GridKind::Bulls, true); }},
+    {t::heifer_row_score, both_groups, nullptr, nullptr,
+     [](const Record& r, int g) { return in_range(r, g) && (g == 0 || r.pff[1] == 1); },
+     [](Machine& m, int k, int g) { return grid_block(m, k, g, GridKind::Heifers, true); }},
+    {t::castrate_row_score, both_groups, nullptr, nullptr,
+     [](const Record& r, int g) { return in_range(r, g) && r.cast[g] == 1; },
+     [](Machine& m, int k, int g) { return grid_block(m, k, g, GridKind::Castrates, true); }},
+    {t::cow_row_score, group_0, nullptr, nullptr, group0,
+     [](Machine& m, int k, int g) { return grid_block(m, k, g, GridKind::Cows, true); }},
     // Carcass row score, the sum of the partial traits of the groups evaluated.
-    {18, 132, 0, nullptr,
-     [](Machine& m) {
-         Record& r = m.r;
-         for (int g = r.ja; g <= r.jb; ++g)
-             for (int t = 14; t <= 17; ++t) {
-                 r.ew[18][g] += r.ew[t][g];
-                 r.ew0[18][g] += r.ew0[t][g];
-             }
-     },
-     nullptr, nullptr},
-    {20, 132, 10, nullptr, nullptr, [](const Record& r, int g) { return in_range(r, g) && r.pbf[g] == 1; },
-     [](Machine& m, int g) { return grid_block(m, 20, g, GridKind::Bulls, false); }},
-    {21, 142, 10, nullptr, nullptr, [](const Record& r, int g) { return in_range(r, g) && (g == 0 || r.pff[1] == 1); },
-     [](Machine& m, int g) { return grid_block(m, 21, g, GridKind::Heifers, false); }},
-    {22, 152, 10, nullptr, nullptr, [](const Record& r, int g) { return in_range(r, g) && r.cast[g] == 1; },
-     [](Machine& m, int g) { return grid_block(m, 22, g, GridKind::Castrates, false); }},
-    {19, 162, 5, nullptr, nullptr, group0, [](Machine& m, int g) { return grid_block(m, 19, g, GridKind::Cows, false); }},
-    {23, 167, 0, nullptr,
-     [](Machine& m) {
-         Record& r = m.r;
-         for (int g = r.ja; g <= r.jb; ++g)
-             for (int t = 19; t <= 22; ++t) {
-                 r.ew[23][g] += r.ew[t][g];
-                 r.ew0[23][g] += r.ew0[t][g];
-             }
-     },
-     nullptr, nullptr},
-    {2, 167, 10, nullptr, nullptr, in_range,
-     [](Machine& m, int g) {
-         Block b = m.relative(2, g, 0.01, [g](Record& r) -> float& { return r.calfloss[g]; });
+    {t::carcass_row_score, no_number, nullptr,
+     [](Machine& m) { sum_of_scores(m.r, t::carcass_row_score,
+                                 {t::cow_row_score, t::bull_row_score, t::heifer_row_score, t::castrate_row_score}); }, nullptr, nullptr},
+    {t::bull_column_score, both_groups, nullptr, nullptr,
+     [](const Record& r, int g) { return in_range(r, g) && r.pbf[g] == 1; },
+     [](Machine& m, int k, int g) { return grid_block(m, k, g, GridKind::Bulls, false); }},
+    {t::heifer_column_score, both_groups, nullptr, nullptr,
+     [](const Record& r, int g) { return in_range(r, g) && (g == 0 || r.pff[1] == 1); },
+     [](Machine& m, int k, int g) { return grid_block(m, k, g, GridKind::Heifers, false); }},
+    {t::castrate_column_score, both_groups, nullptr, nullptr,
+     [](const Record& r, int g) { return in_range(r, g) && r.cast[g] == 1; },
+     [](Machine& m, int k, int g) { return grid_block(m, k, g, GridKind::Castrates, false); }},
+    {t::cow_column_score, group_0, nullptr, nullptr, group0,
+     [](Machine& m, int k, int g) { return grid_block(m, k, g, GridKind::Cows, false); }},
+    {t::carcass_column_score, no_number, nullptr,
+     [](Machine& m) { sum_of_scores(
+                    m.r, t::carcass_column_score,
+                    {t::cow_column_score, t::bull_column_score, t::heifer_column_score, t::castrate_column_score}); }, nullptr, nullptr},
+    {t::calf_losses_48h, both_groups, nullptr, nullptr, in_range,
+     [](Machine& m, int k, int g) {
+         Block b = m.relative(k, g, 0.01, [g](Record& r) -> float& { return r.calfloss[g]; });
          b.runline_step = 3;
          return b;
      }},
-    {31, 177, 5, nullptr, [](Machine& m) { m.r.tvm = m.r.milk; }, group0,
-     [](Machine& m, int) {
-         Block b = m.relative(31, 0, 1.0, [](Record& r) -> float& { return r.milk; }, false);
+    {t::milk_yield, group_0, nullptr, [](Machine& m) { m.r.tvm = m.r.milk; }, group0,
+     [](Machine& m, int k, int) {
+         Block b = m.relative(k, 0, 1.0, [](Record& r) -> float& { return r.milk; }, false);
          b.runline_step = 3;
          b = with_derived(b, m.r, 0, &m.r.milk305ave, Quota::Milk);
          b.value_over_av = true;
          return b;
      }},
-    {32, 182, 5, nullptr, [](Machine& m) { m.r.tvm = m.r.fat; }, group0,
-     [](Machine& m, int) {
-         Block b = m.relative(32, 0, 1.0, [](Record& r) -> float& { return r.fat; }, false);
+    {t::fat_content, group_0, nullptr, [](Machine& m) { m.r.tvm = m.r.fat; }, group0,
+     [](Machine& m, int k, int) {
+         Block b = m.relative(k, 0, 1.0, [](Record& r) -> float& { return r.fat; }, false);
          b.runline_step = 3;
-         return with_derived(b, m.r, 33, &m.r.fat305ave, Quota::Fat);
+         return with_derived(b, m.r, t::fat_yield, &m.r.fat305ave, Quota::Fat);
      }},
-    {34, 187, 5, nullptr, [](Machine& m) { m.r.tvm = m.r.prot; }, group0,
-     [](Machine& m, int) {
-         Block b = m.relative(34, 0, 1.0, [](Record& r) -> float& { return r.prot; }, false);
+    {t::protein_content, group_0, nullptr, [](Machine& m) { m.r.tvm = m.r.prot; }, group0,
+     [](Machine& m, int k, int) {
+         Block b = m.relative(k, 0, 1.0, [](Record& r) -> float& { return r.prot; }, false);
          b.runline_step = 3;
-         return with_derived(b, m.r, 35, &m.r.prot305ave, Quota::None);
+         return with_derived(b, m.r, t::protein_yield, &m.r.prot305ave, Quota::None);
      }},
-    {36, 192, 5, nullptr, [](Machine& m) { m.r.tvm = m.r.mSCS; },
+    {t::somatic_cell_score, group_0, nullptr, [](Machine& m) { m.r.tvm = m.r.mSCS; },
      [](const Record& r, int g) { return group0(r, g) && r.nSCC != 1; },
-     [](Machine& m, int) {
-         Block b = m.relative(36, 0, 0.01, [](Record& r) -> float& { return r.mSCS; }, false);
+     [](Machine& m, int k, int) {
+         Block b = m.relative(k, 0, 0.01, [](Record& r) -> float& { return r.mSCS; }, false);
          b.runline_step = 3;
          return b;
      }},
-    {37, 197, 5, nullptr, [](Machine& m) { loss_tables(m, m.r.ircmy, m.r.dmi, m.r.ymi); },
+    {t::mastitis, group_0, nullptr, [](Machine& m) { loss_tables(m, m.r.ircmy, m.r.dmi, m.r.ymi); },
      [](const Record& r, int g) { return group0(r, g) && r.mast_inc == 1; },
-     [](Machine& m, int) { return loss_block(m, 37, m.r.ircmy, m.r.dmi, &m.r.ymi); }},
-    {38, 202, 5, [](const Record& r) { return r.ind_RCT == 1; }, [](Machine& m) { m.r.tvm = m.r.RCT; }, group0,
-     [](Machine& m, int) {
-         Block b = m.relative(38, 0, 1.0, [](Record& r) -> float& { return r.RCT; }, false);
+     [](Machine& m, int k, int) { return loss_block(m, k, m.r.ircmy, m.r.dmi, &m.r.ymi, &m.r.losstotal); }},
+    {t::milk_rct, group_0, [](const Record& r) { return r.ind_RCT == 1; }, [](Machine& m) { m.r.tvm = m.r.RCT; },
+     group0,
+     [](Machine& m, int k, int) {
+         Block b = m.relative(k, 0, 1.0, [](Record& r) -> float& { return r.RCT; }, false);
          b.runline_step = 3;
          return b;
      }},
-    {39, 207, 5, [](const Record& r) { return r.ind_a30 == 1; }, [](Machine& m) { m.r.tvm = m.r.a30; }, group0,
-     [](Machine& m, int) {
-         Block b = m.relative(39, 0, 1.0, [](Record& r) -> float& { return r.a30; }, false);
+    {t::milk_a30, group_0, [](const Record& r) { return r.ind_a30 == 1; }, [](Machine& m) { m.r.tvm = m.r.a30; },
+     group0,
+     [](Machine& m, int k, int) {
+         Block b = m.relative(k, 0, 1.0, [](Record& r) -> float& { return r.a30; }, false);
          b.runline_step = 3;
          return b;
      }},
-    {42, 212, 10, [](const Record& r) { return r.rfi_calf == 1; }, nullptr, in_range,
-     [](Machine& m, int g) {
-         return m.absolute(42, g, [g](Record& r) -> float& { return r.rfifc1[g]; },
+    {t::rfi_calves, both_groups, [](const Record& r) { return r.rfi_calf == 1; }, nullptr, in_range,
+     [](Machine& m, int k, int g) {
+         return m.absolute(k, g, [g](Record& r) -> float& { return r.rfifc1[g]; },
                            {{3 * g, [g](Record& r) -> float& { return r.rfimc1[g]; }},
                             {3 * g + 1, [g](Record& r) -> float& { return r.rfifc2[g]; }},
                             {3 * g + 2, [g](Record& r) -> float& { return r.rfimc2[g]; }}});
      }},
-    {43, 222, 10, [](const Record& r) { return r.rfi_h == 1; }, nullptr,
+    {t::rfi_heifers, both_groups, [](const Record& r) { return r.rfi_h == 1; }, nullptr,
      [](const Record& r, int g) { return in_range(r, g) && (g == 0 || r.utifemcr == 3); },
-     [](Machine& m, int g) {
-         const int k = m.r.CC * g + 22;
-         return m.absolute(43, g, [k](Record& r) -> float& { return r.rfi[k]; }, {});
+     [](Machine& m, int k, int g) {
+         const int c = m.r.CC * g + 22;
+         return m.absolute(k, g, [c](Record& r) -> float& { return r.rfi[c]; }, {});
      }},
-    {44, 232, 10, [](const Record& r) { return r.rfi_fa == 1; }, nullptr,
+    {t::rfi_fattening, both_groups, [](const Record& r) { return r.rfi_fa == 1; }, nullptr,
      [](const Record& r, int g) { return in_range(r, g) && r.paf[g] == 1; }, fattening_rfi},
-    {45, 242, 5, [](const Record& r) { return r.rfi_cow == 1; }, nullptr, [](const Record&, int g) { return g == 0; },
-     [](Machine& m, int) { return m.absolute(45, 0, [](Record& r) -> float& { return r.rfi[30]; }, {}); }},
-    {46, 247, 5, [](const Record& r) { return r.claw_inc == 1; },
+    {t::rfi_cows, group_0, [](const Record& r) { return r.rfi_cow == 1; }, nullptr,
+     [](const Record&, int g) { return g == 0; },
+     [](Machine& m, int k, int) { return m.absolute(k, 0, [](Record& r) -> float& { return r.rfi[30]; }, {}); }},
+    {t::claw_disease, group_0, [](const Record& r) { return r.claw_inc == 1; },
      [](Machine& m) { loss_tables(m, m.r.ircdy, m.r.dcdi, m.r.ycdi); },
      [](const Record& r, int g) { return g == 0 && r.ewopt != 1; },
-     [](Machine& m, int) { return loss_block(m, 46, m.r.ircdy, m.r.dcdi, &m.r.ycdi); }},
+     [](Machine& m, int k, int) { return loss_block(m, k, m.r.ircdy, m.r.dcdi, &m.r.ycdi, &m.r.losstcd); }},
 };
+
+constexpr int n_sections = static_cast<int>(std::size(chain));
+
+// The first run number of every section, and after the last the end of the
+// machine: the chain begins at the base run's number.
+constexpr std::array<int, n_sections + 1> section_starts = [] {
+    std::array<int, n_sections + 1> s{};
+    s[0] = base_run_number;
+    for (int i = 0; i < n_sections; ++i)
+        s[i + 1] = s[i] + chain[i].numbers;
+    return s;
+}();
+
+constexpr int machine_end = section_starts[n_sections];
+static_assert(machine_end == 252, "the machine ends at run number 252");
 
 } // namespace
 
@@ -668,25 +713,27 @@ void perturbation_machine(Run& run, const Pass& pass)
         r.Tprofm = r.Tprof;
         r.milktotm = r.milktot;
     }
-    for (const Section& s : chain) {
+    for (int i = 0; i < n_sections; ++i) {
+        const Section& s = chain[i];
+        const int B = section_starts[i];
         if (s.selected && !s.selected(r)) {
-            r.evrun = std::max(r.evrun, s.B + s.len);
+            r.evrun = std::max(r.evrun, B + s.numbers);
             continue;
         }
         r.trait = s.trait;
         if (s.on_select)
             s.on_select(m);
         if (s.block) {
-            const int groups = s.len == 10 ? 2 : 1;
+            const int groups = s.numbers / common::block_passes;
             for (int g = 0; g < groups; ++g)
                 if (s.runs(r, g)) {
-                    r.evrun = std::max(r.evrun, s.B + 5 * g);
-                    m.block(s.block(m, g));
+                    r.evrun = std::max(r.evrun, B + common::block_passes * g);
+                    m.block(s.block(m, s.trait, g));
                 }
         }
-        r.evrun = std::max(r.evrun, s.B + s.len);
+        r.evrun = std::max(r.evrun, B + s.numbers);
     }
-    r.evrun = 252;
+    r.evrun = machine_end;
 }
 
 void model_loop(Run& run, const Pass& pass, const Pass& after_base)

@@ -10,6 +10,12 @@
 
 namespace kalmi {
 
+// A run, after its system variables, in this order: the inputs and the
+// coefficients; the base run, one model pass with the inputs as read, and
+// after it the dump CHECKDhelp; the perturbation machine, a block of passes
+// per trait and breed group; gene flow; the weighting stage; the results
+// report; the variable dump CHECKD. A stop (a failed check, a file that
+// cannot be read or written) ends the run where it happens.
 void run_stages(Run& run)
 {
     input_stage(run);

@@ -1,0 +1,60 @@
+// The traits of the breeding goal by their numbers: the first index of the
+// trait arrays (ew, ew0, to, tt, ...; element 0 unused, NT elements).
+#pragma once
+
+namespace kalmi::traits {
+
+inline constexpr int calving_difficulty = 1; // sum of 24 and 25
+inline constexpr int calf_losses_48h = 2;
+inline constexpr int calf_losses_weaning = 3;
+inline constexpr int mature_cow_weight = 4;
+inline constexpr int birth_weight = 5;
+// Calf daily gains 1 to 3: values of beef production system 3 only.
+inline constexpr int calf_daily_gain_1 = 6;
+inline constexpr int calf_daily_gain_2 = 7;
+inline constexpr int calf_daily_gain_3 = 8;
+inline constexpr int fattening_daily_gain = 9;
+inline constexpr int dressing_percentage = 10;
+inline constexpr int cow_losses = 11; // cow losses and culling
+inline constexpr int heifer_conception_rate = 12;
+inline constexpr int cow_conception_rate = 13;
+// Carcass row scores of cows, bulls, heifers and castrates, and their sum.
+inline constexpr int cow_row_score = 14;
+inline constexpr int bull_row_score = 15;
+inline constexpr int heifer_row_score = 16;
+inline constexpr int castrate_row_score = 17;
+inline constexpr int carcass_row_score = 18;
+// Carcass column scores in the same order, and their sum.
+inline constexpr int cow_column_score = 19;
+inline constexpr int bull_column_score = 20;
+inline constexpr int heifer_column_score = 21;
+inline constexpr int castrate_column_score = 22;
+inline constexpr int carcass_column_score = 23;
+inline constexpr int calving_difficulty_female = 24;
+inline constexpr int calving_difficulty_male = 25;
+// Calf weights 1 to 3: values of beef production system 3 only.
+inline constexpr int calf_weight_1 = 26;
+inline constexpr int calf_weight_2 = 27;
+inline constexpr int calf_weight_3 = 28;
+inline constexpr int productive_life = 29; // from the passes of cow losses
+inline constexpr int preweaning_daily_gain = 30;
+inline constexpr int milk_yield = 31;
+inline constexpr int fat_content = 32;
+inline constexpr int fat_yield = 33; // from the passes of fat content
+inline constexpr int protein_content = 34;
+inline constexpr int protein_yield = 35; // from the passes of protein content
+inline constexpr int somatic_cell_score = 36;
+inline constexpr int mastitis = 37; // mastitis incidence
+inline constexpr int milk_rct = 38;
+inline constexpr int milk_a30 = 39;
+inline constexpr int heifer_conception_interval = 40; // from the passes of heifer conception rate
+inline constexpr int calving_interval = 41;           // from the passes of cow conception rate
+// Residual feed intake.
+inline constexpr int rfi_calves = 42;
+inline constexpr int rfi_heifers = 43;
+inline constexpr int rfi_fattening = 44;
+inline constexpr int rfi_cows = 45;
+inline constexpr int claw_disease = 46; // claw disease incidence
+inline constexpr int rfi_extensive_fattening = 47; // value of beef production system 3 only
+
+} // namespace kalmi::traits
