@@ -180,6 +180,15 @@ TEST(Perturbation, RunLinesAndPassesByOptions)
         {"no castrates", [](Record& r) { r.pcmf = 0.0f; }, starts_except({71, 91}), {113, 118, 123, 128}},
         {"no residual intake", [](Record& r) { r.rfi_h = r.rfi_fa = r.rfi_fx = r.rfi_cow = 0; }, starts_except({}), {}},
         {"only cows' residual intake", [](Record& r) { r.rfi_h = r.rfi_fa = r.rfi_fx = 0; }, starts_except({}), {128}},
+        // every skip at once: the blocks that run keep their numbers
+        {"all that can be skipped",
+         [](Record& r) {
+             r.feedlot = 0;
+             r.prodsys = 3;
+             r.pcmf = 0.0f;
+             r.rfi_h = r.rfi_fa = r.rfi_fx = r.rfi_cow = 0;
+         },
+         starts_except({36, 56, 71, 76, 91}), {}},
     };
     for (const Case& c : cases) {
         auto run = herd();
