@@ -319,9 +319,9 @@ void calf_weights(Machine& m)
 }
 
 // One link of the machine's chain: a trait and the run numbers it owns. A
-// block owns the five numbers of its passes' starts, s to s + 4, and its
-// passes are s + 1 to s + 5; a summary or derived step owns no number, or one
-// that the run counter passes without a pass. Each link begins at the number
+// block with first number s owns s to s + 4, and its passes are numbered
+// s + 1 to s + 5; a summary or derived step owns no number, or one that the
+// run counter passes without a pass. Each link begins at the number
 // where the one before it ends, so the numbering is the same in every run,
 // whatever is skipped.
 struct Link {
@@ -413,6 +413,7 @@ constexpr Link chain[] = {
          r.ew[k] = r.ew[t::calving_difficulty_male] + r.ew[t::calving_difficulty_female];
          r.ew0[k] = r.ew0[t::calving_difficulty_male] + r.ew0[t::calving_difficulty_female];
      }},
+    // the three calf weights
     {t::calf_weight_1, one_number, true, nullptr, [](Machine& m, int, int) { calf_weights(m); }},
 
     // Residual feed intake, each trait by its option.
