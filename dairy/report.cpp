@@ -1,13 +1,7 @@
 // Frame of the results report and the cell writers that all its parts share.
 #include "report.h"
 
-#include <cctype>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
-#include "../common/report.h"
 
 namespace kalmi {
 
@@ -21,31 +15,23 @@ void skip_texts(Run& run, int n)
     common::skip_texts(run.lab, n);
 }
 
-void put(FILE* out, const char* fmt, double v)
+void triple(Run& run, float a, float b, const char* lead)
 {
-    if (std::isfinite(v)) {
-        std::fprintf(out, fmt, v);
-        return;
+    std::fputs(lead, run.out);
+    put(run.out, "%8.4f", a);
+    if (run.r.cb == 1) {
+        put(run.out, " %8.4f", b);
+        put(run.out, " %8.4f", a + b);
     }
-    // The text before the conversion, a dash as wide as the field, the text after it.
-    const char* pc = std::strchr(fmt, '%');
-    if (!pc) {
-        std::fputs(fmt, out);
-        return;
+}
+
+void group_pair(Run& run, const char* fmt, const float* x)
+{
+    put(run.out, fmt, x[0]);
+    if (run.r.cb == 1) {
+        std::fputc(' ', run.out);
+        put(run.out, fmt, x[1]);
     }
-    std::fwrite(fmt, 1, static_cast<size_t>(pc - fmt), out);
-    const char* p = pc + 1;
-    while (*p && std::strchr("-+ #0", *p))
-        ++p;
-    int width = 0;
-    while (std::isdigit(static_cast<unsigned char>(*p)))
-        width = width * 10 + (*p++ - '0');
-    while (*p && !std::isalpha(static_cast<unsigned char>(*p)))
-        ++p;
-    if (*p)
-        ++p;
-    std::fprintf(out, "%*s", width > 0 ? width : 1, "-");
-    std::fputs(p, out);
 }
 
 void printcb(int g, FILE* out, float a, float b)

@@ -3,55 +3,12 @@
 // young stock, heifers and fattened animals, and the class-mean scores of the
 // carcass grids and of calving difficulty. The feeding tables follow.
 #include <cstdio>
-#include <initializer_list>
 
 #include "report.h"
-#include "report_rows.h"
 
 namespace kalmi {
 
-namespace report_rows {
-
-void block(Run& run, bool written, std::initializer_list<Row> rows)
-{
-    if (!written) {
-        int n = 0;
-        for (const Row& row : rows)
-            n += row.texts;
-        skip_texts(run, n);
-        return;
-    }
-    for (const Row& row : rows) {
-        copy_texts(run, row.texts);
-        if (row.write)
-            row.write(run);
-    }
-}
-
-void triple(Run& run, float a, float b, const char* lead)
-{
-    std::fputs(lead, run.out);
-    put(run.out, "%8.4f", a);
-    if (run.r.cb == 1) {
-        put(run.out, " %8.4f", b);
-        put(run.out, " %8.4f", a + b);
-    }
-}
-
-void group_pair(Run& run, const char* fmt, const float* x)
-{
-    put(run.out, fmt, x[0]);
-    if (run.r.cb == 1) {
-        std::fputc(' ', run.out);
-        put(run.out, fmt, x[1]);
-    }
-}
-
-} // namespace report_rows
-
 namespace {
-
-using namespace report_rows;
 
 // Sum of l1 of a category over both breed groups, in single precision.
 float both(const Record& r, int k)
@@ -233,21 +190,29 @@ void fattened(Run& run)
     block(run, r.l1[10] > 1e-6, {{3, ONE("%8.1f", ww[10])}});
 }
 
-// Label texts 101-112: class-mean scores of the carcass grids and of calving difficulty.
+// Label texts 101-112: class-mean scores of the carcass grids and of calving
+// difficulty, kept in double precision and written as single-precision cells.
+#define SCORE(x)                                                                                                     \
+    [](Run& run) {                                                                                                   \
+        printcb(run.r.cb, run.out, static_cast<float>(run.r.x[0]), static_cast<float>(run.r.x[1]));                  \
+    }
+
 void scores(Run& run)
 {
     const Record& r = run.r;
     const bool bulls = both(r, 14) > 1e-6, castrates = both(r, 17) > 1e-6;
     copy_texts(run, 2);
-    block(run, bulls, {{1, CB(Pcfcmcb)}});
-    block(run, true, {{1, CB(Pcfcmcc)}});
-    block(run, castrates, {{1, CB(Pcfcmcca)}});
-    block(run, true, {{1, CB(Pcfcmch)}});
-    block(run, bulls, {{1, CB(Pcflmcb)}});
-    block(run, true, {{1, CB(Pcflmcc)}});
-    block(run, castrates, {{1, CB(Pcflmcca)}});
-    block(run, true, {{1, CB(Pcflmch)}, {1, CB(dysfflmc)}, {1, CB(dysmmlmc)}});
+    block(run, bulls, {{1, SCORE(Pcfcmcb)}});
+    block(run, true, {{1, SCORE(Pcfcmcc)}});
+    block(run, castrates, {{1, SCORE(Pcfcmcca)}});
+    block(run, true, {{1, SCORE(Pcfcmch)}});
+    block(run, bulls, {{1, SCORE(Pcflmcb)}});
+    block(run, true, {{1, SCORE(Pcflmcc)}});
+    block(run, castrates, {{1, SCORE(Pcflmcca)}});
+    block(run, true, {{1, SCORE(Pcflmch)}, {1, SCORE(dysfflmc)}, {1, SCORE(dysmmlmc)}});
 }
+
+#undef SCORE
 
 } // namespace
 
