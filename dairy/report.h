@@ -29,6 +29,15 @@ void report_economics(Run& run);
 // when g is 0, nothing for any other g.
 void printcb(int g, FILE* out, float a, float b);
 
+// Whether the perturbation machine computed the marginal value of trait t in
+// economic-value column col: for a breed group (col 0 pure-bred, 1 cross-bred)
+// the trait's blocks ran for that group, as the machine's chain selects them
+// by the options, the group range ja..jb and the group's animals, or, for a
+// derived or summary trait, those of the traits it is formed from; for beef
+// production system 3 (col 2) FROM1_3.TXT was read and carries the trait.
+// A value that was not computed is written as a dash, a computed 0 as 0.
+bool evaluated(const Record& r, int t, int col);
+
 // Label texts: copy the next n into the results file, or pass over them.
 void copy_texts(Run& run, int n);
 void skip_texts(Run& run, int n);

@@ -192,9 +192,17 @@ void fattened(Run& run)
 
 // Label texts 101-112: class-mean scores of the carcass grids and of calving
 // difficulty, kept in double precision and written as single-precision cells.
-#define SCORE(x)                                                                                                     \
+// The block of a trait sets the score of its breed group; a group whose block
+// did not run has no score and shows a dash.
+float score(const Record& r, const double* x, int trait, int g)
+{
+    return evaluated(r, trait, g) ? static_cast<float>(x[g]) : static_cast<float>(absent());
+}
+
+#define SCORE(x, trait)                                                                                              \
     [](Run& run) {                                                                                                   \
-        printcb(run.r.cb, run.out, static_cast<float>(run.r.x[0]), static_cast<float>(run.r.x[1]));                  \
+        const Record& q = run.r;                                                                                     \
+        printcb(q.cb, run.out, score(q, q.x, trait, 0), score(q, q.x, trait, 1));                                    \
     }
 
 void scores(Run& run)
@@ -202,14 +210,14 @@ void scores(Run& run)
     const Record& r = run.r;
     const bool bulls = both(r, 14) > 1e-6, castrates = both(r, 17) > 1e-6;
     copy_texts(run, 2);
-    block(run, bulls, {{1, SCORE(Pcfcmcb)}});
-    block(run, true, {{1, SCORE(Pcfcmcc)}});
-    block(run, castrates, {{1, SCORE(Pcfcmcca)}});
-    block(run, true, {{1, SCORE(Pcfcmch)}});
-    block(run, bulls, {{1, SCORE(Pcflmcb)}});
-    block(run, true, {{1, SCORE(Pcflmcc)}});
-    block(run, castrates, {{1, SCORE(Pcflmcca)}});
-    block(run, true, {{1, SCORE(Pcflmch)}, {1, SCORE(dysfflmc)}, {1, SCORE(dysmmlmc)}});
+    block(run, bulls, {{1, SCORE(Pcfcmcb, 20)}});
+    block(run, true, {{1, SCORE(Pcfcmcc, 19)}});
+    block(run, castrates, {{1, SCORE(Pcfcmcca, 22)}});
+    block(run, true, {{1, SCORE(Pcfcmch, 21)}});
+    block(run, bulls, {{1, SCORE(Pcflmcb, 15)}});
+    block(run, true, {{1, SCORE(Pcflmcc, 14)}});
+    block(run, castrates, {{1, SCORE(Pcflmcca, 17)}});
+    block(run, true, {{1, SCORE(Pcflmch, 16)}, {1, SCORE(dysfflmc, 24)}, {1, SCORE(dysmmlmc, 25)}});
 }
 
 #undef SCORE
