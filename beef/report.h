@@ -24,11 +24,7 @@ void skip_texts(Run& run, int n);
 using common::rounded;
 
 // One row of a report section: its label texts, then its values.
-using ReportRow = common::ReportRow<Record>;
-
-template <int N> inline void write_rows(Run& run, const ReportRow (&rows)[N])
-{
-    common::write_rows(run.lab, run.out, run.r, rows, N);
-}
+using ReportRow = common::ReportRow<Run>;
+using common::write_rows;
 
 } // namespace kaldu

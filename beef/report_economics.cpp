@@ -15,7 +15,7 @@ namespace kaldu {
 
 namespace {
 
-#define VAL(x) [](const Record& r) -> double { return r.x; }
+#define VALUES REPORT_VALUES
 
 bool present(const Record& r, int k)
 {
@@ -51,19 +51,19 @@ void feed_costs(Run& run)
 // Base class-mean scores of the carcass grids (columns and rows) and of
 // calving difficulty (label texts 486-498). A row is shown when its score is
 // above 1e-6; the castrates' rows when castrates are fattened.
-#define SCORE(x) {1, "%8.3f", {VAL(x)}, [](const Record& r) { return r.x > 1e-6; }}
+#define SCORE(x) {1, VALUES("%8.3f", r.x), [](const Record& r) { return r.x > 1e-6; }}
 #define CASTRATES [](const Record& r) { return r.pcmf > 1e-6; }
 const ReportRow class_scores[] = {
-    {4, nullptr, {}},
+    {4, nullptr},
     SCORE(Pcfcmcb),
     SCORE(Pcfcmcc),
-    {1, "%8.3f", {VAL(Pcfcmcca)}, CASTRATES},
+    {1, VALUES("%8.3f", r.Pcfcmcca), CASTRATES},
     SCORE(Pcfcmch),
     SCORE(Pcflmcb),
     SCORE(Pcflmcc),
-    {1, "%8.3f", {VAL(Pcflmcca)}, CASTRATES},
+    {1, VALUES("%8.3f", r.Pcflmcca), CASTRATES},
     SCORE(Pcflmch),
-    {1, "%8.3f", {VAL(dysscoreav)}},
+    {1, VALUES("%8.3f", r.dysscoreav)},
 };
 #undef SCORE
 #undef CASTRATES
@@ -89,10 +89,10 @@ void costs_per_head(Run& run)
 // Breeding bulls, mating and difficult calvings (label texts 506-511): the
 // bull's four cost items in one row, then one text before each value.
 const ReportRow mating_costs[] = {
-    {1, "%8.1f", {VAL(costimc)}},
-    {1, "%8.1f", {VAL(costimh)}},
-    {1, "%8.1f", {VAL(costdysc)}},
-    {1, "%8.1f", {VAL(costdys)}},
+    {1, VALUES("%8.1f", r.costimc)},
+    {1, VALUES("%8.1f", r.costimh)},
+    {1, VALUES("%8.1f", r.costdysc)},
+    {1, VALUES("%8.1f", r.costdys)},
 };
 
 void bull_costs(Run& run)
@@ -109,22 +109,22 @@ void bull_costs(Run& run)
 // is not below 1e-6.
 #define SOLD(k) [](const Record& r) { return !(r.l1[k] < 1e-6); }
 const ReportRow product_costs[] = {
-    {3, "%10.0f", {VAL(costcowy)}},
-    {1, "%10.0f", {VAL(costcw)}},
-    {1, "%10.0f", {VAL(costcwf)}},
-    {1, "%10.2f", {VAL(costcwfkg)}},
-    {1, "%10.0f", {VAL(costcwm)}},
-    {1, "%10.2f", {VAL(costcwmkg)}},
-    {1, "%10.0f", {VAL(costfatb)}, SOLD(14)},
-    {1, "%10.0f", {VAL(costfath)}, SOLD(12)},
-    {1, "%10.0f", {VAL(costfatc)}, SOLD(17)},
-    {1, "%10.2f", {VAL(costfatbkg)}, SOLD(14)},
-    {1, "%10.2f", {VAL(costfathkg)}, SOLD(12)},
-    {1, "%10.2f", {VAL(costfatckg)}, SOLD(17)},
-    {1, "%10.0f", {VAL(costhnpr)}, SOLD(23)},
-    {1, "%10.0f", {VAL(costhpr)}, SOLD(24)},
-    {1, "%10.2f", {VAL(costhnprkg)}, SOLD(23)},
-    {1, "%10.2f", {VAL(costhprkg)}, SOLD(24)},
+    {3, VALUES("%10.0f", r.costcowy)},
+    {1, VALUES("%10.0f", r.costcw)},
+    {1, VALUES("%10.0f", r.costcwf)},
+    {1, VALUES("%10.2f", r.costcwfkg)},
+    {1, VALUES("%10.0f", r.costcwm)},
+    {1, VALUES("%10.2f", r.costcwmkg)},
+    {1, VALUES("%10.0f", r.costfatb), SOLD(14)},
+    {1, VALUES("%10.0f", r.costfath), SOLD(12)},
+    {1, VALUES("%10.0f", r.costfatc), SOLD(17)},
+    {1, VALUES("%10.2f", r.costfatbkg), SOLD(14)},
+    {1, VALUES("%10.2f", r.costfathkg), SOLD(12)},
+    {1, VALUES("%10.2f", r.costfatckg), SOLD(17)},
+    {1, VALUES("%10.0f", r.costhnpr), SOLD(23)},
+    {1, VALUES("%10.0f", r.costhpr), SOLD(24)},
+    {1, VALUES("%10.2f", r.costhnprkg), SOLD(23)},
+    {1, VALUES("%10.2f", r.costhprkg), SOLD(24)},
 };
 #undef SOLD
 
@@ -150,9 +150,9 @@ void revenues(Run& run)
 // Discounted expressions per category, of difficult calving and of the two
 // components (label texts 535-539).
 const ReportRow expressions[] = {
-    {1, "%8.3f", {VAL(NDEdys)}},
-    {1, "%8.3f", {VAL(NDEd)}},
-    {1, "%8.3f", {VAL(NDEm)}},
+    {1, VALUES("%8.3f", r.NDEdys)},
+    {1, VALUES("%8.3f", r.NDEd)},
+    {1, VALUES("%8.3f", r.NDEm)},
 };
 
 void discounted_expressions(Run& run)
@@ -168,12 +168,12 @@ void discounted_expressions(Run& run)
 
 // Revenues, subsidies, costs and profit per cow and year (label texts 540-547).
 const ReportRow totals[] = {
-    {3, "%10.1f", {VAL(Trev)}},
-    {1, "%10.1f", {VAL(dot)}},
-    {1, "%10.1f", {VAL(Tcost)}},
-    {1, "%10.1f", {VAL(Tprof)}},
-    {1, "%10.1f", {VAL(profitab)}},
-    {1, "%10.1f", {VAL(profitabd)}},
+    {3, VALUES("%10.1f", r.Trev)},
+    {1, VALUES("%10.1f", r.dot)},
+    {1, VALUES("%10.1f", r.Tcost)},
+    {1, VALUES("%10.1f", r.Tprof)},
+    {1, VALUES("%10.1f", r.profitab)},
+    {1, VALUES("%10.1f", r.profitabd)},
 };
 
 // The trait rows of the economic values and weights: a trait of status 0

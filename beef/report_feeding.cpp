@@ -10,7 +10,7 @@ namespace kaldu {
 
 namespace {
 
-#define VAL(x) [](const Record& r) -> double { return r.x; }
+#define VALUES REPORT_VALUES
 #define CAT(x) [](const Record& r, int k) -> double { return r.x[k]; }
 
 using PerCat = double (*)(const Record&, int);
@@ -77,7 +77,7 @@ struct CommonTable {
     int heading;
     int cats[6];
     int ncat;
-    ReportRow::Test when; // null: always written
+    bool (*when)(const Record&); // null: always written
 };
 
 void common_table(Run& run, const CommonTable& t)
@@ -270,26 +270,26 @@ bool bull_test(const Record& r)
 }
 
 const ReportRow test_bulls[] = {
-    {3, "%7.3f", {VAL(adgwt)}, bull_test},     {1, "%7.3f", {VAL(adgtm)}, bull_test},
-    {1, "%9.1f", {VAL(nebt)}, bull_test},      {1, "%9.1f", {VAL(net)}, bull_test},
-    {1, "%9.1f", {VAL(netse)}, bull_test},     {1, "%9.0f", {VAL(pditb)}, bull_test},
-    {1, "%9.0f", {VAL(pdit)}, bull_test},      {1, "%9.0f", {VAL(pditse)}, bull_test},
-    {1, "%10.1f", {VAL(atdrytb)}, bull_test},  {1, "%10.3f", {VAL(addrytb)}, bull_test},
-    {1, "%10.1f", {VAL(atdryt)}, bull_test},   {1, "%10.3f", {VAL(addryt)}, bull_test},
-    {1, "%10.1f", {VAL(atdrytse)}, bull_test}, {1, "%10.3f", {VAL(addrytse)}, bull_test},
-    {1, "%7.1f", {VAL(ftb)}, bull_test},       {1, "%7.1f", {VAL(ft)}, bull_test},
-    {1, "%7.1f", {VAL(fts)}, bull_test},       {1, "%9.1f", {VAL(costftb)}, bull_test},
-    {1, "%9.1f", {VAL(costft)}, bull_test},    {1, "%9.1f", {VAL(costftse)}, bull_test},
-    {1, "%9.1f", {VAL(costwt[10])}, bull_test},
+    {3, VALUES("%7.3f", r.adgwt), bull_test},     {1, VALUES("%7.3f", r.adgtm), bull_test},
+    {1, VALUES("%9.1f", r.nebt), bull_test},      {1, VALUES("%9.1f", r.net), bull_test},
+    {1, VALUES("%9.1f", r.netse), bull_test},     {1, VALUES("%9.0f", r.pditb), bull_test},
+    {1, VALUES("%9.0f", r.pdit), bull_test},      {1, VALUES("%9.0f", r.pditse), bull_test},
+    {1, VALUES("%10.1f", r.atdrytb), bull_test},  {1, VALUES("%10.3f", r.addrytb), bull_test},
+    {1, VALUES("%10.1f", r.atdryt), bull_test},   {1, VALUES("%10.3f", r.addryt), bull_test},
+    {1, VALUES("%10.1f", r.atdrytse), bull_test}, {1, VALUES("%10.3f", r.addrytse), bull_test},
+    {1, VALUES("%7.1f", r.ftb), bull_test},       {1, VALUES("%7.1f", r.ft), bull_test},
+    {1, VALUES("%7.1f", r.fts), bull_test},       {1, VALUES("%9.1f", r.costftb), bull_test},
+    {1, VALUES("%9.1f", r.costft), bull_test},    {1, VALUES("%9.1f", r.costftse), bull_test},
+    {1, VALUES("%9.1f", r.costwt[10]), bull_test},
 };
 
 // Label texts 281-296: the herd's breeding bulls, pasture and stable season.
 const ReportRow breeding_bulls[] = {
-    {3, "%9.0f", {VAL(nebbs)}},     {1, "%9.0f", {VAL(nebbw)}},     {1, "%9.0f", {VAL(pdibbs)}},
-    {1, "%9.0f", {VAL(pdibbw)}},    {1, "%10.1f", {VAL(atdrybbs)}}, {1, "%10.3f", {VAL(addrybbs)}},
-    {1, "%10.1f", {VAL(atdrybbw)}}, {1, "%10.3f", {VAL(addrybbw)}}, {1, "%9.0f", {VAL(fbbs)}},
-    {1, "%9.0f", {VAL(fbbw)}},      {1, "%9.0f", {VAL(costfbbs)}},  {1, "%9.0f", {VAL(costfbbw)}},
-    {1, "%9.0f", {VAL(costmbb)}},   {1, "%9.0f", {VAL(costwtbb)}},
+    {3, VALUES("%9.0f", r.nebbs)},     {1, VALUES("%9.0f", r.nebbw)},     {1, VALUES("%9.0f", r.pdibbs)},
+    {1, VALUES("%9.0f", r.pdibbw)},    {1, VALUES("%10.1f", r.atdrybbs)}, {1, VALUES("%10.3f", r.addrybbs)},
+    {1, VALUES("%10.1f", r.atdrybbw)}, {1, VALUES("%10.3f", r.addrybbw)}, {1, VALUES("%9.0f", r.fbbs)},
+    {1, VALUES("%9.0f", r.fbbw)},      {1, VALUES("%9.0f", r.costfbbs)},  {1, VALUES("%9.0f", r.costfbbw)},
+    {1, VALUES("%9.0f", r.costmbb)},   {1, VALUES("%9.0f", r.costwtbb)},
 };
 
 // Label texts 297-310: test bulls not selected (category 11), fed up to the end of the test.
@@ -299,12 +299,12 @@ bool rejected(const Record& r)
 }
 
 const ReportRow rejected_bulls[] = {
-    {3, "%7.1f", {VAL(d[11])}, rejected},     {1, "%8.1f", {VAL(nebt)}, rejected},
-    {1, "%8.1f", {VAL(net)}, rejected},       {1, "%9.0f", {VAL(pditb)}, rejected},
-    {1, "%9.0f", {VAL(pdit)}, rejected},      {1, "%10.1f", {VAL(atdrytb)}, rejected},
-    {1, "%10.3f", {VAL(addrytb)}, rejected},  {1, "%10.1f", {VAL(atdryt)}, rejected},
-    {1, "%10.3f", {VAL(addryt)}, rejected},   {1, "%9.1f", {VAL(costftb)}, rejected},
-    {1, "%9.1f", {VAL(costft)}, rejected},    {1, "%7.1f", {VAL(costwt[11])}, rejected},
+    {3, VALUES("%7.1f", r.d[11]), rejected},     {1, VALUES("%8.1f", r.nebt), rejected},
+    {1, VALUES("%8.1f", r.net), rejected},       {1, VALUES("%9.0f", r.pditb), rejected},
+    {1, VALUES("%9.0f", r.pdit), rejected},      {1, VALUES("%10.1f", r.atdrytb), rejected},
+    {1, VALUES("%10.3f", r.addrytb), rejected},  {1, VALUES("%10.1f", r.atdryt), rejected},
+    {1, VALUES("%10.3f", r.addryt), rejected},   {1, VALUES("%9.1f", r.costftb), rejected},
+    {1, VALUES("%9.1f", r.costft), rejected},    {1, VALUES("%7.1f", r.costwt[11]), rejected},
 };
 
 // Label texts 391-409: open (23) and pregnant (24) breeding heifers sold, the rows of the lost rearing
@@ -333,7 +333,7 @@ void heifers_sold(Run& run)
     }
 }
 
-#undef VAL
+#undef VALUES
 #undef CAT
 
 } // namespace

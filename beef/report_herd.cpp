@@ -10,7 +10,7 @@ namespace kaldu {
 
 namespace {
 
-#define VAL(x) [](const Record& r) -> double { return r.x; }
+#define VALUES REPORT_VALUES
 
 bool has(const Record& r, int k)
 {
@@ -77,35 +77,35 @@ void reproduction(Run& run)
 
 // Label texts 24-30: cow weights after calving, when culled, lost and culled open; cycles 1 to 3.
 const ReportRow cow_weights[] = {
-    {4, "\n  %7.1f %7.1f %7.1f", {VAL(wcacal[0]), VAL(wcacal[1]), VAL(wcacal[2])}},
-    {1, "\n  %7.1f %7.1f %7.1f", {VAL(wcc[0]), VAL(wcc[1]), VAL(wcc[2])}},
-    {1, "\n  %7.1f %7.1f %7.1f", {VAL(wcd[0]), VAL(wcd[1]), VAL(wcd[2])}},
-    {1, "\n  %7.1f %7.1f %7.1f\n", {VAL(wccw[0]), VAL(wccw[1]), VAL(wccw[2])}},
+    {4, VALUES("\n  %7.1f %7.1f %7.1f", r.wcacal[0], r.wcacal[1], r.wcacal[2])},
+    {1, VALUES("\n  %7.1f %7.1f %7.1f", r.wcc[0], r.wcc[1], r.wcc[2])},
+    {1, VALUES("\n  %7.1f %7.1f %7.1f", r.wcd[0], r.wcd[1], r.wcd[2])},
+    {1, VALUES("\n  %7.1f %7.1f %7.1f\n", r.wccw[0], r.wccw[1], r.wccw[2])},
 };
 
 // Label texts 31-55: animals per cow in categories 1 to 24, then the numbers of calves and heifers.
 const ReportRow calf_numbers[] = {
-    {1, "%6.3f", {VAL(Ncal)}},
-    {1, "%6.3f", {VAL(suml1)}},
-    {1, "%6.3f", {VAL(Nfcba)}},
-    {1, "%6.3f", {VAL(Nmcba)}},
-    {1, "%6.3f", {VAL(Nfc48a)}},
-    {1, "%6.3f", {VAL(Nmc48a)}},
-    {1, "%6.3f", {VAL(losfw)}},
-    {1, "%6.3f", {VAL(losmw)}},
-    {1, "%6.3f", {VAL(Nfcw)}},
-    {1, "%6.3f", {VAL(Nmcw)}},
-    {1, "%6.3f", {VAL(Nmcf)}},
-    {1, "%6.3f", {VAL(Nmcfc)}},
-    {1, "%6.3f", {VAL(Nmcfb)}},
-    {1, "%6.3f", {VAL(Nfmat)}},
-    {1, "%6.3f", {VAL(Nfrp)}},
+    {1, VALUES("%6.3f", r.Ncal)},
+    {1, VALUES("%6.3f", r.suml1)},
+    {1, VALUES("%6.3f", r.Nfcba)},
+    {1, VALUES("%6.3f", r.Nmcba)},
+    {1, VALUES("%6.3f", r.Nfc48a)},
+    {1, VALUES("%6.3f", r.Nmc48a)},
+    {1, VALUES("%6.3f", r.losfw)},
+    {1, VALUES("%6.3f", r.losmw)},
+    {1, VALUES("%6.3f", r.Nfcw)},
+    {1, VALUES("%6.3f", r.Nmcw)},
+    {1, VALUES("%6.3f", r.Nmcf)},
+    {1, VALUES("%6.3f", r.Nmcfc)},
+    {1, VALUES("%6.3f", r.Nmcfb)},
+    {1, VALUES("%6.3f", r.Nfmat)},
+    {1, VALUES("%6.3f", r.Nfrp)},
     // surplus female calves; in production system 3 every weaned female calf is surplus
-    {1, "%6.3f", {[](const Record& r) -> double { return r.prodsys == 3 ? r.Nfcw : r.Nfav; }}},
-    {1, "%6.3f", {VAL(l1[8])}},
-    {1, "%6.3f", {VAL(Nffa)}},
-    {1, "%6.3f", {VAL(l1[23])}, [](const Record& r) { return r.prodsys != 3; }},
-    {1, "%6.3f", {VAL(l1[24])}, [](const Record& r) { return r.prodsys != 3; }},
+    {1, VALUES("%6.3f", r.prodsys == 3 ? r.Nfcw : r.Nfav)},
+    {1, VALUES("%6.3f", r.l1[8])},
+    {1, VALUES("%6.3f", r.Nffa)},
+    {1, VALUES("%6.3f", r.l1[23]), [](const Record& r) { return r.prodsys != 3; }},
+    {1, VALUES("%6.3f", r.l1[24]), [](const Record& r) { return r.prodsys != 3; }},
 };
 
 void animals(Run& run)
@@ -119,10 +119,10 @@ void animals(Run& run)
 
 // Label texts 56-70: daily gains of the calves in the three growth segments, weaning, calves lost.
 const ReportRow calf_growth[] = {
-    {4, "%7.3f", {VAL(adgcon1f)}}, {1, "%7.3f", {VAL(adgcon1m)}}, {1, "%7.3f", {VAL(adgcon2f)}},
-    {1, "%7.3f", {VAL(adgcon2m)}}, {1, "%7.3f", {VAL(adgcon3f)}}, {1, "%7.3f", {VAL(adgcon3m)}},
-    {1, "%6.0f", {VAL(agew)}},     {1, "%6.0f", {VAL(agedcw)}},   {1, "%6.1f", {VAL(wwf)}},
-    {1, "%6.1f", {VAL(wwm)}},      {1, "%6.1f", {VAL(wdcwf)}},    {1, "%6.1f", {VAL(wdcwm)}},
+    {4, VALUES("%7.3f", r.adgcon1f)}, {1, VALUES("%7.3f", r.adgcon1m)}, {1, VALUES("%7.3f", r.adgcon2f)},
+    {1, VALUES("%7.3f", r.adgcon2m)}, {1, VALUES("%7.3f", r.adgcon3f)}, {1, VALUES("%7.3f", r.adgcon3m)},
+    {1, VALUES("%6.0f", r.agew)},     {1, VALUES("%6.0f", r.agedcw)},   {1, VALUES("%6.1f", r.wwf)},
+    {1, VALUES("%6.1f", r.wwm)},      {1, VALUES("%6.1f", r.wdcwf)},    {1, VALUES("%6.1f", r.wdcwm)},
 };
 
 // Label texts 71-89: replacement heifers, written when heifers calve for the first time in the herd.
@@ -132,28 +132,28 @@ bool first_calvings(const Record& r)
 }
 
 const ReportRow heifers[] = {
-    {4, "%7.3f", {VAL(phmat1)}, first_calvings},
-    {1, "%7.3f", {VAL(phmat2)}, first_calvings},
-    {1, "%7.3f", {VAL(crhmp)}, first_calvings},
-    {1, "\n  %7.3f %7.3f %7.3f", {VAL(php1), VAL(php2), VAL(php3)}, first_calvings},
-    {1, "\n  %7.0f %7.0f %7.0f", {VAL(agehmat1), VAL(agehmat2), VAL(agehmat3)}, first_calvings},
-    {1, "\n  %7.1f %7.1f %7.1f", {VAL(whmat1), VAL(whmat2), VAL(whmat3)}, first_calvings},
-    {1, "\n  %7.0f %7.0f %7.0f", {VAL(ageh1cal), VAL(ageh2cal), VAL(ageh3cal)}, first_calvings},
-    {1, "\n  %7.1f %7.1f %7.1f", {VAL(wh1cal), VAL(wh2cal), VAL(wh3cal)}, first_calvings},
-    {1, "%7.0f", {VAL(agehmat)}, first_calvings},
-    {1, "%7.1f", {VAL(whmat)}, first_calvings},
-    {1, "%7.0f", {VAL(agecal)}, first_calvings},
-    {1, "%7.1f", {VAL(whcal)}, first_calvings},
-    {1, "%7.0f", {VAL(agehcmat)}, first_calvings},
-    {1, "%7.1f", {VAL(whcmat)}, first_calvings},
-    {1, "%7.0f", {VAL(agedmh)}, first_calvings},
-    {1, "%7.1f", {VAL(whdmh)}, first_calvings},
+    {4, VALUES("%7.3f", r.phmat1), first_calvings},
+    {1, VALUES("%7.3f", r.phmat2), first_calvings},
+    {1, VALUES("%7.3f", r.crhmp), first_calvings},
+    {1, VALUES("\n  %7.3f %7.3f %7.3f", r.php1, r.php2, r.php3), first_calvings},
+    {1, VALUES("\n  %7.0f %7.0f %7.0f", r.agehmat1, r.agehmat2, r.agehmat3), first_calvings},
+    {1, VALUES("\n  %7.1f %7.1f %7.1f", r.whmat1, r.whmat2, r.whmat3), first_calvings},
+    {1, VALUES("\n  %7.0f %7.0f %7.0f", r.ageh1cal, r.ageh2cal, r.ageh3cal), first_calvings},
+    {1, VALUES("\n  %7.1f %7.1f %7.1f", r.wh1cal, r.wh2cal, r.wh3cal), first_calvings},
+    {1, VALUES("%7.0f", r.agehmat), first_calvings},
+    {1, VALUES("%7.1f", r.whmat), first_calvings},
+    {1, VALUES("%7.0f", r.agecal), first_calvings},
+    {1, VALUES("%7.1f", r.whcal), first_calvings},
+    {1, VALUES("%7.0f", r.agehcmat), first_calvings},
+    {1, VALUES("%7.1f", r.whcmat), first_calvings},
+    {1, VALUES("%7.0f", r.agedmh), first_calvings},
+    {1, VALUES("%7.1f", r.whdmh), first_calvings},
 };
 
 // Label texts 90-91: weights of the open and the pregnant breeding heifers sold.
 const ReportRow sold_heifers[] = {
-    {1, "%7.1f", {VAL(wnphse)}, [](const Record& r) { return has(r, 23); }},
-    {1, "%7.1f", {VAL(wphse)}, [](const Record& r) { return has(r, 24); }},
+    {1, VALUES("%7.1f", r.wnphse), [](const Record& r) { return has(r, 23); }},
+    {1, VALUES("%7.1f", r.wphse), [](const Record& r) { return has(r, 24); }},
 };
 
 // Label texts 92-109: ages and weights in fattening; its tests compare with 0.
@@ -171,22 +171,22 @@ bool castrates_fattened(const Record& r)
 }
 
 const ReportRow fattening[] = {
-    {3, nullptr, {}, [](const Record& r) { return heifers_fattened(r) || bulls_fattened(r) || castrates_fattened(r); }},
-    {1, "%7.0f", {VAL(agesf)}, heifers_fattened},
-    {1, "%7.0f", {VAL(agesm)}, bulls_fattened},
-    {1, "%7.0f", {VAL(agesc)}, castrates_fattened},
-    {1, "%7.0f", {VAL(agedwsf)}, heifers_fattened},
-    {1, "%7.1f", {VAL(wdwsf)}, heifers_fattened},
-    {1, "%7.0f", {VAL(agedwsm)}, bulls_fattened},
-    {1, "%7.1f", {VAL(wdwsm)}, bulls_fattened},
-    {1, "%7.0f", {VAL(agedwsc)}, castrates_fattened},
-    {1, "%7.1f", {VAL(wdwsc)}, castrates_fattened},
-    {1, "%7.0f", {VAL(agecwsf)}, heifers_fattened},
-    {1, "%7.1f", {VAL(wcwsf)}, heifers_fattened},
-    {1, "%7.0f", {VAL(agecwsm)}, bulls_fattened},
-    {1, "%7.1f", {VAL(wcwsm)}, bulls_fattened},
-    {1, "%7.0f", {VAL(agecwsc)}, castrates_fattened},
-    {1, "%7.1f", {VAL(wcwsc)}, castrates_fattened},
+    {3, nullptr, [](const Record& r) { return heifers_fattened(r) || bulls_fattened(r) || castrates_fattened(r); }},
+    {1, VALUES("%7.0f", r.agesf), heifers_fattened},
+    {1, VALUES("%7.0f", r.agesm), bulls_fattened},
+    {1, VALUES("%7.0f", r.agesc), castrates_fattened},
+    {1, VALUES("%7.0f", r.agedwsf), heifers_fattened},
+    {1, VALUES("%7.1f", r.wdwsf), heifers_fattened},
+    {1, VALUES("%7.0f", r.agedwsm), bulls_fattened},
+    {1, VALUES("%7.1f", r.wdwsm), bulls_fattened},
+    {1, VALUES("%7.0f", r.agedwsc), castrates_fattened},
+    {1, VALUES("%7.1f", r.wdwsc), castrates_fattened},
+    {1, VALUES("%7.0f", r.agecwsf), heifers_fattened},
+    {1, VALUES("%7.1f", r.wcwsf), heifers_fattened},
+    {1, VALUES("%7.0f", r.agecwsm), bulls_fattened},
+    {1, VALUES("%7.1f", r.wcwsm), bulls_fattened},
+    {1, VALUES("%7.0f", r.agecwsc), castrates_fattened},
+    {1, VALUES("%7.1f", r.wcwsc), castrates_fattened},
 };
 
 // Label texts 110-119: performance test of young bulls, production system 1 only.
@@ -196,13 +196,13 @@ bool bull_test(const Record& r)
 }
 
 const ReportRow performance_test[] = {
-    {4, "%7.0f", {VAL(agebbst)}, bull_test}, {1, "%7.1f", {VAL(wbbst)}, bull_test},
-    {1, "%7.0f", {VAL(agebbt)}, bull_test},  {1, "%7.1f", {VAL(wbbt)}, bull_test},
-    {1, "%7.0f", {VAL(agebbse)}, bull_test}, {1, "%7.1f", {VAL(wbbse)}, bull_test},
-    {1, "%7.3f", {VAL(adgtm)}, bull_test},
+    {4, VALUES("%7.0f", r.agebbst), bull_test}, {1, VALUES("%7.1f", r.wbbst), bull_test},
+    {1, VALUES("%7.0f", r.agebbt), bull_test},  {1, VALUES("%7.1f", r.wbbt), bull_test},
+    {1, VALUES("%7.0f", r.agebbse), bull_test}, {1, VALUES("%7.1f", r.wbbse), bull_test},
+    {1, VALUES("%7.3f", r.adgtm), bull_test},
 };
 
-#undef VAL
+#undef VALUES
 
 } // namespace
 

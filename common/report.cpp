@@ -1,6 +1,10 @@
 #include "report.h"
 
+#include <cctype>
 #include <climits>
+#include <cmath>
+#include <cstring>
+#include <string>
 
 namespace common {
 
@@ -24,14 +28,61 @@ int rounded(double v)
     return static_cast<int>(x);
 }
 
-void write_values(FILE* out, const char* fmt, const double* v, int nv)
+namespace {
+
+// Where the conversion that starts at pc ends, and its width (0: none given).
+const char* conversion_end(const char* pc, int* width)
 {
-    if (nv == 1)
-        std::fprintf(out, fmt, v[0]);
-    else if (nv == 2)
-        std::fprintf(out, fmt, v[0], v[1]);
-    else if (nv == 3)
-        std::fprintf(out, fmt, v[0], v[1], v[2]);
+    const char* p = pc + 1;
+    while (*p && std::strchr("-+ #0", *p))
+        ++p;
+    int w = 0;
+    while (std::isdigit(static_cast<unsigned char>(*p)))
+        w = w * 10 + (*p++ - '0');
+    while (*p && !std::isalpha(static_cast<unsigned char>(*p)))
+        ++p;
+    if (*p)
+        ++p;
+    if (width)
+        *width = w;
+    return p;
+}
+
+} // namespace
+
+void put(FILE* out, const char* fmt, double v)
+{
+    if (std::isfinite(v)) {
+        std::fprintf(out, fmt, v);
+        return;
+    }
+    // The text before the conversion, a dash as wide as the field, the text after it.
+    const char* pc = std::strchr(fmt, '%');
+    if (!pc) {
+        std::fputs(fmt, out);
+        return;
+    }
+    std::fwrite(fmt, 1, static_cast<size_t>(pc - fmt), out);
+    int width = 0;
+    const char* rest = conversion_end(pc, &width);
+    std::fprintf(out, "%*s", width > 0 ? width : 1, "-");
+    std::fputs(rest, out);
+}
+
+void put_values(FILE* out, const char* fmt, std::initializer_list<double> v)
+{
+    // Cut the format behind each conversion but the last, so that each piece
+    // holds one conversion and the last one the text after it.
+    std::string f = fmt;
+    size_t start = 0, i = 0;
+    for (double x : v) {
+        size_t pc = f.find('%', start);
+        size_t end = pc == std::string::npos ? f.size() : static_cast<size_t>(conversion_end(f.c_str() + pc, nullptr) - f.c_str());
+        if (++i == v.size())
+            end = f.size();
+        put(out, f.substr(start, end - start).c_str(), x);
+        start = end;
+    }
 }
 
 } // namespace common

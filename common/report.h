@@ -1,9 +1,15 @@
 // Writing a results report behind the label texts of a label file, used
-// strictly in order: copying and skipping texts, whole-number values, and
-// table rows of "label texts, then values".
+// strictly in order: copying and skipping texts, whole-number values, value
+// cells with a dash for an absent value, and rows of "label texts, then
+// values" that both programs' reports are made of.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <initializer_list>
+#include <limits>
+#include <type_traits>
+#include <utility>
 
 #include "textio.h"
 
@@ -17,39 +23,63 @@ void skip_texts(InFile& lab, int n);
 // a value beyond what an integer holds gives the integer's limit.
 int rounded(double v);
 
-// Writes nv (1 to 3) values with one format.
-void write_values(FILE* out, const char* fmt, const double* v, int nv);
+// The value of a cell that has no number: a quantity the model did not
+// compute for it, or a category the herd does not have.
+inline double absent()
+{
+    return std::numeric_limits<double>::quiet_NaN();
+}
 
-// One row of a report section over the model record R: its label texts, then
-// its values in fmt. When the test fails the texts are skipped and nothing is written.
-template <class R> struct ReportRow {
-    using Value = double (*)(const R&);
-    using Test = bool (*)(const R&);
-    int texts;          // label texts in front of the values
-    const char* fmt;    // nullptr: the texts alone
-    Value v[3];         // the values of fmt, in order; unused ones null
-    Test when = nullptr; // null: always written
+// One value in a format that holds a single conversion (with text before or
+// after it). An absent value, or any value that is not a finite number, is
+// written as a dash at the right of the conversion's width, so the columns
+// keep their places and the report never shows "nan" or "inf".
+void put(FILE* out, const char* fmt, double v);
+
+// The values of a format with one conversion per value, each through put.
+void put_values(FILE* out, const char* fmt, std::initializer_list<double> v);
+
+// One row of a report: its label texts, then its values. write writes the
+// values (null: the texts alone); when the row's test fails, its texts are
+// skipped and nothing is written.
+template <class Run> struct ReportRow {
+    using Record = std::remove_cvref_t<decltype(std::declval<Run&>().r)>;
+    int texts;
+    void (*write)(Run&);
+    bool (*when)(const Record&) = nullptr; // null: always written
 };
 
-template <class R> void write_rows(InFile& lab, FILE* out, const R& r, const ReportRow<R>* rows, int n)
+// The rows in turn; when written is false, the texts of every row are skipped.
+template <class Run> void write_rows(Run& run, const ReportRow<Run>* rows, size_t n, bool written = true)
 {
-    for (int i = 0; i < n; ++i) {
-        const ReportRow<R>& row = rows[i];
-        if (row.when && !row.when(r)) {
-            skip_texts(lab, row.texts);
+    for (size_t i = 0; i < n; ++i) {
+        const ReportRow<Run>& row = rows[i];
+        if (!written || (row.when && !row.when(run.r))) {
+            skip_texts(run.lab, row.texts);
             continue;
         }
-        copy_texts(lab, out, row.texts);
-        if (!row.fmt)
-            continue;
-        double v[3];
-        int nv = 0;
-        while (nv < 3 && row.v[nv]) {
-            v[nv] = row.v[nv](r);
-            ++nv;
-        }
-        write_values(out, row.fmt, v, nv);
+        copy_texts(run.lab, run.out, row.texts);
+        if (row.write)
+            row.write(run);
     }
 }
 
+template <class Run, size_t N> void write_rows(Run& run, const ReportRow<Run> (&rows)[N], bool written = true)
+{
+    write_rows(run, rows, N, written);
+}
+
+template <class Run> void write_rows(Run& run, std::initializer_list<ReportRow<Run>> rows, bool written = true)
+{
+    write_rows(run, rows.begin(), rows.size(), written);
+}
+
 } // namespace common
+
+// A row writer: the values, expressions over the record r, in the format fmt
+// (one conversion per value).
+#define REPORT_VALUES(fmt, ...)                                                                                      \
+    [](auto& run_) {                                                                                                 \
+        const auto& r = run_.r;                                                                                      \
+        ::common::put_values(run_.out, fmt, {__VA_ARGS__});                                                          \
+    }

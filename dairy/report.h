@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 
+#include "../common/report.h"
 #include "run.h"
 
 namespace kalmi {
@@ -27,13 +29,43 @@ void report_economics(Run& run);
 // when g is 0, nothing for any other g.
 void printcb(int g, FILE* out, float a, float b);
 
+// Whether the perturbation machine computed the marginal value of trait t in
+// economic-value column col: for a breed group (col 0 pure-bred, 1 cross-bred)
+// the trait's blocks ran for that group, as the machine's chain selects them
+// by the options, the group range ja..jb and the group's animals, or, for a
+// derived or summary trait, those of the traits it is formed from; for beef
+// production system 3 (col 2) FROM1_3.TXT was read and carries the trait.
+// A value that was not computed is written as a dash, a computed 0 as 0.
+bool evaluated(const Record& r, int t, int col);
+
 // Label texts: copy the next n into the results file, or pass over them.
 void copy_texts(Run& run, int n);
 void skip_texts(Run& run, int n);
 
-// One value in a format that holds a single conversion (with text before or
-// after it). A value that is not a finite number is written as a dash at the
-// right of the conversion's width, so the report never shows "nan" or "inf".
-void put(FILE* out, const char* fmt, double v);
+using common::absent;
+using common::put;
+
+// One row of the report: label texts copied, then the values behind them.
+using ReportRow = common::ReportRow<Run>;
+
+// A block of rows: when written, each row's texts and values in turn;
+// otherwise every text of the rows is skipped.
+inline void block(Run& run, bool written, std::initializer_list<ReportRow> rows)
+{
+    common::write_rows(run, rows, written);
+}
+
+// The cells of a group triple: a as "%8.4f"; with cross-breeding also b and a + b. lead comes first.
+void triple(Run& run, float a, float b, const char* lead = "");
+
+// The cells of a group pair x[0], x[1] in one format: the pure-bred cell alone without cross-breeding.
+void group_pair(Run& run, const char* fmt, const float* x);
+
+// Row writers of the report's cell forms.
+#define ONE(fmt, x) [](Run& run) { put(run.out, fmt, run.r.x); }
+#define CB(x) [](Run& run) { printcb(run.r.cb, run.out, run.r.x[0], run.r.x[1]); }
+#define TRIPLE(x) [](Run& run) { triple(run, run.r.x[0], run.r.x[1]); }
+#define TRIPLE_CAT(k) [](Run& run) { triple(run, run.r.l1[k], run.r.l1[run.r.CC + (k)]); }
+#define PAIR(fmt, x) [](Run& run) { group_pair(run, fmt, run.r.x); }
 
 } // namespace kalmi

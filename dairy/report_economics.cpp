@@ -247,30 +247,28 @@ template <class Shown, class Write> void trait_rows(Run& run, Shown shown, Write
     }
 }
 
-// Row forms of the marginal economic values: cells of the pure-bred (0),
-// cross-bred (1) and beef-system (2) columns, a dash for the others.
-struct EwCell {
-    const char* fmt;
-    int col; // -1: the text alone
-};
-
+// Row forms of the marginal economic values: three cells of 12 characters,
+// pure-bred (0), cross-bred (1) and beef system (2), one blank between them.
+// A cell holds its value in "%12.4f" when the form shows its column and the
+// machine computed the value, and a dash in its 8th character otherwise; the
+// row ends after its last value or dash.
 struct EwForm {
-    EwCell cells[3];
-    int n;
+    bool shows[3];
+    bool row; // false: the text stands without a row
 };
 
 // The form names show the cells: p pure-bred, c cross-bred, b beef system, x a dash.
 enum FormId { NoRow, Pxx, Pxb, Pcb, Xxb, Pcx, Xcb, Xcx };
 
 const EwForm ew_forms[] = {
-    /* NoRow */ {{}, 0},
-    /* pxx */ {{{"\n%12.4f", 0}, {"        -            -", -1}}, 2},
-    /* pxb */ {{{"\n%12.4f", 0}, {"        -     ", -1}, {"%12.4f", 2}}, 3},
-    /* pcb */ {{{"\n%12.4f", 0}, {" %12.4f", 1}, {" %12.4f", 2}}, 3},
-    /* xxb */ {{{"\n       -            -     ", -1}, {"%12.4f", 2}}, 2},
-    /* pcx */ {{{"\n%12.4f", 0}, {" %12.4f", 1}, {"        -", -1}}, 3},
-    /* xcb */ {{{"\n       -     ", -1}, {"%12.4f", 1}, {" %12.4f", 2}}, 3},
-    /* xcx */ {{{"\n       -     ", -1}, {"%12.4f", 1}, {"        -", -1}}, 3},
+    /* NoRow */ {{false, false, false}, false},
+    /* pxx */ {{true, false, false}, true},
+    /* pxb */ {{true, false, true}, true},
+    /* pcb */ {{true, true, true}, true},
+    /* xxb */ {{false, false, true}, true},
+    /* pcx */ {{true, true, false}, true},
+    /* xcb */ {{false, true, true}, true},
+    /* xcx */ {{false, true, false}, true},
 };
 
 // The form of each kind of trait under the options: columns are ewopt 0;
@@ -321,16 +319,19 @@ int option_column(const Record& r)
 
 void ew_row(Run& run, int t)
 {
-    int col = option_column(run.r);
+    const Record& r = run.r;
+    int col = option_column(r);
     if (col < 0)
         return;
     const EwForm& form = ew_forms[form_table[trait_kind(t)][col]];
-    for (int i = 0; i < form.n; ++i) {
-        const EwCell& c = form.cells[i];
-        if (c.col < 0)
-            std::fputs(c.fmt, run.out);
+    if (!form.row)
+        return;
+    for (int c = 0; c < 3; ++c) {
+        std::fputs(c == 0 ? "\n" : " ", run.out);
+        if (form.shows[c] && evaluated(r, t, c))
+            put(run.out, "%12.4f", r.ew[t][c]);
         else
-            put(run.out, c.fmt, run.r.ew[t][c.col]);
+            std::fputs(c < 2 ? "       -    " : "       -", run.out);
     }
 }
 

@@ -6,13 +6,10 @@
 #include <limits>
 
 #include "report.h"
-#include "report_rows.h"
 
 namespace kalmi {
 
 namespace {
-
-using namespace report_rows;
 
 using PerCat = float (*)(const Record&, int);
 #define CAT(x) [](const Record& r, int k) -> float { return r.x[k]; }

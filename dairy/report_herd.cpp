@@ -3,55 +3,12 @@
 // young stock, heifers and fattened animals, and the class-mean scores of the
 // carcass grids and of calving difficulty. The feeding tables follow.
 #include <cstdio>
-#include <initializer_list>
 
 #include "report.h"
-#include "report_rows.h"
 
 namespace kalmi {
 
-namespace report_rows {
-
-void block(Run& run, bool written, std::initializer_list<Row> rows)
-{
-    if (!written) {
-        int n = 0;
-        for (const Row& row : rows)
-            n += row.texts;
-        skip_texts(run, n);
-        return;
-    }
-    for (const Row& row : rows) {
-        copy_texts(run, row.texts);
-        if (row.write)
-            row.write(run);
-    }
-}
-
-void triple(Run& run, float a, float b, const char* lead)
-{
-    std::fputs(lead, run.out);
-    put(run.out, "%8.4f", a);
-    if (run.r.cb == 1) {
-        put(run.out, " %8.4f", b);
-        put(run.out, " %8.4f", a + b);
-    }
-}
-
-void group_pair(Run& run, const char* fmt, const float* x)
-{
-    put(run.out, fmt, x[0]);
-    if (run.r.cb == 1) {
-        std::fputc(' ', run.out);
-        put(run.out, fmt, x[1]);
-    }
-}
-
-} // namespace report_rows
-
 namespace {
-
-using namespace report_rows;
 
 // Sum of l1 of a category over both breed groups, in single precision.
 float both(const Record& r, int k)
@@ -233,21 +190,37 @@ void fattened(Run& run)
     block(run, r.l1[10] > 1e-6, {{3, ONE("%8.1f", ww[10])}});
 }
 
-// Label texts 101-112: class-mean scores of the carcass grids and of calving difficulty.
+// Label texts 101-112: class-mean scores of the carcass grids and of calving
+// difficulty, kept in double precision and written as single-precision cells.
+// The block of a trait sets the score of its breed group; a group whose block
+// did not run has no score and shows a dash.
+float score(const Record& r, const double* x, int trait, int g)
+{
+    return evaluated(r, trait, g) ? static_cast<float>(x[g]) : static_cast<float>(absent());
+}
+
+#define SCORE(x, trait)                                                                                              \
+    [](Run& run) {                                                                                                   \
+        const Record& q = run.r;                                                                                     \
+        printcb(q.cb, run.out, score(q, q.x, trait, 0), score(q, q.x, trait, 1));                                    \
+    }
+
 void scores(Run& run)
 {
     const Record& r = run.r;
     const bool bulls = both(r, 14) > 1e-6, castrates = both(r, 17) > 1e-6;
     copy_texts(run, 2);
-    block(run, bulls, {{1, CB(Pcfcmcb)}});
-    block(run, true, {{1, CB(Pcfcmcc)}});
-    block(run, castrates, {{1, CB(Pcfcmcca)}});
-    block(run, true, {{1, CB(Pcfcmch)}});
-    block(run, bulls, {{1, CB(Pcflmcb)}});
-    block(run, true, {{1, CB(Pcflmcc)}});
-    block(run, castrates, {{1, CB(Pcflmcca)}});
-    block(run, true, {{1, CB(Pcflmch)}, {1, CB(dysfflmc)}, {1, CB(dysmmlmc)}});
+    block(run, bulls, {{1, SCORE(Pcfcmcb, 20)}});
+    block(run, true, {{1, SCORE(Pcfcmcc, 19)}});
+    block(run, castrates, {{1, SCORE(Pcfcmcca, 22)}});
+    block(run, true, {{1, SCORE(Pcfcmch, 21)}});
+    block(run, bulls, {{1, SCORE(Pcflmcb, 15)}});
+    block(run, true, {{1, SCORE(Pcflmcc, 14)}});
+    block(run, castrates, {{1, SCORE(Pcflmcca, 17)}});
+    block(run, true, {{1, SCORE(Pcflmch, 16)}, {1, SCORE(dysfflmc, 24)}, {1, SCORE(dysmmlmc, 25)}});
 }
+
+#undef SCORE
 
 } // namespace
 

@@ -20,6 +20,8 @@
 
 #include <filesystem>
 
+#include "dairy/machine.h"
+#include "dairy/model_pass.h"
 #include "dairy/report.h"
 #include "dairy/stages.h"
 #include "testutil.h"
@@ -71,6 +73,13 @@ std::unique_ptr<Run> herd(const Options& o = {})
     r.CC = r.TT + 24;
     r.CT = r.TT + 48;
     r.i4 = o.cb == 1 ? r.CT + 1 : r.CC + 1;
+    // every block of the machine ran for the groups of ewopt, and FROM1_3.TXT was read
+    r.ja = o.ewopt == 2 ? 0 : o.ewopt;
+    r.jb = o.ewopt == 2 ? 1 : o.ewopt;
+    r.rfi_calf = r.rfi_h = r.rfi_fa = r.rfi_cow = 1;
+    r.mast_inc = r.claw_inc = r.ind_RCT = r.ind_a30 = 1;
+    r.nSCC = 2;
+    r.Ncal[1] = 0.4f;
     for (int g = 0; g < 2; ++g) {
         r.pff[g] = o.fat[g].pff;
         r.pbf[g] = o.fat[g].pbf;
@@ -404,7 +413,8 @@ TEST(DairyReportEconomics, MarginalValuesInTheirRowForms)
     const std::string pxx = fmt("\n%12.4f        -            -", p), pxb = fmt("\n%12.4f        -     %12.4f", p, b),
                       pcb = fmt("\n%12.4f %12.4f %12.4f", p, c, b), xxb = fmt("\n       -            -     %12.4f", b),
                       pcx = fmt("\n%12.4f %12.4f        -", p, c), xcb = fmt("\n       -     %12.4f %12.4f", c, b),
-                      xcx = fmt("\n       -     %12.4f        -", c);
+                      xcx = fmt("\n       -     %12.4f        -", c),
+                      xxx = "\n       -            -            -";
     EXPECT_EQ(pcb, "\n      1.5000       2.2500      -3.1250");
     EXPECT_EQ(xcx, "\n       -           2.2500        -");
     struct Case {
@@ -413,8 +423,10 @@ TEST(DairyReportEconomics, MarginalValuesInTheirRowForms)
     };
     const Case cases[] = {
         {{1, 2, 3, 4, 5, 9, 10, 18, 23, 44}, {pxx, pcb, pcx, xcb, xcx}},
-        {{43}, {pxx, pcb, pxx, xcb, xcx}},
-        {{6, 7, 8, 26, 27, 28, 47}, {pxx, xxb, pcx, xxb, ""}},
+        // the cross-bred heifers' block runs only for beef system 3
+        {{43}, {pxx, pcb, pxx, xcb, xxx}},
+        // no block: the columns of the breed groups are never computed
+        {{6, 7, 8, 26, 27, 28, 47}, {xxx, xxb, xxx, xxb, ""}},
         {{11, 12, 13, 29, 45}, {pxx, pxb, pxx, xxb, ""}},
         {{30, 42}, {pxx, pcx, pcx, xcx, xcx}},
         {{31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 46}, {pxx, pxx, pxx, "", ""}},
@@ -649,5 +661,191 @@ TEST(DairyReportEconomics, TheExampleLabelsStandOverTheirColumns)
         ASSERT_EQ(costs.size(), 8u);
         EXPECT_EQ(ends(line_after(text, "                 Vet.", 0)),
                   std::vector<size_t>(costs.begin() + 2, costs.end()));
+    }
+}
+
+namespace {
+
+// The machine's sections as the fixed numbering of its passes has them: the
+// trait, its first run number B and its breed groups. The passes of the block
+// of group g are numbered B + 5g + 1 to B + 5g + 5.
+struct Section {
+    int trait, B, groups;
+};
+const Section sections[] = {
+    {4, 1, 2},     {5, 11, 2},    {30, 21, 2},   {9, 31, 2},    {3, 41, 2},    {12, 51, 1},   {13, 56, 1},
+    {11, 61, 1},   {10, 66, 2},   {24, 76, 2},   {25, 86, 2},   {15, 97, 2},   {16, 107, 2},  {17, 117, 2},
+    {14, 127, 1},  {20, 132, 2},  {21, 142, 2},  {22, 152, 2},  {19, 162, 1},  {2, 167, 2},   {31, 177, 1},
+    {32, 182, 1},  {34, 187, 1},  {36, 192, 1},  {37, 197, 1},  {38, 202, 1},  {39, 207, 1},  {42, 212, 2},
+    {43, 222, 2},  {44, 232, 2},  {45, 242, 1},  {46, 247, 1},
+};
+
+// The blocks (trait, group) that took passes when the machine ran on an example
+// with option `opt` of PARAD.TXT set to `value`; the record as the loop left it.
+std::set<std::pair<int, int>> blocks_run(const char* example, int opt, int value, Record& out)
+{
+    testutil::ScratchDir dir(example);
+    testutil::set_dairy_option(dir, opt, value);
+    if (opt == 11 && value != 0) // cross-bred values alone follow the beef sires, both groups the dairy sires
+        testutil::set_dairy_option(dir, 12, value == 1 ? 3 : 1);
+    auto run = std::make_unique<Run>();
+    std::set<std::pair<int, int>> ran;
+    bool done = testutil::run_dairy_in(dir, *run, [&](Run& x) {
+        testutil::dairy_inputs(x);
+        model_loop(x, [&](Run& p) {
+            for (const Section& s : sections)
+                if (p.r.trait == s.trait && p.r.evrun > s.B && p.r.evrun <= s.B + 5 * s.groups)
+                    ran.insert({s.trait, (p.r.evrun - 1 - s.B) / 5});
+            model_pass(p);
+        });
+    });
+    EXPECT_TRUE(done) << example << " option " << opt << " = " << value;
+    out = run->r;
+    return ran;
+}
+
+} // namespace
+
+// What the report takes as computed is what the machine ran: for every trait
+// and breed group, the group's block took passes, or for a derived or summary
+// trait a block of the traits it is formed from did.
+TEST(DairyReportEconomics, ComputedValuesAreTheBlocksTheMachineRan)
+{
+    struct Variant {
+        const char* example;
+        int opt, value;
+    } variants[] = {
+        // ewopt: 0 in the pure-bred herd, 1 and 2 with cross-breeding
+        {"dairy-pure", 11, 0},  {"dairy-cross", 11, 1}, {"dairy-cross", 11, 2}, {"dairy-beef3", 11, 1},
+        {"dairy-beef3", 11, 2},
+        // the options of the health and feed-efficiency blocks switched on
+        {"dairy-pure", 13, 1},  {"dairy-pure", 20, 1},  {"dairy-pure", 24, 1},  {"dairy-cross", 22, 1},
+        {"dairy-beef3", 23, 1},
+    };
+    const std::map<int, int> source = {{40, 12}, {41, 13}, {29, 11}, {33, 32}, {35, 34}};
+    const std::map<int, std::vector<int>> parts = {{1, {24, 25}}, {18, {14, 15, 16, 17}}, {23, {19, 20, 21, 22}}};
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(std::string(v.example) + " option " + std::to_string(v.opt) + " = " + std::to_string(v.value));
+        auto rec = std::make_unique<Record>();
+        const std::set<std::pair<int, int>> ran = blocks_run(v.example, v.opt, v.value, *rec);
+        ASSERT_FALSE(ran.empty());
+        for (int t = 1; t <= 47; ++t)
+            for (int g = 0; g < 2; ++g) {
+                bool want = ran.count({source.count(t) ? source.at(t) : t, g}) > 0;
+                if (parts.count(t)) {
+                    want = false;
+                    for (int p : parts.at(t))
+                        want = want || ran.count({p, g}) > 0;
+                }
+                EXPECT_EQ(evaluated(*rec, t, g), want) << "trait " << t << ", group " << g;
+            }
+    }
+}
+
+// The examples with ewopt 0, 1 and 2 through the whole run: every cell of the
+// class-mean scores and of the marginal economic values holds a number exactly
+// where the machine computed the value, a dash everywhere else.
+TEST(DairyReportEconomics, ValuesNotComputedAreDashesOnTheExamples)
+{
+    auto cells = [](const std::string& s) {
+        std::vector<std::string> c;
+        for (size_t i = 0; i < s.size();) {
+            size_t a = s.find_first_not_of(" \n", i);
+            if (a == std::string::npos)
+                break;
+            size_t b = s.find_first_of(" \n", a);
+            c.push_back(s.substr(a, b == std::string::npos ? std::string::npos : b - a));
+            i = b == std::string::npos ? s.size() : b;
+        }
+        return c;
+    };
+    const int score_trait[] = {20, 19, 22, 21, 15, 14, 17, 16, 24, 25}; // texts 103 to 112
+    int dashes = 0, numbers = 0;
+    for (const char* example : {"dairy-pure", "dairy-cross", "dairy-beef3"})
+        for (int ewopt : {0, 1, 2}) {
+            // a pure-bred herd has no cross-bred values, and a cross-bred one always has them
+            if ((std::string(example) == "dairy-pure") != (ewopt == 0))
+                continue;
+            SCOPED_TRACE(std::string(example) + " ewopt " + std::to_string(ewopt));
+            testutil::ScratchDir dir(example);
+            testutil::set_dairy_option(dir, 11, ewopt);
+            if (ewopt != 0) // cross-bred values alone follow the beef sires, both groups the dairy sires
+                testutil::set_dairy_option(dir, 12, ewopt == 1 ? 3 : 1);
+            testutil::write_file(dir.file("TEXTD_OUT.TXT"), numbered_labels());
+            auto run = std::make_unique<kalmi::Run>();
+            ASSERT_TRUE(testutil::run_dairy_in(dir, *run, [](kalmi::Run& x) { run_stages(x); }));
+            const Record& r = run->r;
+            ASSERT_EQ(r.ewopt, ewopt);
+            std::string text = testutil::read_file(dir.file("results.txt"));
+            auto after = [&](int n) {
+                size_t a = text.find("<" + std::to_string(n) + ">");
+                if (a == std::string::npos)
+                    return std::string("(skipped)");
+                a = text.find('>', a) + 1;
+                return text.substr(a, text.find('<', a) - a);
+            };
+            for (int n = 103; n <= 112; ++n) {
+                std::string s = after(n);
+                if (s == "(skipped)")
+                    continue;
+                std::vector<std::string> c = cells(s);
+                ASSERT_EQ(static_cast<int>(c.size()), r.cb == 1 ? 2 : 1) << "text " << n << ": " << s;
+                for (int g = 0; g < static_cast<int>(c.size()); ++g) {
+                    bool computed = evaluated(r, score_trait[n - 103], g);
+                    EXPECT_EQ(c[g] == "-", !computed) << "text " << n << ", group " << g << ": " << s;
+                    (computed ? numbers : dashes) += 1;
+                }
+            }
+            for (int t : table_traits) {
+                std::string s = after(text_of(494, t));
+                if (s == "(skipped)" || s.empty())
+                    continue;
+                std::vector<std::string> c = cells(s);
+                ASSERT_EQ(c.size(), 3u) << "trait " << t << ": " << s;
+                for (int col = 0; col < 3; ++col)
+                    if (c[col] != "-") {
+                        EXPECT_TRUE(evaluated(r, t, col)) << "trait " << t << ", column " << col << ": " << s;
+                        ++numbers;
+                    } else {
+                        ++dashes;
+                    }
+                // with cross-bred values only, the pure-bred column is a dash
+                if (ewopt == 1)
+                    EXPECT_EQ(c[0], "-") << "trait " << t;
+            }
+            // beef system 3 is computed where its values were read
+            if (std::string(example) == "dairy-beef3")
+                EXPECT_TRUE(evaluated(r, 4, 2));
+        }
+    EXPECT_GT(dashes, 0);
+    EXPECT_GT(numbers, 0);
+}
+
+// A score or marginal value that was computed is written as it is, 0 included;
+// one that was not is a dash, whatever the record holds for it.
+TEST(DairyReportEconomics, AComputedZeroIsAZeroAndAValueNotComputedADash)
+{
+    for (int ewopt : {0, 1, 2}) {
+        SCOPED_TRACE("ewopt " + std::to_string(ewopt));
+        Options o;
+        o.ewopt = ewopt;
+        o.fat[0].pbf = 0; // no pure-bred bulls: the bull blocks run for the cross-bred group only
+        auto run = herd(o);
+        Record& r = run->r;
+        r.to[9] = r.to[4] = 2;
+        r.ew[4][0] = r.ew[4][1] = 0.0f, r.ew[4][2] = 1.0f; // computed zeros where the groups ran
+        r.ew[9][0] = r.ew[9][1] = 7.0f;                     // no value of the machine where they did not
+        Report rep = report(*run);
+        const std::string zero = "      0.0000", dash = "       -    ";
+        const std::string four = rep.after[text_of(494, 4)], nine = rep.after[text_of(494, 9)];
+        if (ewopt == 0) {
+            EXPECT_EQ(four, "\n" + zero + "        -            -");
+        } else if (ewopt == 2) {
+            EXPECT_EQ(four, "\n" + zero + " " + zero + "        -");
+        } else {
+            EXPECT_EQ(four, "\n" + dash + " " + zero + "        -");
+        }
+        // fattening daily gain: group 0 fattens heifers and castrates, so it runs where its group does
+        EXPECT_EQ(nine.substr(0, 13), ewopt == 1 ? "\n" + dash : "\n      7.0000");
     }
 }

@@ -427,6 +427,7 @@ TEST(DairyReportHerd, CellsOfBothGroups)
         r.agehmat1[0] = 433.75f, r.whcmat = 470.04f;
         r.l1[14] = 0.1f;
         r.Pcfcmcb[0] = 2.38049, r.Pcfcmcb[1] = 2.7404;
+        r.ewopt = 2, r.ja = 0, r.jb = 1, r.pbf[0] = r.pbf[1] = 1; // both bull blocks ran
         r.utifemp = 4, r.ww[24] = 512.25f;
         report_herd(*rep.run);
         Written w = parse(rep.output());
@@ -437,6 +438,32 @@ TEST(DairyReportHerd, CellsOfBothGroups)
         EXPECT_EQ(w.after[103], cb ? "     2.380      2.740" : "     2.380");
     }
     EXPECT_EQ(testutil::written([](FILE* fp) { printcb(2, fp, 1, 2); }), "");
+}
+
+// A class-mean score is that of the block of its breed group: a group whose
+// block did not run shows a dash, a score that was computed is written, 0 included.
+TEST(DairyReportHerd, ScoresOfGroupsWhoseBlockDidNotRunAreDashes)
+{
+    struct Case {
+        int ewopt, ja, jb;
+        std::string bulls, cows;
+    } cases[] = {
+        {1, 1, 1, "         -      2.560", "         -          -"},
+        {2, 0, 1, "     0.000      2.560", "     3.100          -"},
+    };
+    for (const Case& c : cases) {
+        Report rep(1, 4);
+        Record& r = rep.r;
+        r.ewopt = c.ewopt, r.ja = c.ja, r.jb = c.jb;
+        r.pbf[0] = r.pbf[1] = 1;
+        r.l1[14] = 0.1f;
+        r.Pcfcmcb[0] = 0.0, r.Pcfcmcb[1] = 2.56; // fat score of the bulls
+        r.Pcfcmcc[0] = 3.1;                      // of the cows: pure-bred only
+        report_herd(*rep.run);
+        Written w = parse(rep.output());
+        EXPECT_EQ(w.after[103], c.bulls) << "ewopt " << c.ewopt;
+        EXPECT_EQ(w.after[104], c.cows) << "ewopt " << c.ewopt;
+    }
 }
 
 TEST(DairyReportHerd, CrossBredHeifersForTheBeefSystem)

@@ -558,12 +558,14 @@ TEST_F(TraitFiles, DeviationFileHoldsTwentyThreeItemsWhateverTheChoice)
 
 // The standardised weight is deviation x economic value, so each deviation of the
 // example sets must be given in the unit in which the label file states that
-// trait's economic value ("per g/day", "per 0.01 score", ...).
+// trait's economic value ("per g/day", "per 0.01 of the mean class", ...).
 TEST(ExampleDeviations, UnitsAreThoseOfTheEconomicValues)
 {
-    const std::map<std::string, std::string> same{{"%", "per cent"},
+    const std::map<std::string, std::string> same{{"percentage point", "per cent"},
                                                   {"g/day", "g per day"},
-                                                  {"0.01 score", "0.01 score"},
+                                                  {"0.01 of the mean class", "0.01 score"},
+                                                  {"0.01 of the mean grid-row class", "0.01 score"},
+                                                  {"0.01 of the mean grid-column class", "0.01 score"},
                                                   {"kg", "kg"},
                                                   {"year", "years"},
                                                   {"kg DM/day", "kg dry matter per day"}};
