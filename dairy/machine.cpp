@@ -700,6 +700,14 @@ static_assert(machine_end == 252, "the machine ends at run number 252");
 
 } // namespace
 
+bool block_runs(const Record& r, int trait, int g)
+{
+    for (const Section& s : chain)
+        if (s.trait == trait && s.block)
+            return (!s.selected || s.selected(r)) && g >= 0 && g < s.numbers / common::block_passes && s.runs(r, g);
+    return false;
+}
+
 void perturbation_machine(Run& run, const Pass& pass)
 {
     Record& r = run.r;

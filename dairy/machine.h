@@ -15,6 +15,10 @@ using Pass = std::function<void(Run&)>;
 // of the machine; leaves evrun at 252 with every moved input at its base value.
 void model_loop(Run& run, const Pass& pass, const Pass& after_base = {});
 
+// Whether the machine runs a block of passes for the trait in breed group g
+// (false for a trait whose values are formed from other traits' passes).
+bool block_runs(const Record& r, int trait, int g);
+
 // The machine alone, entered after the base pass.
 void perturbation_machine(Run& run, const Pass& pass);
 

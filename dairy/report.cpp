@@ -3,6 +3,9 @@
 
 #include <cstdio>
 
+#include "machine.h"
+#include "traits.h"
+
 namespace kalmi {
 
 void copy_texts(Run& run, int n)
@@ -46,56 +49,38 @@ void printcb(int g, FILE* out, float a, float b)
 
 bool evaluated(const Record& r, int t, int col)
 {
+    namespace tr = traits;
     if (col == 2) {
-        const bool beef_trait = (t >= 1 && t <= 29) || t == 43 || t == 44 || t == 45 || t == 47;
+        const bool beef_trait = (t >= 1 && t <= 29) || t == tr::rfi_heifers || t == tr::rfi_fattening ||
+                                t == tr::rfi_cows || t == tr::rfi_extensive_fattening;
         return beef_trait && r.Ncal[1] > 1e-6 && r.utifemcr == 3;
     }
     const int g = col;
     if (g != 0 && g != 1)
         return false;
-    const bool in = g >= r.ja && g <= r.jb;
-    const bool pure = g == 0 && (r.ewopt == 0 || r.ewopt == 2); // the traits of group 0 only
     switch (t) {
-    case 1:
-        return evaluated(r, 24, g) || evaluated(r, 25, g);
-    case 18:
-        return in && (evaluated(r, 14, g) || evaluated(r, 15, g) || evaluated(r, 16, g) || evaluated(r, 17, g));
-    case 23:
-        return in && (evaluated(r, 19, g) || evaluated(r, 20, g) || evaluated(r, 21, g) || evaluated(r, 22, g));
-    case 2: case 3: case 4: case 5: case 10: case 24: case 25: case 30:
-        return in;
-    case 9:
-        return in && r.paf[g] == 1;
-    case 15: case 20:
-        return in && r.pbf[g] == 1;
-    case 16: case 21:
-        return in && (g == 0 || r.pff[1] == 1);
-    case 17: case 22:
-        return in && r.cast[g] == 1;
-    // 29, 40, 41, 33 and 35 come from the passes of 11, 12, 13, 32 and 34
-    case 11: case 12: case 13: case 14: case 19: case 29: case 31: case 32: case 33: case 34: case 35: case 40:
-    case 41:
-        return pure;
-    case 36:
-        return pure && r.nSCC != 1;
-    case 37:
-        return pure && r.mast_inc == 1;
-    case 38:
-        return pure && r.ind_RCT == 1;
-    case 39:
-        return pure && r.ind_a30 == 1;
-    case 42:
-        return r.rfi_calf == 1 && in;
-    case 43:
-        return r.rfi_h == 1 && in && (g == 0 || r.utifemcr == 3);
-    case 44:
-        return r.rfi_fa == 1 && in && r.paf[g] == 1;
-    case 45:
-        return r.rfi_cow == 1 && g == 0;
-    case 46:
-        return r.claw_inc == 1 && g == 0 && r.ewopt != 1;
-    default: // 6, 7, 8, 26, 27, 28 and 47 have values of beef production system 3 only
-        return false;
+    // Sums of other traits: computed where one of their parts is.
+    case tr::calving_difficulty:
+        return evaluated(r, tr::calving_difficulty_female, g) || evaluated(r, tr::calving_difficulty_male, g);
+    case tr::carcass_row_score:
+        return evaluated(r, tr::cow_row_score, g) || evaluated(r, tr::bull_row_score, g) ||
+               evaluated(r, tr::heifer_row_score, g) || evaluated(r, tr::castrate_row_score, g);
+    case tr::carcass_column_score:
+        return evaluated(r, tr::cow_column_score, g) || evaluated(r, tr::bull_column_score, g) ||
+               evaluated(r, tr::heifer_column_score, g) || evaluated(r, tr::castrate_column_score, g);
+    // Traits measured in the passes of another trait.
+    case tr::productive_life:
+        return block_runs(r, tr::cow_losses, g);
+    case tr::fat_yield:
+        return block_runs(r, tr::fat_content, g);
+    case tr::protein_yield:
+        return block_runs(r, tr::protein_content, g);
+    case tr::heifer_conception_interval:
+        return block_runs(r, tr::heifer_conception_rate, g);
+    case tr::calving_interval:
+        return block_runs(r, tr::cow_conception_rate, g);
+    default: // the calf gains and weights and extensive fattening have blocks in no group
+        return block_runs(r, t, g);
     }
 }
 
