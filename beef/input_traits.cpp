@@ -47,6 +47,8 @@ const std::vector<Item> input17 = {
 
 // The gene-flow matrix has room for acs + acd + 1 classes (at most 59); the
 // last LL dam classes carry the reproductive cycles, so acd is at least LL.
+// Its entries are proportions of genes, 0 to 1; the values that production
+// systems 2 and 3 read and drop are not checked.
 const std::vector<Item> input26 = {
     truncated("acs", [](Record& r) -> int& { return r.acs; }, [](const Record&) { return 1; },
               [](const Record& r) { return NGF - 2 - r.LL; }),
@@ -62,15 +64,15 @@ const std::vector<Item> input26 = {
         Item it = vec_double("PM[1][1..acs]", [](const Record& r) { return r.acs; },
                              [](Record& r, int k) -> double& { return r.PM[1][1 + k]; }, "%7.4f");
         it.keep = [](const Record& r) { return r.prodsys == 1; };
-        return it;
+        return share(it);
     }(),
-    vec_double("PM[acs+1][1..acs]", [](const Record& r) { return r.acs; },
-               [](Record& r, int k) -> double& { return r.PM[r.acs + 1][1 + k]; }, "%7.4f"),
+    share(vec_double("PM[acs+1][1..acs]", [](const Record& r) { return r.acs; },
+                     [](Record& r, int k) -> double& { return r.PM[r.acs + 1][1 + k]; }, "%7.4f")),
     [] {
         Item it = vec_double("PM[1][acs+1..acs+acd]", [](const Record& r) { return r.acd; },
                              [](Record& r, int k) -> double& { return r.PM[1][r.acs + 1 + k]; }, "%7.4f");
         it.keep = [](const Record& r) { return r.prodsys == 1; };
-        return it;
+        return share(it);
     }(),
 };
 

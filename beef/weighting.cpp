@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "../common/weights.h"
+
 namespace kaldu {
 
 namespace {
@@ -16,6 +18,23 @@ void quotient(float& out, float num, float den)
 {
     if (den != 0.0f)
         out = num / den;
+}
+
+// The marginal values, the discounted expressions of the gene flow and the
+// weights formed from them.
+void require_finite_results(const Record& r)
+{
+    const int last = NTRAIT - 1;
+    common::require_finite("ew", r.ew, 1, last);
+    common::require_finite("ew0", r.ew0, 1, last);
+    common::require_finite("ewdiff", r.ewdiff, 1, last);
+    const int P = r.acs + r.acd + 1;
+    common::require_finite("m_sum", r.m_sum, 1, P);
+    common::require_finite("hd", r.hd, 1, P);
+    common::require_finite("hm", r.hm, 1, P);
+    common::require_finite("NDEd", r.NDEd);
+    common::require_finite("NDEm", r.NDEm);
+    common::require_finite_weights(r);
 }
 
 } // namespace
@@ -115,6 +134,9 @@ void weighting(Run& run)
         r.costhpr = r.cost[24] + r.costcw;
         quotient(r.costhprkg, r.costhpr, r.wpreg / 2 + r.wphse);
     }
+
+    // Nothing that is not a finite number reaches the report or CHECK.
+    require_finite_results(r);
 }
 
 } // namespace kaldu

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "../common/weights.h"
+
 namespace kalmi {
 
 namespace {
@@ -90,6 +92,21 @@ void standardised_weights(Record& r)
     }
 }
 
+// The marginal values of every column, the discounted genes and the weights
+// per class of the gene flow, and the weights formed from them.
+void require_finite_results(const Record& r)
+{
+    const int last = NT - 1;
+    common::require_finite("ew", r.ew, 1, last, 3);
+    common::require_finite("ew0", r.ew0, 1, last, 3);
+    common::require_finite("ewdiff", r.ewdiff, 1, last, 2);
+    common::require_finite("m_sum", r.m_sum, 1, r.acm);
+    common::require_finite("pc", r.pc);
+    common::require_finite("hd", r.hd, 1, r.acm);
+    common::require_finite("hm", r.hm, 1, r.acm);
+    common::require_finite_weights(r);
+}
+
 } // namespace
 
 void class_weights(Run& run)
@@ -143,6 +160,8 @@ void weighting(Run& run)
     economic_weights(r);
     estimate_differences(r);
     standardised_weights(r);
+    // Nothing that is not a finite number reaches the report or CHECKD.
+    require_finite_results(r);
 }
 
 } // namespace kalmi
