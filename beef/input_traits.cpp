@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "../common/deviations.h"
 #include "input.h"
 #include "input_engine.h"
 #include "messages.h"
@@ -121,39 +122,10 @@ void selectors(Record& r)
     }
 }
 
-// One item per trait that is not a partial trait; a trait outside the
-// breeding goal is a skipped item. With both components (INPUT35.TXT) the
-// direct value comes first.
-std::vector<Item> deviations(const Record& r, bool both)
-{
-    std::vector<Item> items;
-    for (int t = 1; t <= 33; ++t) {
-        if (r.to[t] == 0)
-            continue;
-        int type = r.tt[t];
-        Gate in_goal = [t](const Record& s) { return s.to[t] == 2; };
-        Item it;
-        if (both && type == 2) {
-            it = vec("gstd_d, gstd_m", [](const Record&) { return 2; },
-                     [t](Record& s, int k) -> float& { return k == 0 ? s.gstd_d[t] : s.gstd_m[t]; }, "%12.4f",
-                     in_goal);
-            it.sep = " ";
-        } else if (both && type == 1) {
-            it = vec("gstd_m", [](const Record&) { return 1; },
-                     [t](Record& s, int) -> float& { return s.gstd_m[t]; }, "%12.4f", in_goal);
-        } else {
-            it = vec("gstd_d", [](const Record&) { return 1; },
-                     [t](Record& s, int) -> float& { return s.gstd_d[t]; }, "%12.4f", in_goal);
-        }
-        items.push_back(it);
-    }
-    return items;
-}
-
 void read_deviations(Run& run, int nn, bool both)
 {
     common::InFile f = open_section(run, nn);
-    read_items(run, f, deviations(run.r, both));
+    read_items(run, f, common::deviation_items(run.r, both));
     close_section(run, f);
 }
 

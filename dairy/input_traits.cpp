@@ -5,6 +5,7 @@
 // beef system's values (FROM1_3.TXT) that the gene-flow stage reads at the end.
 #include <cstdio>
 
+#include "../common/deviations.h"
 #include "../common/transfer.h"
 #include "gene_flow.h"
 #include "input.h"
@@ -97,39 +98,10 @@ void components(Record& r)
     }
 }
 
-// One item per trait that is not a partial trait; an item of a trait outside the
-// breeding goal is skipped whole. With direct and maternal components (INPUT32.TXT)
-// a trait of both types gives the direct value first and a maternal trait its
-// maternal value; with one value per trait (INPUT33.TXT) it always is the direct one.
-Items deviations(const Record& r, bool both)
-{
-    Items items;
-    for (int t = 1; t <= last_trait; ++t) {
-        if (r.to[t] == 0)
-            continue;
-        Gate in_goal = [t](const Record& s) { return s.to[t] == 2; };
-        Item it;
-        if (both && r.tt[t] == 2) {
-            it = vec("gstd_d, gstd_m", [](const Record&) { return 2; },
-                     [t](Record& s, int k) -> float& { return k == 0 ? s.gstd_d[t] : s.gstd_m[t]; }, "%12.4f",
-                     in_goal);
-            it.sep = " ";
-        } else if (both && r.tt[t] == 1) {
-            it = vec("gstd_m", [](const Record&) { return 1; }, [t](Record& s, int) -> float& { return s.gstd_m[t]; },
-                     "%12.4f", in_goal);
-        } else {
-            it = vec("gstd_d", [](const Record&) { return 1; }, [t](Record& s, int) -> float& { return s.gstd_d[t]; },
-                     "%12.4f", in_goal);
-        }
-        items.push_back(it);
-    }
-    return items;
-}
-
 void read_deviations(Run& run, int nn, bool both)
 {
     common::InFile f = open_section(run, nn);
-    read_items(run, f, deviations(run.r, both));
+    read_items(run, f, common::deviation_items(run.r, both));
     close_section(run, f);
 }
 

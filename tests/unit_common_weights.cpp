@@ -1,5 +1,6 @@
 // The weighting pieces both programs share, on a record of three traits: the
-// last guard's message for a result that is not a finite number.
+// standardised weights where a sum is 0, and the last guard's message for a
+// result that is not a finite number.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,6 +34,40 @@ template <class F> std::string stop_message(F f)
 }
 
 } // namespace
+
+// Direct weights that are all 0 in standard deviations give shares of 0, not a
+// quotient of 0 by 0; the maternal ones still share their own sum and the whole.
+TEST(CommonWeights, AZeroSumGivesSharesOfZero)
+{
+    Mini r;
+    r.delta_d[1] = r.delta_d[2] = 1;
+    r.delta_m[2] = r.delta_m[3] = 1;
+    r.ew_d[1] = 5.0f, r.ew_d[2] = -3.0f; // gstd_d 0
+    r.gstd_m[2] = 2.0f, r.ew_m[2] = -1.5f;
+    r.gstd_m[3] = 1.0f, r.ew_m[3] = 1.0f;
+    r.ewr_dd[1] = 7.0f; // a value of an earlier call is cleared
+    common::standardised_by_component(r);
+    EXPECT_EQ(r.ewsum_d, 0.0f);
+    EXPECT_EQ(r.ewsum_m, 4.0f);
+    EXPECT_EQ(r.ewsum, 4.0f);
+    for (int t = 1; t <= 3; ++t) {
+        EXPECT_EQ(r.ewr_dd[t], 0.0f) << t;
+        EXPECT_EQ(r.ewr_da[t], 0.0f) << t;
+    }
+    EXPECT_EQ(r.ewr_mm[2], 75.0f);
+    EXPECT_EQ(r.ewr_ma[3], 25.0f);
+
+    // One deviation per trait: only the traits in the goal, with the value given.
+    Mini s;
+    s.to[1] = 2, s.to[2] = 1, s.to[3] = 2;
+    s.gstd_d[1] = 2.0f, s.gstd_d[2] = 100.0f, s.gstd_d[3] = 0.5f;
+    common::standardised_by_trait(s, [](int t) { return t == 1 ? -3.0 : 12.0; });
+    EXPECT_EQ(s.ewst_d[1], -6.0f);
+    EXPECT_EQ(s.ewst_d[2], 0.0f);
+    EXPECT_EQ(s.ewsum, 12.0f);
+    EXPECT_EQ(s.ewr_dd[1], 50.0f);
+    EXPECT_EQ(s.ewr_dd[3], 50.0f);
+}
 
 TEST(CommonWeights, AResultThatIsNotFiniteStopsNamingIt)
 {
