@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "../common/deviations.h"
 #include "input.h"
 #include "input_engine.h"
 #include "messages.h"
@@ -47,6 +48,8 @@ const std::vector<Item> input17 = {
 
 // The gene-flow matrix has room for acs + acd + 1 classes (at most 59); the
 // last LL dam classes carry the reproductive cycles, so acd is at least LL.
+// Its entries are proportions of genes, 0 to 1; the values that production
+// systems 2 and 3 read and drop are not checked.
 const std::vector<Item> input26 = {
     truncated("acs", [](Record& r) -> int& { return r.acs; }, [](const Record&) { return 1; },
               [](const Record& r) { return NGF - 2 - r.LL; }),
@@ -62,15 +65,15 @@ const std::vector<Item> input26 = {
         Item it = vec_double("PM[1][1..acs]", [](const Record& r) { return r.acs; },
                              [](Record& r, int k) -> double& { return r.PM[1][1 + k]; }, "%7.4f");
         it.keep = [](const Record& r) { return r.prodsys == 1; };
-        return it;
+        return share(it);
     }(),
-    vec_double("PM[acs+1][1..acs]", [](const Record& r) { return r.acs; },
-               [](Record& r, int k) -> double& { return r.PM[r.acs + 1][1 + k]; }, "%7.4f"),
+    share(vec_double("PM[acs+1][1..acs]", [](const Record& r) { return r.acs; },
+                     [](Record& r, int k) -> double& { return r.PM[r.acs + 1][1 + k]; }, "%7.4f")),
     [] {
         Item it = vec_double("PM[1][acs+1..acs+acd]", [](const Record& r) { return r.acd; },
                              [](Record& r, int k) -> double& { return r.PM[1][r.acs + 1 + k]; }, "%7.4f");
         it.keep = [](const Record& r) { return r.prodsys == 1; };
-        return it;
+        return share(it);
     }(),
 };
 
@@ -119,39 +122,10 @@ void selectors(Record& r)
     }
 }
 
-// One item per trait that is not a partial trait; a trait outside the
-// breeding goal is a skipped item. With both components (INPUT35.TXT) the
-// direct value comes first.
-std::vector<Item> deviations(const Record& r, bool both)
-{
-    std::vector<Item> items;
-    for (int t = 1; t <= 33; ++t) {
-        if (r.to[t] == 0)
-            continue;
-        int type = r.tt[t];
-        Gate in_goal = [t](const Record& s) { return s.to[t] == 2; };
-        Item it;
-        if (both && type == 2) {
-            it = vec("gstd_d, gstd_m", [](const Record&) { return 2; },
-                     [t](Record& s, int k) -> float& { return k == 0 ? s.gstd_d[t] : s.gstd_m[t]; }, "%12.4f",
-                     in_goal);
-            it.sep = " ";
-        } else if (both && type == 1) {
-            it = vec("gstd_m", [](const Record&) { return 1; },
-                     [t](Record& s, int) -> float& { return s.gstd_m[t]; }, "%12.4f", in_goal);
-        } else {
-            it = vec("gstd_d", [](const Record&) { return 1; },
-                     [t](Record& s, int) -> float& { return s.gstd_d[t]; }, "%12.4f", in_goal);
-        }
-        items.push_back(it);
-    }
-    return items;
-}
-
 void read_deviations(Run& run, int nn, bool both)
 {
     common::InFile f = open_section(run, nn);
-    read_items(run, f, deviations(run.r, both));
+    read_items(run, f, common::deviation_items(run.r, both));
     close_section(run, f);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "../common/weights.h"
+
 namespace kaldu {
 
 namespace {
@@ -16,6 +18,23 @@ void quotient(float& out, float num, float den)
 {
     if (den != 0.0f)
         out = num / den;
+}
+
+// The marginal values, the discounted expressions of the gene flow and the
+// weights formed from them.
+void require_finite_results(const Record& r)
+{
+    const int last = NTRAIT - 1;
+    common::require_finite("ew", r.ew, 1, last);
+    common::require_finite("ew0", r.ew0, 1, last);
+    common::require_finite("ewdiff", r.ewdiff, 1, last);
+    const int P = r.acs + r.acd + 1;
+    common::require_finite("m_sum", r.m_sum, 1, P);
+    common::require_finite("hd", r.hd, 1, P);
+    common::require_finite("hm", r.hm, 1, P);
+    common::require_finite("NDEd", r.NDEd);
+    common::require_finite("NDEm", r.NDEm);
+    common::require_finite_weights(r);
 }
 
 } // namespace
@@ -38,40 +57,10 @@ void weighting(Run& run)
             r.ew_m[k] = static_cast<float>(r.ew[k] * r.NDEm);
     }
 
-    if (r.gstd == 2) {
-        r.ewsum_d = r.ewsum_m = 0.0f;
-        for (int k = 1; k <= 33; ++k) {
-            if (r.delta_d[k] == 1) {
-                r.ewst_d[k] = r.gstd_d[k] * r.ew_d[k];
-                r.ewsum_d = r.ewsum_d + std::fabs(r.ewst_d[k]);
-            }
-            if (r.delta_m[k] == 1) {
-                r.ewst_m[k] = r.gstd_m[k] * r.ew_m[k];
-                r.ewsum_m = r.ewsum_m + std::fabs(r.ewst_m[k]);
-            }
-        }
-        r.ewsum = r.ewsum_d + r.ewsum_m;
-        for (int k = 1; k <= 33; ++k) {
-            if (r.delta_d[k] == 1 && r.ewsum_d != 0.0f) {
-                r.ewr_dd[k] = static_cast<float>(std::fabs(r.ewst_d[k]) * 100.0 / r.ewsum_d);
-                r.ewr_da[k] = static_cast<float>(std::fabs(r.ewst_d[k]) * 100.0 / r.ewsum);
-            }
-            if (r.delta_m[k] == 1 && r.ewsum_m > 1e-6) {
-                r.ewr_mm[k] = static_cast<float>(std::fabs(r.ewst_m[k]) * 100.0 / r.ewsum_m);
-                r.ewr_ma[k] = static_cast<float>(std::fabs(r.ewst_m[k]) * 100.0 / r.ewsum);
-            }
-        }
-    } else if (r.gstd == 3) {
-        r.ewsum = 0.0f;
-        for (int k = 1; k <= 33; ++k)
-            if (r.to[k] == 2) {
-                r.ewst_d[k] = r.gstd_d[k] * r.ew[k];
-                r.ewsum = r.ewsum + std::fabs(r.ewst_d[k]);
-            }
-        for (int k = 1; k <= 33; ++k)
-            if (r.to[k] == 2 && r.ewsum != 0.0f)
-                r.ewr_dd[k] = static_cast<float>(std::fabs(r.ewst_d[k]) * 100.0 / r.ewsum);
-    }
+    if (r.gstd == 2)
+        common::standardised_by_component(r);
+    else if (r.gstd == 3)
+        common::standardised_by_trait(r, [&r](int k) { return r.ew[k]; });
 
     // Cost figures of the cow herd and of the fattening groups.
     r.costcowy = 0.0f;
@@ -115,6 +104,9 @@ void weighting(Run& run)
         r.costhpr = r.cost[24] + r.costcw;
         quotient(r.costhprkg, r.costhpr, r.wpreg / 2 + r.wphse);
     }
+
+    // Nothing that is not a finite number reaches the report or CHECK.
+    require_finite_results(r);
 }
 
 } // namespace kaldu

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "frame.h"
 #include "stop.h"
@@ -33,24 +34,28 @@ void finish(FILE* fp, const std::string& name)
 }
 
 // Reads the values of a transfer file one by one, each a single value that
-// ends at white space or at the end of the file.
+// ends at white space or at the end of the file, and checks each against what
+// the reading program can take.
 struct Reader {
     InFile f;
-    int n = 0; // values read
+    int n = 0;        // values read
+    std::string text; // the last value as written, cut short for a message
+    const char* what = "";
 
     // The file is open from here on, so the comment is skipped after construction.
     explicit Reader(const std::string& name) : f(open_input(name, "value")) {}
     ~Reader() { close_input(f); }
 
-    template <class T> T next(const char* what)
+    template <class T> T next(const char* about)
     {
         ++n;
+        what = about;
         int c;
         while ((c = std::getc(f.fp)) != EOF && std::isspace(c))
             ;
         if (c == EOF)
             stop_printf("\nError: the file %s ends before value %d (%s).\n", f.name.c_str(), n, what);
-        std::string text;
+        text.clear();
         while (c != EOF && !std::isspace(c)) {
             if (text.size() < 4096)
                 text += static_cast<char>(c);
@@ -61,16 +66,49 @@ struct Reader {
         if (text.size() > 24)
             text = text.substr(0, 24) + "...";
         if (r == 1)
-            stop_printf("\nError: in the file %s, value %d (%s): the value \"%s\" is not a valid number.\n",
-                        f.name.c_str(), n, what, text.c_str());
+            refuse("is not a valid number.");
         if (r == 2)
-            stop_printf("\nError: in the file %s, value %d (%s): the value \"%s\" is beyond the range of its type.\n",
-                        f.name.c_str(), n, what, text.c_str());
+            refuse("is beyond the range of its type.");
         return v;
     }
-    int next_int(const char* what) { return next<int>(what); }
-    float next_float(const char* what) { return next<float>(what); }
-    double next_double(const char* what) { return next<double>(what); }
+    int next_int(const char* about) { return next<int>(about); }
+    float next_float(const char* about) { return next<float>(about); }
+    double next_double(const char* about) { return next<double>(about); }
+
+    // The value just read cannot be taken: the file, its place, the text as written and why.
+    [[noreturn]] void refuse(const std::string& why)
+    {
+        stop_printf("\nError: in the file %s, value %d (%s): the value \"%s\" %s\n", f.name.c_str(), n, what,
+                    text.c_str(), why.c_str());
+    }
+
+    // A choice of a pair of traits: the first trait's number or the second's.
+    int next_choice(const char* about, int first, int second)
+    {
+        int v = next_int(about);
+        if (v != first && v != second)
+            refuse("is neither " + std::to_string(first) + " nor " + std::to_string(second) + ".");
+        return v;
+    }
+
+    // The status of a trait in the breeding goal: 1 left out, 2 in it.
+    int next_status(const char* about)
+    {
+        int v = next_int(about);
+        if (v != 1 && v != 2)
+            refuse("is outside the allowed range 1 to 2.");
+        return v;
+    }
+
+    // A share or rate, 0 to 1 with the rounding slack of the parameter files'
+    // shares (a millionth).
+    float next_share(const char* about)
+    {
+        float v = next_float(about);
+        if (!(v >= -1e-6 && v <= 1.0 + 1e-6))
+            refuse("is outside the allowed range 0 to 1.");
+        return v;
+    }
 };
 
 } // namespace
@@ -113,34 +151,47 @@ TraitChoiceTransfer read_trait_choice(const std::string& name)
     Reader in(name);
     readcom(in.f);
     TraitChoiceTransfer t;
-    t.gain1 = in.next_int("choice of calf daily gain or calf weight 1");
-    t.gain2 = in.next_int("choice of calf daily gain or calf weight 2");
-    t.gain3 = in.next_int("choice of calf daily gain or calf weight 3");
-    t.losses = in.next_int("choice of cow losses and culling or productive life");
-    t.rfi_heifers = in.next_int("status of residual feed intake of heifers");
-    t.rfi_fattening = in.next_int("status of residual feed intake in intensive fattening");
-    t.rfi_pasture = in.next_int("status of residual feed intake in fattening with pasture");
-    t.rfi_cows = in.next_int("status of residual feed intake of cows");
+    t.gain1 = in.next_choice("choice of calf daily gain or calf weight 1", 6, 26);
+    t.gain2 = in.next_choice("choice of calf daily gain or calf weight 2", 7, 27);
+    t.gain3 = in.next_choice("choice of calf daily gain or calf weight 3", 8, 28);
+    t.losses = in.next_choice("choice of cow losses and culling or productive life", 11, 29);
+    t.rfi_heifers = in.next_status("status of residual feed intake of heifers");
+    t.rfi_fattening = in.next_status("status of residual feed intake in intensive fattening");
+    t.rfi_pasture = in.next_status("status of residual feed intake in fattening with pasture");
+    t.rfi_cows = in.next_status("status of residual feed intake of cows");
     return t;
 }
 
-BeefValuesTransfer read_beef_values(const std::string& name)
+BeefValuesTransfer read_beef_values(const std::string& name, int room, const char* room_what)
 {
     Reader in(name);
     readcom(in.f);
     BeefValuesTransfer v{};
     v.prodsys2 = in.next_int("production system");
+    if (v.prodsys2 != 3)
+        in.refuse("is not 3; the file must come from a run of KALDU for production system 3.");
     v.L3 = in.next_int("number of reproductive cycles");
-    if (v.L3 < 1 || v.L3 > max_beef_cycles)
-        stop_printf("\nError: in the file %s, value 2 (number of reproductive cycles): the value %d is outside "
-                    "the allowed range 1 to %d.\n",
-                    in.f.name.c_str(), v.L3, max_beef_cycles);
-    v.tconh3 = in.next_float("conception rate of heifers");
+    if (v.L3 < min_beef_cycles || v.L3 > max_beef_cycles)
+        in.refuse("is outside the allowed range " + std::to_string(min_beef_cycles) + " to " +
+                  std::to_string(max_beef_cycles) + ".");
+    if (v.L3 > room)
+        in.refuse("is more than the " + std::to_string(room) + " " + room_what + ".");
+    v.tconh3 = in.next_share("conception rate of heifers");
     char what[64];
+    // Summed as the dairy gene flow sums them before it rescales them to 0.5.
+    float sum = 0.0f;
     for (int c = 0; c < v.L3; ++c) {
         std::snprintf(what, sizeof what, "calvings per cow in cycle %d", c + 1);
         v.calvings[c] = in.next_double(what);
+        if (!(v.calvings[c] >= 0.0))
+            in.refuse("is below 0.");
+        sum = static_cast<float>(static_cast<double>(sum) + v.calvings[c]);
     }
+    if (!(sum > 0.0f && std::isfinite(sum)))
+        stop_printf("\nError: in the file %s, values 4 to %d (calvings per cow in cycles 1 to %d): their sum %g "
+                    "must be above 0 and finite.\n",
+                    in.f.name.c_str(), v.L3 + 3, v.L3, static_cast<double>(sum));
+    // The conversion takes only finite numbers within single precision.
     for (int k = 1; k <= beef_traits; ++k) {
         std::snprintf(what, sizeof what, "marginal economic value of trait %d", k);
         v.ew[k] = in.next_float(what);

@@ -20,14 +20,16 @@ struct TraitChoiceTransfer {
     int rfi_heifers, rfi_fattening, rfi_pasture, rfi_cows;
 };
 
-// The most reproductive cycles a beef herd has, and so the most calvings in FROM1_3.TXT.
+// The fewest and the most reproductive cycles a beef herd has, and so the
+// number of calvings in FROM1_3.TXT.
+constexpr int min_beef_cycles = 4;
 constexpr int max_beef_cycles = 20;
 constexpr int beef_traits = 33;
 
 // FROM1_3.TXT, in the order of the file.
 struct BeefValuesTransfer {
     int prodsys2;                       // the beef production system
-    int L3;                             // its reproductive cycles, 1 .. max_beef_cycles
+    int L3;                             // its reproductive cycles, min_beef_cycles .. max_beef_cycles
     float tconh3;                       // the heifers' conception rate over the whole mating period
     double calvings[max_beef_cycles];   // calvings per cow in cycles 1 .. L3, index 0 .. L3-1
     float ew[beef_traits + 1];          // marginal economic values of the beef traits 1 .. 33
@@ -39,10 +41,18 @@ void write_trait_choice(const TraitChoiceTransfer& t, const std::string& name = 
 void write_beef_values(const BeefValuesTransfer& v, const std::string& name = from1_3_txt);
 
 // Read the file: the leading comment, then the values and nothing after the
-// last one. A missing file, a file that ends before a value, a value that does
-// not convert and a number of cycles outside 1 .. max_beef_cycles each print
-// one line naming the file and the value, and stop the run.
+// last one. Each value is checked as the beef program checks the same quantity
+// where it reads or forms it: T.TXT holds the four trait choices (6 or 26, 7 or
+// 27, 8 or 28, 11 or 29) and four statuses (1 or 2); FROM1_3.TXT production
+// system 3, min_beef_cycles .. max_beef_cycles cycles and no more than the
+// reader's room for them (room, described by room_what: "age classes of ..."),
+// a conception rate 0 to 1, calvings per cow of 0 or more with a finite sum
+// above 0, and 33 finite marginal values. A missing file, a file that ends
+// before a value, a value that does not convert and a value outside what is
+// allowed each print one line naming the file, the value's place and its text
+// as written, and stop the run.
 TraitChoiceTransfer read_trait_choice(const std::string& name = t_txt);
-BeefValuesTransfer read_beef_values(const std::string& name = from1_3_txt);
+BeefValuesTransfer read_beef_values(const std::string& name = from1_3_txt, int room = max_beef_cycles,
+                                    const char* room_what = "");
 
 } // namespace common

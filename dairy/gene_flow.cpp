@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "../common/transfer.h"
-#include "messages.h"
 #include "weighting.h"
 
 namespace kalmi {
@@ -87,31 +86,17 @@ void beef_system_values(Record& r)
     if (!(r.Ncal[1] > 1e-6 && r.utifemcr == 3))
         return;
 
-    const common::BeefValuesTransfer v = common::read_beef_values();
+    const common::BeefValuesTransfer v = read_from1_3(r);
     r.prodsys2 = v.prodsys2;
     r.L3 = v.L3;
     r.tconh3 = v.tconh3;
-    char text[256];
-    // More cycles than cross-bred dam classes would put the calvings onto the
-    // dairy sires and dams, or before the first column of the row.
-    if (r.L3 > r.acdc) {
-        std::snprintf(text, sizeof text,
-                      "value 2 (number of reproductive cycles): the value %d is outside the allowed range 1 to %d, "
-                      "the age classes of cross-bred dams (acdc) in INPUT27.TXT.",
-                      r.L3, r.acdc);
-        nonsense_from1_3(text);
-    }
+    // The reader has checked that the cycles fit the cross-bred dam classes and
+    // that their calvings sum, as here, to a finite value above 0.
     const int first = acm - 2 - r.L3;
     float F = 0.0f;
     for (int k = 0; k < r.L3; ++k) {
         r.PM[acm][first + k] = v.calvings[k];
         F = static_cast<float>(F + v.calvings[k]);
-    }
-    if (!(F > 0.0f)) {
-        std::snprintf(text, sizeof text,
-                      "values 4 to %d (calvings per cow in cycles 1 to %d): their sum %g must be above 0.", r.L3 + 3,
-                      r.L3, static_cast<double>(F));
-        nonsense_from1_3(text);
     }
     r.sumcal3 = F;
     const double scale = 0.5 / F;
@@ -159,6 +144,14 @@ void iterate(Record& r)
 }
 
 } // namespace
+
+common::BeefValuesTransfer read_from1_3(const Record& r)
+{
+    // More cycles than cross-bred dam classes would put the calvings onto the
+    // dairy sires and dams, or before the first column of the row.
+    return common::read_beef_values(common::from1_3_txt, r.acdc,
+                                    "age classes of cross-bred dams (acdc) in INPUT27.TXT");
+}
 
 void gene_flow(Run& run)
 {

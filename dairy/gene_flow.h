@@ -3,6 +3,7 @@
 // discounted over the investment period. Runs once, after the last pass.
 #pragma once
 
+#include "../common/transfer.h"
 #include "run.h"
 
 namespace kalmi {
@@ -13,5 +14,9 @@ namespace kalmi {
 // per class (class_weights) and sums the discounted genes per class (m_sum).
 // Prints its own progress line.
 void gene_flow(Run& run);
+
+// FROM1_3.TXT read and checked: besides the reader's own checks, its cycles
+// must fit the cross-bred dam classes of INPUT27.TXT (acdc).
+common::BeefValuesTransfer read_from1_3(const Record& r);
 
 } // namespace kalmi

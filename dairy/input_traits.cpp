@@ -3,11 +3,11 @@
 // production system 3, the status of every trait and its components, the
 // genetic standard deviations (INPUT32.TXT, INPUT33.TXT), and the check of the
 // beef system's values (FROM1_3.TXT) that the gene-flow stage reads at the end.
-#include <cmath>
 #include <cstdio>
 
-#include "../common/stop.h"
+#include "../common/deviations.h"
 #include "../common/transfer.h"
+#include "gene_flow.h"
 #include "input.h"
 #include "input_engine.h"
 
@@ -25,15 +25,6 @@ bool fattening(const Record& r) { return r.paf[0] + r.paf[1] != 0; }
 const Items input31 = {
     integer(V(flag[1])), integer(V(flag[2])), integer(V(flag[3])), comment(), integer(V(flag[7])), integer(V(flag[8])),
 };
-
-// A status read from T.TXT places the report's labels of its trait, so only 1 and 2 are taken.
-void check_status(int value, int n, const char* what)
-{
-    if (value != 1 && value != 2) {
-        common::stop_printf("\nError: in the file %s, value %d (%s): the value %d is outside the allowed range 1 to 2.\n",
-                            common::t_txt, n, what, value);
-    }
-}
 
 // The status of every trait from the options, the trait choice and the beef
 // system's statuses; the rules run in this order and a later one overrides an earlier one.
@@ -107,45 +98,11 @@ void components(Record& r)
     }
 }
 
-// One item per trait that is not a partial trait; an item of a trait outside the
-// breeding goal is skipped whole. With direct and maternal components (INPUT32.TXT)
-// a trait of both types gives the direct value first and a maternal trait its
-// maternal value; with one value per trait (INPUT33.TXT) it always is the direct one.
-Items deviations(const Record& r, bool both)
-{
-    Items items;
-    for (int t = 1; t <= last_trait; ++t) {
-        if (r.to[t] == 0)
-            continue;
-        Gate in_goal = [t](const Record& s) { return s.to[t] == 2; };
-        Item it;
-        if (both && r.tt[t] == 2) {
-            it = vec("gstd_d, gstd_m", [](const Record&) { return 2; },
-                     [t](Record& s, int k) -> float& { return k == 0 ? s.gstd_d[t] : s.gstd_m[t]; }, "%12.4f",
-                     in_goal);
-            it.sep = " ";
-        } else if (both && r.tt[t] == 1) {
-            it = vec("gstd_m", [](const Record&) { return 1; }, [t](Record& s, int) -> float& { return s.gstd_m[t]; },
-                     "%12.4f", in_goal);
-        } else {
-            it = vec("gstd_d", [](const Record&) { return 1; }, [t](Record& s, int) -> float& { return s.gstd_d[t]; },
-                     "%12.4f", in_goal);
-        }
-        items.push_back(it);
-    }
-    return items;
-}
-
 void read_deviations(Run& run, int nn, bool both)
 {
     common::InFile f = open_section(run, nn);
-    read_items(run, f, deviations(run.r, both));
+    read_items(run, f, common::deviation_items(run.r, both));
     close_section(run, f);
-}
-
-[[noreturn]] void fail_from1_3(const char* text)
-{
-    common::stop_printf("\nError: in the file %s, %s\n", common::from1_3_txt, text);
 }
 
 } // namespace
@@ -161,11 +118,8 @@ void read_t_txt(Run& run)
 {
     Record& r = run.r;
     if (beef_system(r)) {
+        // The reader takes only the choices and statuses the beef program writes.
         common::TraitChoiceTransfer t = common::read_trait_choice();
-        check_status(t.rfi_heifers, 5, "status of residual feed intake of heifers");
-        check_status(t.rfi_fattening, 6, "status of residual feed intake in intensive fattening");
-        check_status(t.rfi_pasture, 7, "status of residual feed intake in fattening with pasture");
-        check_status(t.rfi_cows, 8, "status of residual feed intake of cows");
         r.flag[4] = t.gain1;
         r.flag[5] = t.gain2;
         r.flag[6] = t.gain3;
@@ -202,39 +156,13 @@ void read_input33(Run& run)
 }
 
 // The beef system's values are read only after the last perturbation pass; a
-// file that is missing, incomplete or from another system stops the run here,
-// before the passes are spent.
+// file that is missing, incomplete, from another system or with values the
+// herd cannot take stops the run here, before the passes are spent. The
+// gene-flow stage reads it again through the same checks.
 void check_from1_3(Run& run)
 {
-    const Record& r = run.r;
-    if (!beef_system(r))
-        return;
-    common::BeefValuesTransfer v = common::read_beef_values();
-    char text[256];
-    if (v.prodsys2 != 3) {
-        std::snprintf(text, sizeof text,
-                      "value 1 (production system): the value %d is not 3; the file must come from a run of "
-                      "KALDU for production system 3.",
-                      v.prodsys2);
-        fail_from1_3(text);
-    }
-    if (v.L3 < 1 || v.L3 > r.acdc) {
-        std::snprintf(text, sizeof text,
-                      "value 2 (number of reproductive cycles): the value %d is outside the allowed range 1 to %d, "
-                      "the age classes of cross-bred dams (acdc) in INPUT27.TXT.",
-                      v.L3, r.acdc);
-        fail_from1_3(text);
-    }
-    // Summed as the gene-flow stage sums them before it rescales the row to 0.5.
-    float sum = 0.0f;
-    for (int c = 0; c < v.L3; ++c)
-        sum = static_cast<float>(static_cast<double>(sum) + v.calvings[c]);
-    if (!(sum > 0.0f)) {
-        std::snprintf(text, sizeof text,
-                      "values 4 to %d (calvings per cow in cycles 1 to %d): their sum %g must be above 0.",
-                      v.L3 + 3, v.L3, static_cast<double>(sum));
-        fail_from1_3(text);
-    }
+    if (beef_system(run.r))
+        read_from1_3(run.r);
 }
 
 } // namespace kalmi

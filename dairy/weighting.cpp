@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "../common/weights.h"
+
 namespace kalmi {
 
 namespace {
@@ -33,61 +35,41 @@ void estimate_differences(Record& r)
                 r.ewdiff[t][g] = (r.ew0[t][g] - r.ew[t][g]) * 100.0f / r.ew[t][g];
 }
 
-// A share of a sum that is 0 is 0.
-float percent(float part, float sum)
-{
-    if (!(sum > 0.0f))
-        return 0.0f;
-    return static_cast<float>(std::fabs(part) * 100.0 / sum);
-}
-
 // Weights in genetic standard deviations and each one's share of their sum:
 // with gstd 2 the economic weights of both components, with gstd 3 the
-// marginal values of the traits in the breeding goal.
+// marginal values of the traits in the breeding goal (pure-bred, cross-bred or
+// both, as the options evaluate them).
 void standardised_weights(Record& r)
 {
-    for (int t = 0; t < NT; ++t)
-        r.ewst_d[t] = r.ewst_m[t] = r.ewr_dd[t] = r.ewr_da[t] = r.ewr_mm[t] = r.ewr_ma[t] = 0.0f;
-    r.ewsum_d = r.ewsum_m = r.ewsum = 0.0f;
-
     if (r.gstd == 2) {
-        for (int t = 1; t < NT; ++t) {
-            if (r.delta_d[t] == 1) {
-                r.ewst_d[t] = r.gstd_d[t] * r.ew_d[t];
-                r.ewsum_d = r.ewsum_d + std::fabs(r.ewst_d[t]);
-            }
-            if (r.delta_m[t] == 1) {
-                r.ewst_m[t] = r.gstd_m[t] * r.ew_m[t];
-                r.ewsum_m = r.ewsum_m + std::fabs(r.ewst_m[t]);
-            }
-        }
-        r.ewsum = r.ewsum_d + r.ewsum_m;
-        for (int t = 1; t < NT; ++t) {
-            if (r.delta_d[t] == 1) {
-                r.ewr_dd[t] = percent(r.ewst_d[t], r.ewsum_d);
-                r.ewr_da[t] = percent(r.ewst_d[t], r.ewsum);
-            }
-            if (r.delta_m[t] == 1 && r.ewsum_m > 1e-6) {
-                r.ewr_mm[t] = percent(r.ewst_m[t], r.ewsum_m);
-                r.ewr_ma[t] = percent(r.ewst_m[t], r.ewsum);
-            }
-        }
+        common::standardised_by_component(r);
     } else if (r.gstd == 3 && (r.cb == 0 || (r.cb == 1 && r.utifemcr != 3 && r.ewopt > 0))) {
-        for (int t = 1; t < NT; ++t) {
-            if (r.to[t] != 2)
-                continue;
+        common::standardised_by_trait(r, [&r](int t) {
             double v = r.ew[t][0];
             if (r.cb == 1 && r.ewopt == 2)
                 v = r.ew[t][0] + 0.5 * r.ew[t][1];
             else if (r.cb == 1 && r.ewopt == 1)
                 v = r.ew[t][1];
-            r.ewst_d[t] = static_cast<float>(r.gstd_d[t] * v);
-            r.ewsum = r.ewsum + std::fabs(r.ewst_d[t]);
-        }
-        for (int t = 1; t < NT; ++t)
-            if (r.to[t] == 2)
-                r.ewr_dd[t] = percent(r.ewst_d[t], r.ewsum);
+            return v;
+        });
+    } else {
+        common::clear_standardised(r);
     }
+}
+
+// The marginal values of every column, the discounted genes and the weights
+// per class of the gene flow, and the weights formed from them.
+void require_finite_results(const Record& r)
+{
+    const int last = NT - 1;
+    common::require_finite("ew", r.ew, 1, last, 3);
+    common::require_finite("ew0", r.ew0, 1, last, 3);
+    common::require_finite("ewdiff", r.ewdiff, 1, last, 2);
+    common::require_finite("m_sum", r.m_sum, 1, r.acm);
+    common::require_finite("pc", r.pc);
+    common::require_finite("hd", r.hd, 1, r.acm);
+    common::require_finite("hm", r.hm, 1, r.acm);
+    common::require_finite_weights(r);
 }
 
 } // namespace
@@ -143,6 +125,8 @@ void weighting(Run& run)
     economic_weights(r);
     estimate_differences(r);
     standardised_weights(r);
+    // Nothing that is not a finite number reaches the report or CHECKD.
+    require_finite_results(r);
 }
 
 } // namespace kalmi

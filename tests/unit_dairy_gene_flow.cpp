@@ -146,7 +146,7 @@ TEST(DairyGeneFlow, BeefSystemValues)
     } cases[] = {
         {{0.2, 0.3, 0.3, 0.2}, {0.1, 0.15, 0.15, 0.1}, 1.35f},
         {{0.25, 0.35, 0.25, 0.15}, {0.125, 0.175, 0.125, 0.075}, 1.08f},
-        {{0.5, 0.25}, {1.0 / 3, 1.0 / 6}, 0.54f},
+        {{0.5, 0.25, 0.25, 0.0}, {0.25, 0.125, 0.125, 0.0}, 0.54f},
     };
     for (const Case& c : cases) {
         const int L3 = static_cast<int>(c.calvings.size());
@@ -243,8 +243,8 @@ TEST(DairyGeneFlow, BeefSystemFileThatCannotBePlacedStops)
         const char* says;
     } cases[] = {
         {"", "FROM1_3.TXT"},
-        {from1_3(7, 0.9f, {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}), "outside the allowed range 1 to 6"},
-        {from1_3(3, 0.9f, {0.0, 0.0, 0.0}), "must be above 0"},
+        {from1_3(7, 0.9f, {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}), "more than the 6 age classes of cross-bred dams"},
+        {from1_3(4, 0.9f, {0.0, 0.0, 0.0, 0.0}), "must be above 0"},
         {"/* beef values */\n3\n4\n0.9\n0.2\n", "ends before value 5"},
     };
     for (const Case& c : cases) {

@@ -279,10 +279,10 @@ TEST_F(Traits, TransferFileMissingShortOrWithAStatusOutside1And2Stops)
         {"/* Data from Production System 3 */\n6\n7\n8\n11\n1\n",
          "\nError: the file T.TXT ends before value 6 (status of residual feed intake in intensive fattening).\n"},
         {t_txt(6, 7, 8, 11, 1, 3, 1, 1),
-         "\nError: in the file T.TXT, value 6 (status of residual feed intake in intensive fattening): the value 3 is "
+         "\nError: in the file T.TXT, value 6 (status of residual feed intake in intensive fattening): the value \"3\" is "
          "outside the allowed range 1 to 2.\n"},
         {t_txt(6, 7, 8, 11, 1, 1, 1, 0),
-         "\nError: in the file T.TXT, value 8 (status of residual feed intake of cows): the value 0 is outside the "
+         "\nError: in the file T.TXT, value 8 (status of residual feed intake of cows): the value \"0\" is outside the "
          "allowed range 1 to 2.\n"},
     };
     for (const Case& c : cases) {
@@ -447,14 +447,14 @@ TEST_F(Traits, BeefValuesAreCheckedBeforeThePassesAreSpent)
         {1, 2, 2, 0, 0, false, ""},
         {1, 3, 3, 8, 0.125, false, "\nError: the file FROM1_3.TXT cannot be opened for reading.\n"},
         {1, 3, 2, 8, 0.125, true,
-         "\nError: in the file FROM1_3.TXT, value 1 (production system): the value 2 is not 3; the file must come "
-         "from a run of KALDU for production system 3.\n"},
+         "\nError: in the file FROM1_3.TXT, value 1 (production system): the value \"2\" is not 3; the file must "
+         "come from a run of KALDU for production system 3.\n"},
         {1, 3, 3, 11, 0.1, true,
-         "\nError: in the file FROM1_3.TXT, value 2 (number of reproductive cycles): the value 11 is outside the "
-         "allowed range 1 to 10, the age classes of cross-bred dams (acdc) in INPUT27.TXT.\n"},
+         "\nError: in the file FROM1_3.TXT, value 2 (number of reproductive cycles): the value \"11\" is more than "
+         "the 10 age classes of cross-bred dams (acdc) in INPUT27.TXT.\n"},
         {1, 3, 3, 4, 0.0, true,
          "\nError: in the file FROM1_3.TXT, values 4 to 7 (calvings per cow in cycles 1 to 4): their sum 0 must be "
-         "above 0.\n"},
+         "above 0 and finite.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -291,10 +291,10 @@ TEST_F(TraitFiles, GeneFlowClassesOutsideTheMatrixAreRefused)
     for (int i = 0; i < 54; ++i)
         zeros += "0 ";
     write_file("INPUT26.TXT", "/* */" + item("54", "a") + item("4", "b") + item("4", "c") + item("-2", "d") +
-                                  item(zeros, "e") + item(zeros, "f") + item("1 2 3 4", "g"));
+                                  item(zeros, "e") + item(zeros, "f") + item("0.1 0.2 0.3 0.4", "g"));
     EXPECT_FALSE(stops(kaldu::read_input26)) << console_text;
     EXPECT_EQ(r.l_inv, -2);
-    EXPECT_EQ(r.PM[1][58], 4.0);
+    EXPECT_EQ(r.PM[1][58], 0.4);
 }
 
 std::string flags_file(int f1, int f2, int f3, int f4)

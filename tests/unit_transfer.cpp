@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/textio.h"
 #include "common/transfer.h"
@@ -79,7 +80,7 @@ TEST(Transfer, WrittenFilesReadBackEqual)
     EXPECT_EQ(u.rfi_pasture, 1);
     EXPECT_EQ(u.rfi_cows, 2);
 
-    for (int L3 : {1, 8, max_beef_cycles}) {
+    for (int L3 : {min_beef_cycles, 8, max_beef_cycles}) {
         SCOPED_TRACE(L3);
         const BeefValuesTransfer v = sample_values(L3);
         write_beef_values(v, dir.file("FROM1_3.TXT"));
@@ -93,7 +94,7 @@ TEST(Transfer, WrittenFilesReadBackEqual)
             EXPECT_EQ(w.ew[k], v.ew[k]) << k;
     }
     // The formats keep eight and four decimals: more digits are rounded away.
-    BeefValuesTransfer v = sample_values(2);
+    BeefValuesTransfer v = sample_values(4);
     v.calvings[0] = 0.123456789;
     v.ew[5] = 1.23456f;
     write_beef_values(v, dir.file("FROM1_3.TXT"));
@@ -152,7 +153,7 @@ TEST(Transfer, MissingShortOrBrokenFilesStopWithOneLine)
     EXPECT_EQ(stop_message([&] { read_trait_choice(T); }),
               "\nError: the file " + T + " ends before value 8 (status of residual feed intake of cows).\n");
 
-    // Values that do not convert, and a number of cycles the arrays do not hold.
+    // Values that do not convert, and a number of cycles no beef herd has.
     struct Bad {
         std::string after_comment;
         std::string message;
@@ -162,8 +163,8 @@ TEST(Transfer, MissingShortOrBrokenFilesStopWithOneLine)
         {"3\n4\n0.9x\n", "value 3 (conception rate of heifers): the value \"0.9x\" is not a valid number."},
         {"3\n4\nnan\n", "value 3 (conception rate of heifers): the value \"nan\" is not a valid number."},
         {"3\n4\n0.9\n0.2 0.3 - 0.1", "value 6 (calvings per cow in cycle 3): the value \"-\" is not a valid number."},
-        {"3\n0\n", "value 2 (number of reproductive cycles): the value 0 is outside the allowed range 1 to 20."},
-        {"3\n21\n", "value 2 (number of reproductive cycles): the value 21 is outside the allowed range 1 to 20."},
+        {"3\n0\n", "value 2 (number of reproductive cycles): the value \"0\" is outside the allowed range 4 to 20."},
+        {"3\n21\n", "value 2 (number of reproductive cycles): the value \"21\" is outside the allowed range 4 to 20."},
     };
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.after_comment);
@@ -178,4 +179,139 @@ TEST(Transfer, WriterStopsWhenTheFileCannotBeCreated)
     const std::string name = dir.file("no-such-dir/T.TXT");
     EXPECT_EQ(stop_message([&] { write_trait_choice(TraitChoiceTransfer{}, name); }),
               "\nError: the file " + name + " cannot be created.\n");
+}
+
+// Every value is checked as the beef program checks the same quantity: the
+// limits themselves are taken, a value just outside them, a number that is not
+// finite and a value of the wrong kind are refused with the file, the value's
+// place and its text as written.
+TEST(Transfer, ValuesOutsideWhatTheBeefProgramWritesAreRefused)
+{
+    ScratchDir dir;
+    const std::string T = dir.file("T.TXT"), F = dir.file("FROM1_3.TXT");
+    struct Case {
+        int value;        // its place in the file, from 1
+        std::string text; // written there
+        std::string says; // the end of the message; "" : accepted
+    };
+    // The message names the file and the value's place, and ends as the case says.
+    auto expect_refused = [](const std::string& out, const std::string& file, const Case& c) {
+        if (c.says.empty()) {
+            EXPECT_EQ(out, "");
+            return;
+        }
+        const std::string start = "\nError: in the file " + file + ", value " + std::to_string(c.value) + " (";
+        EXPECT_EQ(out.rfind(start, 0), 0u) << out;
+        const std::string end = c.says + "\n";
+        EXPECT_TRUE(out.size() >= end.size() && out.compare(out.size() - end.size(), end.size(), end) == 0) << out;
+    };
+
+    // T.TXT: 6 7 8 11 1 2 1 2 with one value replaced.
+    const Case choices[] = {
+        {1, "26", ""},
+        {2, "27", ""},
+        {3, "28", ""},
+        {4, "29", ""},
+        {1, "5", "value 1 (choice of calf daily gain or calf weight 1): the value \"5\" is neither 6 nor 26."},
+        {1, "27", "the value \"27\" is neither 6 nor 26."},
+        {3, "7", "value 3 (choice of calf daily gain or calf weight 3): the value \"7\" is neither 8 nor 28."},
+        {4, "12", "value 4 (choice of cow losses and culling or productive life): the value \"12\" is neither 11 "
+                  "nor 29."},
+        {5, "0", "value 5 (status of residual feed intake of heifers): the value \"0\" is outside the allowed range "
+                 "1 to 2."},
+        {8, "3", "the value \"3\" is outside the allowed range 1 to 2."},
+        {6, "2.0", "value 6 (status of residual feed intake in intensive fattening): the value \"2.0\" is not a "
+                   "valid number."},
+    };
+    for (const Case& c : choices) {
+        SCOPED_TRACE(c.text);
+        std::string values[] = {"6", "7", "8", "11", "1", "2", "1", "2"};
+        values[c.value - 1] = c.text;
+        std::string text = "/* beef choices */\n";
+        for (const std::string& v : values)
+            text += v + "\n";
+        write_file(T, text);
+        expect_refused(stop_message([&] { read_trait_choice(T); }), T, c);
+    }
+
+    // FROM1_3.TXT: system 3, 4 cycles, rate 0.9, calvings 0.2 0.3 0.3 0.2, 33 values 1.5,
+    // read with room for 6 cycles; one value replaced.
+    const Case values[] = {
+        {1, "2", "value 1 (production system): the value \"2\" is not 3; the file must come from a run of KALDU for "
+                 "production system 3."},
+        {2, "3", "value 2 (number of reproductive cycles): the value \"3\" is outside the allowed range 4 to 20."},
+        {2, "6", ""},
+        {2, "7", "value 2 (number of reproductive cycles): the value \"7\" is more than the 6 age classes of the "
+                 "test."},
+        {3, "0", ""},
+        {3, "1", ""},
+        {3, "1.0000005", ""}, // rounding in the written decimals, as for the shares of the parameter files
+        {3, "1.00001", "value 3 (conception rate of heifers): the value \"1.00001\" is outside the allowed range 0 to "
+                       "1."},
+        {3, "-0.00001", "the value \"-0.00001\" is outside the allowed range 0 to 1."},
+        {3, "-5", "the value \"-5\" is outside the allowed range 0 to 1."},
+        {3, "1e30", "the value \"1e30\" is outside the allowed range 0 to 1."},
+        {3, "inf", "value 3 (conception rate of heifers): the value \"inf\" is not a valid number."},
+        {3, "NaN", "the value \"NaN\" is not a valid number."},
+        {4, "0", ""},
+        {5, "-0.00000001", "value 5 (calvings per cow in cycle 2): the value \"-0.00000001\" is below 0."},
+        {7, "1e400", "value 7 (calvings per cow in cycle 4): the value \"1e400\" is beyond the range of its type."},
+        {8, "-3e38", ""},
+        {8, "nan", "value 8 (marginal economic value of trait 1): the value \"nan\" is not a valid number."},
+        {40, "-inf", "value 40 (marginal economic value of trait 33): the value \"-inf\" is not a valid number."},
+        {40, "1e39", "value 40 (marginal economic value of trait 33): the value \"1e39\" is beyond the range of its "
+                     "type."},
+    };
+    auto from = [](const std::vector<std::string>& v) {
+        std::string text = from_comment;
+        for (const std::string& x : v)
+            text += x + "\n";
+        return text;
+    };
+    auto file_values = [] {
+        std::vector<std::string> v = {"3", "4", "0.9", "0.2", "0.3", "0.3", "0.2"};
+        v.resize(7 + beef_traits, "1.5");
+        return v;
+    };
+    for (const Case& c : values) {
+        SCOPED_TRACE(testing::Message() << "value " << c.value << ": " << c.text);
+        std::vector<std::string> v = file_values();
+        v[c.value - 1] = c.text;
+        if (c.value == 2 && c.says.empty()) // room for the cycles the count names
+            v.insert(v.begin() + 7, std::stoi(c.text) - 4, "0.1");
+        write_file(F, from(v));
+        expect_refused(stop_message([&] { read_beef_values(F, 6, "age classes of the test"); }), F, c);
+    }
+    const BeefValuesTransfer edge = [&] {
+        std::vector<std::string> v = file_values();
+        v[2] = "1";
+        v[7] = "-3e38";
+        write_file(F, from(v));
+        return read_beef_values(F);
+    }();
+    EXPECT_EQ(edge.tconh3, 1.0f);
+    EXPECT_EQ(edge.ew[1], -3e38f);
+
+    // Calvings whose sum is 0, or beyond single precision, cannot be rescaled.
+    for (const char* c : {"0", "1e300"}) {
+        SCOPED_TRACE(c);
+        std::vector<std::string> v = file_values();
+        for (int k = 3; k < 7; ++k)
+            v[k] = c;
+        write_file(F, from(v));
+        const std::string out = stop_message([&] { read_beef_values(F); });
+        EXPECT_EQ(out.rfind("\nError: in the file " + F + ", values 4 to 7 (calvings per cow in cycles 1 to 4): their "
+                            "sum ",
+                            0),
+                  0u)
+            << out;
+        EXPECT_NE(out.find(" must be above 0 and finite.\n"), std::string::npos) << out;
+    }
+
+    // A file short of its last value.
+    std::vector<std::string> v = file_values();
+    v.pop_back();
+    write_file(F, from(v));
+    EXPECT_EQ(stop_message([&] { read_beef_values(F); }),
+              "\nError: the file " + F + " ends before value 40 (marginal economic value of trait 33).\n");
 }
