@@ -53,6 +53,9 @@ void startup(Run& run, FILE* in)
     common::forget_descriptions();
     run.results_created = false;
     run.wrote_check = false;
+    // The dump every run writes anew: no copy of an earlier run may survive a stop,
+    // the first (a missing label file, a refused results name) included.
+    common::remove_stale({"CHECK"});
     std::printf("\n\n\nRunning KALDU%s\n", version);
     run.lab = common::open_input("TEXT_OUT.TXT", "label text");
     std::printf("Please enter the name of the file for writing results\n");
@@ -79,6 +82,10 @@ void system_variables(Run& run)
     for (const OptionRange& o : option_ranges)
         r.*o.field = common::readsyva(f);
     common::close_input(f);
+    // Production system 3 writes the transfer files anew: an earlier run's copies go
+    // before any option check can stop the run.
+    if (r.prodsys == 3)
+        common::remove_stale({common::t_txt, common::from1_3_txt});
 
     if (r.feedlot == 1 && r.rfi_f == 1)
         r.rfi_fa = 1;
@@ -108,10 +115,6 @@ void system_variables(Run& run)
     common::outputrw(run.lab, run.out);
     r.nsect = 1;
     r.nfile = 1;
-    // The files this run writes again: no copy of an earlier run may survive a stop.
-    common::remove_stale({"CHECK"});
-    if (r.prodsys == 3)
-        common::remove_stale({common::t_txt, common::from1_3_txt});
 }
 
 void closing(Run& run)

@@ -54,6 +54,10 @@ void startup(Run& run, FILE* in)
     init_record(run.r);
     common::clear_reused(); // nothing kept from an earlier run in the same process
     common::forget_descriptions();
+    // The dumps every run writes anew: no copy of an earlier run may survive a stop,
+    // the first (a missing label file, a refused results name) included. T.TXT and
+    // FROM1_3.TXT are the beef program's, read here.
+    common::remove_stale({"CHECKDhelp", "CHECKD"});
     std::printf("\n\n\nRunning KALMI%s\n", version);
     run.lab = common::open_input("TEXTD_OUT.TXT", "label text");
     std::printf("Please enter the name of the file for writing results\n");
@@ -119,9 +123,6 @@ void system_variables(Run& run)
     }
     r.i4 = r.cb == 1 ? r.CT + 1 : r.CC + 1;
     common::outputrw(run.lab, run.out);
-    // The dumps this run writes again: no copy of an earlier run may survive a stop.
-    // T.TXT and FROM1_3.TXT are the beef program's, read here.
-    common::remove_stale({"CHECKDhelp", "CHECKD"});
 }
 
 void closing(Run& run)
