@@ -23,9 +23,9 @@ namespace {
 
 const char* const version = " 1.0 (2026)";
 
-// The 24 options in file order, with the values the model distinguishes. Fewer than 4
-// cycles leave the herd, the lactation means and the report's cow table without the
-// states they read; more than L do not fit the record.
+// The 24 options in file order, with the values the model distinguishes. The herd needs
+// three cycles (the growth of the cows reads the second cycle's interval and the third
+// cycle's weight); more than L do not fit the record.
 struct Option {
     const char* name;
     int& (*field)(Record&);
@@ -39,7 +39,7 @@ const Option options[] = {
     {OPT(matcross), 1, 3},  {OPT(utifemp), 1, 4},   {OPT(utifemcr), 1, 4},    {OPT(cast[0]), 0, 1},
     {OPT(cast[1]), 0, 1},   {OPT(feedcost), 1, 2},  {OPT(ewopt), 0, 2},       {OPT(gene_flow), 1, 3},
     {OPT(mast_inc), 0, 1},  {OPT(milkquota), 0, 3}, {OPT(milkprice), 1, 5},   {OPT(ind_a30), 0, 1},
-    {OPT(ind_RCT), 0, 1},   {OPT(LL), 4, L},    {OPT(gstd), 1, 3},        {OPT(claw_inc), 0, 1},
+    {OPT(ind_RCT), 0, 1},   {OPT(LL), 3, L},    {OPT(gstd), 1, 3},        {OPT(claw_inc), 0, 1},
     {OPT(rfi_calf), 0, 1},  {OPT(rfi_h), 0, 1},     {OPT(rfi_fa), 0, 1},      {OPT(rfi_cow), 0, 1},
 };
 constexpr int n_options = sizeof options / sizeof options[0];
