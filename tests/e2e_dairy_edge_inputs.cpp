@@ -1,5 +1,5 @@
 // Herds at the edges the dairy program accepts, on every dairy example: three
-// reproductive cycles.
+// reproductive cycles, and a first calf-feeding period that outlasts weaning.
 // Each run completes, no output holds a value that is not a number, and the
 // quantities the edge changes agree with their own definitions.
 #include <gtest/gtest.h>
@@ -107,6 +107,45 @@ TEST(DairyEdges, ThreeReproductiveCyclesRunOnEveryExample)
             EXPECT_GT(at(v, "milk305[1]"), 0.0);
             const double mean = at(v, "l3[0]") * at(v, "milk305[0]") + at(v, "l3[1]") * at(v, "milk305[1]");
             EXPECT_NEAR(at(v, "milk305ave"), mean, 1e-3 + 1e-6 * mean);
+        }
+    }
+}
+
+TEST(DairyEdges, AFirstFeedingPeriodBeyondWeaningRunsOnEveryExample)
+{
+    for (const char* set : sets) {
+        SCOPED_TRACE(set);
+        ScratchDir dir(set);
+        set_item(dir, "INPUT15.TXT", "Length of the first feeding period of calves", "90 95");
+        complete_and_finite(dir);
+        const auto v = dump_values(read_file(dir.file("CHECKDhelp")));
+        const int groups = at(v, "cb") == 1.0 ? 2 : 1;
+        for (int g = 0; g < groups; ++g) {
+            SCOPED_TRACE(g);
+            const std::string G = "[" + std::to_string(g) + "]";
+            const double agew = at(v, "agew" + G);
+            ASSERT_LT(agew, at(v, "agec1" + G));
+            // The calves raised to weaning are fed the first period up to weaning, and
+            // have no second period.
+            EXPECT_EQ(at(v, "d1w" + G), agew);
+            struct Calf {
+                double W0, g;
+                const char *ne, *pdi, *ne2, *pdi2;
+            } calves[] = {
+                {at(v, "bwf" + G) * at(v, "kbwmf" + G), at(v, "adgcm" + G), "newm", "pdiwm", "newm2", "pdiwm2"},
+                {at(v, "bwf" + G), at(v, "adgcf" + G), "newf", "pdiwf", "newf2", "pdiwf2"},
+            };
+            for (const Calf& c : calves) {
+                double S1 = 0.0;
+                for (int t = 1; t <= static_cast<int>(agew); ++t)
+                    S1 += std::pow(c.W0 + c.g * t, 0.75);
+                const double ne = (5.69 * c.g + 1.75 * c.g * c.g - 2.67) * agew + 0.42 * S1;
+                const double pdi = (274.48 * c.g - 16.53 * c.g * c.g - 8.88) * agew + 3.25 * S1;
+                EXPECT_NEAR(at(v, c.ne + G), ne, 1e-4 * ne) << c.ne;
+                EXPECT_NEAR(at(v, c.pdi + G), pdi, 1e-4 * pdi) << c.pdi;
+                EXPECT_EQ(at(v, c.ne2 + G), 0.0) << c.ne2;
+                EXPECT_EQ(at(v, c.pdi2 + G), 0.0) << c.pdi2;
+            }
         }
     }
 }
