@@ -4,9 +4,9 @@
 // quantities the edge changes agree with their own definitions.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -52,17 +52,31 @@ double at(const std::map<std::string, double>& v, const std::string& name)
     return it == v.end() ? 0.0 : it->second;
 }
 
+// The first word "nan" or "inf" (either case, a sign before it) that printf writes
+// for a value that is not a finite number; empty when there is none.
+std::string not_finite_word(const std::string& text)
+{
+    auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
+        std::string w = text.substr(i, 3);
+        for (char& c : w)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if ((w == "nan" || w == "inf") && (i == 0 || !letter(text[i - 1])) &&
+            (i + 3 == text.size() || !letter(text[i + 3])))
+            return text.substr(i == 0 ? 0 : i - 1, 4);
+    }
+    return "";
+}
+
 // Runs the program in dir; it completes, and neither the results file nor a
 // dump holds nan or inf.
 void complete_and_finite(const ScratchDir& dir)
 {
     RunResult res = run_kalmi(dir.path, "results.txt\n");
     ASSERT_EQ(res.status, 0) << res.out;
-    static const std::regex not_finite("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)", std::regex::icase);
     for (const char* f : {"results.txt", "CHECKDhelp", "CHECKD"}) {
-        const std::string text = read_file(dir.file(f));
-        std::smatch m;
-        EXPECT_FALSE(std::regex_search(text, m, not_finite)) << f << ": " << m.str();
+        const std::string word = not_finite_word(read_file(dir.file(f)));
+        EXPECT_TRUE(word.empty()) << f << ": " << word;
     }
 }
 
