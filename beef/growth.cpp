@@ -258,7 +258,7 @@ void growth(Run& run)
     Record& r = run.r;
     // The slaughter weights of fattening with pasture as read: a pass may
     // replace them by the weight reached on pasture, for that pass only.
-    if (r.trait == 0 && r.evrun == 1) {
+    if (base_run(r)) {
         r.whxfat0 = r.whxfat;
         r.wcxfat0 = r.wcxfat;
     }

@@ -183,16 +183,7 @@ void totals(Record& r)
 
 } // namespace
 
-void stationary_shares(Record& r, int n)
-{
-    const common::Stationary got = common::stationary_shares(&r.t[0][0], NSTATE, n);
-    for (int i = 0; i <= n; ++i)
-        r.l2[i] = got.l2[i];
-    for (int i = 1; i <= n; ++i)
-        r.l2_0[i] = got.l2_0[i];
-    r.iter = got.iter;
-    r.sl2 = got.sl2;
-}
+void stationary_shares(Record& r, int n) { common::stationary_into(r, n); }
 
 void herd_structure(Run& run)
 {

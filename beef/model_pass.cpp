@@ -22,7 +22,7 @@ namespace kaldu {
 void model_pass(Run& run)
 {
     Record& r = run.r;
-    const bool base = r.trait == 0;
+    const bool base = base_run(r);
     // Progress lines are shown in the base run only.
     auto say = [base](const char* line) {
         if (base)

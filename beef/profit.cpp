@@ -36,7 +36,7 @@ void profit(Run& run)
     r.profitab = ratio(100 * (r.Trev - r.Tcost), r.Tcost);
     r.profitabd = ratio(100 * r.Tprof, r.Tcost);
 
-    if (r.trait == 0 && r.evrun == 1) {
+    if (base_run(r)) {
         r.kp21 = ratio(r.l1[2], r.l1[1]);
         r.kpm1 = ratio(r.pm[1], r.pf[1]);
         if (static_cast<double>(r.pf[2]) > 1e-8)

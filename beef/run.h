@@ -21,6 +21,10 @@ struct Run {
     bool wrote_check = false;
 };
 
+// The base run is the first pass, before any trait is moved; only it prints
+// the stages' progress lines and keeps the base-run quantities.
+inline bool base_run(const Record& r) { return r.trait == 0; }
+
 // The files the program reads or writes itself; the results file may not be one of them.
 extern const char* const own_files[];
 extern const int n_own_files;

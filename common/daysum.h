@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "reuse.h"
+#include "stop.h"
 #include "textio.h"
 
 namespace common {
@@ -22,12 +23,10 @@ constexpr float MAXDAYS = 36500.0f;
 // The whole days of a stretch of D days (D truncated toward zero).
 inline int whole_days(float D)
 {
-    if (!(std::fabs(D) <= MAXDAYS)) {
-        std::printf("\nError: the model would follow an animal over %g days; an age, weight, daily gain\n"
+    if (!(std::fabs(D) <= MAXDAYS))
+        stop_printf("\nError: the model would follow an animal over %g days; an age, weight, daily gain\n"
                     "  or date in the input files is out of all proportion. Correct it and restart the program.\n",
                     static_cast<double>(D));
-        throw common::Stop{};
-    }
     return static_cast<int>(D);
 }
 

@@ -6,10 +6,60 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "reuse.h"
 #include "stop.h"
 #include "textio.h"
 
 namespace common {
+
+void start_up(const Program& p, const RunFrame& f, FILE* in, const std::function<void()>& set_up)
+{
+    f.zac = std::clock();
+    set_up();
+    clear_reused();
+    forget_descriptions();
+    f.results_created = false;
+    remove_stale(p.dumps);
+    std::printf("\n\n\n%s\n", p.banner);
+    f.lab = open_input(p.label_file, "label text");
+    std::printf("Please enter the name of the file for writing results\n");
+    std::fflush(stdout);
+    f.out = open_results(in, f.outname, std::vector<std::string>(p.own_files, p.own_files + p.n_own_files));
+    f.results_created = true;
+    outputrw(f.lab, f.out);
+    // A results file that takes nothing (a full disk, a device) is known at once.
+    check_written(f.out, f.outname);
+}
+
+int run_program(const RunFrame& f, const std::function<void()>& stages, const std::function<void(int)>& ending)
+{
+    int status = 0;
+    try {
+        stages();
+        // The report closes the results file; one still open (a run that left the
+        // model loop through a check) has not been checked yet.
+        if (f.out)
+            finish_output(f.out, f.outname);
+    } catch (const Stop& s) {
+        status = 1;
+        // The results file ends saying why; one that cannot be written is not named.
+        if (f.results_created &&
+            (s.unwritten == f.outname || !end_results_after_stop(f.out, f.outname, s.why)))
+            f.results_created = false;
+    }
+    ending(status);
+    if (f.out)
+        std::fclose(f.out);
+    f.out = nullptr;
+    close_input(f.lab);
+    std::fflush(stdout);
+    return status;
+}
+
+double seconds_since(std::clock_t zac)
+{
+    return static_cast<double>(std::clock() - zac) / 1000000.0;
+}
 
 std::string read_token(FILE* in)
 {
@@ -80,7 +130,7 @@ void finish_output(FILE*& f, const char* name)
         not_written(name);
 }
 
-void remove_stale(std::initializer_list<const char*> files)
+void remove_stale(const std::vector<const char*>& files)
 {
     for (const char* name : files) {
         struct stat st;

@@ -1,14 +1,113 @@
-// Start-up and end pieces that both programs share: the results file's name
-// typed on the console, the creation of the results file, the checks of every
-// file a run writes, and the end of the results file after a stop.
+// The frame both programs share: the start-up up to the first label text, the
+// options of the system-variable file with their ranges, the end of a run after
+// its last stage or a stop, the results file's name typed on the console, the
+// checks of every file a run writes, and the end of the results file after a stop.
+// Each program keeps its own texts, its cross-option checks and its closing lines.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
-#include <initializer_list>
+#include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "stop.h"
+#include "textio.h"
+
 namespace common {
+
+// ---- start-up and end of a run ----
+
+// What the start-up of a program holds of its own: the banner line (printed
+// after three line breaks), the label file, the files the results file may not
+// be, and the dumps every run writes anew.
+struct Program {
+    const char* banner;
+    const char* label_file;
+    const char* const* own_files;
+    int n_own_files;
+    std::vector<const char*> dumps;
+};
+
+// The parts of a run the frame handles: the clock at start, the label file and
+// the results file (open from start-up to the end of the report), the results
+// file's name, and whether this run created it and it holds the run's end.
+struct RunFrame {
+    std::clock_t& zac;
+    InFile& lab;
+    FILE*& out;
+    char (&outname)[128];
+    bool& results_created;
+};
+
+// The start-up: the clock read, the record set up (set_up), nothing kept from
+// an earlier run in the same process, the earlier run's dumps removed (before
+// anything can stop the run), the banner, the label file opened, the prompt, the
+// results file created from the name read from in, and label text 1 copied into it.
+void start_up(const Program& p, const RunFrame& f, FILE* in, const std::function<void()>& set_up);
+
+// A whole run: stages runs it from start-up to its last output. After a complete
+// run a results file still open is closed and checked, and the status is 0; after
+// a stop the results file ends with the stop's message (results_created is cleared
+// when the file cannot hold it) and the status is 1. Then ending(status) prints the
+// program's closing lines, the files still open are closed, and the status returned.
+int run_program(const RunFrame& f, const std::function<void()>& stages, const std::function<void(int)>& ending);
+
+// Processor seconds since zac (the clock counts microseconds).
+double seconds_since(std::clock_t zac);
+
+// ---- the options of a system-variable file ----
+
+// One option: its name as the record spells it, where the record keeps it, and
+// the values the model distinguishes.
+template <class R> struct Option {
+    const char* name;
+    int& (*field)(R&);
+    int lo, hi;
+};
+
+// A row of an option table, the record's field named once.
+#define COMMON_OPTION(x, lo, hi) {#x, [](auto& r) -> int& { return r.x; }, lo, hi}
+
+// The system-variable file, read twice: the echo pass copies its title (as a
+// label text) and one line per option into out, then the program's ending; the
+// parse pass, after the program's progress line when it has one, reads the
+// options into the record in table order.
+template <class R, std::size_t N>
+void read_options(const char* file, FILE* out, R& r, const Option<R> (&table)[N], const char* ending,
+                  const char* progress = nullptr)
+{
+    InFile f = open_input(file, "option");
+    outputrw(f, out);
+    f.done = 0;
+    sysvar(f, out, static_cast<int>(N), ending);
+    close_input(f);
+
+    f = open_input(file, "option");
+    if (progress)
+        std::printf("%s\n", progress);
+    outputr(f);
+    f.done = 0;
+    for (const Option<R>& o : table)
+        o.field(r) = readsyva(f);
+    close_input(f);
+}
+
+// An option outside the values the model distinguishes stops the run with a
+// message naming it (its number and description) and the allowed range.
+template <class R, std::size_t N> void check_option_ranges(const char* file, R& r, const Option<R> (&table)[N])
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        const Option<R>& o = table[i];
+        const int v = o.field(r);
+        if (v < o.lo || v > o.hi)
+            stop_printf("\nError: in the file %s, %s is %d; allowed are %d to %d.\n", file,
+                        item_ref(file, static_cast<int>(i) + 1, o.name, "option").c_str(), v, o.lo, o.hi);
+    }
+}
+
+// ---- the results file and the outputs ----
 
 // One whitespace-free token from the console; empty at the end of the input.
 std::string read_token(FILE* in);
@@ -30,7 +129,7 @@ void finish_output(FILE*& f, const char* name);
 // Removes an earlier run's copy of each of the files (the file itself, or a
 // link in its place), so that a run that stops leaves none of them behind as if
 // it were its own.
-void remove_stale(std::initializer_list<const char*> files);
+void remove_stale(const std::vector<const char*>& files);
 
 // After a stop: ends the results file with a line saying that the run stopped
 // and why (the stop's message on one line), reopening it when it was already

@@ -1,6 +1,7 @@
 #include "stationary.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "reuse.h"
 
@@ -67,6 +68,11 @@ Stationary stationary_shares(const double* t, int stride, int n)
         }
         return s;
     });
+}
+
+void warn_not_settled(int evrun)
+{
+    std::printf("Warning: the herd structure has not settled after 2000 steps of the iteration (run %d)\n", evrun);
 }
 
 } // namespace common

@@ -2,6 +2,7 @@
 // damped power iteration both programs use.
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 namespace common {
@@ -24,5 +25,27 @@ struct Stationary {
 // the row order of the full product, so every sum is that of the full product.
 // A matrix met before, bit for bit, gets back what it gave then.
 Stationary stationary_shares(const double* t, int stride, int n);
+
+// The console line of a herd that has not settled, in the pass with run number evrun.
+void warn_not_settled(int evrun);
+
+// The iteration on the record's matrix t (states 1 .. n) into the record: l2
+// (elements 0 .. n), l2_0 (1 .. n), iter and, where the record keeps it, sl2. A
+// herd that has not settled within 2000 steps is said on the console, and the
+// pass goes on with the shares of the last step.
+template <class R> void stationary_into(R& r, int n)
+{
+    constexpr int stride = static_cast<int>(std::extent_v<decltype(R::t), 1>);
+    const Stationary got = stationary_shares(&r.t[0][0], stride, n);
+    for (int i = 0; i <= n; ++i)
+        r.l2[i] = got.l2[i];
+    for (int i = 1; i <= n; ++i)
+        r.l2_0[i] = got.l2_0[i];
+    r.iter = got.iter;
+    if constexpr (requires { r.sl2; })
+        r.sl2 = got.sl2;
+    if (!got.settled)
+        warn_not_settled(r.evrun);
+}
 
 } // namespace common

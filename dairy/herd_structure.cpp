@@ -129,18 +129,7 @@ void herd_structure(Run& run)
     r.pcdys[last] = r.dysc[last] * r.cmd;
 }
 
-void stationary_shares(Record& r, int n)
-{
-    const common::Stationary got = common::stationary_shares(&r.t[0][0], T, n);
-    for (int i = 0; i <= n; ++i)
-        r.l2[i] = got.l2[i];
-    for (int i = 1; i <= n; ++i)
-        r.l2_0[i] = got.l2_0[i];
-    r.iter = got.iter;
-    if (!got.settled)
-        std::printf("Warning: the herd structure has not settled after 2000 steps of the iteration (run %d)\n",
-                    r.evrun);
-}
+void stationary_shares(Record& r, int n) { common::stationary_into(r, n); }
 
 void transition_matrix(Run& run)
 {

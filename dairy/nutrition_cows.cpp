@@ -218,7 +218,7 @@ void nutrition_cows(Run& run)
     // Milk of each state; the kept-open states give none.
     r.a1 = static_cast<float>((0.01 * dbl(r.milk) - 9.07184) / 2.96);
     r.a2 = static_cast<float>((0.01 * dbl(r.milk) + 6.350288) / 2.96);
-    const bool keep_base = r.trait == 0 && r.evrun == 1;
+    const bool keep_base = base_run(r);
     for (int k = 25; k <= CC; ++k) {
         r.milksum[k] = 0.0f;
         if (fate_of(k) == 5)

@@ -389,16 +389,6 @@ void nutrition_young(Run& run)
         r.ne[k] = r.ne2[k] = r.nepc[k] = 0.0f;
         r.pdi[k] = r.pdi2[k] = r.pdipc[k] = 0.0f;
     }
-    // The first calf-feeding period cannot outlast weaning: category 10 would get
-    // a negative number of growth and feeding days.
-    if (!(r.agec1[0] <= r.agew[0])) {
-        char what[160];
-        std::snprintf(what, sizeof what,
-                      "the pure-bred value %g is above the weaning age %g (item 8, agew); the first calf-feeding "
-                      "period must end by weaning",
-                      dbl(r.agec1[0]), dbl(r.agew[0]));
-        bad_input("INPUT15.TXT", 7, "agec1", what);
-    }
     // The housing factor of young stock, set afresh in every pass (the cows'
     // block leaves its own value behind).
     r.kt = r.tech1 == 1 ? r.ktb : r.ktf;

@@ -302,7 +302,7 @@ void progeny_structure(Run& run)
     for (int k = 1; k < NCP; ++k)
         r.psum += r.p_tot[k];
 
-    if (r.trait == 0) {
+    if (base_run(r)) {
         const bool die48 = r.sdcd + r.sdce > 1e-6;
         for (int g = 0; g <= r.cb; ++g) {
             const float* l1 = r.l1 + r.CC * g;

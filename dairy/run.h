@@ -16,7 +16,12 @@ struct Run {
     FILE* out = nullptr; // the results file
     char outname[128] = {};
     std::clock_t zac = 0;
+    bool results_created = false; // the results file was created by this run and holds its end
 };
+
+// The base run is the first pass, before any trait is moved; only it prints
+// the stages' progress lines and keeps the base-run quantities.
+inline bool base_run(const Record& r) { return r.trait == 0; }
 
 // The files the program reads or writes itself; the results file may not be one of them.
 extern const char* const own_files[];

@@ -195,7 +195,7 @@ TEST(DairyFrame, OptionsOutsideTheirValuesAreRefused)
         const char* range;
     };
     const std::vector<Case> cases = {
-        {18, "LL", "3", "4 to 15"},       {18, "LL", "16", "4 to 15"},     {2, "tech1", "3", "1 to 2"},
+        {18, "LL", "2", "3 to 15"},       {18, "LL", "16", "3 to 15"},     {2, "tech1", "3", "1 to 2"},
         {3, "tech2", "0", "1 to 3"},      {4, "matpur", "4", "1 to 3"},    {5, "matcross", "0", "1 to 3"},
         {6, "utifemp", "5", "1 to 4"},    {7, "utifemcr", "0", "1 to 4"},  {10, "feedcost", "3", "1 to 2"},
         {11, "ewopt", "-1", "0 to 2"},    {12, "gene_flow", "4", "1 to 3"}, {15, "milkprice", "6", "1 to 5"},

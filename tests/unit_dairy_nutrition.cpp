@@ -364,6 +364,30 @@ TEST_F(Stage, BreedingMaleStayingPastWeaningHasThreeFeedParts)
     expect_rel(r.f10, (r.tdry10 / a + r.rfi10) * a / r.dryf10, 1e-6, "f10");
 }
 
+// A first feeding period that outlasts weaning (130.5 days, weaned at 120): the
+// breeding male's first period runs its whole length, its second period to
+// weaning sums no day and counts (int)(120 - 130) = -10 growth days, and its
+// days after weaning are those of any calf that stays.
+TEST_F(Stage, BreedingMaleWithAFirstPeriodBeyondWeaning)
+{
+    r.age[10] = 200.0f;
+    r.agec1[0] = 130.5f;
+    nutrition(*run);
+    const double g = r.adg[10], bw = r.bw[10];
+    EXPECT_FLOAT_EQ(r.dc1[10], 130.5f);
+    const long double S1 = sum_pow(bw, g, 1, 130, 0.75);
+    expect_rel(r.ne[10], (5.69 * g + 1.75 * g * g - 2.67) * 130.5 + 0.42 * S1, 1e-6, "ne[10]");
+    EXPECT_EQ(r.ne2[10], 0.0f);
+    expect_rel(r.pdi2[10], 220.5 * g * -10, 1e-6, "pdi2[10]");
+    EXPECT_FLOAT_EQ(r.dc2[10], 120.0f - 130.5f);
+    // A period of no days eats nothing but its residual intake.
+    EXPECT_EQ(r.ddry2[10], r.rfi2[10]);
+    const double W0 = static_cast<float>(r.bw[10] + r.adg[10] * 120.0f), g10 = r.adg10;
+    const long double S = sum_pow(W0, g10, 1, 80, 0.75);
+    expect_rel(r.ne10, (0.25 * g10 + 0.34 * 1.0) * S, 1e-6, "ne10");
+    EXPECT_TRUE(std::isfinite(r.costf[10]));
+}
+
 TEST_F(Stage, CastratesOfMaturityTypeOneNeedMoreEnergyAndLessProtein)
 {
     // Group 1 is of type 1 and group 0 of type 2; give them the same inputs.
@@ -764,7 +788,6 @@ TEST_F(Stage, MeaninglessInputsStopTheRun)
         {[](Record& r) { r.losff = 100.0f; }, "INPUT11.TXT, item 21 (losff)"},
         {[](Record& r) { r.loswf = 120.0f; }, "INPUT11.TXT, item 20 (loswf)"},
         {[](Record& r) { r.loswf = NAN; }, "INPUT11.TXT, item 20 (loswf)"},
-        {[](Record& r) { r.agec1[0] = 130.0f; }, "INPUT15.TXT, item 7 (agec1)"},
         {[](Record& r) { r.ageh1cal[0] = 120.0f; }, "age at first calving"},
         {[](Record& r) { r.age[r.CC + 24] = 100.0f; }, "item 19"},
         {[](Record& r) { r.b2 = 0.0f; }, "INPUT22.TXT, item 3 (b2)"},

@@ -364,7 +364,12 @@ TEST(HerdStructure, IterationIdenticalToFullProduct)
     const int n = 118;
     for (int k = 1; k <= n; ++k)
         r.t[k][k % n + 1] = 1.0;
+    r.evrun = 52;
+    testing::internal::CaptureStdout();
     kaldu::stationary_shares(r, n);
+    // The pass goes on with the last shares, and the console says so.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Warning: the herd structure has not settled after 2000 steps of the iteration (run 52)\n");
     std::vector<double> l2;
     int iter;
     double sl2;
