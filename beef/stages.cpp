@@ -21,7 +21,7 @@ void run_stages(Run& run)
         results_report(run);
     }
     if (r.evrun == 134) {
-        variable_dump(run);
+        variable_dump(run, "CHECK");
         if (r.prodsys == 3)
             write_from1_3(r);
     }

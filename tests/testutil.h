@@ -56,4 +56,15 @@ void dairy_inputs(kalmi::Run& run);
 void set_dairy_option(const ScratchDir& dir, int k, const std::string& value);
 inline void set_dairy_option(const ScratchDir& dir, int k, int value) { set_dairy_option(dir, k, std::to_string(value)); }
 
+// While it lives, no file of this process or of the programs it starts grows
+// beyond bytes: a write past it fails as on a full disk.
+struct FileSizeLimit {
+    explicit FileSizeLimit(long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    unsigned long before; // the limit before
+    void (*handler)(int);
+};
+
 } // namespace testutil
