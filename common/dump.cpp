@@ -4,10 +4,7 @@
 
 namespace common {
 
-namespace {
-
-// The name and the indices the form takes, then " = ".
-void name_and_indices(FILE* f, DumpForm form, const char* name, std::array<int, 3> at)
+void dump_name(FILE* f, DumpForm form, const char* name, std::array<int, 3> at)
 {
     switch (form) {
     case DumpForm::Wide:
@@ -37,30 +34,9 @@ void name_and_indices(FILE* f, DumpForm form, const char* name, std::array<int, 
     std::fprintf(f, "%s = ", name);
 }
 
-// The value in its row's format, and the line's end.
-template <class T> void value_and_end(FILE* f, const char* fmt, T v)
-{
-    std::fprintf(f, fmt, v);
-    std::fputc('\n', f);
-}
-
-} // namespace
-
 bool dump_present(double v, double above)
 {
     return std::fabs(v) > above;
-}
-
-void dump_line(FILE* f, DumpForm form, const char* name, std::array<int, 3> at, const char* fmt, double v)
-{
-    name_and_indices(f, form, name, at);
-    value_and_end(f, fmt, v);
-}
-
-void dump_line(FILE* f, DumpForm form, const char* name, std::array<int, 3> at, const char* fmt, int v)
-{
-    name_and_indices(f, form, name, at);
-    value_and_end(f, fmt, v);
 }
 
 } // namespace common

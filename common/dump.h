@@ -31,9 +31,16 @@ enum class DumpForm {
     WithRowBefore,  // stands in the table for its place only: the row before writes it
 };
 
-// One line of a dump: the name with the indices the form takes, " = ", the value in fmt.
-void dump_line(FILE* f, DumpForm form, const char* name, std::array<int, 3> at, const char* fmt, double v);
-void dump_line(FILE* f, DumpForm form, const char* name, std::array<int, 3> at, const char* fmt, int v);
+// The start of a line: the name with the indices the form takes, then " = ".
+void dump_name(FILE* f, DumpForm form, const char* name, std::array<int, 3> at);
+
+// One line of a dump: its start, then the value (a real or an integer) in fmt.
+template <class T> void dump_line(FILE* f, DumpForm form, const char* name, std::array<int, 3> at, const char* fmt, T v)
+{
+    dump_name(f, form, name, at);
+    std::fprintf(f, fmt, v);
+    std::fputc('\n', f);
+}
 
 template <class Record> struct DumpRow {
     const char* name;

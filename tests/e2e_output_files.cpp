@@ -3,6 +3,7 @@
 // anew is left to look like this run's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,23 +12,6 @@
 
 using namespace testutil;
 namespace fs = std::filesystem;
-
-namespace {
-
-bool contains(const std::string& s, const std::string& part)
-{
-    return s.find(part) != std::string::npos;
-}
-
-std::string last_line(const std::string& text)
-{
-    std::string t = text;
-    while (!t.empty() && t.back() == '\n')
-        t.pop_back();
-    return t.substr(t.rfind('\n') + 1);
-}
-
-} // namespace
 
 TEST(OutputFiles, ADumpThatFillsTheDiskLeavesNoDumpAndNoEarlierCopy)
 {
@@ -55,17 +39,18 @@ TEST(OutputFiles, ADumpThatFillsTheDiskLeavesNoDumpAndNoEarlierCopy)
             res = c.beef ? run_kaldu(dir.path, "results.txt\n") : run_kalmi(dir.path, "results.txt\n");
         }
         EXPECT_EQ(res.status, 1) << res.out;
-        EXPECT_TRUE(contains(res.out, std::string("\nError: the file ") + c.dump + " could not be written completely.\n"))
-            << res.out;
-        EXPECT_FALSE(contains(res.out, "in the file CHECK")) << res.out;
+        const std::string why = std::string("Error: the file ") + c.dump + " could not be written completely.";
+        EXPECT_NE(res.out.find("\n" + why + "\n"), std::string::npos) << res.out;
+        EXPECT_EQ(res.out.find("in the file CHECK"), std::string::npos) << res.out;
         for (const char* f : c.gone)
             EXPECT_FALSE(fs::exists(dir.file(f))) << f;
         for (const char* f : c.fresh)
             EXPECT_NE(read_file(dir.file(f)), "an earlier run's copy\n") << f;
         for (const auto& e : fs::directory_iterator(dir.path))
             EXPECT_NE(e.path().extension(), ".tmp") << "a work file is left: " << e.path().filename();
-        EXPECT_EQ(last_line(read_file(dir.file("results.txt"))),
-                  std::string("The run stopped before its end: Error: the file ") + c.dump +
-                      " could not be written completely.");
+        // the results file says why it ends there
+        const std::string results = read_file(dir.file("results.txt"));
+        const std::string end = "\nThe run stopped before its end: " + why + "\n";
+        EXPECT_EQ(results.substr(results.size() - std::min(results.size(), end.size())), end);
     }
 }

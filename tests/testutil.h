@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <functional>
 
@@ -23,6 +24,8 @@ struct ScratchDir {
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& text);
 bool file_exists(const std::string& path);
+// The names of the entries of a directory, sorted.
+std::vector<std::string> files_in(const std::string& dir);
 // What write puts into a temporary file.
 std::string written(const std::function<void(FILE*)>& write);
 

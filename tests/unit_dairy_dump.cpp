@@ -19,6 +19,7 @@
 #include "testutil.h"
 
 using namespace kalmi;
+using testutil::files_in;
 namespace fs = std::filesystem;
 
 namespace {
@@ -179,15 +180,6 @@ struct InDir {
     explicit InDir(const std::string& dir) { EXPECT_EQ(::chdir(dir.c_str()), 0); }
     ~InDir() { EXPECT_EQ(::chdir(here.c_str()), 0); }
 };
-
-std::vector<std::string> files_in(const std::string& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 } // namespace
 

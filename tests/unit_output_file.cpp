@@ -3,7 +3,6 @@
 // of the new file anywhere, and a message naming the file.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -16,21 +15,13 @@
 #include "testutil.h"
 
 using namespace common;
+using testutil::files_in;
 using testutil::read_file;
 using testutil::ScratchDir;
 using testutil::write_file;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> files_in(const std::string& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Lines enough to pass any buffer and the file-size limit of the tests.
 void many_lines(FILE* f)
