@@ -49,37 +49,25 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(a3, "%12.4f"),
         DUMP_REAL(a4, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(ab, R_LL, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(ab, R_LL, T_PRESENT, "%14.4f")}},
     {{
         DUMP_INT(acd),
         DUMP_INT(acs),
     }},
-    {{
-        DUMP_REALS(addry, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(addry, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(addrybbs, "%10.4f"),
         DUMP_REAL(addrybbw, "%10.4f"),
     }},
-    {{
-        DUMP_REALS(addryfas, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(addrys, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(addryfas, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(addrys, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(addryt, "%10.4f"),
         DUMP_REAL(addrytb, "%10.4f"),
         DUMP_REAL(addrytse, "%10.4f"),
     }},
-    {{
-        DUMP_REALS(addryw, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(adg, R_GG, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(addryw, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(adg, R_GG, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(adgbbt, "%12.4f"),
         DUMP_REAL(adgcon1f, "%12.4f"),
@@ -98,33 +86,15 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(adghcal, "%12.4f"),
         DUMP_REAL(adgtm, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(adgs0, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(adgs1, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(adgs2, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(adgs3, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REAL(adgst, "%12.4f"),
-    }},
-    {{
-        DUMP_REALS(adgw, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(adgw1, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(adgw2, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(adgw3, R_GG, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(adgs0, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(adgs1, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(adgs2, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(adgs3, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REAL(adgst, "%12.4f")}},
+    {{DUMP_REALS(adgw, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(adgw1, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(adgw2, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(adgw3, R_GG, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(adgw4, "%12.4f"),
         DUMP_REAL(adgwsc, "%12.4f", W_CASTRATES),
@@ -172,27 +142,19 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(aphse1, "%12.4f"),
         DUMP_REAL(aphse2, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(atdry, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(atdry, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(atdrybbs, "%10.4f"),
         DUMP_REAL(atdrybbw, "%10.4f"),
     }},
-    {{
-        DUMP_REALS(atdryfas, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(atdrys, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(atdryfas, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(atdrys, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(atdryt, "%10.4f"),
         DUMP_REAL(atdrytb, "%10.4f"),
         DUMP_REAL(atdrytse, "%10.4f"),
     }},
-    {{
-        DUMP_REALS(atdryw, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(atdryw, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(avelifecc, "%12.4f"),
         DUMP_REAL(avelifecy, "%12.4f"),
@@ -203,9 +165,7 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(b4, "%12.4f"),
         DUMP_REAL(bm, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(bw, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(bw, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(bwf, "%12.4f"),
         DUMP_REAL(bwm, "%12.4f"),
@@ -217,24 +177,12 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(calfloss, "%12.4f"),
         DUMP_INT(CC),
     }},
-    {{
-        DUMP_REALS(cculcm, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(cculmc, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(clcm, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(clmc, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REAL(cm, "%12.4f"),
-    }},
-    {{
-        DUMP_REALS(cmat, R_LL, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(cculcm, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(cculmc, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(clcm, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(clmc, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REAL(cm, "%12.4f")}},
+    {{DUMP_REALS(cmat, R_LL, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(cmd, "%12.4f"),
         DUMP_REAL(con_1, "%12.4f"),
@@ -244,9 +192,7 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(conh2, "%12.4f"),
         DUMP_REAL(conh3, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(cost, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(cost, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(costbb, "%12.4f"),
         DUMP_REAL(costc, "%12.2f"),
@@ -261,12 +207,8 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(costdys, "%12.4f"),
         DUMP_REAL(costdysc, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(costf, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(costfas, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(costf, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(costfas, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(costfatb, "%12.4f", W_L1_14),
         DUMP_REAL(costfatbkg, "%12.4f", W_L1_14),
@@ -279,29 +221,17 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(costfbbw, "%12.4f"),
         DUMP_REAL(costfc, "%12.2f"),
     }},
-    {{
-        DUMP_REALS(costff, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(costfix, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REAL(costfixc, "%12.2f"),
-    }},
-    {{
-        DUMP_REALS(costfs, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(costff, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(costfix, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REAL(costfixc, "%12.2f")}},
+    {{DUMP_REALS(costfs, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(costft, "%12.4f"),
         DUMP_REAL(costftb, "%12.4f"),
         DUMP_REAL(costftse, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(costfw, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(costh, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(costfw, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(costh, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(costhbb, "%12.4f"),
         DUMP_REAL(costhc, "%12.2f"),
@@ -314,59 +244,35 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(costimh, "%12.4f"),
         DUMP_REAL(costlab, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(costm, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REAL(costmbb, "%12.4f"),
-    }},
-    {{
-        DUMP_REALS(costo, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REAL(costoc, "%12.2f"),
-    }},
-    {{
-        DUMP_REALS(costv, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(costm, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REAL(costmbb, "%12.4f")}},
+    {{DUMP_REALS(costo, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REAL(costoc, "%12.2f")}},
+    {{DUMP_REALS(costv, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(costvbb, "%12.4f"),
         DUMP_REAL(costvbbt, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(costvet, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(costvet, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(costvetc, "%12.2f"),
         DUMP_REAL(costvfi, "%12.4f"),
         DUMP_REAL(costvfx, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(costwt, R_GG, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(costwt, R_GG, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(costwtbb, "%12.4f"),
         DUMP_REAL(cowb, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(cp, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(cp2nm, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(cp3nm, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(cpin, R_LL, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(cp, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(cp2nm, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(cp3nm, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(cpin, R_LL, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(cr2nmh, "%12.4f"),
         DUMP_REAL(cr3nmh, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(crcmp, R_LL, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(crcmp, R_LL, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(crdys, "%12.4f"),
         DUMP_REAL(crh1mp, "%12.4f"),
@@ -395,72 +301,40 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(dcalnm3, "%12.4f"),
         DUMP_REAL(dccf, "%12.4f", W_CASTRATES),
     }},
-    {{
-        DUMP_REALS(dcd, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(dce, R_LL, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(dcd, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(dce, R_LL, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(dconai, "%12.4f"),
         DUMP_REAL(dconnm2, "%12.4f"),
         DUMP_REAL(dconnm3, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(dcostw, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(dcostw, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(dcw, "%12.4f"),
         DUMP_INT(DD),
     }},
-    {{
-        DUMP_REALS(ddry, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(ddry, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(ddrybbs, "%10.4f"),
         DUMP_REAL(ddrybbw, "%10.4f"),
     }},
-    {{
-        DUMP_REALS(ddryfas, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(ddrys, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(ddryfas, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(ddrys, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(ddryt, "%10.4f"),
         DUMP_REAL(ddrytb, "%10.4f"),
         DUMP_REAL(ddryts, "%10.4f"),
     }},
-    {{
-        DUMP_REALS(ddryw, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(dead48f, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(dead48, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(dead48m, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(deadc, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(deadfc, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(deadmc, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_INT(deai),
-    }},
-    {{
-        DUMP_INTS(delta_d, R_TRAIT, "%3d"),
-    }},
-    {{
-        DUMP_INTS(delta_m, R_TRAIT, "%3d"),
-    }},
+    {{DUMP_REALS(ddryw, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(dead48f, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(dead48, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(dead48m, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(deadc, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(deadfc, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(deadmc, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_INT(deai)}},
+    {{DUMP_INTS(delta_d, R_TRAIT, "%3d")}},
+    {{DUMP_INTS(delta_m, R_TRAIT, "%3d")}},
     {{
         DUMP_INT(denm2),
         DUMP_INT(denm3),
@@ -494,234 +368,106 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(drescw, "%12.4f"),
         DUMP_REAL(dresh, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(dryf, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(dryfx, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REAL(dryhayha, "%12.4f"),
-    }},
-    {{
-        DUMP_REALS(drys, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(dryf, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(dryfx, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REAL(dryhayha, "%12.4f")}},
+    {{DUMP_REALS(drys, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(dryt, "%12.4f"),
         DUMP_REAL(drytb, "%12.4f"),
         DUMP_REAL(drytse, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(dryw, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(ds, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(ds0, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(ds1, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(ds2, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(ds3, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(dsd, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(dsl, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(dryw, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(ds, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(ds0, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(ds1, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(ds2, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(ds3, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(dsd, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(dsl, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(dslg, "%12.4f"),
         DUMP_INT(dsmp),
         DUMP_INT(dsnm2),
         DUMP_INT(dsnm3),
     }},
-    {{
-        DUMP_REALS(dsp, R_GG, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(dsp, R_GG, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(dst, "%12.4f"),
         DUMP_REAL(dsx, "%12.4f"),
         DUMP_REAL(dt, "%12.4f"),
         DUMP_REAL(dtse, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(dung, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(dung, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(dungbb, "%12.4f"),
         DUMP_REAL(dungfi, "%12.4f"),
         DUMP_REAL(dungfx, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(dw, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_INT(dw0),
-    }},
-    {{
-        DUMP_REALS(dw1, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(dw2, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(dw3, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(dw4, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(dwd, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(dwl, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(dwp1, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(dwp2, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REAL(dwx, "%12.4f"),
-    }},
-    {{
-        DUMP_REALS(dys, R_LL, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(dw, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_INT(dw0)}},
+    {{DUMP_REALS(dw1, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(dw2, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(dw3, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(dw4, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(dwd, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(dwl, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(dwp1, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(dwp2, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REAL(dwx, "%12.4f")}},
+    {{DUMP_REALS(dys, R_LL, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(dysav, "%12.4f"),
         DUMP_INT(dyscl),
     }},
-    {{
-        DUMP_REALS(dysf, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_MATRIX(dysff, R_DD, R_LL, T_ALL, "%12.6f"),
-    }},
-    {{
-        DUMP_MATRIX(dysff0, R_DD, R_LL, T_ALL, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(dysffl, R_DD, T_ALL, "%14.6f"),
-    }},
-    {{
-        DUMP_REALS(dysffld, R_DD, T_ALL, "%14.6f"),
-    }},
-    {{
-        DUMP_REALS(dysffldl, R_DD, T_ALL, "%14.6f"),
-    }},
-    {{
-        DUMP_REALS(dysffldr, R_DD, T_ALL, "%14.6f"),
-    }},
-    {{
-        DUMP_REALS(dysffll, R_DD, T_ALL, "%14.6f"),
-    }},
-    {{
-        DUMP_REAL(dysfflmc, "%12.4f"),
-    }},
-    {{
-        DUMP_REALS(dysfflql, R_DD1, T_ALL, "%14.6f"),
-    }},
-    {{
-        DUMP_REALS(dysfflqm, R_DD1, T_ALL, "%14.6f"),
-    }},
-    {{
-        DUMP_REALS(dysfflqr, R_DD1, T_ALL, "%14.6f"),
-    }},
-    {{
-        DUMP_REALS(dysfflr, R_DD, T_ALL, "%14.6f"),
-    }},
-    {{
-        DUMP_REALS(dysm, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(dysmat, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_MATRIX(dysmm, R_DD, R_LL, T_ALL, "%12.6f"),
-    }},
-    {{
-        DUMP_MATRIX(dysmm0, R_DD, R_LL, T_ALL, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(dysmml, R_DD, T_ALL, "%14.6f"),
-    }},
-    {{
-        DUMP_REALS(dysmmld, R_DD, T_ALL, "%14.6f"),
-    }},
-    {{
-        DUMP_REALS(dysmmldl, R_DD1, T_ALL, "%14.6f"),
-    }},
-    {{
-        DUMP_REALS(dysmmldr, R_DD, T_ALL, "%14.6f"),
-    }},
-    {{
-        DUMP_REALS(dysmmll, R_DD, T_ALL, "%14.6f"),
-    }},
-    {{
-        DUMP_REAL(dysmmlmc, "%12.4f"),
-    }},
-    {{
-        DUMP_REALS(dysmmlql, R_DD1, T_ALL, "%14.6f"),
-    }},
-    {{
-        DUMP_REALS(dysmmlqm, R_DD1, T_ALL, "%14.6f"),
-    }},
-    {{
-        DUMP_REALS(dysmmlqr, R_DD1, T_ALL, "%14.6f"),
-    }},
-    {{
-        DUMP_REALS(dysmmlr, R_DD, T_ALL, "%14.6f"),
-    }},
-    {{
-        DUMP_REALS(dysscore, R_DD, T_ALL, "%14.6f"),
-    }},
-    {{
-        DUMP_REAL(dysscoreav, "%12.4f"),
-    }},
+    {{DUMP_REALS(dysf, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_MATRIX(dysff, R_DD, R_LL, T_ALL, "%12.6f")}},
+    {{DUMP_MATRIX(dysff0, R_DD, R_LL, T_ALL, "%12.6f")}},
+    {{DUMP_REALS(dysffl, R_DD, T_ALL, "%14.6f")}},
+    {{DUMP_REALS(dysffld, R_DD, T_ALL, "%14.6f")}},
+    {{DUMP_REALS(dysffldl, R_DD, T_ALL, "%14.6f")}},
+    {{DUMP_REALS(dysffldr, R_DD, T_ALL, "%14.6f")}},
+    {{DUMP_REALS(dysffll, R_DD, T_ALL, "%14.6f")}},
+    {{DUMP_REAL(dysfflmc, "%12.4f")}},
+    {{DUMP_REALS(dysfflql, R_DD1, T_ALL, "%14.6f")}},
+    {{DUMP_REALS(dysfflqm, R_DD1, T_ALL, "%14.6f")}},
+    {{DUMP_REALS(dysfflqr, R_DD1, T_ALL, "%14.6f")}},
+    {{DUMP_REALS(dysfflr, R_DD, T_ALL, "%14.6f")}},
+    {{DUMP_REALS(dysm, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(dysmat, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_MATRIX(dysmm, R_DD, R_LL, T_ALL, "%12.6f")}},
+    {{DUMP_MATRIX(dysmm0, R_DD, R_LL, T_ALL, "%12.6f")}},
+    {{DUMP_REALS(dysmml, R_DD, T_ALL, "%14.6f")}},
+    {{DUMP_REALS(dysmmld, R_DD, T_ALL, "%14.6f")}},
+    {{DUMP_REALS(dysmmldl, R_DD1, T_ALL, "%14.6f")}},
+    {{DUMP_REALS(dysmmldr, R_DD, T_ALL, "%14.6f")}},
+    {{DUMP_REALS(dysmmll, R_DD, T_ALL, "%14.6f")}},
+    {{DUMP_REAL(dysmmlmc, "%12.4f")}},
+    {{DUMP_REALS(dysmmlql, R_DD1, T_ALL, "%14.6f")}},
+    {{DUMP_REALS(dysmmlqm, R_DD1, T_ALL, "%14.6f")}},
+    {{DUMP_REALS(dysmmlqr, R_DD1, T_ALL, "%14.6f")}},
+    {{DUMP_REALS(dysmmlr, R_DD, T_ALL, "%14.6f")}},
+    {{DUMP_REALS(dysscore, R_DD, T_ALL, "%14.6f")}},
+    {{DUMP_REAL(dysscoreav, "%12.4f")}},
     {{
         DUMP_REAL(ecr2nmc, "%12.4f"),
         DUMP_REAL(ecr3nmc, "%12.4f"),
         DUMP_REAL(ecrinc, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(edf, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(edfx, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(eds, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(edf, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(edfx, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(eds, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(edt, "%12.4f"),
         DUMP_REAL(edtb, "%12.4f"),
         DUMP_REAL(edtse, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(edw, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(ew, R_TRAIT, T_ALL, "%12.4f"),
-    }},
-    {{
-        DUMP_REALS(ew0, R_TRAIT, T_ALL, "%12.4f"),
-    }},
-    {{
-        DUMP_REALS(ew_d, R_TRAIT, T_PRESENT_DIRECT, "%12.4f"),
-    }},
-    {{
-        DUMP_REALS(ewdiff, R_TRAIT, T_ALL, "%12.4f"),
-    }},
-    {{
-        DUMP_REALS(ew_m, R_TRAIT, T_PRESENT_MATERNAL, "%12.4f"),
-    }},
+    {{DUMP_REALS(edw, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(ew, R_TRAIT, T_ALL, "%12.4f")}},
+    {{DUMP_REALS(ew0, R_TRAIT, T_ALL, "%12.4f")}},
+    {{DUMP_REALS(ew_d, R_TRAIT, T_PRESENT_DIRECT, "%12.4f")}},
+    {{DUMP_REALS(ewdiff, R_TRAIT, T_ALL, "%12.4f")}},
+    {{DUMP_REALS(ew_m, R_TRAIT, T_PRESENT_MATERNAL, "%12.4f")}},
     {{
         DUMP_REALS(ewr_da, R_TRAIT, T_PRESENT, "%10.4f"),
         DUMP_REALS(ewr_dd, R_TRAIT, T_PRESENT, "%10.4f"),
@@ -735,18 +481,10 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(exfc, "%12.4f"),
         DUMP_REAL(exmc, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(f, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(fas, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(fase, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(faspdi, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(f, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(fas, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(fase, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(faspdi, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(fat, "%12.4f"),
         DUMP_REAL(fbbs, "%12.4f"),
@@ -756,9 +494,7 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(fbbwe, "%12.4f"),
         DUMP_REAL(fbbwpdi, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(fe, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(fe, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_INT(feedcost),
         DUMP_INT(feedlot),
@@ -771,18 +507,10 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(fixcrh, "%12.4f"),
         DUMP_INTS(flag, R_FLAG, "%d"),
     }},
-    {{
-        DUMP_REALS(fpdi, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(fs, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(fse, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(fspdi, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(fpdi, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(fs, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(fse, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(fspdi, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(ft, "%12.4f"),
         DUMP_REAL(ftb, "%12.4f"),
@@ -794,15 +522,9 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(ftse, "%12.4f"),
         DUMP_REAL(ftsepdi, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(fw0, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(fwe, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(fwpdi, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(fw0, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(fwe, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(fwpdi, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_INT(gene_flow),
         DUMP_INT(GG),
@@ -826,18 +548,10 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(hcon2mat, "%12.4f"),
         DUMP_REAL(hcon3mat, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(hd, R_GF, T_PRESENT, "%12.6f"),
-    }},
-    {{
-        DUMP_REAL(herdbook, "%12.4f"),
-    }},
-    {{
-        DUMP_REALS(hm, R_GF, T_PRESENT, "%12.6f"),
-    }},
-    {{
-        DUMP_REAL(hmpf, "%12.4f"),
-    }},
+    {{DUMP_REALS(hd, R_GF, T_PRESENT, "%12.6f")}},
+    {{DUMP_REAL(herdbook, "%12.4f")}},
+    {{DUMP_REALS(hm, R_GF, T_PRESENT, "%12.6f")}},
+    {{DUMP_REAL(hmpf, "%12.4f")}},
     {{
         DUMP_INT(insc),
         DUMP_INT(insh),
@@ -885,9 +599,7 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(kpm1, "%12.4f"),
         DUMP_REAL(kpm2, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(kpr, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(kpr, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(kslb, "%12.4f"),
         DUMP_REAL(kslc, "%12.4f", W_CASTRATES),
@@ -899,36 +611,20 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(ktf, "%12.4f"),
         DUMP_REAL(ktp, "%12.4f"),
     }},
-    {{
-        DUMP_INT(l_inv),
-    }},
-    {{
-        DUMP_REALS(l1, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(l2, R_TT, T_PRESENT, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(l2_0, R_TT, T_PRESENT, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(l3, R_LL, T_PRESENT, "%14.6f"),
-    }},
-    {{
-        DUMP_REALS(l4, R_LL, T_PRESENT, "%14.6f"),
-    }},
-    {{
-        DUMP_REALS(labdys, R_DD, T_ALL, "%14.6f"),
-    }},
+    {{DUMP_INT(l_inv)}},
+    {{DUMP_REALS(l1, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(l2, R_TT, T_PRESENT, "%12.6f")}},
+    {{DUMP_REALS(l2_0, R_TT, T_PRESENT, "%12.6f")}},
+    {{DUMP_REALS(l3, R_LL, T_PRESENT, "%14.6f")}},
+    {{DUMP_REALS(l4, R_LL, T_PRESENT, "%14.6f")}},
+    {{DUMP_REALS(labdys, R_DD, T_ALL, "%14.6f")}},
     {{
         DUMP_INT(lactcur),
         DUMP_REAL(lengbt, "%12.6f"),
         DUMP_REAL(lghrcyc, "%12.6f"),
         DUMP_REAL(lgpre, "%12.6f"),
     }},
-    {{
-        DUMP_REALS(life, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(life, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(lifebb, "%12.6f"),
         DUMP_INT(LL),
@@ -943,22 +639,14 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(losmw, "%12.6f"),
         DUMP_REAL(loswf, "%12.6f"),
     }},
-    {{
-        DUMP_REALS(m_gf, R_GF, T_PRESENT, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(m_gf0, R_GF, T_PRESENT, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(m_sum, R_GF, T_PRESENT, "%12.6f"),
-    }},
+    {{DUMP_REALS(m_gf, R_GF, T_PRESENT, "%12.6f")}},
+    {{DUMP_REALS(m_gf0, R_GF, T_PRESENT, "%12.6f")}},
+    {{DUMP_REALS(m_sum, R_GF, T_PRESENT, "%12.6f")}},
     {{
         DUMP_INT(maturity),
         DUMP_REAL(mcw, "%12.6f"),
     }},
-    {{
-        DUMP_REALS(min, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(min, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(mp2, "%12.6f"),
         DUMP_REAL(mp3, "%12.6f"),
@@ -980,23 +668,15 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(ndaycw, "%12.6f"),
         DUMP_REAL(ndaydys, "%12.6f"),
     }},
-    {{
-        DUMP_REALS(NDEc, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(NDEc, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(NDEd, "%12.4f"),
         DUMP_REAL(NDEdys, "%12.6f"),
         DUMP_REAL(NDEm, "%12.4f"),
     }},
-    {{
-        DUMP_REALS(NDEr, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(ne, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(neas, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(NDEr, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(ne, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(neas, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(nebbm, "%12.6f"),
         DUMP_REAL(nebbs, "%12.6f"),
@@ -1004,48 +684,20 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(nebbw, "%12.6f"),
         DUMP_REAL(nebt, "%12.6f"),
     }},
-    {{
-        DUMP_REALS(negs, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(negw, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(nems, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(nemw, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(nepc, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(nes, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(nes0, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(nes1, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(nes2, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(nes3, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(nescal, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(nesl, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(nesncal, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(nesp, R_GG, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(negs, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(negw, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(nems, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(nemw, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(nepc, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(nes, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(nes0, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(nes1, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(nes2, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(nes3, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(nescal, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(nesl, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(nesncal, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(nesp, R_GG, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(net, "%12.6f"),
         DUMP_REAL(netse, "%12.6f"),
@@ -1055,36 +707,16 @@ const std::vector<Paragraph>& paragraphs()
         common::DumpRow<Record>{.name = "new", .form = common::DumpForm::Vector, .fmt = "%14.4f", .range = {R_GG},
                                 .test = T_PRESENT, .real = DUMP_AT(double, r.new_[i])},
     }},
-    {{
-        DUMP_REALS(new1, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(new2, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(new3, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REAL(new4, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(newcal, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(newl, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(newncal, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(newp, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(newp1, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(newp2, R_GG, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(new1, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(new2, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(new3, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REAL(new4, "%12.6f")}},
+    {{DUMP_REALS(newcal, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(newl, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(newncal, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(newp, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(newp1, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(newp2, R_GG, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(Nfav, "%12.6f"),
         DUMP_REAL(Nfc48a, "%12.6f"),
@@ -1102,18 +734,10 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(Nmcfc, "%12.6f"),
         DUMP_REAL(Nmcw, "%12.6f"),
     }},
-    {{
-        DUMP_REALS(np, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(npc, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(npcsn, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(npcsp, R_LL, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(np, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(npc, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(npcsn, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(npcsp, R_LL, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(nphs, "%12.6f"),
         DUMP_REAL(nphsold1, "%12.6f"),
@@ -1122,40 +746,20 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_INT(p1),
         DUMP_INT(p2),
     }},
-    {{
-        DUMP_MATRIX(Pb, R_P1, R_P2, T_ALL, "%12.4f"),
-    }},
+    {{DUMP_MATRIX(Pb, R_P1, R_P2, T_ALL, "%12.4f")}},
     {{
         DUMP_INT(pbf),
         DUMP_MATRIX(Pc, R_P1, R_P2, T_ALL, "%12.4f"),
     }},
-    {{
-        DUMP_MATRIX(Pc0, R_P1, R_P2, T_ALL, "%12.4f"),
-    }},
-    {{
-        DUMP_REALS(pcal, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pcalc, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pcdys, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(Pcfc, R_P2, T_ALL, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(Pcfcd, R_P2, T_ALL, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(Pcfcdl, R_P2, T_ALL, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(Pcfcdr, R_P2, T_ALL, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(Pcfcl, R_P2, T_ALL, "%12.6f"),
-    }},
+    {{DUMP_MATRIX(Pc0, R_P1, R_P2, T_ALL, "%12.4f")}},
+    {{DUMP_REALS(pcal, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pcalc, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pcdys, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(Pcfc, R_P2, T_ALL, "%12.6f")}},
+    {{DUMP_REALS(Pcfcd, R_P2, T_ALL, "%12.6f")}},
+    {{DUMP_REALS(Pcfcdl, R_P2, T_ALL, "%12.6f")}},
+    {{DUMP_REALS(Pcfcdr, R_P2, T_ALL, "%12.6f")}},
+    {{DUMP_REALS(Pcfcl, R_P2, T_ALL, "%12.6f")}},
     {{
         DUMP_REAL(Pcfcmc, "%12.4f"),
         DUMP_REAL(Pcfcmcc, "%12.4f"),
@@ -1163,33 +767,15 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(Pcfcmch, "%12.4f"),
         DUMP_REAL(Pcfcmcca, "%12.4f", W_CASTRATES),
     }},
-    {{
-        DUMP_REALS(Pcfcql, R_P2, T_ALL, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(Pcfcqm, R_P2, T_ALL, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(Pcfcqr, R_P2, T_ALL, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(Pcfcr, R_P2, T_ALL, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(Pcfl, R_P1, T_ALL, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(Pcfld, R_P1, T_ALL, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(Pcfldl, R_P1, T_ALL, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(Pcfldr, R_P1, T_ALL, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(Pcfll, R_P1, T_ALL, "%12.6f"),
-    }},
+    {{DUMP_REALS(Pcfcql, R_P2, T_ALL, "%12.6f")}},
+    {{DUMP_REALS(Pcfcqm, R_P2, T_ALL, "%12.6f")}},
+    {{DUMP_REALS(Pcfcqr, R_P2, T_ALL, "%12.6f")}},
+    {{DUMP_REALS(Pcfcr, R_P2, T_ALL, "%12.6f")}},
+    {{DUMP_REALS(Pcfl, R_P1, T_ALL, "%12.6f")}},
+    {{DUMP_REALS(Pcfld, R_P1, T_ALL, "%12.6f")}},
+    {{DUMP_REALS(Pcfldl, R_P1, T_ALL, "%12.6f")}},
+    {{DUMP_REALS(Pcfldr, R_P1, T_ALL, "%12.6f")}},
+    {{DUMP_REALS(Pcfll, R_P1, T_ALL, "%12.6f")}},
     {{
         DUMP_REAL(Pcflmc, "%12.4f"),
         DUMP_REAL(Pcflmcc, "%12.4f"),
@@ -1197,37 +783,19 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(Pcflmch, "%12.4f"),
         DUMP_REAL(Pcflmcca, "%12.4f", W_CASTRATES),
     }},
-    {{
-        DUMP_REALS(Pcflql, R_P1, T_ALL, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(Pcflqm, R_P1, T_ALL, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(Pcflqr, R_P1, T_ALL, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(Pcflr, R_P1, T_ALL, "%12.6f"),
-    }},
+    {{DUMP_REALS(Pcflql, R_P1, T_ALL, "%12.6f")}},
+    {{DUMP_REALS(Pcflqm, R_P1, T_ALL, "%12.6f")}},
+    {{DUMP_REALS(Pcflqr, R_P1, T_ALL, "%12.6f")}},
+    {{DUMP_REALS(Pcflr, R_P1, T_ALL, "%12.6f")}},
     {{
         DUMP_INT(pchf),
         DUMP_REALS(pclos, R_LL, T_PRESENT, "%14.4f"),
     }},
-    {{
-        DUMP_REAL(pcmf, "%12.6f"),
-    }},
-    {{
-        DUMP_MATRIX(Pcs, R_P1, R_P2, T_ALL, "%12.4f"),
-    }, W_CASTRATES},
-    {{
-        DUMP_REALS(pcul, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdi, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdias, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REAL(pcmf, "%12.6f")}},
+    {{DUMP_MATRIX(Pcs, R_P1, R_P2, T_ALL, "%12.4f")}, W_CASTRATES},
+    {{DUMP_REALS(pcul, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdi, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdias, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(pdibbm, "%12.6f"),
         DUMP_REAL(pdibbs, "%12.6f"),
@@ -1235,111 +803,47 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(pdibbw, "%12.6f"),
         DUMP_REAL(pditb, "%12.6f"),
     }},
-    {{
-        DUMP_REALS(pdidf, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdidfx, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdids, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(pdidf, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdidfx, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdids, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(pdidt, "%12.6f"),
         DUMP_REAL(pdidtb, "%12.6f"),
         DUMP_REAL(pdidtse, "%12.6f"),
     }},
-    {{
-        DUMP_REALS(pdidw, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdigs, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdigw, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdims, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdimw, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdipc, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdis, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdis0, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdis1, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdis2, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdis3, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdiscal, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdisl, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdisncal, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdisp, R_GG, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(pdidw, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdigs, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdigw, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdims, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdimw, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdipc, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdis, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdis0, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdis1, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdis2, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdis3, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdiscal, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdisl, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdisncal, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdisp, R_GG, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(pdit, "%12.6f"),
         DUMP_REAL(pditse, "%12.6f"),
     }},
-    {{
-        DUMP_REALS(pdiw, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdiw1, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdiw2, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdiw3, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REAL(pdiw4, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(pdiwcal, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdiwl, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdiwncal, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdiwp, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdiwp1, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pdiwp2, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pf, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REAL(pff, "%12.6f"),
-    }},
-    {{
-        DUMP_MATRIX(Ph, R_P1, R_P2, T_ALL, "%12.4f"),
-    }},
+    {{DUMP_REALS(pdiw, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdiw1, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdiw2, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdiw3, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REAL(pdiw4, "%12.6f")}},
+    {{DUMP_REALS(pdiwcal, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdiwl, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdiwncal, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdiwp, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdiwp1, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pdiwp2, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pf, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REAL(pff, "%12.6f")}},
+    {{DUMP_MATRIX(Ph, R_P1, R_P2, T_ALL, "%12.4f")}},
     {{
         DUMP_REAL(phc1, "%12.6f"),
         DUMP_REAL(phc2, "%12.6f"),
@@ -1351,92 +855,44 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(php3, "%12.6f"),
         DUMP_REAL(phs, "%12.6f"),
     }},
-    {{
-        DUMP_REALS(pinmatd, R_LL, T_PRESENT, "%14.4f"),
-    }, W_INSC1},
-    {{
-        DUMP_REALS(pinmatnd, R_LL, T_PRESENT, "%14.4f"),
-    }, W_INSC1},
-    {{
-        DUMP_REAL(pl, "%12.6f"),
-    }},
-    {{
-        DUMP_MATRIX(PM, R_GF, R_GF, T_PRESENT, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(pm, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pncal, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pncalc, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pp, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(pr, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(pinmatd, R_LL, T_PRESENT, "%14.4f")}, W_INSC1},
+    {{DUMP_REALS(pinmatnd, R_LL, T_PRESENT, "%14.4f")}, W_INSC1},
+    {{DUMP_REAL(pl, "%12.6f")}},
+    {{DUMP_MATRIX(PM, R_GF, R_GF, T_PRESENT, "%12.6f")}},
+    {{DUMP_REALS(pm, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pncal, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pncalc, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pp, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(pr, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(prai, "%12.6f"),
         DUMP_REAL(prair, "%12.6f"),
     }},
-    {{
-        DUMP_REALS(pras, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_MATRIX(Prb, R_P1, R_P2, T_ALL, "%12.4f"),
-    }},
+    {{DUMP_REALS(pras, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_MATRIX(Prb, R_P1, R_P2, T_ALL, "%12.4f")}},
     {{
         DUMP_REAL(prb, "%12.6f"),
         DUMP_REAL(prbb, "%10.0f"),
         DUMP_REAL(prbbcull, "%12.6f"),
         DUMP_REAL(prbbsel, "%10.0f"),
     }},
-    {{
-        DUMP_MATRIX(Prc, R_P1, R_P2, T_ALL, "%12.4f"),
-    }},
-    {{
-        DUMP_REAL(prc, "%12.6f"),
-    }},
-    {{
-        DUMP_MATRIX(Prcs, R_P1, R_P2, T_ALL, "%12.4f"),
-    }, W_CASTRATES},
+    {{DUMP_MATRIX(Prc, R_P1, R_P2, T_ALL, "%12.4f")}},
+    {{DUMP_REAL(prc, "%12.6f")}},
+    {{DUMP_MATRIX(Prcs, R_P1, R_P2, T_ALL, "%12.4f")}, W_CASTRATES},
     {{
         DUMP_REAL(prcs, "%12.6f", W_CASTRATES),
         DUMP_REAL(prdg, "%12.6f"),
     }},
-    {{
-        DUMP_REALS(preg2nmc, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REAL(preg2nmh, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(preg3nmc, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REAL(preg3nmh, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(pregaic, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REAL(pregaih, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(prf, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_MATRIX(Prh, R_P1, R_P2, T_ALL, "%12.4f"),
-    }},
-    {{
-        DUMP_REAL(prh, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(prm, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(preg2nmc, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REAL(preg2nmh, "%12.6f")}},
+    {{DUMP_REALS(preg3nmc, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REAL(preg3nmh, "%12.6f")}},
+    {{DUMP_REALS(pregaic, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REAL(pregaih, "%12.6f")}},
+    {{DUMP_REALS(prf, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_MATRIX(Prh, R_P1, R_P2, T_ALL, "%12.4f")}},
+    {{DUMP_REAL(prh, "%12.6f")}},
+    {{DUMP_REALS(prm, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(prnphse, "%12.6f"),
         DUMP_INT(prodsys),
@@ -1446,33 +902,19 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(prphse, "%12.6f"),
         DUMP_REAL(prrep, "%12.6f"),
     }},
-    {{
-        DUMP_REALS(prs, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(prs, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(prst, "%12.6f"),
         DUMP_REAL(prt, "%12.6f"),
         DUMP_REAL(prtb, "%12.6f"),
         DUMP_REAL(prtse, "%12.6f"),
     }},
-    {{
-        DUMP_REALS(prw, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REAL(prwt, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(qc, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(qr, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(rev, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(rfi, R_RFI, T_ALL, "%10.4f"),
-    }, W_RFI},
+    {{DUMP_REALS(prw, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REAL(prwt, "%12.6f")}},
+    {{DUMP_REALS(qc, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(qr, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(rev, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(rfi, R_RFI, T_ALL, "%10.4f")}, W_RFI},
     {{
         DUMP_INT(rfi_cow),
         DUMP_INT(rfi_f),
@@ -1480,9 +922,7 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_INT(rfi_fx),
         DUMP_INT(rfi_h),
     }, W_ALWAYS, W_RFI},
-    {{
-        DUMP_REALS(rfis, R_CC, T_ALL, "%10.4f"),
-    }, W_RFI},
+    {{DUMP_REALS(rfis, R_CC, T_ALL, "%10.4f")}, W_RFI},
     {{
         DUMP_REAL(rfisc, "%10.4f", W_RFI_FX),
         DUMP_REAL(rfisf, "%10.4f", W_RFI_FX),
@@ -1490,58 +930,34 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(rfitb, "%10.3f", W_RFI_FA),
         DUMP_REAL(rfits, "%10.3f", W_RFI_FA),
     }, W_ALWAYS, W_RFI},
-    {{
-        DUMP_REALS(rfiw, R_CC, T_ALL, "%10.4f"),
-    }, W_RFI},
+    {{DUMP_REALS(rfiw, R_CC, T_ALL, "%10.4f")}, W_RFI},
     {{
         DUMP_REAL(sdcd, "%10.4f"),
         DUMP_REAL(sdce, "%10.4f"),
         DUMP_REAL(sfrp, "%12.6f"),
         DUMP_REAL(sigmawh, "%12.6f"),
     }},
-    {{
-        DUMP_REALS(sl, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(sl_1, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(sl_2, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(sl_3, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(sl, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(sl_1, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(sl_2, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(sl_3, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(sl2, "%12.4f"),
         DUMP_REAL(startbt, "%12.6f"),
     }},
-    {{
-        DUMP_REALS(stcd, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(stce, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(straw, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(stcd, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(stce, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(straw, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(strawbb, "%12.6f"),
         DUMP_REAL(strawfi, "%12.6f"),
         DUMP_REAL(strawfx, "%12.6f"),
         DUMP_REAL(suml1, "%12.6f"),
     }},
-    {{
-        DUMP_MATRIX(t, R_TT, R_TT, T_PRESENT, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(tc, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REAL(Tcost, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(tdry, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_MATRIX(t, R_TT, R_TT, T_PRESENT, "%12.6f")}},
+    {{DUMP_REALS(tc, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REAL(Tcost, "%12.6f")}},
+    {{DUMP_REALS(tdry, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(tdrybbs, "%10.4f"),
         DUMP_REAL(tdrybbse, "%10.4f"),
@@ -1559,48 +975,24 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(tdrytse, "%10.4f"),
         DUMP_REAL(tdrytspdi, "%10.4f"),
     }},
-    {{
-        DUMP_REALS(tdrye, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(tdryfas, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(tdryfase, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(tdryfaspdi, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(tdrypdi, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(tdrys, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(tdryse, R_CC, T_PRESENT, "%10.4f"),
-    }},
-    {{
-        DUMP_REALS(tdryspdi, R_CC, T_PRESENT, "%10.4f"),
-    }},
-    {{
-        DUMP_REALS(tdryw, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(tdrywe, R_CC, T_PRESENT, "%10.4f"),
-    }},
-    {{
-        DUMP_REALS(tdrywpdi, R_CC, T_PRESENT, "%10.4f"),
-    }},
+    {{DUMP_REALS(tdrye, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(tdryfas, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(tdryfase, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(tdryfaspdi, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(tdrypdi, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(tdrys, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(tdryse, R_CC, T_PRESENT, "%10.4f")}},
+    {{DUMP_REALS(tdryspdi, R_CC, T_PRESENT, "%10.4f")}},
+    {{DUMP_REALS(tdryw, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(tdrywe, R_CC, T_PRESENT, "%10.4f")}},
+    {{DUMP_REALS(tdrywpdi, R_CC, T_PRESENT, "%10.4f")}},
     {{
         DUMP_INT(tech1),
         DUMP_REAL(Tprof, "%12.6f"),
         DUMP_REAL(Tprofh, "%12.6f"),
         DUMP_REAL(Tprofl, "%12.6f"),
     }},
-    {{
-        DUMP_REALS(tr, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(tr, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(Trev, "%12.6f"),
         DUMP_INT(TT),
@@ -1610,12 +1002,8 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(tvl, "%12.6f"),
         DUMP_REAL(tvm, "%12.6f"),
     }},
-    {{
-        DUMP_REAL(u, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(vetdys, R_DD, T_ALL, "%14.6f"),
-    }},
+    {{DUMP_REAL(u, "%12.6f")}},
+    {{DUMP_REALS(vetdys, R_DD, T_ALL, "%14.6f")}},
     {{
         DUMP_REAL(w1conf, "%12.6f"),
         DUMP_REAL(w1conm, "%12.6f"),
@@ -1624,33 +1012,19 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(w3conf, "%12.6f"),
         DUMP_REAL(w3conm, "%12.6f"),
     }},
-    {{
-        DUMP_REALS(wat, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(wat, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(wbbse, "%12.6f"),
         DUMP_REAL(wbbst, "%12.6f"),
         DUMP_REAL(wbbt, "%12.6f"),
         DUMP_REAL(wbfat, "%12.6f"),
     }},
-    {{
-        DUMP_REALS(wcacal, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(wccal, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(wcc, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(wccw, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(wcd, R_LL, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(wcdys, R_LL, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(wcacal, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(wccal, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(wcc, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(wccw, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(wcd, R_LL, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(wcdys, R_LL, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(wcfat, "%12.6f", W_CASTRATES),
         DUMP_REAL(wcwsc, "%12.6f", W_CASTRATES),
@@ -1684,54 +1058,28 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(whmin, "%12.6f"),
         DUMP_REAL(whxfat, "%12.6f"),
     }},
-    {{
-        DUMP_REALS(wl, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(wl_1, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(wl_2, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(wl_3, R_CC, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(wl, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(wl_1, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(wl_2, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(wl_3, R_CC, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(wnphse, "%12.6f"),
         DUMP_REAL(wphse, "%12.6f"),
         DUMP_REAL(wpreg, "%12.6f"),
     }},
-    {{
-        DUMP_REALS(ws0, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(ws1, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(ws2, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REAL(ws3, "%12.6f"),
-    }},
-    {{
-        DUMP_REALS(ww, R_CC, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(ww1, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(ww2, R_GG, T_PRESENT, "%14.4f"),
-    }},
-    {{
-        DUMP_REALS(ww3, R_GG, T_PRESENT, "%14.4f"),
-    }},
+    {{DUMP_REALS(ws0, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(ws1, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(ws2, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REAL(ws3, "%12.6f")}},
+    {{DUMP_REALS(ww, R_CC, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(ww1, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(ww2, R_GG, T_PRESENT, "%14.4f")}},
+    {{DUMP_REALS(ww3, R_GG, T_PRESENT, "%14.4f")}},
     {{
         DUMP_REAL(wwf, "%12.6f"),
         DUMP_REAL(wwm, "%12.6f"),
     }},
-    {{
-        DUMP_REALS(zzlosc, R_ZZ, T_PRESENT, "%12.6f"),
-    }},
+    {{DUMP_REALS(zzlosc, R_ZZ, T_PRESENT, "%12.6f")}},
     };
     return table;
 }
