@@ -62,15 +62,17 @@ template <class Record> struct DumpParagraph {
 
 // What the codes of a program's rows mean.
 template <class Record> struct DumpRules {
-    std::vector<int> (*indices)(const Record&, int range);      // the run of a range
+    std::vector<int> (*indices)(const Record&, int range);           // the run of a range
     bool (*passes)(const Record&, int test, double v, int i, int j); // element [i][j] of value v is written
-    bool (*holds)(const Record&, int when);                     // a condition holds
+    bool (*holds)(const Record&, int when);                          // a condition holds
 };
 
 // A condition or test left out of a row: code 0.
 constexpr int dump_code(int code = 0) { return code; }
 
-template <class Record> void write_dump_row(FILE* f, const Record& r, const DumpRow<Record>& row, const DumpRules<Record>& rules)
+// The lines of one row that its condition and test let through, in the form's order.
+template <class Record>
+void write_dump_row(FILE* f, const Record& r, const DumpRow<Record>& row, const DumpRules<Record>& rules)
 {
     if (!rules.holds(r, row.when))
         return;
@@ -134,6 +136,7 @@ template <class Record> void write_dump_row(FILE* f, const Record& r, const Dump
     }
 }
 
+// The paragraphs whose condition holds, each followed by its blank line but the last.
 template <class Record>
 void write_dump_paragraphs(FILE* f, const Record& r, const std::vector<DumpParagraph<Record>>& table,
                            const DumpRules<Record>& rules)
@@ -154,8 +157,9 @@ void write_dump_paragraphs(FILE* f, const Record& r, const std::vector<DumpParag
 // Rows of a table, each naming the record's member x once: the name written is
 // the token itself. Used inside the program's namespace, where Record is its
 // record; when, the row's condition, may be left out.
-#define DUMP_AT(T, expr) \
-    []([[maybe_unused]] const Record& r, [[maybe_unused]] int i, [[maybe_unused]] int j, [[maybe_unused]] int k) -> T { return expr; }
+#define DUMP_AT(T, expr)                                                                       \
+    []([[maybe_unused]] const Record& r, [[maybe_unused]] int i, [[maybe_unused]] int j, \
+       [[maybe_unused]] int k) -> T { return expr; }
 #define DUMP_REAL(X, FMT, ...)                                                                                \
     common::DumpRow<Record>{.name = #X, .form = common::DumpForm::Scalar, .fmt = FMT,                        \
                             .when = common::dump_code(__VA_ARGS__), .real = DUMP_AT(double, r.X)}

@@ -839,10 +839,11 @@ void write_ew_pair(FILE* f, const Record& r, const char* fmt)
 {
     for (int t : indices(r, R_T))
         for (int col = 0; col <= 2; ++col) {
-            if (col < 2 && common::dump_present(r.ew0[t][col]))
-                common::dump_line(f, common::DumpForm::Matrix, "ew0", {t, col}, fmt, static_cast<double>(r.ew0[t][col]));
-            if (common::dump_present(r.ew[t][col]))
-                common::dump_line(f, common::DumpForm::Matrix, "ew", {t, col}, fmt, static_cast<double>(r.ew[t][col]));
+            const double ew0 = r.ew0[t][col], ew = r.ew[t][col];
+            if (col < 2 && common::dump_present(ew0))
+                common::dump_line(f, common::DumpForm::Matrix, "ew0", {t, col}, fmt, ew0);
+            if (common::dump_present(ew))
+                common::dump_line(f, common::DumpForm::Matrix, "ew", {t, col}, fmt, ew);
         }
 }
 
