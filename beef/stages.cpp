@@ -24,7 +24,7 @@ void run_stages(Run& run)
     model_loop(run, model_pass);
     weighting(run);
     results_report(run);
-    variable_dump(run);
+    variable_dump(run, "CHECK");
     if (r.prodsys == 3)
         write_from1_3(r);
 }

@@ -4,50 +4,39 @@
 
 namespace common {
 
-namespace {
-
-// The value in its row's format, and the line's end.
-template <class T> void value_and_end(FILE* f, const char* fmt, T v)
+void dump_name(FILE* f, DumpForm form, const char* name, std::array<int, 3> at)
 {
-    std::fprintf(f, fmt, v);
-    std::fputc('\n', f);
+    switch (form) {
+    case DumpForm::Wide:
+        std::fprintf(f, "%s  = ", name);
+        return;
+    case DumpForm::Vector:
+        std::fprintf(f, "%s[%d] = ", name, at[0]);
+        return;
+    case DumpForm::Matrix:
+    case DumpForm::MatrixByColumn:
+        std::fprintf(f, "%s[%d][%d] = ", name, at[0], at[1]);
+        return;
+    case DumpForm::Cube:
+        std::fprintf(f, "%s[%d][%d][%d] = ", name, at[0], at[1], at[2]);
+        return;
+    case DumpForm::Comma2:
+        std::fprintf(f, "%s[%d,%d] = ", name, at[0], at[1]);
+        return;
+    case DumpForm::Comma3:
+        std::fprintf(f, "%s[%d,%d,%d] = ", name, at[0], at[1], at[2]);
+        return;
+    case DumpForm::Scalar:
+    case DumpForm::Own:
+    case DumpForm::WithRowBefore:
+        break;
+    }
+    std::fprintf(f, "%s = ", name);
 }
-
-} // namespace
 
 bool dump_present(double v, double above)
 {
     return std::fabs(v) > above;
-}
-
-void dump_scalar(FILE* f, const char* name, const char* fmt, double v)
-{
-    std::fprintf(f, "%s = ", name);
-    value_and_end(f, fmt, v);
-}
-
-void dump_scalar(FILE* f, const char* name, const char* fmt, int v)
-{
-    std::fprintf(f, "%s = ", name);
-    value_and_end(f, fmt, v);
-}
-
-void dump_element(FILE* f, const char* name, int i, const char* fmt, double v)
-{
-    std::fprintf(f, "%s[%d] = ", name, i);
-    value_and_end(f, fmt, v);
-}
-
-void dump_element(FILE* f, const char* name, int i, const char* fmt, int v)
-{
-    std::fprintf(f, "%s[%d] = ", name, i);
-    value_and_end(f, fmt, v);
-}
-
-void dump_element(FILE* f, const char* name, int i, int j, const char* fmt, double v)
-{
-    std::fprintf(f, "%s[%d][%d] = ", name, i, j);
-    value_and_end(f, fmt, v);
 }
 
 } // namespace common

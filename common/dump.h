@@ -1,9 +1,15 @@
-// Lines of a variable dump: "name = value", "name[i] = value" and
-// "name[i][j] = value", each value in its row's own format, and the presence
-// test that decides whether an array element is written.
+// A variable dump: one line per quantity of a record, "name = value",
+// "name[i] = value" and the like, each value in its row's own format, from a
+// table of rows in the order of the file. A row names its quantity once; its
+// index ranges, the test of its elements and its condition are codes that each
+// program gives meaning to (DumpRules). Rows stand in paragraphs, a blank line
+// after each but the last.
 #pragma once
 
+#include <array>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace common {
 
@@ -11,35 +17,182 @@ namespace common {
 // that is not a number is not present.
 bool dump_present(double v, double above = 1e-6);
 
-void dump_scalar(FILE* f, const char* name, const char* fmt, double v);
-void dump_scalar(FILE* f, const char* name, const char* fmt, int v);
-void dump_element(FILE* f, const char* name, int i, const char* fmt, double v);
-void dump_element(FILE* f, const char* name, int i, const char* fmt, int v);
-void dump_element(FILE* f, const char* name, int i, int j, const char* fmt, double v);
+// How a row writes its name and indices, and in which order its elements come.
+enum class DumpForm {
+    Scalar,         // name = v
+    Wide,           // name  = v (two blanks before the "=")
+    Vector,         // name[i] = v
+    Matrix,         // name[i][j] = v, the last index fastest
+    MatrixByColumn, // name[i][j] = v, the first index fastest
+    Cube,           // name[i][j][k] = v, the last index fastest
+    Comma2,         // name[i,j] = v, the last index fastest
+    Comma3,         // name[i,j,k] = v: j outermost, then k, i fastest
+    Own,            // written by the row's own function
+    WithRowBefore,  // stands in the table for its place only: the row before writes it
+};
 
-// The elements from .. to of a one-index row, value_at(i) giving element i;
-// with tested set only the present ones are written.
-template <class Get>
-void dump_vector(FILE* f, const char* name, int from, int to, const char* fmt, bool tested, Get value_at)
+// The start of a line: the name with the indices the form takes, then " = ".
+void dump_name(FILE* f, DumpForm form, const char* name, std::array<int, 3> at);
+
+// One line of a dump: its start, then the value (a real or an integer) in fmt.
+template <class T> void dump_line(FILE* f, DumpForm form, const char* name, std::array<int, 3> at, const char* fmt, T v)
 {
-    for (int i = from; i <= to; ++i) {
-        auto v = value_at(i);
-        if (!tested || dump_present(static_cast<double>(v)))
-            dump_element(f, name, i, fmt, v);
+    dump_name(f, form, name, at);
+    std::fprintf(f, fmt, v);
+    std::fputc('\n', f);
+}
+
+template <class Record> struct DumpRow {
+    const char* name;
+    DumpForm form;
+    const char* fmt;
+    std::array<int, 3> range{}; // the range of each index, in the order they are written
+    int test = 0;               // which elements are written
+    int when = 0;               // the condition of the whole row
+    double (*real)(const Record&, int, int, int) = nullptr; // a real element [i][j][k], or
+    int (*whole)(const Record&, int, int, int) = nullptr;   // an integer one
+    void (*own)(FILE*, const Record&, const char* fmt) = nullptr;
+};
+
+template <class Record> struct DumpParagraph {
+    std::vector<DumpRow<Record>> rows;
+    int when = 0;       // the paragraph and its blank line are written only when this holds
+    int blank_when = 0; // the blank line only when this holds too
+};
+
+// What the codes of a program's rows mean.
+template <class Record> struct DumpRules {
+    std::vector<int> (*indices)(const Record&, int range);           // the run of a range
+    bool (*passes)(const Record&, int test, double v, int i, int j); // element [i][j] of value v is written
+    bool (*holds)(const Record&, int when);                          // a condition holds
+};
+
+// A condition or test left out of a row: code 0.
+constexpr int dump_code(int code = 0) { return code; }
+
+// The lines of one row that its condition and test let through, in the form's order.
+template <class Record>
+void write_dump_row(FILE* f, const Record& r, const DumpRow<Record>& row, const DumpRules<Record>& rules)
+{
+    if (!rules.holds(r, row.when))
+        return;
+    auto one = [&](int i, int j, int k) {
+        if (row.whole) {
+            int v = row.whole(r, i, j, k);
+            if (rules.passes(r, row.test, v, i, j))
+                dump_line(f, row.form, row.name, {i, j, k}, row.fmt, v);
+        } else {
+            double v = row.real(r, i, j, k);
+            if (rules.passes(r, row.test, v, i, j))
+                dump_line(f, row.form, row.name, {i, j, k}, row.fmt, v);
+        }
+    };
+    auto span = [&](int n) { return rules.indices(r, row.range[n]); };
+    switch (row.form) {
+    case DumpForm::Scalar:
+    case DumpForm::Wide:
+        one(0, 0, 0);
+        return;
+    case DumpForm::Vector:
+        for (int i : span(0))
+            one(i, 0, 0);
+        return;
+    case DumpForm::Matrix:
+    case DumpForm::Comma2: {
+        const std::vector<int> second = span(1);
+        for (int i : span(0))
+            for (int j : second)
+                one(i, j, 0);
+        return;
+    }
+    case DumpForm::MatrixByColumn: {
+        const std::vector<int> first = span(0);
+        for (int j : span(1))
+            for (int i : first)
+                one(i, j, 0);
+        return;
+    }
+    case DumpForm::Cube: {
+        const std::vector<int> second = span(1), third = span(2);
+        for (int i : span(0))
+            for (int j : second)
+                for (int k : third)
+                    one(i, j, k);
+        return;
+    }
+    case DumpForm::Comma3: {
+        const std::vector<int> first = span(0), third = span(2);
+        for (int j : span(1))
+            for (int k : third)
+                for (int i : first)
+                    one(i, j, k);
+        return;
+    }
+    case DumpForm::Own:
+        row.own(f, r, row.fmt);
+        return;
+    case DumpForm::WithRowBefore:
+        return;
     }
 }
 
-// The elements [i][j] of a two-index row, the last index running fastest.
-template <class Get>
-void dump_matrix(FILE* f, const char* name, int from_i, int to_i, int from_j, int to_j, const char* fmt, bool tested,
-                 Get value_at)
+// The paragraphs whose condition holds, each followed by its blank line but the last.
+template <class Record>
+void write_dump_paragraphs(FILE* f, const Record& r, const std::vector<DumpParagraph<Record>>& table,
+                           const DumpRules<Record>& rules)
 {
-    for (int i = from_i; i <= to_i; ++i)
-        for (int j = from_j; j <= to_j; ++j) {
-            double v = value_at(i, j);
-            if (!tested || dump_present(v))
-                dump_element(f, name, i, j, fmt, v);
-        }
+    for (size_t n = 0; n < table.size(); ++n) {
+        const DumpParagraph<Record>& p = table[n];
+        if (!rules.holds(r, p.when))
+            continue;
+        for (const DumpRow<Record>& row : p.rows)
+            write_dump_row(f, r, row, rules);
+        if (n + 1 < table.size() && rules.holds(r, p.blank_when))
+            std::fputc('\n', f);
+    }
 }
 
 } // namespace common
+
+// Rows of a table, each naming the record's member x once: the name written is
+// the token itself. Used inside the program's namespace, where Record is its
+// record; when, the row's condition, may be left out.
+#define DUMP_AT(T, expr)                                                                       \
+    []([[maybe_unused]] const Record& r, [[maybe_unused]] int i, [[maybe_unused]] int j, \
+       [[maybe_unused]] int k) -> T { return expr; }
+#define DUMP_REAL(X, FMT, ...)                                                                                \
+    common::DumpRow<Record>{.name = #X, .form = common::DumpForm::Scalar, .fmt = FMT,                        \
+                            .when = common::dump_code(__VA_ARGS__), .real = DUMP_AT(double, r.X)}
+#define DUMP_REAL_WIDE(X, FMT) \
+    common::DumpRow<Record>{.name = #X, .form = common::DumpForm::Wide, .fmt = FMT, .real = DUMP_AT(double, r.X)}
+#define DUMP_INT(X, ...)                                                                                      \
+    common::DumpRow<Record>{.name = #X, .form = common::DumpForm::Scalar, .fmt = "%d",                       \
+                            .when = common::dump_code(__VA_ARGS__), .whole = DUMP_AT(int, r.X)}
+// One of the program's constant limits.
+#define DUMP_LIMIT(X) \
+    common::DumpRow<Record>{.name = #X, .form = common::DumpForm::Scalar, .fmt = "%d", .whole = DUMP_AT(int, X)}
+#define DUMP_REALS(X, RANGE, TEST, FMT, ...)                                                                   \
+    common::DumpRow<Record>{.name = #X, .form = common::DumpForm::Vector, .fmt = FMT, .range = {RANGE},       \
+                            .test = TEST, .when = common::dump_code(__VA_ARGS__), .real = DUMP_AT(double, r.X[i])}
+#define DUMP_INTS(X, RANGE, FMT)                                                                        \
+    common::DumpRow<Record>{.name = #X, .form = common::DumpForm::Vector, .fmt = FMT, .range = {RANGE}, \
+                            .whole = DUMP_AT(int, r.X[i])}
+#define DUMP_MATRIX(X, R1, R2, TEST, FMT, ...)                                                                     \
+    common::DumpRow<Record>{.name = #X, .form = common::DumpForm::Matrix, .fmt = FMT, .range = {R1, R2},          \
+                            .test = TEST, .when = common::dump_code(__VA_ARGS__), .real = DUMP_AT(double, r.X[i][j])}
+#define DUMP_MATRIX_BY_COLUMN(X, R1, R2, TEST, FMT)                                                               \
+    common::DumpRow<Record>{.name = #X, .form = common::DumpForm::MatrixByColumn, .fmt = FMT, .range = {R1, R2}, \
+                            .test = TEST, .real = DUMP_AT(double, r.X[i][j])}
+#define DUMP_COMMA2(X, R1, R2, FMT)                                                                      \
+    common::DumpRow<Record>{.name = #X, .form = common::DumpForm::Comma2, .fmt = FMT, .range = {R1, R2}, \
+                            .real = DUMP_AT(double, r.X[i][j])}
+#define DUMP_COMMA3(X, R1, R2, R3, FMT)                                                                      \
+    common::DumpRow<Record>{.name = #X, .form = common::DumpForm::Comma3, .fmt = FMT, .range = {R1, R2, R3}, \
+                            .real = DUMP_AT(double, r.X[i][j][k])}
+#define DUMP_CUBE(X, R1, R2, R3, FMT)                                                                      \
+    common::DumpRow<Record>{.name = #X, .form = common::DumpForm::Cube, .fmt = FMT, .range = {R1, R2, R3}, \
+                            .real = DUMP_AT(double, r.X[i][j][k])}
+// A row written by its own function write(f, r, fmt).
+#define DUMP_OWN(X, WRITE, FMT) \
+    common::DumpRow<Record>{.name = #X, .form = common::DumpForm::Own, .fmt = FMT, .own = WRITE}
+#define DUMP_WITH_ROW_BEFORE(X) common::DumpRow<Record>{.name = #X, .form = common::DumpForm::WithRowBefore, .fmt = ""}

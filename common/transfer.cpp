@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame.h"
+#include "output_file.h"
 #include "stop.h"
 #include "textio.h"
 
@@ -19,19 +20,6 @@ namespace {
 // The comments hold exactly two '/': the first byte and the last character
 // before the line break in front of the first value.
 const char* const first_piece = "/* Data from Production System 3\n";
-
-FILE* create(const std::string& name)
-{
-    FILE* fp = std::fopen(name.c_str(), "w");
-    if (!fp)
-        stop_printf("\nError: the file %s cannot be created.\n", name.c_str());
-    return fp;
-}
-
-void finish(FILE* fp, const std::string& name)
-{
-    finish_output(fp, name.c_str());
-}
 
 // Reads the values of a transfer file one by one, each a single value that
 // ends at white space or at the end of the file, and checks each against what
@@ -115,35 +103,36 @@ struct Reader {
 
 void write_trait_choice(const TraitChoiceTransfer& t, const std::string& name)
 {
-    FILE* fp = create(name);
-    std::fputs(first_piece, fp);
-    std::fputs("   Structure of the file:\n   - flag[1] to flag[4] to be read as flag[4], flag[5], flag[6] and flag[3]\n",
-               fp);
-    std::fputs("   - to[30] to to[33] to be read as to3[43], to3[44], to3[47] and to3[45] */\n", fp);
-    const int values[] = {t.gain1, t.gain2, t.gain3, t.losses, t.rfi_heifers, t.rfi_fattening, t.rfi_pasture,
-                          t.rfi_cows};
-    for (int v : values)
-        std::fprintf(fp, "%d\n", v);
-    finish(fp, name);
+    write_output_file(name, [&](FILE* fp) {
+        std::fputs(first_piece, fp);
+        std::fputs("   Structure of the file:\n   - flag[1] to flag[4] to be read as flag[4], flag[5], flag[6] and "
+                   "flag[3]\n",
+                   fp);
+        std::fputs("   - to[30] to to[33] to be read as to3[43], to3[44], to3[47] and to3[45] */\n", fp);
+        const int values[] = {t.gain1, t.gain2, t.gain3, t.losses, t.rfi_heifers, t.rfi_fattening, t.rfi_pasture,
+                              t.rfi_cows};
+        for (int v : values)
+            std::fprintf(fp, "%d\n", v);
+    });
 }
 
 void write_beef_values(const BeefValuesTransfer& v, const std::string& name)
 {
-    FILE* fp = create(name);
-    std::fputs(first_piece, fp);
-    std::fputs("   Structure of the file:\n   - production system (1st value)\n   - number of reproductive cycles (2nd "
-               "value)\n",
-               fp);
-    std::fputs("   - crh1mp (3rd value)\n   - vector l3 (LL values),\n", fp);
-    std::fputs("   - vector of economic values (NT-1 values)*/\n", fp);
-    std::fprintf(fp, "%d\n", v.prodsys2);
-    std::fprintf(fp, "%d\n", v.L3);
-    std::fprintf(fp, "%12.8f\n", v.tconh3);
-    for (int c = 0; c < v.L3 && c < max_beef_cycles; ++c)
-        std::fprintf(fp, "%16.8f\n", v.calvings[c]);
-    for (int k = 1; k <= beef_traits; ++k)
-        std::fprintf(fp, "%18.4f\n", v.ew[k]);
-    finish(fp, name);
+    write_output_file(name, [&](FILE* fp) {
+        std::fputs(first_piece, fp);
+        std::fputs("   Structure of the file:\n   - production system (1st value)\n   - number of reproductive cycles "
+                   "(2nd value)\n",
+                   fp);
+        std::fputs("   - crh1mp (3rd value)\n   - vector l3 (LL values),\n", fp);
+        std::fputs("   - vector of economic values (NT-1 values)*/\n", fp);
+        std::fprintf(fp, "%d\n", v.prodsys2);
+        std::fprintf(fp, "%d\n", v.L3);
+        std::fprintf(fp, "%12.8f\n", v.tconh3);
+        for (int c = 0; c < v.L3 && c < max_beef_cycles; ++c)
+            std::fprintf(fp, "%16.8f\n", v.calvings[c]);
+        for (int k = 1; k <= beef_traits; ++k)
+            std::fprintf(fp, "%18.4f\n", v.ew[k]);
+    });
 }
 
 TraitChoiceTransfer read_trait_choice(const std::string& name)

@@ -35,8 +35,9 @@ struct BeefValuesTransfer {
     float ew[beef_traits + 1];          // marginal economic values of the beef traits 1 .. 33
 };
 
-// Write the file in the working directory (or at the path given); a file that
-// cannot be created or written completely stops the run with a message.
+// Write the file in the working directory (or at the path given), whole or not
+// at all (write_output_file); a file that cannot be created or written
+// completely stops the run with a message naming it.
 void write_trait_choice(const TraitChoiceTransfer& t, const std::string& name = t_txt);
 void write_beef_values(const BeefValuesTransfer& v, const std::string& name = from1_3_txt);
 

@@ -223,9 +223,4 @@ void nonsense_from1_3(const char* text)
     common::stop_printf("\nError: in the file FROM1_3.TXT, %s\n", text);
 }
 
-void dump_not_written(const char* name)
-{
-    common::stop_printf("\nError: the file %s cannot be created.\n", name);
-}
-
 } // namespace kalmi

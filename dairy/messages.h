@@ -57,7 +57,4 @@ namespace kalmi {
 // the file and the values.
 [[noreturn]] void nonsense_from1_3(const char* text);
 
-// A variable dump (CHECKDhelp, CHECKD) that cannot be created or written.
-[[noreturn]] void dump_not_written(const char* name);
-
 } // namespace kalmi

@@ -21,11 +21,11 @@ void run_stages(Run& run)
     input_stage(run);
     coefficients(run);
     // CHECKDhelp holds the base run.
-    model_loop(run, model_pass, variable_dump);
+    model_loop(run, model_pass, [](Run& base) { variable_dump(base, "CHECKDhelp"); });
     gene_flow(run);
     weighting(run);
     results_report(run);
-    variable_dump(run);
+    variable_dump(run, "CHECKD");
 }
 
 } // namespace kalmi

@@ -1,11 +1,14 @@
 #include "testutil.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,6 +60,37 @@ void write_file(const std::string& path, const std::string& text)
 bool file_exists(const std::string& path)
 {
     return fs::exists(path);
+}
+
+std::vector<std::string> files_in(const std::string& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+FileSizeLimit::FileSizeLimit(long bytes)
+{
+    // The signal of a write past the limit is ignored, here and in the programs
+    // started, so that the write fails instead.
+    handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit l;
+    ::getrlimit(RLIMIT_FSIZE, &l);
+    before = l.rlim_cur;
+    l.rlim_cur = static_cast<rlim_t>(bytes);
+    if (::setrlimit(RLIMIT_FSIZE, &l) != 0)
+        throw std::runtime_error("setrlimit failed");
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit l;
+    ::getrlimit(RLIMIT_FSIZE, &l);
+    l.rlim_cur = static_cast<rlim_t>(before);
+    ::setrlimit(RLIMIT_FSIZE, &l);
+    std::signal(SIGXFSZ, handler);
 }
 
 std::string written(const std::function<void(FILE*)>& write)

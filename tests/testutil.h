@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <functional>
 
@@ -23,6 +24,8 @@ struct ScratchDir {
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& text);
 bool file_exists(const std::string& path);
+// The names of the entries of a directory, sorted.
+std::vector<std::string> files_in(const std::string& dir);
 // What write puts into a temporary file.
 std::string written(const std::function<void(FILE*)>& write);
 
@@ -55,5 +58,16 @@ void dairy_inputs(kalmi::Run& run);
 // of its own and its description on the next.
 void set_dairy_option(const ScratchDir& dir, int k, const std::string& value);
 inline void set_dairy_option(const ScratchDir& dir, int k, int value) { set_dairy_option(dir, k, std::to_string(value)); }
+
+// While it lives, no file of this process or of the programs it starts grows
+// beyond bytes: a write past it fails as on a full disk.
+struct FileSizeLimit {
+    explicit FileSizeLimit(long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    unsigned long before; // the limit before
+    void (*handler)(int);
+};
 
 } // namespace testutil

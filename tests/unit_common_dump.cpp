@@ -1,9 +1,11 @@
-// The shared lines of a variable dump: their three forms, the presence test
-// and the order of array rows.
+// The shared dump rows and their writer: the line forms, the presence test,
+// the order of the elements of each form, and the paragraphs with their
+// conditions, on a tiny record of its own.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/dump.h"
 #include "testutil.h"
@@ -12,16 +14,79 @@ using namespace common;
 
 using testutil::written;
 
+namespace tiny {
+
+constexpr int LIMIT = 21;
+
+struct Record {
+    float a = 1.5f;
+    int n = 8;
+    bool flag = false;
+    float v[4] = {0.0f, 2.0f, -1e-7f, 3.0f};
+    int w[4] = {5, 0, 7, 0};
+    double m[2][3] = {{1.0, 0.0, 2.0}, {0.0, 4.0, 0.0}};
+    float c[2][2][2] = {{{1, 2}, {3, 4}}, {{5, 6}, {7, 8}}};
+};
+
+enum Range { R_TWO, R_THREE, R_FOUR, R_FROM1 };
+enum Test { T_ALL, T_PRESENT, T_FIRST_ROW };
+enum When { W_ALWAYS, W_FLAG, W_NEVER };
+
+std::vector<int> indices(const Record&, int range)
+{
+    switch (range) {
+    case R_TWO: return {0, 1};
+    case R_THREE: return {0, 1, 2};
+    case R_FOUR: return {0, 1, 2, 3};
+    case R_FROM1: return {1, 2, 3};
+    }
+    return {};
+}
+
+bool passes(const Record&, int test, double v, int i, int)
+{
+    return test == T_ALL || (test == T_PRESENT && dump_present(v)) || (test == T_FIRST_ROW && i == 0);
+}
+
+bool holds(const Record& r, int when)
+{
+    return when == W_ALWAYS || (when == W_FLAG && r.flag);
+}
+
+const DumpRules<Record> rules = {indices, passes, holds};
+
+void own_lines(FILE* f, const Record& r, const char* fmt)
+{
+    dump_line(f, DumpForm::Vector, "own", {9, 0, 0}, fmt, static_cast<double>(r.a));
+}
+
+std::string rows_of(const Record& r, const std::vector<DumpRow<Record>>& rows)
+{
+    return written([&](FILE* f) {
+        for (const DumpRow<Record>& row : rows)
+            write_dump_row(f, r, row, rules);
+    });
+}
+
+} // namespace tiny
+
 TEST(CommonDump, LineFormsWithTheRowsOwnFormat)
 {
     EXPECT_EQ(written([](FILE* f) {
-                  dump_scalar(f, "a2", "%12.4f", 1.5);
-                  dump_scalar(f, "LL", "%d", 8);
-                  dump_element(f, "ab", 0, "%14.4f", -0.25);
-                  dump_element(f, "delta_d", 33, "%3d", 1);
-                  dump_element(f, "t", 1, 12, "%f", 0.125);
+                  dump_line(f, DumpForm::Scalar, "a2", {}, "%12.4f", 1.5);
+                  dump_line(f, DumpForm::Scalar, "LL", {}, "%d", 8);
+                  dump_line(f, DumpForm::Wide, "varmilk", {}, "%f", 0.5);
+                  dump_line(f, DumpForm::Vector, "ab", {0}, "%14.4f", -0.25);
+                  dump_line(f, DumpForm::Vector, "delta_d", {33}, "%3d", 1);
+                  dump_line(f, DumpForm::Matrix, "t", {1, 12}, "%f", 0.125);
+                  dump_line(f, DumpForm::MatrixByColumn, "PM", {2, 1}, "%8.4f", 0.5);
+                  dump_line(f, DumpForm::Cube, "Pb", {1, 2, 0}, "%10.4f", 3.0);
+                  dump_line(f, DumpForm::Comma2, "dysf", {1, 3}, "%8.4f", 0.25);
+                  dump_line(f, DumpForm::Comma3, "dysff", {2, 0, 3}, "%8.4f", 0.75);
               }),
-              "a2 =       1.5000\nLL = 8\nab[0] =        -0.2500\ndelta_d[33] =   1\nt[1][12] = 0.125000\n");
+              "a2 =       1.5000\nLL = 8\nvarmilk  = 0.500000\nab[0] =        -0.2500\ndelta_d[33] =   1\n"
+              "t[1][12] = 0.125000\nPM[2][1] =   0.5000\nPb[1][2][0] =     3.0000\ndysf[1,3] =   0.2500\n"
+              "dysff[2,0,3] =   0.7500\n");
 }
 
 TEST(CommonDump, PresenceTest)
@@ -37,19 +102,56 @@ TEST(CommonDump, PresenceTest)
     EXPECT_TRUE(dump_present(-3));
 }
 
+namespace tiny {
+
 TEST(CommonDump, ArrayRowsInIndexOrderWithOrWithoutTheTest)
 {
-    const float v[4] = {0.0f, 2.0f, -1e-7f, 3.0f};
-    const int n[4] = {5, 0, 7, 0};
-    const double m[2][3] = {{1.0, 0.0, 2.0}, {0.0, 4.0, 0.0}};
-    EXPECT_EQ(written([&](FILE* f) {
-                  dump_vector(f, "v", 0, 3, "%4.1f", true, [&](int i) { return v[i]; });
-                  dump_vector(f, "n", 1, 3, "%d", false, [&](int i) { return n[i]; });
-                  dump_vector(f, "n", 0, 3, "%d", true, [&](int i) { return n[i]; });
-                  dump_matrix(f, "m", 0, 1, 0, 2, "%3.1f", true, [&](int i, int j) { return m[i][j]; });
-              }),
+    Record r;
+    EXPECT_EQ(rows_of(r, {DUMP_REALS(v, R_FOUR, T_PRESENT, "%4.1f"), DUMP_INTS(w, R_FROM1, "%d"),
+                          DUMP_MATRIX(m, R_TWO, R_THREE, T_PRESENT, "%3.1f")}),
               "v[1] =  2.0\nv[3] =  3.0\n"
-              "n[1] = 0\nn[2] = 7\nn[3] = 0\n"
-              "n[0] = 5\nn[2] = 7\n"
+              "w[1] = 0\nw[2] = 7\nw[3] = 0\n"
               "m[0][0] = 1.0\nm[0][2] = 2.0\nm[1][1] = 4.0\n");
 }
+
+TEST(CommonDump, EachFormWritesItsElementsInItsOwnOrder)
+{
+    Record r;
+    EXPECT_EQ(rows_of(r, {DUMP_REAL(a, "%4.2f"), DUMP_REAL_WIDE(a, "%4.2f"), DUMP_INT(n), DUMP_LIMIT(LIMIT)}),
+              "a = 1.50\na  = 1.50\nn = 8\nLIMIT = 21\n");
+    // the first index fastest, and the test sees the element's own indices
+    EXPECT_EQ(rows_of(r, {DUMP_MATRIX_BY_COLUMN(m, R_TWO, R_THREE, T_FIRST_ROW, "%3.1f")}),
+              "m[0][0] = 1.0\nm[0][1] = 0.0\nm[0][2] = 2.0\n");
+    EXPECT_EQ(rows_of(r, {DUMP_MATRIX_BY_COLUMN(m, R_TWO, R_THREE, T_ALL, "%3.1f")}),
+              "m[0][0] = 1.0\nm[1][0] = 0.0\nm[0][1] = 0.0\nm[1][1] = 4.0\nm[0][2] = 2.0\nm[1][2] = 0.0\n");
+    EXPECT_EQ(rows_of(r, {DUMP_COMMA2(m, R_TWO, R_TWO, "%3.1f")}),
+              "m[0,0] = 1.0\nm[0,1] = 0.0\nm[1,0] = 0.0\nm[1,1] = 4.0\n");
+    EXPECT_EQ(rows_of(r, {DUMP_CUBE(c, R_TWO, R_TWO, R_TWO, "%1.0f")}),
+              "c[0][0][0] = 1\nc[0][0][1] = 2\nc[0][1][0] = 3\nc[0][1][1] = 4\n"
+              "c[1][0][0] = 5\nc[1][0][1] = 6\nc[1][1][0] = 7\nc[1][1][1] = 8\n");
+    // the second index outermost, then the third, the first fastest
+    EXPECT_EQ(rows_of(r, {DUMP_COMMA3(c, R_TWO, R_TWO, R_TWO, "%1.0f")}),
+              "c[0,0,0] = 1\nc[1,0,0] = 5\nc[0,0,1] = 2\nc[1,0,1] = 6\n"
+              "c[0,1,0] = 3\nc[1,1,0] = 7\nc[0,1,1] = 4\nc[1,1,1] = 8\n");
+    EXPECT_EQ(rows_of(r, {DUMP_OWN(own, own_lines, "%3.1f"), DUMP_WITH_ROW_BEFORE(own)}), "own[9] = 1.5\n");
+}
+
+TEST(CommonDump, ConditionsOfRowsParagraphsAndBlankLines)
+{
+    Record r;
+    const std::vector<DumpParagraph<Record>> table = {
+        {{DUMP_REAL(a, "%3.1f"), DUMP_INT(n, W_FLAG)}},
+        {{DUMP_INT(n)}, W_FLAG},
+        {{DUMP_REALS(v, R_FOUR, T_PRESENT, "%3.1f", W_NEVER)}},
+        {{DUMP_INT(n)}, W_ALWAYS, W_FLAG},
+        {{DUMP_REAL(a, "%3.1f")}},
+    };
+    // a paragraph whose lines all drop out keeps its blank line; the last has none
+    EXPECT_EQ(written([&](FILE* f) { write_dump_paragraphs(f, r, table, rules); }),
+              "a = 1.5\n\n\nn = 8\na = 1.5\n");
+    r.flag = true;
+    EXPECT_EQ(written([&](FILE* f) { write_dump_paragraphs(f, r, table, rules); }),
+              "a = 1.5\nn = 8\n\nn = 8\n\n\nn = 8\n\na = 1.5\n");
+}
+
+} // namespace tiny

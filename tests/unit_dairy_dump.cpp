@@ -19,6 +19,7 @@
 #include "testutil.h"
 
 using namespace kalmi;
+using testutil::files_in;
 namespace fs = std::filesystem;
 
 namespace {
@@ -179,15 +180,6 @@ struct InDir {
     explicit InDir(const std::string& dir) { EXPECT_EQ(::chdir(dir.c_str()), 0); }
     ~InDir() { EXPECT_EQ(::chdir(here.c_str()), 0); }
 };
-
-std::vector<std::string> files_in(const std::string& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 } // namespace
 
@@ -510,14 +502,14 @@ TEST(DairyDump, BothDumpsShareTheirRowsAndForm)
     r.evrun = 1;
     r.costmilkv[30] = -2.0f;
     r.l1[30] = 0.2f, r.adg[3] = 0.7f, r.Tprof = 300.0f;
-    variable_dump(*run);
+    variable_dump(*run, "CHECKDhelp");
     ASSERT_TRUE(testutil::file_exists("CHECKDhelp"));
     EXPECT_FALSE(testutil::file_exists("CHECKD"));
     // the end of the run: the last pass changed the values
     r.evrun = 252;
     r.costmilkv[30] = 4.0f, r.dmilksum[30] = 10.0f;
     r.adg[3] = 0.75f, r.Tprof = 310.0f;
-    variable_dump(*run);
+    variable_dump(*run, "CHECKD");
     std::string help = testutil::read_file("CHECKDhelp"), end = testutil::read_file("CHECKD");
     EXPECT_EQ(files_in(dir.path), (std::vector<std::string>{"CHECKD", "CHECKDhelp"}));
 
@@ -538,23 +530,23 @@ TEST(DairyDump, BothDumpsShareTheirRowsAndForm)
     EXPECT_EQ(end, dump_of(r));
 }
 
-TEST(DairyDump, OnlyTheTwoPlacesWriteAndAnOlderDumpIsReplacedWhole)
+TEST(DairyDump, TheCallerNamesTheFileAndAnOlderDumpIsReplacedWhole)
 {
     testutil::ScratchDir dir;
     InDir in(dir.path);
     auto run = stand_in();
-    for (int evrun : {0, 2, 251, 253}) {
-        run->r.evrun = evrun;
-        variable_dump(*run);
-    }
-    EXPECT_TRUE(files_in(dir.path).empty());
+    // the file is the caller's choice, whatever the run counter says
+    run->r.evrun = 7;
+    variable_dump(*run, "CHECKD");
+    EXPECT_EQ(files_in(dir.path), (std::vector<std::string>{"CHECKD"}));
+    EXPECT_EQ(testutil::read_file("CHECKD"), dump_of(run->r));
 
     // an older dump is replaced; a file that has the name of the work file is kept
     testutil::write_file("CHECKD", "old\n");
     testutil::write_file("CHECKD.0.tmp", "the user's own\n");
     run->r.evrun = 252;
     run->r.Trev = 5.0f;
-    variable_dump(*run);
+    variable_dump(*run, "CHECKD");
     EXPECT_EQ(testutil::read_file("CHECKD"), dump_of(run->r));
     EXPECT_EQ(testutil::read_file("CHECKD.0.tmp"), "the user's own\n");
     EXPECT_EQ(files_in(dir.path), (std::vector<std::string>{"CHECKD", "CHECKD.0.tmp"}));
@@ -570,7 +562,7 @@ TEST(DairyDump, ADumpThatCannotBeWrittenStopsAndLeavesNoPart)
     // CHECKD cannot take the place of a directory of that name
     fs::create_directories("CHECKD/inside");
     testing::internal::CaptureStdout();
-    EXPECT_THROW(variable_dump(*run), common::Stop);
+    EXPECT_THROW(variable_dump(*run, "CHECKD"), common::Stop);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nError: the file CHECKD cannot be created.\n");
     EXPECT_EQ(files_in(dir.path), (std::vector<std::string>{"CHECKD"}));
     EXPECT_TRUE(fs::is_directory("CHECKD/inside"));
@@ -582,7 +574,7 @@ TEST(DairyDump, ADumpThatCannotBeWrittenStopsAndLeavesNoPart)
         fs::remove(fs::path(dir.path) / "gone");
         run->r.evrun = 1;
         testing::internal::CaptureStdout();
-        EXPECT_THROW(variable_dump(*run), common::Stop);
+        EXPECT_THROW(variable_dump(*run, "CHECKDhelp"), common::Stop);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nError: the file CHECKDhelp cannot be created.\n");
     }
     EXPECT_EQ(files_in(dir.path), (std::vector<std::string>{"CHECKD"}));
