@@ -4,6 +4,7 @@
 
 #include "categories.h"
 #include "messages.h"
+#include "traits.h"
 
 namespace kaldu {
 
@@ -17,7 +18,7 @@ int cow_category(int c, int m) { return 24 + 6 * c + m; }
 // the proportions of the base run.
 void calf_losses(Record& r)
 {
-    const bool moved = r.trait == 2;
+    const bool moved = r.trait == traits::calf_losses_48h;
 
     r.dysav = 0.0f;
     for (int c = 0; c < r.LL; ++c)

@@ -4,6 +4,7 @@
 
 #include "categories.h"
 #include "messages.h"
+#include "traits.h"
 
 namespace kalmi {
 
@@ -83,7 +84,7 @@ void calf_deaths(Record& r)
     // spread with the ratios of the base run. A total that the rates give
     // as it is (the restore pass, the other group) keeps their split, so
     // that such a pass is the base run to the last bit.
-    if (r.trait == 2) {
+    if (r.trait == traits::calf_losses_48h) {
         for (int g = r.ja; g <= r.jb; ++g) {
             if (r.calfloss[g] == (r.pm[g][2] + r.pf[g][2]) + (r.pm[g][1] + r.pf[g][1]))
                 continue;
