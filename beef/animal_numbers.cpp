@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "categories.h"
 #include "messages.h"
+#include "traits.h"
 
 namespace kaldu {
 
@@ -16,32 +18,32 @@ int cow_category(int c, int m) { return 24 + 6 * c + m; }
 // the proportions of the base run.
 void calf_losses(Record& r)
 {
-    const bool moved = r.trait == 2;
+    const bool moved = r.trait == traits::calf_losses_48h;
 
     r.dysav = 0.0f;
     for (int c = 0; c < r.LL; ++c)
         r.dysav += r.l3[c] * r.dys[c];
 
-    r.l1[1] = 0.0f;
-    r.pf[1] = 0.0f;
+    r.l1[cat::calves_dead_calving] = 0.0f;
+    r.pf[cat::calves_dead_calving] = 0.0f;
     for (int c = 0; c < r.LL; ++c) {
         const float dys = (r.dysm[c] + r.dysf[c]) * 0.5f;
         r.deadc[c] = r.ab[c] + r.stcd[c] * dys + r.stce[c] * (1 - dys);
         r.deadfc[c] = 0.5f * (r.ab[c] + r.stcd[c] * r.dysf[c] + r.stce[c] * (1 - r.dysf[c]));
         r.deadmc[c] = r.deadc[c] - r.deadfc[c];
-        r.l1[1] += r.l3[c] * r.deadc[c];
-        r.pf[1] += r.l3[c] * r.deadfc[c];
+        r.l1[cat::calves_dead_calving] += r.l3[c] * r.deadc[c];
+        r.pf[cat::calves_dead_calving] += r.l3[c] * r.deadfc[c];
     }
     if (moved) {
-        r.l1[1] = r.calfloss / (r.kp21 + 1);
-        r.pf[1] = r.l1[1] / (1 + r.kpm1);
+        r.l1[cat::calves_dead_calving] = r.calfloss / (r.kp21 + 1);
+        r.pf[cat::calves_dead_calving] = r.l1[cat::calves_dead_calving] / (1 + r.kpm1);
     }
-    r.pm[1] = r.l1[1] - r.pf[1];
+    r.pm[cat::calves_dead_calving] = r.l1[cat::calves_dead_calving] - r.pf[cat::calves_dead_calving];
     // Half of all calves are female.
-    r.Nfcba = 0.5 * r.Ncal - r.pf[1];
-    r.Nmcba = 0.5 * r.Ncal - r.pm[1];
+    r.Nfcba = 0.5 * r.Ncal - r.pf[cat::calves_dead_calving];
+    r.Nmcba = 0.5 * r.Ncal - r.pm[cat::calves_dead_calving];
 
-    r.l1[2] = r.pf[2] = r.pm[2] = 0.0f;
+    r.l1[cat::calves_dead_48h] = r.pf[cat::calves_dead_48h] = r.pm[cat::calves_dead_48h] = 0.0f;
     r.sdcd = r.sdce = 0.0f;
     for (int c = 0; c < r.LL; ++c) {
         r.sdcd += r.dcd[c];
@@ -52,50 +54,52 @@ void calf_losses(Record& r)
             r.dead48f[c] = (r.dce[c] * (1 - r.dysf[c]) + r.dysf[c] * r.dcd[c]) * (0.5f - r.deadfc[c]);
             r.dead48m[c] = (r.dce[c] * (1 - r.dysm[c]) + r.dysm[c] * r.dcd[c]) * (0.5f - r.deadmc[c]);
             r.dead48[c] = r.dead48f[c] + r.dead48m[c];
-            r.pf[2] += r.l3[c] * r.dead48f[c];
-            r.pm[2] += r.l3[c] * r.dead48m[c];
+            r.pf[cat::calves_dead_48h] += r.l3[c] * r.dead48f[c];
+            r.pm[cat::calves_dead_48h] += r.l3[c] * r.dead48m[c];
         }
-        r.l1[2] = r.pf[2] + r.pm[2];
+        r.l1[cat::calves_dead_48h] = r.pf[cat::calves_dead_48h] + r.pm[cat::calves_dead_48h];
         if (moved) {
-            r.l1[2] = r.calfloss - r.l1[1];
-            r.pf[2] = r.l1[2] / (1 + r.kpm2);
-            r.pm[2] = r.l1[2] - r.pf[2];
+            r.l1[cat::calves_dead_48h] = r.calfloss - r.l1[cat::calves_dead_calving];
+            r.pf[cat::calves_dead_48h] = r.l1[cat::calves_dead_48h] / (1 + r.kpm2);
+            r.pm[cat::calves_dead_48h] = r.l1[cat::calves_dead_48h] - r.pf[cat::calves_dead_48h];
         }
     }
 
     // Calves to weaning.
-    r.Nfc48a = 0.5 * r.Ncal - r.pf[1] - r.pf[2];
-    r.Nmc48a = 0.5 * r.Ncal - r.pm[1] - r.pm[2];
+    r.Nfc48a = 0.5 * r.Ncal - r.pf[cat::calves_dead_calving] - r.pf[cat::calves_dead_48h];
+    r.Nmc48a = 0.5 * r.Ncal - r.pm[cat::calves_dead_calving] - r.pm[cat::calves_dead_48h];
     r.losfw = r.Nfc48a * r.dcw;
     r.losmw = r.Nmc48a * r.dcw;
-    r.calfloss = r.l1[2] + r.l1[1];
-    r.l1[3] = r.losfw + r.losmw;
-    r.Nfcw = 0.5 * r.Ncal - r.pf[1] - r.pf[2] - r.losfw;
-    r.Nmcw = 0.5 * r.Ncal - r.pm[1] - r.pm[2] - r.losmw;
+    r.calfloss = r.l1[cat::calves_dead_48h] + r.l1[cat::calves_dead_calving];
+    r.l1[cat::calves_dead_weaning] = r.losfw + r.losmw;
+    r.Nfcw = 0.5 * r.Ncal - r.pf[cat::calves_dead_calving] - r.pf[cat::calves_dead_48h] - r.losfw;
+    r.Nmcw = 0.5 * r.Ncal - r.pm[cat::calves_dead_calving] - r.pm[cat::calves_dead_48h] - r.losmw;
 }
 
 // Weaned male calves: sold, tested, or fattened as bulls or castrates.
 void male_calves(Record& r)
 {
-    r.l1[9] = r.Nmcw * r.exmc;
+    r.l1[cat::male_calves_sold] = r.Nmcw * r.exmc;
     if (r.prodsys == 1) {
-        r.l1[10] = r.Nmcw * r.mtest * r.msel;
-        r.l1[11] = (1 - r.msel) * r.Nmcw * r.mtest;
+        r.l1[cat::test_bulls_selected] = r.Nmcw * r.mtest * r.msel;
+        r.l1[cat::test_bulls_rejected] = (1 - r.msel) * r.Nmcw * r.mtest;
     } else {
-        r.l1[10] = r.l1[11] = 0.0f;
+        r.l1[cat::test_bulls_selected] = r.l1[cat::test_bulls_rejected] = 0.0f;
     }
-    r.Nmcf = r.Nmcw - r.l1[9] - r.l1[10] - r.l1[11];
+    r.Nmcf = r.Nmcw - r.l1[cat::male_calves_sold] - r.l1[cat::test_bulls_selected] - r.l1[cat::test_bulls_rejected];
     r.Nmcfc = r.Nmcf * r.pcmf;
     r.Nmcfb = (1 - r.pcmf) * r.Nmcf;
     if (r.pbf == 1) {
-        r.l1[4] = r.Nmcfb * r.dmcf;
-        r.l1[15] = r.Nmcfb * r.nmcf;
-        r.l1[14] = r.Nmcfb - r.l1[4] - r.l1[15];
+        r.l1[cat::fattened_bulls_died] = r.Nmcfb * r.dmcf;
+        r.l1[cat::fattened_bulls_culled] = r.Nmcfb * r.nmcf;
+        r.l1[cat::fattened_bulls_slaughtered] =
+            r.Nmcfb - r.l1[cat::fattened_bulls_died] - r.l1[cat::fattened_bulls_culled];
     }
     if (r.pcmf > 1e-6) {
-        r.l1[5] = r.Nmcfc * r.dccf;
-        r.l1[16] = r.Nmcfc * r.nccf;
-        r.l1[17] = r.Nmcfc - r.l1[5] - r.l1[16];
+        r.l1[cat::fattened_castrates_died] = r.Nmcfc * r.dccf;
+        r.l1[cat::fattened_castrates_culled] = r.Nmcfc * r.nccf;
+        r.l1[cat::fattened_castrates_slaughtered] =
+            r.Nmcfc - r.l1[cat::fattened_castrates_died] - r.l1[cat::fattened_castrates_culled];
     }
 }
 
@@ -118,7 +122,7 @@ void heifer_conception(Record& r)
     r.h3mpf = r.hmpf - r.h1mpf - r.h2mpf;
     r.Nfmat = r.l3[0] / r.crhmp;
     r.Nfrp = r.Nfmat / (1 - r.dfrp - r.sfrp);
-    r.l1[21] = 0.0f;
+    r.l1[cat::unused_21] = 0.0f;
 }
 
 bool bought_pregnant(const Record& r) { return r.dprfrep > 1e-6; }
@@ -130,33 +134,37 @@ bool heifer_balance(Record& r)
     const bool shortage = r.Nfrp > r.Nfcw;
     if (shortage) {
         // Every weaned female calf is reared; the missing first calvings are bought.
-        r.l1[6] = r.l1[8] = r.l1[12] = r.l1[13] = r.l1[23] = r.l1[24] = 0.0f;
+        r.l1[cat::fattened_heifers_died] = r.l1[cat::female_calves_sold] = r.l1[cat::fattened_heifers_slaughtered] =
+            r.l1[cat::fattened_heifers_culled] = r.l1[cat::breeding_heifers_sold] = r.l1[cat::pregnant_heifers_sold] =
+                0.0f;
         r.Nfav = r.Nffa = 0.0f;
-        r.l1[22] = (1 - r.sfrp) * (1 - r.dfrp) * r.Nfcw * r.crhmp;
-        r.l1[20] = r.l3[0] - r.l1[22];
-        r.l1[7] = r.Nfcw * r.dfrp;
-        r.l1[18] = (1 - r.dfrp) * r.Nfcw * r.sfrp;
+        r.l1[cat::heifers_first_calving] = (1 - r.sfrp) * (1 - r.dfrp) * r.Nfcw * r.crhmp;
+        r.l1[cat::purchased_females] = r.l3[0] - r.l1[cat::heifers_first_calving];
+        r.l1[cat::rearing_heifers_lost] = r.Nfcw * r.dfrp;
+        r.l1[cat::heifers_culled_before_mating] = (1 - r.dfrp) * r.Nfcw * r.sfrp;
         if (bought_pregnant(r)) {
-            r.l1[19] = (1 - r.crhmp) * (1 - r.dfrp) * r.Nfcw * (1 - r.sfrp);
+            r.l1[cat::heifers_not_conceiving] = (1 - r.crhmp) * (1 - r.dfrp) * r.Nfcw * (1 - r.sfrp);
         } else {
             // Females bought open fail to conceive like own heifers and are culled too.
-            r.l1[19] = r.l1[20] * (1 - r.crhmp) / r.crhmp + (1 - r.dfrp) * r.Nfcw * (1 - r.sfrp) * (1 - r.crhmp);
+            r.l1[cat::heifers_not_conceiving] = r.l1[cat::purchased_females] * (1 - r.crhmp) / r.crhmp +
+                (1 - r.dfrp) * r.Nfcw * (1 - r.sfrp) * (1 - r.crhmp);
         }
     } else {
         // The female calves beyond the need are sold or fattened.
         r.Nfav = r.Nfcw - r.Nfrp;
-        r.l1[19] = r.Nfmat * r.hmpf;
-        r.l1[20] = 0.0f;
+        r.l1[cat::heifers_not_conceiving] = r.Nfmat * r.hmpf;
+        r.l1[cat::purchased_females] = 0.0f;
         r.Nffa = r.Nfav * r.pff;
-        r.l1[22] = static_cast<float>(r.l3[0]);
-        r.l1[23] = r.Nfav * r.nphs;
-        r.l1[24] = r.Nfav * r.phs;
-        r.l1[8] = r.Nfav * r.exfc;
-        r.l1[6] = r.Nffa * r.dfcf;
-        r.l1[13] = r.Nffa * r.nfcf;
-        r.l1[12] = r.Nffa - r.l1[6] - r.l1[13];
-        r.l1[7] = r.Nfrp * r.dfrp;
-        r.l1[18] = r.Nfrp * r.sfrp;
+        r.l1[cat::heifers_first_calving] = static_cast<float>(r.l3[0]);
+        r.l1[cat::breeding_heifers_sold] = r.Nfav * r.nphs;
+        r.l1[cat::pregnant_heifers_sold] = r.Nfav * r.phs;
+        r.l1[cat::female_calves_sold] = r.Nfav * r.exfc;
+        r.l1[cat::fattened_heifers_died] = r.Nffa * r.dfcf;
+        r.l1[cat::fattened_heifers_culled] = r.Nffa * r.nfcf;
+        r.l1[cat::fattened_heifers_slaughtered] =
+            r.Nffa - r.l1[cat::fattened_heifers_died] - r.l1[cat::fattened_heifers_culled];
+        r.l1[cat::rearing_heifers_lost] = r.Nfrp * r.dfrp;
+        r.l1[cat::heifers_culled_before_mating] = r.Nfrp * r.sfrp;
     }
     // Weights of the heifer sub-groups; with no heifer failing there are none to weigh.
     const bool failures = r.hmpf != 0.0f;
@@ -173,36 +181,38 @@ bool heifer_balance(Record& r)
 // sold or fattened.
 void bought_replacements(Record& r)
 {
-    r.l1[7] = r.l1[18] = 0.0f;
-    r.l1[20] = static_cast<float>(r.l3[0]);
-    r.l1[19] = bought_pregnant(r) ? 0.0f : r.l1[20] * (1 - r.crh1mp) / r.crh1mp;
-    for (int k = 21; k <= 24; ++k)
+    r.l1[cat::rearing_heifers_lost] = r.l1[cat::heifers_culled_before_mating] = 0.0f;
+    r.l1[cat::purchased_females] = static_cast<float>(r.l3[0]);
+    r.l1[cat::heifers_not_conceiving] =
+        bought_pregnant(r) ? 0.0f : r.l1[cat::purchased_females] * (1 - r.crh1mp) / r.crh1mp;
+    for (int k = cat::unused_21; k <= cat::pregnant_heifers_sold; ++k)
         r.l1[k] = 0.0f;
     r.Nffa = r.Nfcw * r.pff;
-    r.l1[8] = r.Nfcw * r.exfc;
-    r.l1[6] = r.Nffa * r.dfcf;
-    r.l1[13] = r.Nffa * r.nfcf;
-    r.l1[12] = r.Nffa - r.l1[6] - r.l1[13];
+    r.l1[cat::female_calves_sold] = r.Nfcw * r.exfc;
+    r.l1[cat::fattened_heifers_died] = r.Nffa * r.dfcf;
+    r.l1[cat::fattened_heifers_culled] = r.Nffa * r.nfcf;
+    r.l1[cat::fattened_heifers_slaughtered] =
+        r.Nffa - r.l1[cat::fattened_heifers_died] - r.l1[cat::fattened_heifers_culled];
 }
 
 // Every calf born must be found in categories 1 to 24, beside the females bought.
 void balance_check(Record& r, bool shortage)
 {
     r.suml1 = 0.0f;
-    for (int k = 1; k <= 24; ++k)
+    for (int k = 1; k <= cat::last_young_stock; ++k)
         r.suml1 += r.l1[k];
     double x;
     if (r.prodsys != 3) {
         x = r.suml1 - r.Ncal;
         if (shortage) {
-            x -= r.l1[20];
+            x -= r.l1[cat::purchased_females];
             if (r.dprfrep < 1e-6)
-                x -= r.l1[20] * (1 - r.crhmp) / r.crhmp;
+                x -= r.l1[cat::purchased_females] * (1 - r.crhmp) / r.crhmp;
         }
     } else if (r.dprfrep > 0) {
-        x = r.suml1 - r.Ncal - r.l1[20];
+        x = r.suml1 - r.Ncal - r.l1[cat::purchased_females];
     } else {
-        x = r.suml1 - r.Ncal - r.l1[20] - r.l1[19];
+        x = r.suml1 - r.Ncal - r.l1[cat::purchased_females] - r.l1[cat::heifers_not_conceiving];
     }
     if (!(std::fabs(x) <= 1e-5))
         nonsense5();

@@ -1,5 +1,7 @@
 #include "costs.h"
 
+#include "categories.h"
+
 namespace kaldu {
 
 namespace {
@@ -19,9 +21,9 @@ void fattened(Record& r, int k)
         r.costvet[k] = r.costvfi;
     } else if (r.feedlot == 2) {
         r.dcostw[k] = r.dwx;
-        if (k == 17)
+        if (k == cat::fattened_castrates_slaughtered)
             r.dcostw[k] = r.dwx + r.dasc;
-        if (k == 12)
+        if (k == cat::fattened_heifers_slaughtered)
             r.dcostw[k] = r.dwx + r.dasf;
         r.costh[k] = housing(r, r.dcostw[k], r.strawfx, r.dungfx);
         r.costfix[k] = r.d[k] * r.fixcfx;
@@ -49,19 +51,21 @@ void costs(Run& run)
 
     // Fattened animals: the died ones carry the cost of a dead animal.
     if (static_cast<double>(r.pcmf) > 1e-6) {
-        r.costo[5] = r.costdf;
-        for (int k : {5, 16, 17})
+        r.costo[cat::fattened_castrates_died] = r.costdf;
+        for (int k :
+             {cat::fattened_castrates_died, cat::fattened_castrates_culled, cat::fattened_castrates_slaughtered})
             fattened(r, k);
     }
     if (static_cast<double>(r.pff) > 1e-6) {
-        r.costo[6] = r.costdf;
-        for (int k : {6, 12, 13})
+        r.costo[cat::fattened_heifers_died] = r.costdf;
+        for (int k : {cat::fattened_heifers_died, cat::fattened_heifers_slaughtered, cat::fattened_heifers_culled})
             fattened(r, k);
     }
     if (r.pbf == 1) {
-        r.costo[4] = r.costdf;
-        r.costvet[4] = r.costvet[14] = r.costvet[15] = r.costvfi;
-        for (int k : {4, 14, 15}) {
+        r.costo[cat::fattened_bulls_died] = r.costdf;
+        r.costvet[cat::fattened_bulls_died] = r.costvet[cat::fattened_bulls_slaughtered] =
+            r.costvet[cat::fattened_bulls_culled] = r.costvfi;
+        for (int k : {cat::fattened_bulls_died, cat::fattened_bulls_slaughtered, cat::fattened_bulls_culled}) {
             r.costh[k] = housing(r, r.d[k], r.strawfi, r.dungfi);
             r.costfix[k] = r.d[k] * r.fixcfi;
         }
@@ -116,13 +120,15 @@ void costs(Run& run)
 
     // Test bulls.
     if (r.prodsys == 1) {
-        r.d[10] = r.agebbse - r.agebbst;
-        r.costh[10] = housing(r, r.d[10], r.straw[10], r.dung[10]);
-        r.costvet[10] = r.costv[10];
-        r.costfix[10] = r.d[10] * r.fixcbt;
-        r.costh[11] = housing(r, r.d[11], r.straw[10], r.dung[10]);
-        r.costvet[11] = r.costv[10] / 2;
-        r.costfix[11] = r.d[11] * r.fixcbt;
+        r.d[cat::test_bulls_selected] = r.agebbse - r.agebbst;
+        r.costh[cat::test_bulls_selected] = housing(r, r.d[cat::test_bulls_selected], r.straw[cat::test_bulls_selected],
+                                                    r.dung[cat::test_bulls_selected]);
+        r.costvet[cat::test_bulls_selected] = r.costv[cat::test_bulls_selected];
+        r.costfix[cat::test_bulls_selected] = r.d[cat::test_bulls_selected] * r.fixcbt;
+        r.costh[cat::test_bulls_rejected] = housing(r, r.d[cat::test_bulls_rejected], r.straw[cat::test_bulls_selected],
+                                                    r.dung[cat::test_bulls_selected]);
+        r.costvet[cat::test_bulls_rejected] = r.costv[cat::test_bulls_selected] / 2;
+        r.costfix[cat::test_bulls_rejected] = r.d[cat::test_bulls_rejected] * r.fixcbt;
     }
 
     // Mating cost of a heifer.
@@ -134,73 +140,84 @@ void costs(Run& run)
     }
 
     const int C4 = CC + 4, C5 = CC + 5, C6 = CC + 6, C1 = CC + 1, C7 = CC + 7, C8 = CC + 8;
-    auto h22 = [&r](float days) { return housing(r, days, r.straw[22], r.dung[22]); };
+    auto h22 = [&r](float days) {
+        return housing(r, days, r.straw[cat::heifers_first_calving], r.dung[cat::heifers_first_calving]);
+    };
     if (r.prodsys <= 2) {
-        r.dcostw[22] = r.php1 * (r.dw1[C4] + r.dw2[C4]) + r.php2 * (r.dw1[C5] + r.dw2[C5] + r.dw3[C5]) +
-                       r.php3 * (r.dw1[C6] + r.dw2[C6] + r.dw3[C6] + r.dw4[C6]);
-        r.d[22] = r.agecal - r.agew;
-        r.costh[22] = h22(r.dcostw[22]);
-        r.costvet[22] = r.costv[22];
-        r.costo[22] = r.costimh;
-        r.costfix[22] = r.d[22] * r.fixcrh;
+        r.dcostw[cat::heifers_first_calving] = r.php1 * (r.dw1[C4] + r.dw2[C4]) +
+            r.php2 * (r.dw1[C5] + r.dw2[C5] + r.dw3[C5]) + r.php3 * (r.dw1[C6] + r.dw2[C6] + r.dw3[C6] + r.dw4[C6]);
+        r.d[cat::heifers_first_calving] = r.agecal - r.agew;
+        r.costh[cat::heifers_first_calving] = h22(r.dcostw[cat::heifers_first_calving]);
+        r.costvet[cat::heifers_first_calving] = r.costv[cat::heifers_first_calving];
+        r.costo[cat::heifers_first_calving] = r.costimh;
+        r.costfix[cat::heifers_first_calving] = r.d[cat::heifers_first_calving] * r.fixcrh;
 
-        r.dcostw[18] = r.dw[18];
-        r.costh[18] = h22(r.dcostw[18]);
-        r.costvet[18] = r.costv[22] / 2;
-        r.costfix[18] = r.d[18] * r.fixcrh;
+        r.dcostw[cat::heifers_culled_before_mating] = r.dw[cat::heifers_culled_before_mating];
+        r.costh[cat::heifers_culled_before_mating] = h22(r.dcostw[cat::heifers_culled_before_mating]);
+        r.costvet[cat::heifers_culled_before_mating] = r.costv[cat::heifers_first_calving] / 2;
+        r.costfix[cat::heifers_culled_before_mating] = r.d[cat::heifers_culled_before_mating] * r.fixcrh;
 
-        r.dcostw[23] = static_cast<float>(r.phmat1 * r.dw1[C7] + r.phmat2 * (r.dw1[C7] + r.dw2[C8]));
-        r.costh[23] = h22(r.dcostw[23]);
-        r.costvet[23] = r.costv[22];
-        r.costfix[23] = r.d[23] * r.fixcrh;
+        r.dcostw[cat::breeding_heifers_sold] =
+            static_cast<float>(r.phmat1 * r.dw1[C7] + r.phmat2 * (r.dw1[C7] + r.dw2[C8]));
+        r.costh[cat::breeding_heifers_sold] = h22(r.dcostw[cat::breeding_heifers_sold]);
+        r.costvet[cat::breeding_heifers_sold] = r.costv[cat::heifers_first_calving];
+        r.costfix[cat::breeding_heifers_sold] = r.d[cat::breeding_heifers_sold] * r.fixcrh;
 
-        r.dcostw[24] = static_cast<float>(r.phmat1 * r.dw1[C1] + r.phmat2 * (r.dw1[C1] + r.dw2[C4]));
-        r.costh[24] = h22(r.dcostw[24]);
-        r.costvet[24] = r.costv[22] / 2;
-        r.costo[24] = r.costimh;
-        r.costfix[24] = r.d[24] * r.fixcrh;
+        r.dcostw[cat::pregnant_heifers_sold] =
+            static_cast<float>(r.phmat1 * r.dw1[C1] + r.phmat2 * (r.dw1[C1] + r.dw2[C4]));
+        r.costh[cat::pregnant_heifers_sold] = h22(r.dcostw[cat::pregnant_heifers_sold]);
+        r.costvet[cat::pregnant_heifers_sold] = r.costv[cat::heifers_first_calving] / 2;
+        r.costo[cat::pregnant_heifers_sold] = r.costimh;
+        r.costfix[cat::pregnant_heifers_sold] = r.d[cat::pregnant_heifers_sold] * r.fixcrh;
 
-        r.costh[19] = r.costh[24];
-        r.costvet[19] = r.costv[22] / 2;
-        r.costo[19] = r.costimh;
-        r.costfix[19] = r.d[19] * r.fixcrh;
+        r.costh[cat::heifers_not_conceiving] = r.costh[cat::pregnant_heifers_sold];
+        r.costvet[cat::heifers_not_conceiving] = r.costv[cat::heifers_first_calving] / 2;
+        r.costo[cat::heifers_not_conceiving] = r.costimh;
+        r.costfix[cat::heifers_not_conceiving] = r.d[cat::heifers_not_conceiving] * r.fixcrh;
 
-        r.dcostw[7] = r.dcostw[22] / 2;
-        r.costh[7] = h22(r.dcostw[7]);
-        r.costvet[7] = r.costv[22] / 2;
-        r.costo[7] = r.costdf + 0.5f * r.costimh;
-        r.costfix[7] = r.d[7] * r.fixcrh;
+        r.dcostw[cat::rearing_heifers_lost] = r.dcostw[cat::heifers_first_calving] / 2;
+        r.costh[cat::rearing_heifers_lost] = h22(r.dcostw[cat::rearing_heifers_lost]);
+        r.costvet[cat::rearing_heifers_lost] = r.costv[cat::heifers_first_calving] / 2;
+        r.costo[cat::rearing_heifers_lost] = r.costdf + 0.5f * r.costimh;
+        r.costfix[cat::rearing_heifers_lost] = r.d[cat::rearing_heifers_lost] * r.fixcrh;
     }
 
     // Purchased females.
     if (r.prodsys == 3) {
-        r.dcostw[20] = r.d[20] / 2;
-        r.costh[20] = h22(r.dcostw[20]);
-        r.costvet[20] = r.d[20] * r.costv[22] / (r.agecal - r.agew);
-        r.costfix[20] = r.prrep * r.wfrep + r.d[20] * r.fixcrh;
+        r.dcostw[cat::purchased_females] = r.d[cat::purchased_females] / 2;
+        r.costh[cat::purchased_females] = h22(r.dcostw[cat::purchased_females]);
+        r.costvet[cat::purchased_females] =
+            r.d[cat::purchased_females] * r.costv[cat::heifers_first_calving] / (r.agecal - r.agew);
+        r.costfix[cat::purchased_females] = r.prrep * r.wfrep + r.d[cat::purchased_females] * r.fixcrh;
         if (r.dprfrep == 0.0f) {
-            r.costo[20] = r.costo[19] = r.costimh;
-            r.dcostw[19] = r.d[19] / 2;
-            r.costh[19] = h22(r.dcostw[19]);
-            r.costvet[19] = r.d[19] * r.costv[22] / (r.agecal - r.agew);
-            r.costfix[19] = r.prrep * r.wfrep + r.d[19] * r.fixcrh;
+            r.costo[cat::purchased_females] = r.costo[cat::heifers_not_conceiving] = r.costimh;
+            r.dcostw[cat::heifers_not_conceiving] = r.d[cat::heifers_not_conceiving] / 2;
+            r.costh[cat::heifers_not_conceiving] = h22(r.dcostw[cat::heifers_not_conceiving]);
+            r.costvet[cat::heifers_not_conceiving] =
+                r.d[cat::heifers_not_conceiving] * r.costv[cat::heifers_first_calving] / (r.agecal - r.agew);
+            r.costfix[cat::heifers_not_conceiving] = r.prrep * r.wfrep + r.d[cat::heifers_not_conceiving] * r.fixcrh;
         }
     } else if (r.Nfcw < r.Nfrp) {
-        r.dcostw[20] = r.dcostw[22];
-        r.costvet[20] = r.costv[22] / 3;
-        r.costh[20] = h22(r.dcostw[20]);
-        r.costfix[20] = r.prrep * r.wfrep + r.d[20] * r.fixcrh;
+        r.dcostw[cat::purchased_females] = r.dcostw[cat::heifers_first_calving];
+        r.costvet[cat::purchased_females] = r.costv[cat::heifers_first_calving] / 3;
+        r.costh[cat::purchased_females] = h22(r.dcostw[cat::purchased_females]);
+        r.costfix[cat::purchased_females] = r.prrep * r.wfrep + r.d[cat::purchased_females] * r.fixcrh;
     }
 
     // Total per head of the categories present.
     for (int k = 1; k <= CC; ++k) {
-        if (r.pbf == 0 && (k == 4 || k == 14 || k == 15))
+        if (r.pbf == 0 &&
+            (k == cat::fattened_bulls_died || k == cat::fattened_bulls_slaughtered || k == cat::fattened_bulls_culled))
             continue;
-        if (static_cast<double>(r.pcmf) < 1e-6 && (k == 5 || k == 16 || k == 17))
+        if (static_cast<double>(r.pcmf) < 1e-6 &&
+            (k == cat::fattened_castrates_died || k == cat::fattened_castrates_culled ||
+             k == cat::fattened_castrates_slaughtered))
             continue;
-        if (static_cast<double>(r.pff) < 1e-6 && (k == 6 || k == 12 || k == 13))
+        if (static_cast<double>(r.pff) < 1e-6 &&
+            (k == cat::fattened_heifers_died || k == cat::fattened_heifers_slaughtered ||
+             k == cat::fattened_heifers_culled))
             continue;
-        if (static_cast<double>(r.l1[k]) > 1e-6 || k == 8 || k == 9)
+        if (static_cast<double>(r.l1[k]) > 1e-6 || k == cat::female_calves_sold || k == cat::male_calves_sold)
             r.cost[k] = r.costfix[k] + (((r.costf[k] + r.costh[k]) + r.costvet[k]) + r.costo[k]);
     }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "categories.h"
+
 namespace kaldu {
 
 void discounting(Run& run)
@@ -19,27 +21,28 @@ void discounting(Run& run)
     };
     const bool ps3 = r.prodsys == 3;
     const Times young[] = {
-        {3, 0, r.agedcw / 730, false},
-        {4, 0, r.agedwsm / 730, false},
-        {5, 0, r.agedwsc / 730, true},
-        {6, 0, r.agedwsf / 730, false},
-        {7, 0, r.agedmh / 730, false},
-        {8, r.agew / 365, r.agew / 730, false},
-        {9, r.agew / 365, r.agew / 730, false},
-        {10, r.agebbse / 365, r.agebbse / 730, false},
-        {11, r.agebbt / 365, r.agebbt / 730, false},
-        {12, r.agesf / 365, r.agesf / 730, false},
-        {13, r.agecwsf / 365, r.agecwsf / 730, false},
-        {14, r.agesm / 365, r.agesm / 730, false},
-        {15, r.agecwsm / 365, r.agecwsm / 730, false},
-        {16, r.agecwsc / 365, r.agecwsc / 730, true},
-        {17, r.agesc / 365, r.agesc / 730, true},
-        {18, r.agehmat1 / 365, r.agehmat1 / 730, false},
-        {19, ps3 ? (r.dayshc - r.lgpre) / 365 : r.agehcmat / 365, ps3 ? -r.d[19] / 365 : r.agehcmat / 730, false},
-        {20, 0, -r.d[20] / 365, false},
-        {22, 0, r.agecal / 730, false},
-        {23, r.anphse / 365, r.anphse / 730, false},
-        {24, r.aphse / 365, r.aphse / 730, false},
+        {cat::calves_dead_weaning, 0, r.agedcw / 730, false},
+        {cat::fattened_bulls_died, 0, r.agedwsm / 730, false},
+        {cat::fattened_castrates_died, 0, r.agedwsc / 730, true},
+        {cat::fattened_heifers_died, 0, r.agedwsf / 730, false},
+        {cat::rearing_heifers_lost, 0, r.agedmh / 730, false},
+        {cat::female_calves_sold, r.agew / 365, r.agew / 730, false},
+        {cat::male_calves_sold, r.agew / 365, r.agew / 730, false},
+        {cat::test_bulls_selected, r.agebbse / 365, r.agebbse / 730, false},
+        {cat::test_bulls_rejected, r.agebbt / 365, r.agebbt / 730, false},
+        {cat::fattened_heifers_slaughtered, r.agesf / 365, r.agesf / 730, false},
+        {cat::fattened_heifers_culled, r.agecwsf / 365, r.agecwsf / 730, false},
+        {cat::fattened_bulls_slaughtered, r.agesm / 365, r.agesm / 730, false},
+        {cat::fattened_bulls_culled, r.agecwsm / 365, r.agecwsm / 730, false},
+        {cat::fattened_castrates_culled, r.agecwsc / 365, r.agecwsc / 730, true},
+        {cat::fattened_castrates_slaughtered, r.agesc / 365, r.agesc / 730, true},
+        {cat::heifers_culled_before_mating, r.agehmat1 / 365, r.agehmat1 / 730, false},
+        {cat::heifers_not_conceiving, ps3 ? (r.dayshc - r.lgpre) / 365 : r.agehcmat / 365,
+         ps3 ? -r.d[cat::heifers_not_conceiving] / 365 : r.agehcmat / 730, false},
+        {cat::purchased_females, 0, -r.d[cat::purchased_females] / 365, false},
+        {cat::heifers_first_calving, 0, r.agecal / 730, false},
+        {cat::breeding_heifers_sold, r.anphse / 365, r.anphse / 730, false},
+        {cat::pregnant_heifers_sold, r.aphse / 365, r.aphse / 730, false},
     };
     for (int k = 1; k <= CC; ++k)
         r.tr[k] = r.tc[k] = 0.0f;

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "../common/textio.h"
+#include "categories.h"
 
 namespace kaldu {
 
@@ -183,17 +184,19 @@ void whole_requirements(Record& r)
 
 void days_per_head(Record& r)
 {
-    r.d[3] = r.agedcw;
-    r.d[8] = r.d[9] = r.agew;
+    r.d[cat::calves_dead_weaning] = r.agedcw;
+    r.d[cat::female_calves_sold] = r.d[cat::male_calves_sold] = r.agew;
     if (r.prodsys == 3) {
-        r.d[18] = r.d[22] = r.d[23] = r.d[24] = 0.0f;
+        r.d[cat::heifers_culled_before_mating] = r.d[cat::heifers_first_calving] = r.d[cat::breeding_heifers_sold] =
+            r.d[cat::pregnant_heifers_sold] = 0.0f;
         return;
     }
-    r.d[18] = r.agehmat1 - r.agew;
-    r.d[19] = (r.phc1 * r.agehcmat1 + r.phc2 * r.agehcmat2 + r.phc3 * r.agehcmat3 + r.dayshc) - r.agew;
-    r.d[22] = r.agecal - r.agew;
-    r.d[23] = r.nphs > 0.0f ? r.anphse - r.agew : 0.0f;
-    r.d[24] = r.phs > 0.0f ? r.aphse - r.agew : 0.0f;
+    r.d[cat::heifers_culled_before_mating] = r.agehmat1 - r.agew;
+    r.d[cat::heifers_not_conceiving] =
+        (r.phc1 * r.agehcmat1 + r.phc2 * r.agehcmat2 + r.phc3 * r.agehcmat3 + r.dayshc) - r.agew;
+    r.d[cat::heifers_first_calving] = r.agecal - r.agew;
+    r.d[cat::breeding_heifers_sold] = r.nphs > 0.0f ? r.anphse - r.agew : 0.0f;
+    r.d[cat::pregnant_heifers_sold] = r.phs > 0.0f ? r.aphse - r.agew : 0.0f;
 }
 
 void copy(float* a, int from, std::initializer_list<int> to)
@@ -221,12 +224,15 @@ void copy_feed_items(Record& r)
     const bool castrates = r.pcmf > 1e-6;
     const bool heifers = r.pff > 1e-6;
     const int CC = r.CC;
-    auto fattened_bulls = [&](float* a) { copy(a, 14, {15, 4}); };
+    auto fattened_bulls = [&](float* a) {
+        copy(a, cat::fattened_bulls_slaughtered, {cat::fattened_bulls_culled, cat::fattened_bulls_died});
+    };
     auto castrates_heifers = [&](float* a) {
         if (castrates)
-            copy(a, 17, {16, 5});
+            copy(a, cat::fattened_castrates_slaughtered,
+                 {cat::fattened_castrates_culled, cat::fattened_castrates_died});
         if (heifers)
-            copy(a, 12, {13, 6});
+            copy(a, cat::fattened_heifers_slaughtered, {cat::fattened_heifers_culled, cat::fattened_heifers_died});
     };
 
     for (float* a : {r.edf, r.dryf, r.pdidf}) {
@@ -241,14 +247,18 @@ void copy_feed_items(Record& r)
     for (float* a : {r.edw, r.eds, r.dryw, r.drys, r.pdidw, r.pdids}) {
         if (r.feedlot == 2)
             castrates_heifers(a);
-        copy(a, 22, {24, 23, 20, 19, 18, 7});
-        copy(a, 8, {9, 3});
+        copy(a, cat::heifers_first_calving,
+             {cat::pregnant_heifers_sold, cat::breeding_heifers_sold, cat::purchased_females,
+              cat::heifers_not_conceiving, cat::heifers_culled_before_mating, cat::rearing_heifers_lost});
+        copy(a, cat::female_calves_sold, {cat::male_calves_sold, cat::calves_dead_weaning});
         copy_range(a, 25, 26, CC);
     }
     for (float* a : {r.prw, r.prs}) {
         castrates_heifers(a);
-        copy(a, 22, {7, 18, 19, 20, 21, 23, 24});
-        copy(a, 8, {9, 3});
+        copy(a, cat::heifers_first_calving,
+             {cat::rearing_heifers_lost, cat::heifers_culled_before_mating, cat::heifers_not_conceiving,
+              cat::purchased_females, cat::unused_21, cat::breeding_heifers_sold, cat::pregnant_heifers_sold});
+        copy(a, cat::female_calves_sold, {cat::male_calves_sold, cat::calves_dead_weaning});
         copy_range(a, 25, 26, CC);
     }
     if (bulls)
@@ -258,25 +268,37 @@ void copy_feed_items(Record& r)
     for (float* a : {r.min, r.prm}) {
         if (r.feedlot != 1)
             castrates_heifers(a);
-        copy(a, 22, {7, 18, 19, 20, 21, 23, 24});
+        copy(a, cat::heifers_first_calving,
+             {cat::rearing_heifers_lost, cat::heifers_culled_before_mating, cat::heifers_not_conceiving,
+              cat::purchased_females, cat::unused_21, cat::breeding_heifers_sold, cat::pregnant_heifers_sold});
         copy_range(a, 25, 26, CC);
         if (r.feedlot == 1)
-            set_zero(a, {5, 6, 12, 13, 16, 17});
+            set_zero(a,
+                     {cat::fattened_castrates_died, cat::fattened_heifers_died, cat::fattened_heifers_slaughtered,
+                      cat::fattened_heifers_culled, cat::fattened_castrates_culled,
+                      cat::fattened_castrates_slaughtered});
     }
-    set_zero(r.min, {1, 2, 3, 4, 8, 9, 14, 15});
+    set_zero(r.min,
+             {cat::calves_dead_calving, cat::calves_dead_48h, cat::calves_dead_weaning, cat::fattened_bulls_died,
+              cat::female_calves_sold, cat::male_calves_sold, cat::fattened_bulls_slaughtered,
+              cat::fattened_bulls_culled});
     set_zero(r.prm, {4, 14, 15});
     if (bulls)
         fattened_bulls(r.wat);
     castrates_heifers(r.wat);
     copy(r.wat, 22, {7, 18, 19, 20, 21, 23, 24});
     copy_range(r.wat, 25, 26, CC);
-    set_zero(r.wat, {1, 2, 3, 8, 9});
+    set_zero(r.wat,
+             {cat::calves_dead_calving, cat::calves_dead_48h, cat::calves_dead_weaning, cat::female_calves_sold,
+              cat::male_calves_sold});
     for (float* a : {r.rfis, r.rfiw}) {
         if (r.feedlot == 2)
             castrates_heifers(a);
-        copy(a, 22, {24, 23, 19, 18, 7});
+        copy(a, cat::heifers_first_calving,
+             {cat::pregnant_heifers_sold, cat::breeding_heifers_sold, cat::heifers_not_conceiving,
+              cat::heifers_culled_before_mating, cat::rearing_heifers_lost});
         // category 20 has no slot of its own: without purchased females it has no intake
-        a[20] = r.l1[20] > 1e-6 ? a[22] : 0.0f;
+        a[cat::purchased_females] = r.l1[cat::purchased_females] > 1e-6 ? a[cat::heifers_first_calving] : 0.0f;
         copy_range(a, 25, 26, CC);
     }
     if (r.pbf > 1e-6 && (r.feedlot == 1 || r.feedlot == 2))
@@ -287,8 +309,8 @@ void copy_feed_items(Record& r)
 
 void minerals_and_water(Record& r)
 {
-    for (int k = 3; k <= r.CC; ++k) {
-        if (k == 10 || k == 11)
+    for (int k = cat::calves_dead_weaning; k <= r.CC; ++k) {
+        if (k == cat::test_bulls_selected || k == cat::test_bulls_rejected)
             continue;
         r.costm[k] = r.d[k] * r.min[k] * r.prm[k];
         r.costwt[k] = r.d[k] * r.wat[k] * r.prwt;
@@ -301,8 +323,9 @@ void minerals_and_water(Record& r)
 void season_days(Record& r)
 {
     const int CC = r.CC, GG = r.GG;
-    for (int k = 1; k <= 24; ++k) {
-        if (k == 3 || k == 8 || k == 9 || k == 18)
+    for (int k = 1; k <= cat::last_young_stock; ++k) {
+        if (k == cat::calves_dead_weaning || k == cat::female_calves_sold || k == cat::male_calves_sold ||
+            k == cat::heifers_culled_before_mating)
             continue;
         r.ds[k] = r.dw[k] = 0.0f;
     }
@@ -311,37 +334,40 @@ void season_days(Record& r)
         r.dw[k] = dw_set < 1e-7 ? dw_sum : dw_set;
     };
     auto stretch_dw = [&](int k) { return r.dw1[k] + r.dw2[k] + r.dw3[k] + r.dw4[k]; };
-    for (int k : {3, 8, 9})
+    for (int k : {cat::calves_dead_weaning, cat::female_calves_sold, cat::male_calves_sold})
         set_days(k, r.ds[k], r.dw[k], stretch_dw(k));
-    set_days(18, 0.0f, r.dw[18], stretch_dw(18));
+    set_days(cat::heifers_culled_before_mating, 0.0f, r.dw[cat::heifers_culled_before_mating],
+             stretch_dw(cat::heifers_culled_before_mating));
     for (int k = 25; k <= CC; ++k)
         set_days(k, r.ds[k], 0.0f, r.dwl[k] + r.dwd[k]);
     for (int k = CC + 1; k <= GG; ++k)
         set_days(k, 0.0f, 0.0f, stretch_dw(k));
 
-    r.dw[7] = r.d[7] / 3.0f;
-    r.ds[7] = r.d[7] - r.dw[7];
-    r.ds[10] = r.dw[10] = 0.5f * r.dbb;
-    if (r.l1[20] > 1e-8)
-        r.ds[20] = r.dw[20] = 0.5f * r.d[20];
+    r.dw[cat::rearing_heifers_lost] = r.d[cat::rearing_heifers_lost] / 3.0f;
+    r.ds[cat::rearing_heifers_lost] = r.d[cat::rearing_heifers_lost] - r.dw[cat::rearing_heifers_lost];
+    r.ds[cat::test_bulls_selected] = r.dw[cat::test_bulls_selected] = 0.5f * r.dbb;
+    if (r.l1[cat::purchased_females] > 1e-8)
+        r.ds[cat::purchased_females] = r.dw[cat::purchased_females] = 0.5f * r.d[cat::purchased_females];
     if (r.prodsys == 3) {
-        r.ds[19] = r.dw[19] = 0.5f * r.d[19];
+        r.ds[cat::heifers_not_conceiving] = r.dw[cat::heifers_not_conceiving] = 0.5f * r.d[cat::heifers_not_conceiving];
     } else {
         for (float* a : {r.dw, r.ds}) {
-            a[19] = r.phc1 * a[CC + 1] + r.phc2 * a[CC + 2] + r.phc3 * a[CC + 3];
-            a[22] = r.php1 * a[CC + 4] + r.php2 * a[CC + 5] + r.php3 * a[CC + 6];
-            a[23] = r.nphsold1 * a[CC + 7] + r.nphsold2 * a[CC + 8];
-            a[24] = static_cast<float>(r.phmat1 * a[CC + 9] + r.phmat2 * a[CC + 10]);
+            a[cat::heifers_not_conceiving] = r.phc1 * a[CC + 1] + r.phc2 * a[CC + 2] + r.phc3 * a[CC + 3];
+            a[cat::heifers_first_calving] = r.php1 * a[CC + 4] + r.php2 * a[CC + 5] + r.php3 * a[CC + 6];
+            a[cat::breeding_heifers_sold] = r.nphsold1 * a[CC + 7] + r.nphsold2 * a[CC + 8];
+            a[cat::pregnant_heifers_sold] = static_cast<float>(r.phmat1 * a[CC + 9] + r.phmat2 * a[CC + 10]);
         }
     }
     if (r.feedlot == 2) {
         if (r.pff > 1e-6) {
-            r.ds[12] = r.dsx;
-            r.dw[12] = r.dw[13] = r.dw[6] = r.dwx;
+            r.ds[cat::fattened_heifers_slaughtered] = r.dsx;
+            r.dw[cat::fattened_heifers_slaughtered] = r.dw[cat::fattened_heifers_culled] =
+                r.dw[cat::fattened_heifers_died] = r.dwx;
         }
         if (r.pcmf > 1e-6) {
-            r.ds[17] = r.dsx;
-            r.dw[17] = r.dw[16] = r.dw[5] = r.dwx;
+            r.ds[cat::fattened_castrates_slaughtered] = r.dsx;
+            r.dw[cat::fattened_castrates_slaughtered] = r.dw[cat::fattened_castrates_culled] =
+                r.dw[cat::fattened_castrates_died] = r.dwx;
         }
     }
 }
@@ -358,27 +384,34 @@ bool in(int k, std::initializer_list<int> set)
 bool has_seasonal_rations(const Record& r, int k)
 {
     if (r.feedlot == 2) {
-        if (in(k, {4, 10, 11, 14, 15}))
+        if (in(k,
+               {cat::fattened_bulls_died, cat::test_bulls_selected, cat::test_bulls_rejected,
+                cat::fattened_bulls_slaughtered, cat::fattened_bulls_culled}))
             return false;
-    } else if ((k >= 4 && k <= 6) || (k >= 10 && k <= 17)) {
+    } else if ((k >= cat::fattened_bulls_died && k <= cat::fattened_heifers_died) ||
+               (k >= cat::test_bulls_selected && k <= cat::fattened_castrates_slaughtered)) {
         return false;
     }
-    if (r.pcmf < 1e-6 && in(k, {5, 16, 17}))
+    if (r.pcmf < 1e-6 &&
+        in(k, {cat::fattened_castrates_died, cat::fattened_castrates_culled, cat::fattened_castrates_slaughtered}))
         return false;
-    if (r.pff < 1e-6 && in(k, {6, 12, 13}))
+    if (r.pff < 1e-6 &&
+        in(k, {cat::fattened_heifers_died, cat::fattened_heifers_slaughtered, cat::fattened_heifers_culled}))
         return false;
     return true;
 }
 
 bool has_fattening_ration(const Record& r, int k)
 {
-    if (r.pbf == 1 && in(k, {4, 14, 15}))
+    if (r.pbf == 1 && in(k, {cat::fattened_bulls_died, cat::fattened_bulls_slaughtered, cat::fattened_bulls_culled}))
         return true;
     if (r.feedlot == 2)
         return false;
-    if (!(r.pcmf < 1e-6) && in(k, {5, 16, 17}))
+    if (!(r.pcmf < 1e-6) &&
+        in(k, {cat::fattened_castrates_died, cat::fattened_castrates_culled, cat::fattened_castrates_slaughtered}))
         return true;
-    if (!(r.pff < 1e-6) && in(k, {6, 12, 13}))
+    if (!(r.pff < 1e-6) &&
+        in(k, {cat::fattened_heifers_died, cat::fattened_heifers_slaughtered, cat::fattened_heifers_culled}))
         return true;
     return false;
 }
@@ -395,7 +428,7 @@ void rations(Record& r)
               ration({r.eds[k], r.pdids[k], r.drys[k], r.nes[k], r.pdis[k], r.ds[k], r.rfis[k], r.prs[k], r.kfpa},
                      r.feedcost, plain_rule));
     }
-    for (int k = 4; k <= 17; ++k) {
+    for (int k = cat::fattened_bulls_died; k <= cat::fattened_castrates_slaughtered; ++k) {
         if (!has_fattening_ration(r, k))
             continue;
         store(r, fattening_f, k,
@@ -410,9 +443,9 @@ void rations(Record& r)
                      r.feedcost, finishing_rule));
     };
     if (r.pcmf > 1e-6)
-        finishing(17, r.dasc, r.rfisc);
+        finishing(cat::fattened_castrates_slaughtered, r.dasc, r.rfisc);
     if (r.pff > 1e-6)
-        finishing(12, r.dasf, r.rfisf);
+        finishing(cat::fattened_heifers_slaughtered, r.dasf, r.rfisf);
 }
 
 // Feed cost per head; fattened animals carry the cost of the calf they were.
@@ -423,13 +456,14 @@ void feed_cost_per_head(Record& r)
     auto extensive = [&](int calf, int k) {
         return r.costf[calf] + ((r.costwt[k] + ((r.costfw[k] + r.costfs[k]) + r.costfas[k])) + r.costm[k]);
     };
-    for (int k : {1, 2, 3, 8, 9})
+    for (int k : {cat::calves_dead_calving, cat::calves_dead_48h, cat::calves_dead_weaning, cat::female_calves_sold,
+                  cat::male_calves_sold})
         r.costf[k] = own(k);
     for (int k = 25; k <= r.CC; ++k)
         r.costf[k] = own(k);
     if (r.pbf == 1)
-        for (int k : {4, 14, 15})
-            r.costf[k] = intensive(9, k);
+        for (int k : {cat::fattened_bulls_died, cat::fattened_bulls_slaughtered, cat::fattened_bulls_culled})
+            r.costf[k] = intensive(cat::male_calves_sold, k);
     // castrates come from the male calves (9), fattened heifers from the female calves (8)
     auto fattened = [&](int calf, std::initializer_list<int> group) {
         for (int k : group) {
@@ -440,18 +474,22 @@ void feed_cost_per_head(Record& r)
         }
     };
     if (r.pcmf > 1e-6)
-        fattened(9, {5, 16, 17});
+        fattened(cat::male_calves_sold,
+                 {cat::fattened_castrates_died, cat::fattened_castrates_culled, cat::fattened_castrates_slaughtered});
     if (r.pff > 1e-6)
-        fattened(8, {6, 12, 13});
-    r.costf[20] = own(20);
+        fattened(cat::female_calves_sold,
+                 {cat::fattened_heifers_died, cat::fattened_heifers_slaughtered, cat::fattened_heifers_culled});
+    r.costf[cat::purchased_females] = own(cat::purchased_females);
     if (r.prodsys != 3) {
-        for (int k : {7, 18, 19, 22, 23, 24})
-            r.costf[k] = r.costf[8] + (((r.costfw[k] + r.costfs[k]) + r.costwt[k]) + r.costm[k]);
+        for (int k : {cat::rearing_heifers_lost, cat::heifers_culled_before_mating, cat::heifers_not_conceiving,
+                      cat::heifers_first_calving, cat::breeding_heifers_sold, cat::pregnant_heifers_sold})
+            r.costf[k] = r.costf[cat::female_calves_sold] + (((r.costfw[k] + r.costfs[k]) + r.costwt[k]) + r.costm[k]);
     } else {
-        for (int k : {7, 18, 19, 22, 23, 24})
+        for (int k : {cat::rearing_heifers_lost, cat::heifers_culled_before_mating, cat::heifers_not_conceiving,
+                      cat::heifers_first_calving, cat::breeding_heifers_sold, cat::pregnant_heifers_sold})
             r.costf[k] = 0.0f;
         if (r.dprfrep == 0.0f)
-            r.costf[19] = own(19);
+            r.costf[cat::heifers_not_conceiving] = own(cat::heifers_not_conceiving);
     }
 }
 
@@ -459,14 +497,18 @@ void feed_cost_per_head(Record& r)
 void breeding_bull(Record& r)
 {
     store(r, bull_stable_f,
-          ration({r.edw[10], r.pdidw[10], r.dryw[10], r.nebbw, r.pdibbw, r.dw[10], r.rfiw[10], r.prw[10], r.kfw},
+          ration({r.edw[cat::test_bulls_selected], r.pdidw[cat::test_bulls_selected], r.dryw[cat::test_bulls_selected],
+                  r.nebbw, r.pdibbw, r.dw[cat::test_bulls_selected], r.rfiw[cat::test_bulls_selected],
+                  r.prw[cat::test_bulls_selected], r.kfw},
                  r.feedcost, bull_rule));
     store(r, bull_pasture_f,
-          ration({r.eds[10], r.pdids[10], r.drys[10], r.nebbs, r.pdibbs, r.ds[10], r.rfis[10], r.prs[10], r.kfpa},
+          ration({r.eds[cat::test_bulls_selected], r.pdids[cat::test_bulls_selected], r.drys[cat::test_bulls_selected],
+                  r.nebbs, r.pdibbs, r.ds[cat::test_bulls_selected], r.rfis[cat::test_bulls_selected],
+                  r.prs[cat::test_bulls_selected], r.kfpa},
                  r.feedcost, bull_pasture_rule));
     const float use = r.agebbcull - r.agebbse;
-    r.costwtbb = use * r.wat[10] * r.prwt;
-    r.costmbb = use * r.min[10] * r.prm[10];
+    r.costwtbb = use * r.wat[cat::test_bulls_selected] * r.prwt;
+    r.costmbb = use * r.min[cat::test_bulls_selected] * r.prm[cat::test_bulls_selected];
     r.costfbb = ((r.costfbbw + r.costfbbs) + r.costwtbb) + r.costmbb;
 }
 
@@ -475,10 +517,10 @@ void breeding_bull(Record& r)
 void test_bulls(Record& r)
 {
     if (r.prodsys != 1) {
-        r.d[11] = 0.0f;
+        r.d[cat::test_bulls_rejected] = 0.0f;
         return;
     }
-    r.d[11] = r.agebbt - r.agew;
+    r.d[cat::test_bulls_rejected] = r.agebbt - r.agew;
     for (float* a : {r.edw, r.eds, r.dryw, r.drys, r.pdidw, r.pdids, r.min, r.prm})
         copy(a, 10, {11});
     store(r, before_test_f,
@@ -488,12 +530,15 @@ void test_bulls(Record& r)
     store(r, after_test_f,
           ration({r.edtse, r.pdidtse, r.drytse, r.netse, r.pditse, r.dtse, r.rfits, r.prtse, r.kfw}, r.feedcost,
                  bull_rule));
-    r.costwt[10] = (r.agebbse - r.agew) * r.wat[10] * r.prwt;
-    r.costm[10] = 0.0f;
-    r.costf[10] = r.costf[9] + ((r.costwt[10] + ((r.costftb + r.costft) + r.costftse)) + r.costm[10]);
-    r.costwt[11] = r.d[11] * r.wat[10] * r.prwt;
-    r.costm[11] = 0.0f;
-    r.costf[11] = r.costf[9] + (((r.costftb + r.costft) + r.costwt[11]) + r.costm[11]);
+    r.costwt[cat::test_bulls_selected] = (r.agebbse - r.agew) * r.wat[cat::test_bulls_selected] * r.prwt;
+    r.costm[cat::test_bulls_selected] = 0.0f;
+    r.costf[cat::test_bulls_selected] = r.costf[cat::male_calves_sold] +
+        ((r.costwt[cat::test_bulls_selected] + ((r.costftb + r.costft) + r.costftse)) +
+         r.costm[cat::test_bulls_selected]);
+    r.costwt[cat::test_bulls_rejected] = r.d[cat::test_bulls_rejected] * r.wat[cat::test_bulls_selected] * r.prwt;
+    r.costm[cat::test_bulls_rejected] = 0.0f;
+    r.costf[cat::test_bulls_rejected] = r.costf[cat::male_calves_sold] +
+        (((r.costftb + r.costft) + r.costwt[cat::test_bulls_rejected]) + r.costm[cat::test_bulls_rejected]);
 }
 
 } // namespace

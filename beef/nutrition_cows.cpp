@@ -7,6 +7,7 @@
 #include "../common/daysum.h"
 #include "../common/stop.h"
 #include "../common/textio.h"
+#include "categories.h"
 #include "messages.h"
 #include "nutrition_helpers.h"
 
@@ -57,19 +58,21 @@ inline void add(float& s, double v)
 // Category 20, the purchased replacement females, from purchase to first calving.
 void purchased_females(Record& r)
 {
-    r.d[20] = 0.0f;
+    r.d[cat::purchased_females] = 0.0f;
     r.adgfrep = 0.0f;
     if (r.prodsys != 3)
         r.wfrep = 0.0f;
-    r.ne[20] = r.pdi[20] = r.nepc[20] = r.pdipc[20] = 0.0f;
-    r.new_[20] = r.nes[20] = r.pdiw[20] = r.pdis[20] = 0.0f;
+    r.ne[cat::purchased_females] = r.pdi[cat::purchased_females] = r.nepc[cat::purchased_females] =
+        r.pdipc[cat::purchased_females] = 0.0f;
+    r.new_[cat::purchased_females] = r.nes[cat::purchased_females] = r.pdiw[cat::purchased_females] =
+        r.pdis[cat::purchased_females] = 0.0f;
     if (!(r.Nfrp - r.Nfcw > 0.0f || r.prodsys == 3))
         return;
 
     const bool pregnant = r.dprfrep > 0.0f;
-    r.d[20] = pregnant ? r.lgpre - r.dprfrep : r.agecal - r.agefrep;
+    r.d[cat::purchased_females] = pregnant ? r.lgpre - r.dprfrep : r.agecal - r.agefrep;
     // a pregnancy longer than its length is reported by its own message below
-    if (!(r.d[20] > 0.0f) && r.dprfrep <= r.lgpre)
+    if (!(r.d[cat::purchased_females] > 0.0f) && r.dprfrep <= r.lgpre)
         no_days_to_calving(r);
     float calving_weight;
     if (r.prodsys == 3) {
@@ -78,15 +81,15 @@ void purchased_females(Record& r)
         r.wfrep = pregnant ? r.wphse : r.wnphse;
         calving_weight = r.whcal;
     }
-    r.adgfrep = (calving_weight - r.wfrep) / r.d[20];
+    r.adgfrep = (calving_weight - r.wfrep) / r.d[cat::purchased_females];
     if (!(r.adgfrep <= 1.0f))
         nonsense6();
 
     const float A = r.prodsys == 3 ? 0.311f : 0.302f;
     const float B = r.prodsys == 3 ? 0.261f : 0.228f;
-    const float S = common::daysum(r.wfrep, r.adgfrep, r.d[20]);
-    r.ne[20] = (B * r.adgfrep + A * r.ktf) * S;
-    r.pdi[20] = 220.5f * r.adgfrep * r.d[20] + (0.98f * r.adgfrep + 3.25f) * S;
+    const float S = common::daysum(r.wfrep, r.adgfrep, r.d[cat::purchased_females]);
+    r.ne[cat::purchased_females] = (B * r.adgfrep + A * r.ktf) * S;
+    r.pdi[cat::purchased_females] = 220.5f * r.adgfrep * r.d[cat::purchased_females] + (0.98f * r.adgfrep + 3.25f) * S;
     if (!(r.dprfrep <= r.lgpre))
         nonsense2();
 
@@ -98,13 +101,15 @@ void purchased_females(Record& r)
         add(se, pregnancy_energy_day(t));
         add(sp, pregnancy_pdi_day(t));
     }
-    r.nepc[20] = 0.0024192f * r.bw[3] * se;
-    r.pdipc[20] = 6.25f * r.bw[3] * sp;
+    r.nepc[cat::purchased_females] = 0.0024192f * r.bw[cat::calves_dead_weaning] * se;
+    r.pdipc[cat::purchased_females] = 6.25f * r.bw[cat::calves_dead_weaning] * sp;
 
-    r.new_[20] = r.nes[20] = (r.ne[20] + r.nepc[20]) / 2.0f;
-    r.pdiw[20] = r.pdis[20] = (r.pdi[20] + r.pdipc[20]) / 2.0f;
-    r.ne[20] = r.nepc[20] + r.ne[20];
-    r.pdi[20] = r.pdipc[20] + r.pdi[20];
+    r.new_[cat::purchased_females] = r.nes[cat::purchased_females] =
+        (r.ne[cat::purchased_females] + r.nepc[cat::purchased_females]) / 2.0f;
+    r.pdiw[cat::purchased_females] = r.pdis[cat::purchased_females] =
+        (r.pdi[cat::purchased_females] + r.pdipc[cat::purchased_females]) / 2.0f;
+    r.ne[cat::purchased_females] = r.nepc[cat::purchased_females] + r.ne[cat::purchased_females];
+    r.pdi[cat::purchased_females] = r.pdipc[cat::purchased_females] + r.pdi[cat::purchased_females];
 }
 
 // Category 19 of production system 3: purchased heifers that fail to conceive,
@@ -113,19 +118,22 @@ void failed_purchased_heifers(Record& r)
 {
     if (r.prodsys != 3)
         return;
-    r.ne[19] = r.pdi[19] = 0.0f;
-    r.new_[19] = r.nes[19] = r.pdiw[19] = r.pdis[19] = 0.0f;
-    r.d[19] = 0.0f;
+    r.ne[cat::heifers_not_conceiving] = r.pdi[cat::heifers_not_conceiving] = 0.0f;
+    r.new_[cat::heifers_not_conceiving] = r.nes[cat::heifers_not_conceiving] = r.pdiw[cat::heifers_not_conceiving] =
+        r.pdis[cat::heifers_not_conceiving] = 0.0f;
+    r.d[cat::heifers_not_conceiving] = 0.0f;
     r.whcmat = 0.0f;
     if (r.dprfrep > 0.0f)
         return;
-    r.d[19] = (r.agecal - r.lgpre + r.dayshc) - r.agefrep;
-    r.whcmat = r.d[19] * r.adgfrep + r.wfrep;
-    const float S = common::daysum(r.wfrep, r.adgfrep, r.d[19]);
-    r.ne[19] = (0.261f * r.adgfrep + 0.311f * r.ktf) * S;
-    r.pdi[19] = 220.5f * r.adgfrep * r.d[19] + (0.98f * r.adgfrep + 3.25f) * S;
-    r.new_[19] = r.nes[19] = r.ne[19] / 2.0f;
-    r.pdiw[19] = r.pdis[19] = r.pdi[19] / 2.0f;
+    r.d[cat::heifers_not_conceiving] = (r.agecal - r.lgpre + r.dayshc) - r.agefrep;
+    r.whcmat = r.d[cat::heifers_not_conceiving] * r.adgfrep + r.wfrep;
+    const float S = common::daysum(r.wfrep, r.adgfrep, r.d[cat::heifers_not_conceiving]);
+    r.ne[cat::heifers_not_conceiving] = (0.261f * r.adgfrep + 0.311f * r.ktf) * S;
+    r.pdi[cat::heifers_not_conceiving] =
+        220.5f * r.adgfrep * r.d[cat::heifers_not_conceiving] + (0.98f * r.adgfrep + 3.25f) * S;
+    r.new_[cat::heifers_not_conceiving] = r.nes[cat::heifers_not_conceiving] = r.ne[cat::heifers_not_conceiving] / 2.0f;
+    r.pdiw[cat::heifers_not_conceiving] = r.pdis[cat::heifers_not_conceiving] =
+        r.pdi[cat::heifers_not_conceiving] / 2.0f;
 }
 
 // Category of fate m (1 .. 6) in cycle i (1 .. LL).
@@ -315,8 +323,8 @@ void pregnancy_days(int P, int Q, float c, float F, float& dwp1, float& dsp, flo
 void pregnancy(Record& r)
 {
     const int P = r.dbpas, Q = r.depas;
-    const float fe = 0.0024192f * r.bw[3];
-    const float fp = 10.25f * r.bw[3];
+    const float fe = 0.0024192f * r.bw[cat::calves_dead_weaning];
+    const float fp = 10.25f * r.bw[cat::calves_dead_weaning];
     for (int i = 1; i < r.LL; ++i) {
         const int k = state(i, 6);
         pregnancy_days(P, Q, r.davmatc, r.davcalc, r.dwp1[k], r.dsp[k], r.dwp2[k]);

@@ -1,6 +1,7 @@
 #include "nutrition_heifers.h"
 
 #include "../common/daysum.h"
+#include "categories.h"
 #include "nutrition_helpers.h"
 
 namespace kaldu {
@@ -284,14 +285,15 @@ void sum_stretches(Record& r, int k, int years)
 
 void rearing_heifers_lost(Record& r)
 {
-    r.d[7] = r.agedmh - r.agew;
-    const float S7 = common::daysum(r.wwf, r.adghcal, r.d[7]);
-    r.ne[7] = (0.302f * r.ktp + 0.228f * r.adghcal) * S7;
-    r.pdi[7] = 220.5f * r.adghcal * r.d[7] + (0.98f * r.adghcal + 3.25f) * S7;
-    r.new_[7] = r.ne[7] / 3.0f;
-    r.nes[7] = r.ne[7] - r.new_[7];
-    r.pdiw[7] = r.pdi[7] / 3.0f;
-    r.pdis[7] = r.pdi[7] - r.pdiw[7];
+    r.d[cat::rearing_heifers_lost] = r.agedmh - r.agew;
+    const float S7 = common::daysum(r.wwf, r.adghcal, r.d[cat::rearing_heifers_lost]);
+    r.ne[cat::rearing_heifers_lost] = (0.302f * r.ktp + 0.228f * r.adghcal) * S7;
+    r.pdi[cat::rearing_heifers_lost] =
+        220.5f * r.adghcal * r.d[cat::rearing_heifers_lost] + (0.98f * r.adghcal + 3.25f) * S7;
+    r.new_[cat::rearing_heifers_lost] = r.ne[cat::rearing_heifers_lost] / 3.0f;
+    r.nes[cat::rearing_heifers_lost] = r.ne[cat::rearing_heifers_lost] - r.new_[cat::rearing_heifers_lost];
+    r.pdiw[cat::rearing_heifers_lost] = r.pdi[cat::rearing_heifers_lost] / 3.0f;
+    r.pdis[cat::rearing_heifers_lost] = r.pdi[cat::rearing_heifers_lost] - r.pdiw[cat::rearing_heifers_lost];
 }
 
 // Failed in mating season 1: first pasture, first stable, second pasture.
@@ -435,15 +437,15 @@ void pregnancy(Record& r, int k, const PregnancyDays& days, float L)
     r.dwp1[k] = days.dwp1;
     r.dsp[k] = days.dsp;
     r.dwp2[k] = days.dwp2;
-    const PregnancyParts e =
-        pregnancy_split(pregnancy_energy_day, 0.0024192f * r.bw[3], L, days.dwp1, days.dsp, days.dwp2);
+    const PregnancyParts e = pregnancy_split(pregnancy_energy_day, 0.0024192f * r.bw[cat::calves_dead_weaning], L,
+                                             days.dwp1, days.dsp, days.dwp2);
     r.nepc[k] = e.whole;
     r.newp1[k] = e.first;
     r.newp2[k] = e.second;
     r.newp[k] = e.stable;
     r.nesp[k] = e.pasture;
     const PregnancyParts p =
-        pregnancy_split(pregnancy_pdi_day, 10.25f * r.bw[3], L, days.dwp1, days.dsp, days.dwp2);
+        pregnancy_split(pregnancy_pdi_day, 10.25f * r.bw[cat::calves_dead_weaning], L, days.dwp1, days.dsp, days.dwp2);
     r.pdipc[k] = p.whole;
     r.pdiwp1[k] = p.first;
     r.pdiwp2[k] = p.second;
@@ -457,9 +459,10 @@ void nutrition_heifers(Run& run)
 {
     Record& r = run.r;
     const int c1 = r.CC + 1, c2 = r.CC + 2, c3 = r.CC + 3, c4 = r.CC + 4, c5 = r.CC + 5, c6 = r.CC + 6;
-    for (int k : {7, 19, 22, c1, c2, c3, c4, c5, c6})
+    for (int k :
+         {cat::rearing_heifers_lost, cat::heifers_not_conceiving, cat::heifers_first_calving, c1, c2, c3, c4, c5, c6})
         clear_index(r, k);
-    r.d[7] = r.ne[7] = r.pdi[7] = 0.0f;
+    r.d[cat::rearing_heifers_lost] = r.ne[cat::rearing_heifers_lost] = r.pdi[cat::rearing_heifers_lost] = 0.0f;
     r.adgw4 = r.ws3 = r.new4 = r.pdiw4 = 0.0f;
     if (r.prodsys > 2)
         return;
@@ -471,20 +474,24 @@ void nutrition_heifers(Run& run)
     failed2(r, cal, c2, c1);
     failed3(r, cal, c3, c2);
 
-    r.new_[19] = r.phc1 * r.new_[c1] + r.phc2 * r.new_[c2] + r.phc3 * r.new_[c3];
-    r.pdiw[19] = r.phc1 * r.pdiw[c1] + r.phc2 * r.pdiw[c2] + r.phc3 * r.pdiw[c3];
-    r.nes[19] = r.phc1 * r.nes[c1] + r.phc2 * r.nes[c2] + r.phc3 * r.nes[c3];
-    r.pdis[19] = r.phc1 * r.pdis[c1] + r.phc2 * r.pdis[c2] + r.phc3 * r.pdis[c3];
+    r.new_[cat::heifers_not_conceiving] = r.phc1 * r.new_[c1] + r.phc2 * r.new_[c2] + r.phc3 * r.new_[c3];
+    r.pdiw[cat::heifers_not_conceiving] = r.phc1 * r.pdiw[c1] + r.phc2 * r.pdiw[c2] + r.phc3 * r.pdiw[c3];
+    r.nes[cat::heifers_not_conceiving] = r.phc1 * r.nes[c1] + r.phc2 * r.nes[c2] + r.phc3 * r.nes[c3];
+    r.pdis[cat::heifers_not_conceiving] = r.phc1 * r.pdis[c1] + r.phc2 * r.pdis[c2] + r.phc3 * r.pdis[c3];
 
     calved1(r, cal, c4, c2);
     calved2(r, c5, c2, c3, c4);
     calved3(r, c6, c3, c4);
 
     pregnancy(r, 22, first_calving_days(r.davmath, r.davcalh, cal.P, cal.Q), r.lgpre);
-    r.new_[22] = r.newp[22] + r.php1 * r.new_[c4] + r.php2 * r.new_[c5] + r.php3 * r.new_[c6];
-    r.pdiw[22] = r.pdiwp[22] + r.php1 * r.pdiw[c4] + r.php2 * r.pdiw[c5] + r.php3 * r.pdiw[c6];
-    r.nes[22] = r.nesp[22] + r.php1 * r.nes[c4] + r.php2 * r.nes[c5] + r.php3 * r.nes[c6];
-    r.pdis[22] = r.pdisp[22] + r.php1 * r.pdis[c4] + r.php2 * r.pdis[c5] + r.php3 * r.pdis[c6];
+    r.new_[cat::heifers_first_calving] =
+        r.newp[cat::heifers_first_calving] + r.php1 * r.new_[c4] + r.php2 * r.new_[c5] + r.php3 * r.new_[c6];
+    r.pdiw[cat::heifers_first_calving] =
+        r.pdiwp[cat::heifers_first_calving] + r.php1 * r.pdiw[c4] + r.php2 * r.pdiw[c5] + r.php3 * r.pdiw[c6];
+    r.nes[cat::heifers_first_calving] =
+        r.nesp[cat::heifers_first_calving] + r.php1 * r.nes[c4] + r.php2 * r.nes[c5] + r.php3 * r.nes[c6];
+    r.pdis[cat::heifers_first_calving] =
+        r.pdisp[cat::heifers_first_calving] + r.php1 * r.pdis[c4] + r.php2 * r.pdis[c5] + r.php3 * r.pdis[c6];
 }
 
 namespace {
@@ -534,7 +541,7 @@ void sold_pregnant2(Record& r, int k, int c2, int c3, int c9)
 // Heifers culled before mating, on their shorter calendar.
 void culled_before_mating(Record& r, const Calendar& cal)
 {
-    const int k = 18;
+    const int k = cat::heifers_culled_before_mating;
     const float E = heifer_end_day(r.agehmat1, r.davcal, cal.P);
     put_days(r, k, culled_before_mating_stretches(cal.B, E, cal.P, cal.Q));
     r.dw[k] = r.dw1[k] + r.dw2[k];
@@ -576,19 +583,20 @@ void nutrition_sold_heifers(Run& run)
     Record& r = run.r;
     const int c2 = r.CC + 2, c3 = r.CC + 3;
     const int c7 = r.CC + 7, c8 = r.CC + 8, c9 = r.CC + 9, c10 = r.CC + 10;
-    for (int k : {18, 23, 24, c7, c8, c9, c10})
+    for (int k :
+         {cat::heifers_culled_before_mating, cat::breeding_heifers_sold, cat::pregnant_heifers_sold, c7, c8, c9, c10})
         clear_index(r, k);
-    r.dw[18] = 0.0f;
+    r.dw[cat::heifers_culled_before_mating] = 0.0f;
     if (r.prodsys > 2)
         return;
 
     const Calendar cal = calendar(r);
     sold_open1(r, cal, c7);
     sold_open2(r, cal, c8);
-    r.new_[23] = r.nphsold1 * r.new_[c7] + r.nphsold2 * r.new_[c8];
-    r.pdiw[23] = r.nphsold1 * r.pdiw[c7] + r.nphsold2 * r.pdiw[c8];
-    r.nes[23] = r.nphsold1 * r.nes[c7] + r.nphsold2 * r.nes[c8];
-    r.pdis[23] = r.nphsold1 * r.pdis[c7] + r.nphsold2 * r.pdis[c8];
+    r.new_[cat::breeding_heifers_sold] = r.nphsold1 * r.new_[c7] + r.nphsold2 * r.new_[c8];
+    r.pdiw[cat::breeding_heifers_sold] = r.nphsold1 * r.pdiw[c7] + r.nphsold2 * r.pdiw[c8];
+    r.nes[cat::breeding_heifers_sold] = r.nphsold1 * r.nes[c7] + r.nphsold2 * r.nes[c8];
+    r.pdis[cat::breeding_heifers_sold] = r.nphsold1 * r.pdis[c7] + r.nphsold2 * r.pdis[c8];
 
     second_year_from_failed2(r, cal, c9, c2, r.aphse1);
     r.adgw2[c9] = r.adgh2w;
@@ -604,10 +612,10 @@ void nutrition_sold_heifers(Run& run)
         r.pdis[k] = r.pdis[k] + r.pdisp[c9];
         r.pdiw[k] = r.pdiw[k] + r.pdiwp[c9];
     }
-    r.new_[24] = static_cast<float>(r.phmat1 * r.new_[c9] + r.phmat2 * r.new_[c10]);
-    r.nes[24] = static_cast<float>(r.phmat1 * r.nes[c9] + r.phmat2 * r.nes[c10]);
-    r.pdiw[24] = static_cast<float>(r.phmat1 * r.pdiw[c9] + r.phmat2 * r.pdiw[c10]);
-    r.pdis[24] = static_cast<float>(r.phmat1 * r.pdis[c9] + r.phmat2 * r.pdis[c10]);
+    r.new_[cat::pregnant_heifers_sold] = static_cast<float>(r.phmat1 * r.new_[c9] + r.phmat2 * r.new_[c10]);
+    r.nes[cat::pregnant_heifers_sold] = static_cast<float>(r.phmat1 * r.nes[c9] + r.phmat2 * r.nes[c10]);
+    r.pdiw[cat::pregnant_heifers_sold] = static_cast<float>(r.phmat1 * r.pdiw[c9] + r.phmat2 * r.pdiw[c10]);
+    r.pdis[cat::pregnant_heifers_sold] = static_cast<float>(r.phmat1 * r.pdis[c9] + r.phmat2 * r.pdis[c10]);
 
     culled_before_mating(r, cal);
 }

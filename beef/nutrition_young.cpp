@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "../common/daysum.h"
+#include "categories.h"
 #include "nutrition_helpers.h"
 
 namespace kaldu {
@@ -20,7 +21,7 @@ CalfSeasons calf_seasons(float davcal, int dbpas, float P)
 
 namespace {
 
-constexpr int calves[3] = {3, 8, 9};
+constexpr int calves[3] = {cat::calves_dead_weaning, cat::female_calves_sold, cat::male_calves_sold};
 
 void set_kt(Record& r)
 {
@@ -58,22 +59,22 @@ void clear_later_parts(Record& r)
 
 void calf_weights_and_gains(Record& r)
 {
-    r.bw[8] = r.bwf;
-    r.bw[9] = r.bwf * r.kbwmf;
-    r.bw[3] = 0.5f * (r.bw[8] + r.bw[9]);
-    r.adg[8] = (r.wwf - r.bwf) / r.agew;
-    r.adg[9] = (r.wwm - r.bw[9]) / r.agew;
-    r.adg[3] = (0.5f * (r.wdcwf + r.wdcwm) - r.bw[3]) / r.agedcw;
+    r.bw[cat::female_calves_sold] = r.bwf;
+    r.bw[cat::male_calves_sold] = r.bwf * r.kbwmf;
+    r.bw[cat::calves_dead_weaning] = 0.5f * (r.bw[cat::female_calves_sold] + r.bw[cat::male_calves_sold]);
+    r.adg[cat::female_calves_sold] = (r.wwf - r.bwf) / r.agew;
+    r.adg[cat::male_calves_sold] = (r.wwm - r.bw[cat::male_calves_sold]) / r.agew;
+    r.adg[cat::calves_dead_weaning] = (0.5f * (r.wdcwf + r.wdcwm) - r.bw[cat::calves_dead_weaning]) / r.agedcw;
 }
 
 void calf_days(Record& r)
 {
     const CalfSeasons lost = calf_seasons(r.davcal, r.dbpas, r.agedcw);
     const CalfSeasons weaned = calf_seasons(r.davcal, r.dbpas, r.agew);
-    r.dw[3] = lost.dw;
-    r.ds[3] = lost.ds;
-    r.dw[8] = r.dw[9] = weaned.dw;
-    r.ds[8] = r.ds[9] = weaned.ds;
+    r.dw[cat::calves_dead_weaning] = lost.dw;
+    r.ds[cat::calves_dead_weaning] = lost.ds;
+    r.dw[cat::female_calves_sold] = r.dw[cat::male_calves_sold] = weaned.dw;
+    r.ds[cat::female_calves_sold] = r.ds[cat::male_calves_sold] = weaned.ds;
     for (int k : calves) {
         r.dsl[k] = r.ds[k];
         r.ww[k] = r.dw[k] * r.adg[k] + r.bw[k];
@@ -146,15 +147,16 @@ void calf_milk(Record& r)
 void fattened_bulls(Record& r)
 {
     set_kt(r);
-    r.adg[4] = r.adg[14] = r.adg[15] = r.adgwsm;
-    r.d[4] = r.agedwsm - r.agew;
-    r.d[14] = r.agesm - r.agew;
-    r.d[15] = r.agecwsm - r.agew;
+    r.adg[cat::fattened_bulls_died] = r.adg[cat::fattened_bulls_slaughtered] = r.adg[cat::fattened_bulls_culled] =
+        r.adgwsm;
+    r.d[cat::fattened_bulls_died] = r.agedwsm - r.agew;
+    r.d[cat::fattened_bulls_slaughtered] = r.agesm - r.agew;
+    r.d[cat::fattened_bulls_culled] = r.agecwsm - r.agew;
     const bool sys3 = r.prodsys == 3;
     const float e = sys3 ? 0.16f : 0.13f;
     const float g = sys3 ? 2.5f : 3.0f;
     const float p = sys3 ? 0.85f : 0.975f;
-    for (int k : {4, 14, 15}) {
+    for (int k : {cat::fattened_bulls_died, cat::fattened_bulls_slaughtered, cat::fattened_bulls_culled}) {
         const float S = common::daysum(r.wwm, r.adg[k], r.d[k]);
         r.ne[k] = (0.34f * r.kt + e * r.adg[k]) * S + g * r.adg[k] * r.d[k];
         r.pdi[k] = (3.25f + p * r.adg[k]) * S + 220.0f * r.adg[k] * r.d[k];
@@ -197,24 +199,29 @@ void castrate_stretch(const Record& r, float W0, float g, float D, float kt, flo
 void fattened_castrates(Record& r)
 {
     castrate_factors(r);
-    r.d[5] = r.agedwsc - r.agew;
-    r.d[16] = r.agecwsc - r.agew;
-    r.d[17] = r.agesc - r.agew;
+    r.d[cat::fattened_castrates_died] = r.agedwsc - r.agew;
+    r.d[cat::fattened_castrates_culled] = r.agecwsc - r.agew;
+    r.d[cat::fattened_castrates_slaughtered] = r.agesc - r.agew;
     if (r.feedlot == 1) {
         set_kt(r);
-        r.adg[5] = r.adg[16] = r.adg[17] = r.adgwsf * r.kgaincf;
-        for (int k : {5, 16, 17}) {
+        r.adg[cat::fattened_castrates_died] = r.adg[cat::fattened_castrates_culled] =
+            r.adg[cat::fattened_castrates_slaughtered] = r.adgwsf * r.kgaincf;
+        for (int k :
+             {cat::fattened_castrates_died, cat::fattened_castrates_culled, cat::fattened_castrates_slaughtered}) {
             const float S = common::daysum(r.wwm, r.adg[k], r.d[k]);
             r.ne[k] = r.kce * (0.34f * r.kt + 0.275f * r.adg[k]) * S;
             r.pdi[k] = r.kcp * ((3.25f + 1.05f * r.adg[k]) * S + 220.0f * r.adg[k] * r.d[k]);
         }
     } else if (r.feedlot == 2) {
         // One stable season for all; categories 5 and 16 leave at its end.
-        for (int k : {5, 16, 17})
+        for (int k :
+             {cat::fattened_castrates_died, cat::fattened_castrates_culled, cat::fattened_castrates_slaughtered})
             castrate_stretch(r, r.wwm, r.dgcxw, r.dwx, r.ktf, r.new_[k], r.pdiw[k]);
-        castrate_stretch(r, r.wcxw, r.dgcxs, r.dsx, r.ktp, r.nes[17], r.pdis[17]);
+        castrate_stretch(r, r.wcxw, r.dgcxs, r.dsx, r.ktp, r.nes[cat::fattened_castrates_slaughtered],
+                         r.pdis[cat::fattened_castrates_slaughtered]);
         if (r.wcxfat > r.wcxs)
-            castrate_stretch(r, r.wcxs, r.dgcxas, r.dasc, r.ktf, r.neas[17], r.pdias[17]);
+            castrate_stretch(r, r.wcxs, r.dgcxas, r.dasc, r.ktf, r.neas[cat::fattened_castrates_slaughtered],
+                             r.pdias[cat::fattened_castrates_slaughtered]);
     }
 }
 
@@ -232,21 +239,24 @@ void heifer_stretch(const Record& r, float W0, float g, float D, float& ne, floa
 void fattened_heifers(Record& r)
 {
     heifer_factors(r);
-    r.d[6] = r.agedwsf - r.agew;
-    r.d[13] = r.agecwsf - r.agew;
-    r.d[12] = r.agesf - r.agew;
+    r.d[cat::fattened_heifers_died] = r.agedwsf - r.agew;
+    r.d[cat::fattened_heifers_culled] = r.agecwsf - r.agew;
+    r.d[cat::fattened_heifers_slaughtered] = r.agesf - r.agew;
     set_kt(r);
     if (r.feedlot == 1) {
-        r.adg[6] = r.adg[12] = r.adg[13] = r.adgwsf;
-        for (int k : {6, 12, 13})
+        r.adg[cat::fattened_heifers_died] = r.adg[cat::fattened_heifers_slaughtered] =
+            r.adg[cat::fattened_heifers_culled] = r.adgwsf;
+        for (int k : {cat::fattened_heifers_died, cat::fattened_heifers_slaughtered, cat::fattened_heifers_culled})
             heifer_stretch(r, r.wwf, r.adgwsf, r.d[k], r.ne[k], r.pdi[k]);
     } else if (r.feedlot == 2) {
         // One stable season for all; categories 6 and 13 leave at its end.
-        for (int k : {6, 12, 13})
+        for (int k : {cat::fattened_heifers_died, cat::fattened_heifers_slaughtered, cat::fattened_heifers_culled})
             heifer_stretch(r, r.wwf, r.dgfxw, r.dwx, r.new_[k], r.pdiw[k]);
-        heifer_stretch(r, r.wfxw, r.dgfxs, r.dsx, r.nes[12], r.pdis[12]);
+        heifer_stretch(r, r.wfxw, r.dgfxs, r.dsx, r.nes[cat::fattened_heifers_slaughtered],
+                       r.pdis[cat::fattened_heifers_slaughtered]);
         if (r.whxfat > r.wfxs)
-            heifer_stretch(r, r.wfxs, r.dgfxas, r.dasf, r.neas[12], r.pdias[12]);
+            heifer_stretch(r, r.wfxs, r.dgfxas, r.dasf, r.neas[cat::fattened_heifers_slaughtered],
+                           r.pdias[cat::fattened_heifers_slaughtered]);
     }
 }
 

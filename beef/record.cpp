@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <type_traits>
 
+#include "traits.h"
+
 namespace kaldu {
 
 static_assert(std::is_trivially_copyable_v<Record>, "the record must stay a plain block of numbers");
@@ -11,11 +13,15 @@ static_assert(std::is_trivially_copyable_v<Record>, "the record must stay a plai
 void init_record(Record& r)
 {
     std::memset(&r, 0, sizeof r);
-    for (int i = 0; i <= 33; ++i)
+    for (int i = 0; i < NTRAIT; ++i)
         r.to[i] = 2;
-    for (int i : {1, 2, 3, 5, 6, 7, 8, 24, 25, 26, 27, 28})
+    for (int i : {traits::calving_difficulty, traits::calf_losses_48h, traits::calf_losses_weaning,
+                  traits::birth_weight, traits::calf_daily_gain_1, traits::calf_daily_gain_2, traits::calf_daily_gain_3,
+                  traits::calving_difficulty_female, traits::calving_difficulty_male, traits::calf_weight_1,
+                  traits::calf_weight_2, traits::calf_weight_3})
         r.tt[i] = 2;
-    for (int i : {4, 11, 13, 29, 33})
+    for (int i : {traits::mature_cow_weight, traits::cow_losses, traits::cow_conception_rate, traits::productive_life,
+                  traits::rfi_cows})
         r.tt[i] = 1;
     r.k2 = 6.0f;
     r.k3 = 8.25f;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../common/stop.h"
+#include "categories.h"
 #include "input.h"
 
 namespace kalmi {
@@ -112,7 +113,7 @@ void coefficients(Run& run)
     for (int g = 0; g <= r.cb; ++g)
         if (r.cast[g] == 1)
             r.kdresch[g] = r.dresc[g] / r.dresh[g];
-    if (r.age[10] > r.agew[0])
+    if (r.age[cat::male_calves_breeding] > r.agew[0])
         r.kg10 = r.adg10 / r.adgcf[0];
     r.kdrescwh = r.drescw / r.dresh[0];
     r.kmatc = r.whmat1[0] / nonzero(r.mcwd, mcwd_src);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "../common/textio.h"
+#include "categories.h"
 #include "messages.h"
 
 namespace kalmi {
@@ -10,7 +11,11 @@ namespace kalmi {
 namespace {
 
 // Fattened categories of a group, which take the feed-loss factor kff.
-inline bool fattened(int m) { return m == 4 || m == 5 || m == 6 || (m >= 12 && m <= 17); }
+inline bool fattened(int m)
+{
+    return m == cat::fattened_bulls_died || m == cat::fattened_castrates_died || m == cat::fattened_heifers_died ||
+        (m >= cat::fattened_heifers_slaughtered && m <= cat::fattened_castrates_slaughtered);
+}
 
 // Dry matter of a period from the energy and the protein amounts: the larger
 // of the two (feedcost 1; a tie takes the energy amount) or energy alone (2).
@@ -67,9 +72,9 @@ void rations(Record& r)
         r.pdidwm2[g] = r.pdidwf2[g];
         r.dryfwm2[g] = r.dryfwf2[g];
         r.prfwm2[g] = r.prfwf2[g];
-        for (int m : {8, 9, 10}) {
+        for (int m : {cat::female_calves_sold, cat::male_calves_sold, cat::male_calves_breeding}) {
             const int k = o + m;
-            const bool male = m != 8;
+            const bool male = m != cat::female_calves_sold;
             r.wat[k] = male ? r.watwm[g] : r.watwf[g];
             r.edf[k] = male ? r.edfwm[g] : r.edfwf[g];
             r.pdid[k] = male ? r.pdidwm[g] : r.pdidwf[g];
@@ -83,15 +88,16 @@ void rations(Record& r)
             r.rfi2[k] = male ? r.rfimc2[g] : r.rfifc2[g];
         }
         if (r.pbf[g] == 1)
-            for (int m : {15, 4})
-                copy_ration(r, o + 14, o + m);
+            for (int m : {cat::fattened_bulls_culled, cat::fattened_bulls_died})
+                copy_ration(r, o + cat::fattened_bulls_slaughtered, o + m);
         if (r.cast[g] == 1)
-            for (int m : {16, 5})
-                copy_ration(r, o + 17, o + m);
+            for (int m : {cat::fattened_castrates_culled, cat::fattened_castrates_died})
+                copy_ration(r, o + cat::fattened_castrates_slaughtered, o + m);
         if (r.pff[g] == 1)
-            for (int m : {13, 6})
-                copy_ration(r, o + 12, o + m);
-        for (int m : {24, 23, 19, 18, 7})
+            for (int m : {cat::fattened_heifers_culled, cat::fattened_heifers_died})
+                copy_ration(r, o + cat::fattened_heifers_slaughtered, o + m);
+        for (int m : {cat::pregnant_heifers_sold, cat::breeding_heifers_sold, cat::heifers_not_conceiving,
+                      cat::heifers_culled_before_mating, cat::rearing_heifers_lost})
             copy_ration(r, o + 22, o + m);
     }
     for (int k = 25; k <= r.CC; ++k)
@@ -105,11 +111,19 @@ void categories(Record& r)
     for (int k = 1; k < r.i4; ++k) {
         const int g = k > r.CC ? 1 : 0;
         const int m = k - r.CC * g;
-        if ((r.pbf[g] == 0 && (m == 4 || m == 14 || m == 15)) || (r.cast[g] == 0 && (m == 5 || m == 16 || m == 17)) ||
-            (r.pff[g] == 0 && (m == 6 || m == 12 || m == 13)))
+        if ((r.pbf[g] == 0 &&
+             (m == cat::fattened_bulls_died || m == cat::fattened_bulls_slaughtered ||
+              m == cat::fattened_bulls_culled)) ||
+            (r.cast[g] == 0 &&
+             (m == cat::fattened_castrates_died || m == cat::fattened_castrates_culled ||
+              m == cat::fattened_castrates_slaughtered)) ||
+            (r.pff[g] == 0 &&
+             (m == cat::fattened_heifers_died || m == cat::fattened_heifers_slaughtered ||
+              m == cat::fattened_heifers_culled)))
             continue;
-        if (k == 10 && r.d[10] > r.agew[0])
-            r.costwt[k] = (r.d[10] - r.agew[0]) * r.wat10 * r.prwt + r.wat[10] * r.prwt * r.agew[0];
+        if (k == cat::male_calves_breeding && r.d[cat::male_calves_breeding] > r.agew[0])
+            r.costwt[k] = (r.d[cat::male_calves_breeding] - r.agew[0]) * r.wat10 * r.prwt +
+                r.wat[cat::male_calves_breeding] * r.prwt * r.agew[0];
         else
             r.costwt[k] = r.d[k] * r.wat[k] * r.prwt;
         r.fe[k] = ratio(r.ne[k], r.dryf[k] * r.edf[k]);
@@ -117,7 +131,8 @@ void categories(Record& r)
         r.tdrye[k] = ratio(r.ne[k], r.edf[k]);
         r.tdrypdi[k] = ratio(r.pdi[k], r.pdid[k]);
         r.tdry[k] = dry_matter(r, r.tdrye[k], r.tdrypdi[k]);
-        const bool first_period = m == 8 || m == 9 || (m == 10 && g == 0);
+        const bool first_period =
+            m == cat::female_calves_sold || m == cat::male_calves_sold || (m == cat::male_calves_breeding && g == 0);
         const float D = first_period ? r.dc1[k] : r.d[k];
         // A period without days eats its residual intake per day only, in every pass alike.
         r.ddry[k] = ratio(r.tdry[k], D) + r.rfi[k];
@@ -131,8 +146,8 @@ void categories(Record& r)
 void second_period(Record& r)
 {
     for (int g = 0; g <= r.cb; ++g) {
-        for (int m : {8, 9, 10}) {
-            if (m == 10 && g == 1)
+        for (int m : {cat::female_calves_sold, cat::male_calves_sold, cat::male_calves_breeding}) {
+            if (m == cat::male_calves_breeding && g == 1)
                 continue;
             const int k = r.CC * g + m;
             r.fe2[k] = ratio(r.ne2[k], r.dryf2[k] * r.edf2[k]);
@@ -141,7 +156,8 @@ void second_period(Record& r)
             r.tdrypdi2[k] = ratio(r.pdi2[k], r.pdid2[k]);
             r.tdry2[k] = dry_matter(r, r.tdrye2[k], r.tdrypdi2[k]);
             // Category 10's feeding days end at weaning.
-            r.dc2[k] = m == 10 ? r.agew[0] - r.dc1[10] : r.d[k] - r.dc1[k];
+            r.dc2[k] =
+                m == cat::male_calves_breeding ? r.agew[0] - r.dc1[cat::male_calves_breeding] : r.d[k] - r.dc1[k];
             r.ddry2[k] = ratio(r.tdry2[k], r.dc2[k]) + r.rfi2[k];
             r.f2[k] = ratio(r.ddry2[k] * r.dc2[k], r.dryf2[k]);
             r.costf[k] = r.costf[k] + r.f2[k] * r.prf2[k] * r.kfw;
@@ -152,9 +168,9 @@ void second_period(Record& r)
 // Breeding male calves that stay past weaning, on the ration of INPUT12.TXT.
 void after_weaning(Record& r)
 {
-    if (!(r.d[10] > r.agew[0]))
+    if (!(r.d[cat::male_calves_breeding] > r.agew[0]))
         return;
-    const float a = r.d[10] - r.agew[0];
+    const float a = r.d[cat::male_calves_breeding] - r.agew[0];
     r.fe10 = ratio(r.ne10, r.edf10 * r.dryf10);
     r.fpdi10 = ratio(r.pdi10, r.pdid10 * r.dryf10);
     r.tdrye10 = ratio(r.ne10, r.edf10);
@@ -163,7 +179,7 @@ void after_weaning(Record& r)
     r.ddry10 = r.tdry10 / a + r.rfi10;
     if (static_cast<double>(r.dryf10) > 1e-6)
         r.f10 = a * r.ddry10 / r.dryf10;
-    r.costf[10] = r.costf[10] + r.prf10 * r.f10 * r.kfw;
+    r.costf[cat::male_calves_breeding] = r.costf[cat::male_calves_breeding] + r.prf10 * r.f10 * r.kfw;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "categories.h"
 #include "messages.h"
 
 namespace kalmi {
@@ -17,8 +18,8 @@ void calves(Record& r)
         const float* age = r.age + r.CC * g;
         r.wwf[g] = r.adgcf[g] * r.agew[g] + r.bwf[g];
         r.wwm[g] = r.adgcf[g] * (r.agew[g] * r.kgcmf[g]) + r.bwf[g] * r.kbwmf[g];
-        ww[8] = r.adgcf[g] * age[8] + r.bwf[g];
-        ww[9] = r.adgcf[g] * (age[9] * r.kgcmf[g]) + r.bwf[g] * r.kbwmf[g];
+        ww[cat::female_calves_sold] = r.adgcf[g] * age[cat::female_calves_sold] + r.bwf[g];
+        ww[cat::male_calves_sold] = r.adgcf[g] * (age[cat::male_calves_sold] * r.kgcmf[g]) + r.bwf[g] * r.kbwmf[g];
         r.agedcw[g] = r.agew[g] / 2.0f;
         r.wdcwf[g] = r.agedcw[g] * r.adgcf[g] + r.bwf[g];
         if (r.cast[g] > 0)
@@ -83,10 +84,12 @@ void heifers(Record& r)
         r.agehmat1[1] = 0.0f;
 
     r.adg10 = r.adgcf[0] * r.kg10;
-    if (r.agew[0] >= r.age[10])
-        r.ww[10] = r.age[10] * (r.adgcf[0] * r.kgcmf[0]) + r.bwf[0] * r.kbwmf[0];
+    if (r.agew[0] >= r.age[cat::male_calves_breeding])
+        r.ww[cat::male_calves_breeding] =
+            r.age[cat::male_calves_breeding] * (r.adgcf[0] * r.kgcmf[0]) + r.bwf[0] * r.kbwmf[0];
     else
-        r.ww[10] = (r.age[10] - r.agew[0]) * r.adg10 + r.bwf[0] * r.kbwmf[0] + r.agew[0] * (r.adgcf[0] * r.kgcmf[0]);
+        r.ww[cat::male_calves_breeding] = (r.age[cat::male_calves_breeding] - r.agew[0]) * r.adg10 +
+            r.bwf[0] * r.kbwmf[0] + r.agew[0] * (r.adgcf[0] * r.kgcmf[0]);
 
     r.intconh = 0.0f;
     for (int i = 1; i <= r.inmaxh; ++i)
@@ -102,13 +105,15 @@ void heifers(Record& r)
     for (int g = 0; g <= r.cb; ++g) {
         float* ww = r.ww + r.CC * g;
         const float* age = r.age + r.CC * g;
-        ww[24] = (age[24] - r.agehmat1[g]) * (r.adgcf[g] * r.kghccf[g]) + r.whmat1[g];
+        ww[cat::pregnant_heifers_sold] =
+            (age[cat::pregnant_heifers_sold] - r.agehmat1[g]) * (r.adgcf[g] * r.kghccf[g]) + r.whmat1[g];
         // A sale age below weaning has no weight.
-        ww[23] = 0.0f;
-        if (age[23] > r.agew[g])
-            ww[23] = (age[23] - r.agew[g]) * (r.adgcf[g] * r.kghcf[g]) + r.bwf[g] + r.agew[g] * r.adgcf[g];
-        if (std::fabs(age[23] - r.agew[g]) < 1e-6)
-            ww[23] = age[23] * r.adgcf[g] + r.bwf[g];
+        ww[cat::breeding_heifers_sold] = 0.0f;
+        if (age[cat::breeding_heifers_sold] > r.agew[g])
+            ww[cat::breeding_heifers_sold] = (age[cat::breeding_heifers_sold] - r.agew[g]) * (r.adgcf[g] * r.kghcf[g]) +
+                r.bwf[g] + r.agew[g] * r.adgcf[g];
+        if (std::fabs(age[cat::breeding_heifers_sold] - r.agew[g]) < 1e-6)
+            ww[cat::breeding_heifers_sold] = age[cat::breeding_heifers_sold] * r.adgcf[g] + r.bwf[g];
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "categories.h"
 #include "messages.h"
 #include "model_pass.h"
 
@@ -33,10 +34,19 @@ void discounting(Run& run)
             int k;
             float age;
         } leave[] = {
-            {8, r.age[o + 8]},   {9, r.age[o + 9]},   {10, r.age[o + 10]}, {12, r.agesf[g]},
-            {13, r.agecwsf[g]},  {14, r.agesm[g]},    {15, r.agecwsm[g]},  {16, r.agecwsc[g]},
-            {17, r.agesc[g]},    {18, r.agehmat1[g]}, {19, r.agehcmat1[g]}, {23, r.age[o + 23]},
-            {24, r.age[o + 24]},
+            {cat::female_calves_sold, r.age[o + cat::female_calves_sold]},
+            {cat::male_calves_sold, r.age[o + cat::male_calves_sold]},
+            {cat::male_calves_breeding, r.age[o + cat::male_calves_breeding]},
+            {cat::fattened_heifers_slaughtered, r.agesf[g]},
+            {cat::fattened_heifers_culled, r.agecwsf[g]},
+            {cat::fattened_bulls_slaughtered, r.agesm[g]},
+            {cat::fattened_bulls_culled, r.agecwsm[g]},
+            {cat::fattened_castrates_culled, r.agecwsc[g]},
+            {cat::fattened_castrates_slaughtered, r.agesc[g]},
+            {cat::heifers_culled_before_mating, r.agehmat1[g]},
+            {cat::heifers_not_conceiving, r.agehcmat1[g]},
+            {cat::breeding_heifers_sold, r.age[o + cat::breeding_heifers_sold]},
+            {cat::pregnant_heifers_sold, r.age[o + cat::pregnant_heifers_sold]},
         };
         for (const auto& t : leave)
             if (r.rev[o + t.k] > 0.0f)
@@ -46,29 +56,45 @@ void discounting(Run& run)
             int k;
             float age;
         } life[] = {
-            {4, r.agedwsm[g]},   {5, r.agedwsc[g]},    {6, r.agedwsf[g]},    {7, r.agedmh[g]},
-            {8, r.age[o + 8]},   {9, r.age[o + 9]},    {10, r.age[o + 10]},  {3, 0.0f},
-            {12, r.agesf[g]},    {13, r.agecwsf[g]},   {14, r.agesm[g]},     {15, r.agecwsm[g]},
-            {16, r.agecwsc[g]},  {17, r.agesc[g]},     {18, r.agehmat1[g]},  {19, r.agehcmat1[g]},
-            {22, r.ageh1cal[g]}, {23, r.age[o + 23]},  {24, r.age[o + 24]},
+            {cat::fattened_bulls_died, r.agedwsm[g]},
+            {cat::fattened_castrates_died, r.agedwsc[g]},
+            {cat::fattened_heifers_died, r.agedwsf[g]},
+            {cat::rearing_heifers_lost, r.agedmh[g]},
+            {cat::female_calves_sold, r.age[o + cat::female_calves_sold]},
+            {cat::male_calves_sold, r.age[o + cat::male_calves_sold]},
+            {cat::male_calves_breeding, r.age[o + cat::male_calves_breeding]},
+            {cat::calves_dead_weaning, 0.0f},
+            {cat::fattened_heifers_slaughtered, r.agesf[g]},
+            {cat::fattened_heifers_culled, r.agecwsf[g]},
+            {cat::fattened_bulls_slaughtered, r.agesm[g]},
+            {cat::fattened_bulls_culled, r.agecwsm[g]},
+            {cat::fattened_castrates_culled, r.agecwsc[g]},
+            {cat::fattened_castrates_slaughtered, r.agesc[g]},
+            {cat::heifers_culled_before_mating, r.agehmat1[g]},
+            {cat::heifers_not_conceiving, r.agehcmat1[g]},
+            {cat::heifers_first_calving, r.ageh1cal[g]},
+            {cat::breeding_heifers_sold, r.age[o + cat::breeding_heifers_sold]},
+            {cat::pregnant_heifers_sold, r.age[o + cat::pregnant_heifers_sold]},
         };
         for (const auto& t : life) {
             if (!(r.cost[o + t.k] > 0.0f))
                 continue;
-            if (t.k != 3) {
+            if (t.k != cat::calves_dead_weaning) {
                 r.tc[o + t.k] = t.age / 730.0f;
                 continue;
             }
             // Calves dead before weaning: the mean time of the sub-groups that
             // die, weighted as they die; 0 when none dies.
-            if (r.l1[o + 3] == 0.0f)
+            if (r.l1[o + cat::calves_dead_weaning] == 0.0f)
                 continue;
             const float w = r.agew[g], mx = r.mxmc[g], mt = r.mtest[g];
-            r.tc[o + 3] = (w * r.losfw[g] / 730.0f +
-                           r.Nmc48a[g] * r.dcw[g] *
-                               (w * (1.0f - mx - mt) / 730.0f + r.tc[o + 9] * mx * r.age[o + 9] / w +
-                                r.tc[o + 10] * mt * r.age[o + 10] / w)) /
-                          (4.0f * r.l1[o + 3]);
+            r.tc[o + cat::calves_dead_weaning] =
+                (w * r.losfw[g] / 730.0f +
+                 r.Nmc48a[g] * r.dcw[g] *
+                     (w * (1.0f - mx - mt) / 730.0f +
+                      r.tc[o + cat::male_calves_sold] * mx * r.age[o + cat::male_calves_sold] / w +
+                      r.tc[o + cat::male_calves_breeding] * mt * r.age[o + cat::male_calves_breeding] / w)) /
+                (4.0f * r.l1[o + cat::calves_dead_weaning]);
         }
     }
     // A cow state is discounted over half of its own days.
@@ -123,8 +149,13 @@ void profit(Run& run)
     r.fatkg = fat;
     r.protkg = prot;
 
-    float dot = r.dotmilk * r.milktot + r.dotcowo + r.dotcowh * r.herdbook + (r.l1[9] + r.l1[CC + 9]) * r.dotexpm;
-    dot = dot + (r.l1[12] + r.l1[14] + r.l1[17] + r.l1[CC + 12] + r.l1[CC + 14] + r.l1[CC + 17]) * r.dotfati;
+    float dot = r.dotmilk * r.milktot + r.dotcowo + r.dotcowh * r.herdbook +
+        (r.l1[cat::male_calves_sold] + r.l1[CC + cat::male_calves_sold]) * r.dotexpm;
+    dot = dot +
+        (r.l1[cat::fattened_heifers_slaughtered] + r.l1[cat::fattened_bulls_slaughtered] +
+         r.l1[cat::fattened_castrates_slaughtered] + r.l1[CC + cat::fattened_heifers_slaughtered] +
+         r.l1[CC + cat::fattened_bulls_slaughtered] + r.l1[CC + cat::fattened_castrates_slaughtered]) *
+            r.dotfati;
 
     tcost = tcost + r.costdys * r.NDEdys;
 

@@ -2,7 +2,9 @@
 
 #include <initializer_list>
 
+#include "categories.h"
 #include "messages.h"
+#include "traits.h"
 
 namespace kalmi {
 
@@ -82,18 +84,18 @@ void calf_deaths(Record& r)
     // spread with the ratios of the base run. A total that the rates give
     // as it is (the restore pass, the other group) keeps their split, so
     // that such a pass is the base run to the last bit.
-    if (r.trait == 2) {
+    if (r.trait == traits::calf_losses_48h) {
         for (int g = r.ja; g <= r.jb; ++g) {
             if (r.calfloss[g] == (r.pm[g][2] + r.pf[g][2]) + (r.pm[g][1] + r.pf[g][1]))
                 continue;
             float* l1 = r.l1 + r.CC * g;
-            l1[1] = r.calfloss[g] / (1.0f + r.kp21[g]);
-            r.pf[g][1] = l1[1] / (1.0f + r.kpm1[g]);
-            r.pm[g][1] = l1[1] - r.pf[g][1];
+            l1[cat::calves_dead_calving] = r.calfloss[g] / (1.0f + r.kp21[g]);
+            r.pf[g][1] = l1[cat::calves_dead_calving] / (1.0f + r.kpm1[g]);
+            r.pm[g][1] = l1[cat::calves_dead_calving] - r.pf[g][1];
             if (die48) {
-                l1[2] = r.calfloss[g] - l1[1];
-                r.pf[g][2] = l1[2] / (1.0f + r.kpm2[g]);
-                r.pm[g][2] = l1[2] - r.pf[g][2];
+                l1[cat::calves_dead_48h] = r.calfloss[g] - l1[cat::calves_dead_calving];
+                r.pf[g][2] = l1[cat::calves_dead_48h] / (1.0f + r.kpm2[g]);
+                r.pm[g][2] = l1[cat::calves_dead_48h] - r.pf[g][2];
             }
         }
     }
@@ -106,9 +108,9 @@ void calves(Record& r)
     for (int g = 0; g <= r.cb; ++g) {
         float* l1 = r.l1 + r.CC * g;
         const float* age = r.age + r.CC * g;
-        l1[1] = r.pm[g][1] + r.pf[g][1];
-        l1[2] = r.pm[g][2] + r.pf[g][2];
-        r.calfloss[g] = l1[2] + l1[1];
+        l1[cat::calves_dead_calving] = r.pm[g][1] + r.pf[g][1];
+        l1[cat::calves_dead_48h] = r.pm[g][2] + r.pf[g][2];
+        r.calfloss[g] = l1[cat::calves_dead_48h] + l1[cat::calves_dead_calving];
         r.Nfcba[g] = static_cast<float>(0.5 * r.Ncal[g] - r.pf[g][1]);
         r.Nmcba[g] = static_cast<float>(0.5 * r.Ncal[g] - r.pm[g][1]);
         r.Nfc48a[g] = r.Nfcba[g] - r.pf[g][2];
@@ -116,19 +118,22 @@ void calves(Record& r)
         r.losfw[g] = r.dcw[g] * r.Nfc48a[g];
         r.Nfcw[g] = r.Nfc48a[g] - r.losfw[g];
         // Males that leave before weaning are at risk only until they leave.
-        r.losmw[g] = ((1.0f - r.mxmc[g] - r.mtest[g]) + r.mxmc[g] * age[9] / r.agew[g] +
-                      r.mtest[g] * age[10] / r.agew[g]) *
-                     r.Nmc48a[g] * r.dcw[g];
-        l1[3] = r.losmw[g] + r.losfw[g];
-        l1[9] = (1.0f - r.dcw[g] * age[9] / r.agew[g]) * r.Nmc48a[g] * r.mxmc[g];
-        l1[11] = 0.0f;
+        r.losmw[g] = ((1.0f - r.mxmc[g] - r.mtest[g]) + r.mxmc[g] * age[cat::male_calves_sold] / r.agew[g] +
+                      r.mtest[g] * age[cat::male_calves_breeding] / r.agew[g]) *
+            r.Nmc48a[g] * r.dcw[g];
+        l1[cat::calves_dead_weaning] = r.losmw[g] + r.losfw[g];
+        l1[cat::male_calves_sold] =
+            (1.0f - r.dcw[g] * age[cat::male_calves_sold] / r.agew[g]) * r.Nmc48a[g] * r.mxmc[g];
+        l1[cat::unused_11] = 0.0f;
     }
-    r.l1[10] = (1.0f - r.dcw[0] * r.age[10] / r.agew[0]) * r.Nmc48a[0] * r.mtest[0];
-    r.l1[r.CC + 10] = 0.0f;
+    r.l1[cat::male_calves_breeding] =
+        (1.0f - r.dcw[0] * r.age[cat::male_calves_breeding] / r.agew[0]) * r.Nmc48a[0] * r.mtest[0];
+    r.l1[r.CC + cat::male_calves_breeding] = 0.0f;
 
     for (int g = 0; g <= r.cb; ++g) {
         float* l1 = r.l1 + r.CC * g;
-        r.Nmcf[g] = r.Nmc48a[g] - l1[9] - l1[10] - l1[11] - r.losmw[g];
+        r.Nmcf[g] =
+            r.Nmc48a[g] - l1[cat::male_calves_sold] - l1[cat::male_calves_breeding] - l1[cat::unused_11] - r.losmw[g];
         if (r.Nmcf[g] > -1e-6 && r.Nmcf[g] < 0.0f)
             r.Nmcf[g] = 0.0f;
         r.Nmcfc[g] = r.pcmf[g] * r.Nmcf[g];
@@ -138,12 +143,14 @@ void calves(Record& r)
             r.Nmcfb[g] = (1.0f - r.pcmf[g]) * r.Nmcf[g];
         else
             r.Nmcfb[g] = r.Nmcf[g];
-        l1[4] = r.dmcf[g] * r.Nmcfb[g];
-        l1[5] = r.dccf[g] * r.Nmcfc[g];
-        l1[15] = r.nmcf[g] * r.Nmcfb[g];
-        l1[16] = r.nccf[g] * r.Nmcfc[g];
-        l1[17] = r.Nmcfc[g] - l1[5] - l1[16];
-        l1[14] = r.Nmcfb[g] - l1[4] - l1[15];
+        l1[cat::fattened_bulls_died] = r.dmcf[g] * r.Nmcfb[g];
+        l1[cat::fattened_castrates_died] = r.dccf[g] * r.Nmcfc[g];
+        l1[cat::fattened_bulls_culled] = r.nmcf[g] * r.Nmcfb[g];
+        l1[cat::fattened_castrates_culled] = r.nccf[g] * r.Nmcfc[g];
+        l1[cat::fattened_castrates_slaughtered] =
+            r.Nmcfc[g] - l1[cat::fattened_castrates_died] - l1[cat::fattened_castrates_culled];
+        l1[cat::fattened_bulls_slaughtered] =
+            r.Nmcfb[g] - l1[cat::fattened_bulls_died] - l1[cat::fattened_bulls_culled];
     }
 }
 
@@ -176,14 +183,16 @@ void replacement(Record& r)
     r.Nfrer = r.Nfmat / ((1.0f - r.loshin[0]) * (1.0f - r.sfrp[0]));
     if (!(r.Nfrer <= r.Nfcw[0]))
         nonsense11(r.cb);
-    l1[20] = l1[21] = 0.0f;
-    l1[22] = static_cast<float>(r.l3[0]);
-    l1[18] = r.sfrp[0] * r.Nfrer;
-    l1[19] = r.Nfmat * r.hmpf;
-    l1[7] = r.Nfrer - l1[22] - l1[18] - l1[19];
+    l1[cat::unused_20] = l1[cat::unused_21] = 0.0f;
+    l1[cat::heifers_first_calving] = static_cast<float>(r.l3[0]);
+    l1[cat::heifers_culled_before_mating] = r.sfrp[0] * r.Nfrer;
+    l1[cat::heifers_not_conceiving] = r.Nfmat * r.hmpf;
+    l1[cat::rearing_heifers_lost] = r.Nfrer - l1[cat::heifers_first_calving] - l1[cat::heifers_culled_before_mating] -
+        l1[cat::heifers_not_conceiving];
     r.Nfav = r.Nfcw[0] - r.Nfrer;
     if (r.Nfcw[0] == r.Nfrer)
-        l1[6] = l1[12] = l1[13] = l1[23] = l1[24] = 0.0f;
+        l1[cat::fattened_heifers_died] = l1[cat::fattened_heifers_slaughtered] = l1[cat::fattened_heifers_culled] =
+            l1[cat::breeding_heifers_sold] = l1[cat::pregnant_heifers_sold] = 0.0f;
 }
 
 void zero(float* l1, std::initializer_list<int> ks)
@@ -199,30 +208,38 @@ void surplus_females(Record& r)
     const float Nfav = r.Nfav, sfrp = r.sfrp[0], loshin = r.loshin[0], tconh = r.tconh;
     switch (r.utifemp) {
     case 1: // sold as calves
-        l1[8] = Nfav;
-        zero(l1, {6, 12, 13, 23, 24});
+        l1[cat::female_calves_sold] = Nfav;
+        zero(l1,
+             {cat::fattened_heifers_died, cat::fattened_heifers_slaughtered, cat::fattened_heifers_culled,
+              cat::breeding_heifers_sold, cat::pregnant_heifers_sold});
         break;
     case 2: // fattened
         r.Nffa[0] = Nfav;
         if (r.pff[0] == 1) {
-            l1[6] = r.dfcf[0] * r.Nffa[0];
-            l1[13] = r.nfcf[0] * r.Nffa[0];
-            l1[12] = r.Nffa[0] - l1[6] - l1[13];
+            l1[cat::fattened_heifers_died] = r.dfcf[0] * r.Nffa[0];
+            l1[cat::fattened_heifers_culled] = r.nfcf[0] * r.Nffa[0];
+            l1[cat::fattened_heifers_slaughtered] =
+                r.Nffa[0] - l1[cat::fattened_heifers_died] - l1[cat::fattened_heifers_culled];
         }
-        zero(l1, {8, 23, 24});
+        zero(l1, {cat::female_calves_sold, cat::breeding_heifers_sold, cat::pregnant_heifers_sold});
         break;
     case 3: // reared and sold as breeding heifers before mating: losses first
-        l1[23] = (1.0f - sfrp) * (1.0f - loshin) * Nfav;
-        l1[7] += loshin * Nfav;
-        l1[18] += Nfav - l1[23] - loshin * Nfav;
-        zero(l1, {6, 8, 12, 13, 24});
+        l1[cat::breeding_heifers_sold] = (1.0f - sfrp) * (1.0f - loshin) * Nfav;
+        l1[cat::rearing_heifers_lost] += loshin * Nfav;
+        l1[cat::heifers_culled_before_mating] += Nfav - l1[cat::breeding_heifers_sold] - loshin * Nfav;
+        zero(l1,
+             {cat::fattened_heifers_died, cat::female_calves_sold, cat::fattened_heifers_slaughtered,
+              cat::fattened_heifers_culled, cat::pregnant_heifers_sold});
         break;
     case 4: // reared, mated and sold pregnant: selection first
-        l1[24] = (1.0f - sfrp) * (1.0f - loshin) * Nfav * tconh;
-        l1[18] += sfrp * Nfav;
-        l1[19] += (1.0f - tconh) * (1.0f - loshin) * (1.0f - sfrp) * Nfav;
-        l1[7] += ((1.0f - sfrp) - (1.0f - tconh) * (1.0f - loshin) * (1.0f - sfrp)) * Nfav - l1[24];
-        zero(l1, {6, 8, 12, 13, 23});
+        l1[cat::pregnant_heifers_sold] = (1.0f - sfrp) * (1.0f - loshin) * Nfav * tconh;
+        l1[cat::heifers_culled_before_mating] += sfrp * Nfav;
+        l1[cat::heifers_not_conceiving] += (1.0f - tconh) * (1.0f - loshin) * (1.0f - sfrp) * Nfav;
+        l1[cat::rearing_heifers_lost] +=
+            ((1.0f - sfrp) - (1.0f - tconh) * (1.0f - loshin) * (1.0f - sfrp)) * Nfav - l1[cat::pregnant_heifers_sold];
+        zero(l1,
+             {cat::fattened_heifers_died, cat::female_calves_sold, cat::fattened_heifers_slaughtered,
+              cat::fattened_heifers_culled, cat::breeding_heifers_sold});
         break;
     default:
         break;
@@ -235,37 +252,46 @@ void crossbred_females(Record& r)
 {
     float* l1 = r.l1 + r.CC;
     const float Nfcw = r.Nfcw[1];
-    zero(l1, {7, 18, 19, 20, 21, 22, 24});
+    zero(l1,
+         {cat::rearing_heifers_lost, cat::heifers_culled_before_mating, cat::heifers_not_conceiving, cat::unused_20,
+          cat::unused_21, cat::heifers_first_calving, cat::pregnant_heifers_sold});
     switch (r.utifemcr) {
     case 1: // sold as calves
-        l1[8] = Nfcw;
-        zero(l1, {6, 12, 13, 23});
+        l1[cat::female_calves_sold] = Nfcw;
+        zero(l1,
+             {cat::fattened_heifers_died, cat::fattened_heifers_slaughtered, cat::fattened_heifers_culled,
+              cat::breeding_heifers_sold});
         break;
     case 2: // fattened
         if (r.pff[1] == 1) {
-            l1[6] = r.dfcf[1] * Nfcw;
-            l1[13] = r.nfcf[1] * Nfcw;
-            l1[12] = Nfcw - l1[6] - l1[13];
+            l1[cat::fattened_heifers_died] = r.dfcf[1] * Nfcw;
+            l1[cat::fattened_heifers_culled] = r.nfcf[1] * Nfcw;
+            l1[cat::fattened_heifers_slaughtered] =
+                Nfcw - l1[cat::fattened_heifers_died] - l1[cat::fattened_heifers_culled];
         }
-        zero(l1, {8, 23});
+        zero(l1, {cat::female_calves_sold, cat::breeding_heifers_sold});
         break;
     case 3: // reared as heifers for beef production system 3
-        l1[23] = Nfcw;
-        if (r.age[r.CC + 23] > r.agew[1]) {
-            l1[23] = (1.0f - r.sfrp[1]) * (1.0f - r.loshin[1]) * Nfcw;
-            r.d[r.CC + 7] = (r.age[r.CC + 23] - r.agew[1]) / 2.0f;
-            l1[18] = r.sfrp[1] * Nfcw;
-            l1[7] = Nfcw - l1[23] - l1[18];
+        l1[cat::breeding_heifers_sold] = Nfcw;
+        if (r.age[r.CC + cat::breeding_heifers_sold] > r.agew[1]) {
+            l1[cat::breeding_heifers_sold] = (1.0f - r.sfrp[1]) * (1.0f - r.loshin[1]) * Nfcw;
+            r.d[r.CC + cat::rearing_heifers_lost] = (r.age[r.CC + cat::breeding_heifers_sold] - r.agew[1]) / 2.0f;
+            l1[cat::heifers_culled_before_mating] = r.sfrp[1] * Nfcw;
+            l1[cat::rearing_heifers_lost] =
+                Nfcw - l1[cat::breeding_heifers_sold] - l1[cat::heifers_culled_before_mating];
         }
-        zero(l1, {6, 8, 12, 13});
+        zero(l1,
+             {cat::fattened_heifers_died, cat::female_calves_sold, cat::fattened_heifers_slaughtered,
+              cat::fattened_heifers_culled});
         break;
     case 4: // partly sold, the rest fattened
-        l1[8] = Nfcw * r.exfc;
-        r.Nffa[1] = Nfcw - l1[8];
+        l1[cat::female_calves_sold] = Nfcw * r.exfc;
+        r.Nffa[1] = Nfcw - l1[cat::female_calves_sold];
         if (r.pff[1] == 1) {
-            l1[6] = r.dfcf[1] * r.Nffa[1];
-            l1[13] = r.nfcf[1] * r.Nffa[1];
-            l1[12] = r.Nffa[1] - l1[6] - l1[13];
+            l1[cat::fattened_heifers_died] = r.dfcf[1] * r.Nffa[1];
+            l1[cat::fattened_heifers_culled] = r.nfcf[1] * r.Nffa[1];
+            l1[cat::fattened_heifers_slaughtered] =
+                r.Nffa[1] - l1[cat::fattened_heifers_died] - l1[cat::fattened_heifers_culled];
         }
         zero(l1, {23});
         break;
@@ -282,7 +308,7 @@ void progeny_structure(Run& run)
     // Set only under a condition below: cleared so that no pass sees an
     // earlier pass's value.
     r.Nffa[0] = r.Nffa[1] = 0.0f;
-    r.d[r.CC + 7] = 0.0f;
+    r.d[r.CC + cat::rearing_heifers_lost] = 0.0f;
 
     calving_difficulty(r);
     calf_deaths(r);
@@ -306,7 +332,7 @@ void progeny_structure(Run& run)
         const bool die48 = r.sdcd + r.sdce > 1e-6;
         for (int g = 0; g <= r.cb; ++g) {
             const float* l1 = r.l1 + r.CC * g;
-            r.kp21[g] = death_ratio(l1[2], l1[1]);
+            r.kp21[g] = death_ratio(l1[cat::calves_dead_48h], l1[cat::calves_dead_calving]);
             r.kpm1[g] = death_ratio(r.pm[g][1], r.pf[g][1]);
             if (die48)
                 r.kpm2[g] = death_ratio(r.pm[g][2], r.pf[g][2]);

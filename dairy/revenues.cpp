@@ -1,12 +1,15 @@
 #include "revenues.h"
 
+#include "categories.h"
+
 namespace kalmi {
 
 namespace {
 
 bool sold_alive(int k)
 {
-    return k == 8 || k == 9 || k == 10 || k == 23 || k == 24;
+    return k == cat::female_calves_sold || k == cat::male_calves_sold || k == cat::male_calves_breeding ||
+        k == cat::breeding_heifers_sold || k == cat::pregnant_heifers_sold;
 }
 
 // Carcass prices per kg of fattened heifers, bulls, castrates (per group) and
@@ -53,25 +56,31 @@ void young_stock(Record& r, int g)
     float* rev = r.rev + o;
     const float* pr = r.pr + o;
     const float dresh = r.dresh[g];
-    for (int k : {8, 9, 10, 23, 24})
+    for (int k : {cat::female_calves_sold, cat::male_calves_sold, cat::male_calves_breeding, cat::breeding_heifers_sold,
+                  cat::pregnant_heifers_sold})
         rev[k] = sale(r, o + k);
     if (r.pff[g] == 1) {
-        rev[12] = pr[12] * (r.whfat[g] * dresh);
-        rev[13] = r.kpr[12] * (dresh * r.wcwsf[g] * r.kdresh * pr[12]);
+        rev[cat::fattened_heifers_slaughtered] = pr[cat::fattened_heifers_slaughtered] * (r.whfat[g] * dresh);
+        rev[cat::fattened_heifers_culled] = r.kpr[cat::fattened_heifers_slaughtered] *
+            (dresh * r.wcwsf[g] * r.kdresh * pr[cat::fattened_heifers_slaughtered]);
     }
     if (r.pbf[g] == 1) {
-        rev[14] = pr[14] * (r.wbfat[g] * dresh * r.kdresbh[g]);
-        rev[15] = r.kpr[14] * (r.kdresbh[g] * r.wcwsm[g] * dresh * r.kdresb * pr[14]);
+        rev[cat::fattened_bulls_slaughtered] =
+            pr[cat::fattened_bulls_slaughtered] * (r.wbfat[g] * dresh * r.kdresbh[g]);
+        rev[cat::fattened_bulls_culled] = r.kpr[cat::fattened_bulls_slaughtered] *
+            (r.kdresbh[g] * r.wcwsm[g] * dresh * r.kdresb * pr[cat::fattened_bulls_slaughtered]);
     }
     if (r.cast[g] == 1) {
-        rev[17] = pr[17] * (r.wcfat[g] * dresh * r.kdresch[g]);
-        rev[16] = r.kpr[17] * (r.kdresch[g] * r.wcwsc[g] * dresh * r.kdresc * pr[17]);
+        rev[cat::fattened_castrates_slaughtered] =
+            pr[cat::fattened_castrates_slaughtered] * (r.wcfat[g] * dresh * r.kdresch[g]);
+        rev[cat::fattened_castrates_culled] = r.kpr[cat::fattened_castrates_slaughtered] *
+            (r.kdresch[g] * r.wcwsc[g] * dresh * r.kdresc * pr[cat::fattened_castrates_slaughtered]);
     }
     // Heifers culled before mating or failing to conceive fetch the fattened heifers' carcass price.
     if (static_cast<double>(r.l1[o + 18]) > 1e-6)
-        rev[18] = pr[12] * (r.whmat1[g] * dresh);
+        rev[cat::heifers_culled_before_mating] = pr[cat::fattened_heifers_slaughtered] * (r.whmat1[g] * dresh);
     if (static_cast<double>(r.l1[o + 19]) > 1e-6)
-        rev[19] = pr[12] * (dresh * r.whcmat);
+        rev[cat::heifers_not_conceiving] = pr[cat::fattened_heifers_slaughtered] * (dresh * r.whcmat);
 }
 
 // Sum over the cow states of x[k] * l2[k-24], products in double, the sum in single.

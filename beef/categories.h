@@ -1,0 +1,41 @@
+// The young-stock categories by their numbers: the index 1 .. 24 of the
+// per-category arrays (l1, d, adg, cost, ...). Categories 25 .. CC are the cow
+// states, CC+1 .. CC+10 the heifer sub-groups of the nutrition stage.
+//
+// Some categories also serve as parameter slots: their elements take a value
+// that the input files give once for a group of categories, and a later stage
+// copies it to the rest of the group (feed and prices: 8 calves, 10 bulls,
+// 12 fattened heifers, 14 fattened bulls, 17 fattened castrates, 22 heifers;
+// straw, dung and veterinary costs: 22 heifers, 10 test bulls).
+#pragma once
+
+namespace kaldu::cat {
+
+inline constexpr int calves_dead_calving = 1;
+inline constexpr int calves_dead_48h = 2;
+inline constexpr int calves_dead_weaning = 3; // dead before weaning; bw: mean birth weight of the calves
+inline constexpr int fattened_bulls_died = 4;
+inline constexpr int fattened_castrates_died = 5;
+inline constexpr int fattened_heifers_died = 6;
+inline constexpr int rearing_heifers_lost = 7;
+inline constexpr int female_calves_sold = 8; // surplus female calves sold at weaning
+inline constexpr int male_calves_sold = 9;   // sold at weaning
+inline constexpr int test_bulls_selected = 10; // tested, selected and sold for breeding
+inline constexpr int test_bulls_rejected = 11; // tested, not selected
+inline constexpr int fattened_heifers_slaughtered = 12;
+inline constexpr int fattened_heifers_culled = 13;
+inline constexpr int fattened_bulls_slaughtered = 14;
+inline constexpr int fattened_bulls_culled = 15;
+inline constexpr int fattened_castrates_culled = 16;
+inline constexpr int fattened_castrates_slaughtered = 17;
+inline constexpr int heifers_culled_before_mating = 18;
+inline constexpr int heifers_not_conceiving = 19;
+inline constexpr int purchased_females = 20; // purchased replacement females
+inline constexpr int unused_21 = 21;         // always 0
+inline constexpr int heifers_first_calving = 22;
+inline constexpr int breeding_heifers_sold = 23; // sold open, before mating
+inline constexpr int pregnant_heifers_sold = 24;
+
+inline constexpr int last_young_stock = 24;
+
+} // namespace kaldu::cat
