@@ -87,7 +87,11 @@ void calves(Record& r)
             if (m == 10 && g == 1)
                 continue;
             const int k = o + m;
-            r.dc1[k] = r.d[k] >= r.agec1[g] ? r.agec1[g] : r.d[k];
+            // The breeding male calves are fed as calves until weaning at the
+            // latest, as the calves raised to weaning are: a first period that
+            // would outlast weaning ends there, so no day is fed twice.
+            const float end1 = m == 10 && r.agec1[g] > r.agew[g] ? r.agew[g] : r.agec1[g];
+            r.dc1[k] = r.d[k] >= end1 ? end1 : r.d[k];
             first_period(r.bw[k], r.adg[k], r.dc1[k], r.ne[k], r.pdi[k]);
         }
     }
@@ -108,8 +112,9 @@ void calves(Record& r)
         }
     }
 
-    // Second period of the breeding male calves, to leaving or weaning, whichever comes first.
-    if (r.d[10] > r.agec1[0]) {
+    // Second period of the breeding male calves, to leaving or weaning, whichever
+    // comes first; none when the first period lasts until weaning.
+    if (r.d[10] > r.agec1[0] && !(r.agec1[0] > r.agew[0])) {
         const float d10 = r.d[10], agew = r.agew[0];
         const int from_day = static_cast<int>(r.dc1[10]);
         int E, n;

@@ -365,23 +365,26 @@ TEST_F(Stage, BreedingMaleStayingPastWeaningHasThreeFeedParts)
 }
 
 // A first feeding period that outlasts weaning (130.5 days, weaned at 120): the
-// breeding male's first period runs its whole length, its second period to
-// weaning sums no day and counts (int)(120 - 130) = -10 growth days, and its
-// days after weaning are those of any calf that stays.
+// breeding male is fed as a calf until weaning, as the calves raised to weaning
+// are, has no second period (not one of -10 growth days, which would make its
+// protein need negative), and its days after weaning are those of any calf
+// that stays.
 TEST_F(Stage, BreedingMaleWithAFirstPeriodBeyondWeaning)
 {
     r.age[10] = 200.0f;
     r.agec1[0] = 130.5f;
     nutrition(*run);
     const double g = r.adg[10], bw = r.bw[10];
-    EXPECT_FLOAT_EQ(r.dc1[10], 130.5f);
-    const long double S1 = sum_pow(bw, g, 1, 130, 0.75);
-    expect_rel(r.ne[10], (5.69 * g + 1.75 * g * g - 2.67) * 130.5 + 0.42 * S1, 1e-6, "ne[10]");
+    EXPECT_FLOAT_EQ(r.dc1[10], 120.0f);
+    const long double S1 = sum_pow(bw, g, 1, 120, 0.75);
+    expect_rel(r.ne[10], (5.69 * g + 1.75 * g * g - 2.67) * 120.0 + 0.42 * S1, 1e-6, "ne[10]");
+    expect_rel(r.pdi[10], (274.48 * g - 16.53 * g * g - 8.88) * 120.0 + 3.25 * S1, 1e-6, "pdi[10]");
     EXPECT_EQ(r.ne2[10], 0.0f);
-    expect_rel(r.pdi2[10], 220.5 * g * -10, 1e-6, "pdi2[10]");
-    EXPECT_FLOAT_EQ(r.dc2[10], 120.0f - 130.5f);
+    EXPECT_EQ(r.pdi2[10], 0.0f);
+    EXPECT_EQ(r.dc2[10], 0.0f);
     // A period of no days eats nothing but its residual intake.
     EXPECT_EQ(r.ddry2[10], r.rfi2[10]);
+    EXPECT_EQ(r.f2[10], 0.0f);
     const double W0 = static_cast<float>(r.bw[10] + r.adg[10] * 120.0f), g10 = r.adg10;
     const long double S = sum_pow(W0, g10, 1, 80, 0.75);
     expect_rel(r.ne10, (0.25 * g10 + 0.34 * 1.0) * S, 1e-6, "ne10");
