@@ -810,12 +810,14 @@ TEST(DairyReportEconomics, ValuesNotComputedAreDashesOnTheExamples)
                         ++dashes;
                     }
                 // with cross-bred values only, the pure-bred column is a dash
-                if (ewopt == 1)
+                if (ewopt == 1) {
                     EXPECT_EQ(c[0], "-") << "trait " << t;
+                }
             }
             // beef system 3 is computed where its values were read
-            if (std::string(example) == "dairy-beef3")
+            if (std::string(example) == "dairy-beef3") {
                 EXPECT_TRUE(evaluated(r, 4, 2));
+            }
         }
     EXPECT_GT(dashes, 0);
     EXPECT_GT(numbers, 0);
