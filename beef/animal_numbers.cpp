@@ -22,7 +22,7 @@ void calf_losses(Record& r)
 
     r.dysav = 0.0f;
     for (int c = 0; c < r.LL; ++c)
-        r.dysav += r.l3[c] * r.dys[c];
+        r.dysav = static_cast<float>(r.dysav + r.l3[c] * r.dys[c]);
 
     r.l1[cat::calves_dead_calving] = 0.0f;
     r.pf[cat::calves_dead_calving] = 0.0f;
@@ -31,8 +31,8 @@ void calf_losses(Record& r)
         r.deadc[c] = r.ab[c] + r.stcd[c] * dys + r.stce[c] * (1 - dys);
         r.deadfc[c] = 0.5f * (r.ab[c] + r.stcd[c] * r.dysf[c] + r.stce[c] * (1 - r.dysf[c]));
         r.deadmc[c] = r.deadc[c] - r.deadfc[c];
-        r.l1[cat::calves_dead_calving] += r.l3[c] * r.deadc[c];
-        r.pf[cat::calves_dead_calving] += r.l3[c] * r.deadfc[c];
+        r.l1[cat::calves_dead_calving] = static_cast<float>(r.l1[cat::calves_dead_calving] + r.l3[c] * r.deadc[c]);
+        r.pf[cat::calves_dead_calving] = static_cast<float>(r.pf[cat::calves_dead_calving] + r.l3[c] * r.deadfc[c]);
     }
     if (moved) {
         r.l1[cat::calves_dead_calving] = r.calfloss / (r.kp21 + 1);
@@ -40,8 +40,8 @@ void calf_losses(Record& r)
     }
     r.pm[cat::calves_dead_calving] = r.l1[cat::calves_dead_calving] - r.pf[cat::calves_dead_calving];
     // Half of all calves are female.
-    r.Nfcba = 0.5 * r.Ncal - r.pf[cat::calves_dead_calving];
-    r.Nmcba = 0.5 * r.Ncal - r.pm[cat::calves_dead_calving];
+    r.Nfcba = static_cast<float>(0.5 * r.Ncal - r.pf[cat::calves_dead_calving]);
+    r.Nmcba = static_cast<float>(0.5 * r.Ncal - r.pm[cat::calves_dead_calving]);
 
     r.l1[cat::calves_dead_48h] = r.pf[cat::calves_dead_48h] = r.pm[cat::calves_dead_48h] = 0.0f;
     r.sdcd = r.sdce = 0.0f;
@@ -54,8 +54,8 @@ void calf_losses(Record& r)
             r.dead48f[c] = (r.dce[c] * (1 - r.dysf[c]) + r.dysf[c] * r.dcd[c]) * (0.5f - r.deadfc[c]);
             r.dead48m[c] = (r.dce[c] * (1 - r.dysm[c]) + r.dysm[c] * r.dcd[c]) * (0.5f - r.deadmc[c]);
             r.dead48[c] = r.dead48f[c] + r.dead48m[c];
-            r.pf[cat::calves_dead_48h] += r.l3[c] * r.dead48f[c];
-            r.pm[cat::calves_dead_48h] += r.l3[c] * r.dead48m[c];
+            r.pf[cat::calves_dead_48h] = static_cast<float>(r.pf[cat::calves_dead_48h] + r.l3[c] * r.dead48f[c]);
+            r.pm[cat::calves_dead_48h] = static_cast<float>(r.pm[cat::calves_dead_48h] + r.l3[c] * r.dead48m[c]);
         }
         r.l1[cat::calves_dead_48h] = r.pf[cat::calves_dead_48h] + r.pm[cat::calves_dead_48h];
         if (moved) {
@@ -66,14 +66,14 @@ void calf_losses(Record& r)
     }
 
     // Calves to weaning.
-    r.Nfc48a = 0.5 * r.Ncal - r.pf[cat::calves_dead_calving] - r.pf[cat::calves_dead_48h];
-    r.Nmc48a = 0.5 * r.Ncal - r.pm[cat::calves_dead_calving] - r.pm[cat::calves_dead_48h];
+    r.Nfc48a = static_cast<float>(0.5 * r.Ncal - r.pf[cat::calves_dead_calving] - r.pf[cat::calves_dead_48h]);
+    r.Nmc48a = static_cast<float>(0.5 * r.Ncal - r.pm[cat::calves_dead_calving] - r.pm[cat::calves_dead_48h]);
     r.losfw = r.Nfc48a * r.dcw;
     r.losmw = r.Nmc48a * r.dcw;
     r.calfloss = r.l1[cat::calves_dead_48h] + r.l1[cat::calves_dead_calving];
     r.l1[cat::calves_dead_weaning] = r.losfw + r.losmw;
-    r.Nfcw = 0.5 * r.Ncal - r.pf[cat::calves_dead_calving] - r.pf[cat::calves_dead_48h] - r.losfw;
-    r.Nmcw = 0.5 * r.Ncal - r.pm[cat::calves_dead_calving] - r.pm[cat::calves_dead_48h] - r.losmw;
+    r.Nfcw = static_cast<float>(0.5 * r.Ncal - r.pf[cat::calves_dead_calving] - r.pf[cat::calves_dead_48h] - r.losfw);
+    r.Nmcw = static_cast<float>(0.5 * r.Ncal - r.pm[cat::calves_dead_calving] - r.pm[cat::calves_dead_48h] - r.losmw);
 }
 
 // Weaned male calves: sold, tested, or fattened as bulls or castrates.
@@ -107,8 +107,8 @@ void male_calves(Record& r)
 // heifers to be mated and reared per cow and year.
 void heifer_conception(Record& r)
 {
-    r.conh1 = r.crh1mp * r.phmat1;
-    r.h1mprp = (1 - r.hcmat1) * (1 - r.crh1mp) * r.phmat1 + r.phmat2;
+    r.conh1 = static_cast<float>(r.crh1mp * r.phmat1);
+    r.h1mprp = static_cast<float>((1 - r.hcmat1) * (1 - r.crh1mp) * r.phmat1 + r.phmat2);
     r.h1mpf = 1 - r.conh1 - r.h1mprp;
     if (std::fabs(r.h1mpf) < 1e-6)
         r.h1mpf = 0.0f;
@@ -120,7 +120,7 @@ void heifer_conception(Record& r)
     r.crhmp = r.conh1 + r.conh2 + r.conh3;
     r.hmpf = 1 - r.crhmp;
     r.h3mpf = r.hmpf - r.h1mpf - r.h2mpf;
-    r.Nfmat = r.l3[0] / r.crhmp;
+    r.Nfmat = static_cast<float>(r.l3[0] / r.crhmp);
     r.Nfrp = r.Nfmat / (1 - r.dfrp - r.sfrp);
     r.l1[cat::unused_21] = 0.0f;
 }
@@ -139,7 +139,7 @@ bool heifer_balance(Record& r)
                 0.0f;
         r.Nfav = r.Nffa = 0.0f;
         r.l1[cat::heifers_first_calving] = (1 - r.sfrp) * (1 - r.dfrp) * r.Nfcw * r.crhmp;
-        r.l1[cat::purchased_females] = r.l3[0] - r.l1[cat::heifers_first_calving];
+        r.l1[cat::purchased_females] = static_cast<float>(r.l3[0] - r.l1[cat::heifers_first_calving]);
         r.l1[cat::rearing_heifers_lost] = r.Nfcw * r.dfrp;
         r.l1[cat::heifers_culled_before_mating] = (1 - r.dfrp) * r.Nfcw * r.sfrp;
         if (bought_pregnant(r)) {
@@ -323,9 +323,9 @@ void cows(Record& r)
 
     float life = 0.0f;
     for (int s = 1; s <= r.TT; ++s)
-        life += r.life[24 + s] * r.l2[s];
-    r.avelifecy = life / (365 * r.l4[0]);
-    r.avelifecc = 1 / (r.l3[0] * r.Ncal);
+        life = static_cast<float>(life + r.life[24 + s] * r.l2[s]);
+    r.avelifecy = static_cast<float>(life / (365 * r.l4[0]));
+    r.avelifecc = static_cast<float>(1 / (r.l3[0] * r.Ncal));
 }
 
 } // namespace

@@ -323,7 +323,6 @@ void costs(Run& run)
 
     calving_difficulty(r);
 
-    milk_price(run);
     mastitis(run);
     claw_disorders(run);
 }

@@ -7,17 +7,19 @@
 #include "input.h"
 #include "input_engine.h"
 #include "messages.h"
+#include "milk_price.h"
 
 namespace kalmi {
 
 namespace {
 
-// Which blocks a payment scheme (milkprice 1 to 5) reads.
-bool base_price(const Record& r) { return r.milkprice == 1 || r.milkprice == 3 || r.milkprice == 5; }
-bool components(const Record& r) { return r.milkprice >= 3 && r.milkprice <= 5; }
-bool scc_classes(const Record& r) { return r.milkprice == 2 || r.milkprice == 4 || r.milkprice == 5; }
-bool scc_terms(const Record& r) { return r.milkprice == 2 || r.milkprice == 4; }
-bool scc_factors(const Record& r) { return r.milkprice == 5; }
+// Which blocks a payment scheme reads: those of the parts it pays on.
+const PaymentScheme& scheme(const Record& r) { return payment_scheme(r.milkprice); }
+bool base_price(const Record& r) { return scheme(r).base_price; }
+bool components(const Record& r) { return scheme(r).components; }
+bool scc_classes(const Record& r) { return scheme(r).scc_classes; }
+bool scc_terms(const Record& r) { return scheme(r).scc_terms; }
+bool scc_factors(const Record& r) { return scheme(r).scc_factors; }
 bool a30_paid(const Record& r) { return components(r) && r.ind_a30 == 1; }
 bool rct_paid(const Record& r) { return components(r) && r.ind_RCT == 1; }
 
@@ -209,11 +211,11 @@ void read_input28(Run& run)
 {
     Record& r = run.r;
     // What the scheme does not read: no base price, no payment by fat and
-    // protein (schemes 1, 2), a single SCC class (schemes 1, 3).
+    // protein without the components, a single SCC class without SCC classes.
     r.prmilkb = 0.0f;
-    if (r.milkprice == 1 || r.milkprice == 2)
+    if (!scheme(r).components)
         r.nfat = r.nprot = -1;
-    if (r.milkprice == 1 || r.milkprice == 3)
+    if (!scheme(r).scc_classes)
         r.nSCC = 1;
     common::InFile f = open_section(run, 28);
     read_items(run, f, input28);

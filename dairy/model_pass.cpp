@@ -5,6 +5,7 @@
 #include "costs.h"
 #include "growth.h"
 #include "herd_structure.h"
+#include "milk_price.h"
 #include "nutrition.h"
 #include "profit.h"
 #include "progeny.h"
@@ -35,6 +36,7 @@ void model_pass(Run& run)
     growth(run);
     progress(r, "Calculating parameters for nutrition");
     nutrition(run);
+    milk_price(run);
     progress(r, "Calculating costs");
     costs(run);
     progress(r, "Calculating revenues");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dairy/milk_price.h"
 #include "dairy_input_fixture.h"
 
 using dairytest::fmt;
@@ -328,6 +329,46 @@ TEST_F(Payment, ExampleSetsReadTheirFileUnderEverySchemeAndOption)
                 r = *saved;
             }
         EXPECT_EQ(r.milkprice, scheme);
+    }
+}
+
+// The reader takes from the file the items of the parts that the scheme table
+// says a scheme pays on, and skips the others; the file holds every part.
+TEST_F(Payment, EachSchemeReadsTheItemsOfThePartsItsTableRowNames)
+{
+    for (int mp = 1; mp <= 5; ++mp) {
+        SCOPED_TRACE(mp);
+        reset();
+        r.milkprice = mp;
+        r.ind_a30 = r.ind_RCT = 1;
+        r.nsect = 10;
+        write_file("INPUT28.TXT", Pay().text());
+        ASSERT_FALSE(stops(kalmi::read_input28)) << console;
+        const kalmi::PaymentScheme& s = kalmi::payment_scheme(mp);
+        EXPECT_EQ(r.prmilkb, s.base_price ? 0.38f : 0.0f);
+        EXPECT_EQ(r.nfat, s.components ? 2 : -1);
+        EXPECT_EQ(r.nprot, s.components ? 1 : -1);
+        EXPECT_EQ(r.rp[1][1], s.components ? 0.06f : 0.0f);
+        EXPECT_EQ(r.na30, s.components ? 1 : 0);
+        EXPECT_EQ(r.thRCT[1], s.components ? 22.0f : 0.0f);
+        EXPECT_EQ(r.a30, 24.0f) << "a30 and RCT themselves are read under every scheme";
+        EXPECT_EQ(r.sigmaRCT, 4.5f);
+        EXPECT_EQ(r.nSCC, s.scc_classes ? 3 : 1);
+        EXPECT_EQ(r.mSCS, s.scc_classes ? 3.8f : 0.0f);
+        EXPECT_EQ(r.tSCC[1], s.scc_classes ? 400000.0f : 0.0f);
+        // block 4 gives the terms of schemes with SCC terms, block 5 factors and terms
+        EXPECT_EQ(r.prSCC[1], s.scc_terms ? 0.385f : 0.0f);
+        EXPECT_EQ(r.facSCC[2], s.scc_factors ? 0.98f : 0.0f);
+        if (s.scc_factors) {
+            EXPECT_EQ(r.prSCC[2], -0.02f);
+        }
+        EXPECT_FALSE(s.scc_terms && s.scc_factors) << "the SCC price items of one scheme come from one block";
+        EXPECT_TRUE(s.scc_classes || !(s.scc_terms || s.scc_factors)) << "an SCC price needs the SCC classes";
+    }
+    // Any other value pays on nothing.
+    for (int mp : {0, 6}) {
+        const kalmi::PaymentScheme& s = kalmi::payment_scheme(mp);
+        EXPECT_FALSE(s.base_price || s.scc_classes || s.scc_terms || s.components || s.scc_factors) << mp;
     }
 }
 

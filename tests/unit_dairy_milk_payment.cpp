@@ -10,6 +10,7 @@
 
 #include "common/textio.h"
 #include "dairy/costs.h"
+#include "dairy/milk_price.h"
 #include "dairy/revenues.h"
 
 using namespace kalmi;
@@ -151,6 +152,29 @@ TEST(DairyMilkPayment, Schemes)
         EXPECT_NEAR(r.prmilk, expect, 1e-5) << "scheme " << scheme;
         if (scheme >= 3) { // the class payments of RCT run from 2 and up to the window's end
             EXPECT_NEAR(r.prmilkRCT[0], clipped(20, 5, 2, 15, 0.004, 0, 0), 1e-6);
+        }
+    }
+}
+
+// The price adds the parts that the scheme table names, and only those, when
+// the record holds the inputs of every part.
+TEST(DairyMilkPayment, PriceAddsThePartsOfItsTableRow)
+{
+    for (int scheme = 1; scheme <= 5; ++scheme) {
+        SCOPED_TRACE(scheme);
+        auto run = payment_record(scheme);
+        Record& r = run->r;
+        r.prmilkb = 0.32f;
+        r.nfat = 2, r.nprot = 0, r.na30 = 1, r.nRCT = 1, r.nSCC = 3;
+        milk_price(*run);
+        const PaymentScheme& s = payment_scheme(scheme);
+        EXPECT_EQ(r.pSCC[1] != 0.0f, s.scc_classes);
+        EXPECT_EQ(r.prscc != 0.0f, s.scc_terms);
+        EXPECT_EQ(r.prmilkf[1] != 0.0f && r.prmilkp[0] != 0.0f && r.prmilka30[1] != 0.0f && r.prmilkRCT[0] != 0.0f,
+                  s.components);
+        EXPECT_EQ(r.prmilkfp != 0.0f, s.scc_factors);
+        if (!s.scc_classes && !s.components) {
+            EXPECT_EQ(r.prmilk, 0.32f);
         }
     }
 }

@@ -480,28 +480,28 @@ TEST_F(Stage, RemainingFamiliesAgainstDirectSums)
     };
     std::vector<Case> cases;
     { // fattened bull of group 0, slaughtered at 520.5 days
-        const double D = 520.5 - 120, g = static_cast<float>(1.2f * 0.9f), S = line(130, g, D, p75);
+        const double D = 520.5 - 120, g = static_cast<float>(1.2f * 0.9f), S = static_cast<double>(line(130, g, D, p75));
         cases.push_back({14, D, 130, g, (0.34 * kt + 0.25 * g) * S, 220 * g * D + (3.25 + 0.7 * g) * S, "bull 14"});
     }
     { // castrate of group 0 (maturity type 2), slaughtered at 560.25 days
-        const double D = 560.25 - 120, g = static_cast<float>(1.1f * 0.9f), S = line(130, g, D, p75);
+        const double D = 560.25 - 120, g = static_cast<float>(1.1f * 0.9f), S = static_cast<double>(line(130, g, D, p75));
         cases.push_back({17, D, 130, g, (0.34 * kt + 0.275 * g) * S, 220 * g * D + (3.25 + 1.05 * g) * S,
                          "castrate 17"});
     }
     { // fattened heifer of group 1, culled at 420 days
-        const double D = 420 - 100, g = 0.95f, S = line(130, g, D, p75);
+        const double D = 420 - 100, g = 0.95f, S = static_cast<double>(line(130, g, D, p75));
         const long double S13 = line(130, g, D, [](double w) { return std::pow(w, 1.3); });
         const long double Sp = line(130, g, D, [](double w) { return 0.147 * w + 3.25 * std::pow(w, 0.75); });
         cases.push_back({o + 13, D, 130, g, 0.004 * S13 + 0.348 * kt * S + 5.584 * D * g * g,
                          Sp + D * (216.3 * g - 5.0), "heifer group 1"});
     }
     { // rearing heifer of group 0 failing to conceive: to first mating and the mating period
-        const double D = 450 - 120 + 95, g = 0.8f, S = line(120, g, D, p75);
+        const double D = 450 - 120 + 95, g = 0.8f, S = static_cast<double>(line(120, g, D, p75));
         cases.push_back({19, D, 120, g, (0.311 * kt + 0.261 * g) * S, 220.5 * g * D + (3.25 + 0.98 * g) * S,
                          "rearing 19"});
     }
     { // cross-bred heifer culled before mating
-        const double D = 430 - 100, g = 0.8f, S = line(130, g, D, p75);
+        const double D = 430 - 100, g = 0.8f, S = static_cast<double>(line(130, g, D, p75));
         cases.push_back({o + 18, D, 130, g, (0.311 * kt + 0.261 * g) * S, 220.5 * g * D + (3.25 + 0.98 * g) * S,
                          "rearing group 1"});
     }

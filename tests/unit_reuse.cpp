@@ -18,7 +18,7 @@
 #include "common/daysum.h"
 #include "common/reuse.h"
 #include "common/textio.h"
-#include "dairy/costs.h"
+#include "dairy/milk_price.h"
 #include "dairy/herd_structure.h"
 #include "dairy/nutrition.h"
 #include "dairy/run.h"

@@ -1,14 +1,34 @@
-// Milk price by the payment scheme, and the milk lost and the losses caused
-// by clinical mastitis and by claw disorders.
+// The milk price by the payment scheme: a base price, the payments by classes
+// of the milk components, and the price terms and factors of the classes of
+// somatic cell count, each where the scheme pays on it.
+#include "milk_price.h"
+
 #include <cmath>
 
 #include "../common/reuse.h"
 #include "../common/textio.h"
-#include "costs.h"
-#include "messages.h"
-#include "nutrition.h"
 
 namespace kalmi {
+
+namespace {
+
+// The parts each scheme pays on; row 0 stands for any value outside 1 to 5.
+constexpr PaymentScheme schemes[] = {
+    //  base   SCC classes  SCC terms  components  SCC factors
+    {false, false, false, false, false}, // no scheme
+    {true, false, false, false, false},  // 1: base price only
+    {false, true, true, false, false},   // 2: SCC price terms
+    {true, false, false, true, false},   // 3: base price and the components
+    {false, true, true, true, false},    // 4: SCC price terms and the components
+    {true, true, false, true, true},     // 5: base price and the components, then SCC factors and terms
+};
+
+} // namespace
+
+const PaymentScheme& payment_scheme(int milkprice)
+{
+    return milkprice >= 1 && milkprice <= 5 ? schemes[milkprice] : schemes[0];
+}
 
 // The payment of one class computed afresh.
 static float linregm_fresh(float mu, float sigma, float lo, float hi, float b0, float b1, float x0)
@@ -75,69 +95,26 @@ void scc_shares(Record& r)
     r.pSCC[n - 1] = static_cast<float>(1 - r.Phiscc[n - 2]);
 }
 
-// Which daily-table row serves cow state k: the first lactation, the second, or a later one.
-int table_row(int k)
-{
-    const int cycle = (k - 25) / 6 + 1;
-    return cycle < 3 ? cycle - 1 : 2;
-}
-
-// Whether the weighted day sum of a lactation of L days in milk with conception
-// on day s reads only positions of a daily table (a NaN or a far too long
-// lactation does not).
-bool within_table(float s, float L)
-{
-    if (!(std::fabs(s) < 1e6f && std::fabs(L) < 1e6f))
-        return false;
-    const int last = lactation_last_position(s, L);
-    return last >= 0 && last < DL;
-}
-
-// Milk lost per cow state: the lactation day sum weighted by the daily table.
-// A lactation longer than the table stops the run.
-void milk_lost(Record& r, const float (*table)[DL], int nfile, float* lost)
-{
-    for (int k = 25; k <= r.CC; ++k) {
-        if ((k - 24) % 6 == 5) // kept open: never holds cows
-            continue;
-        const float s = r.sp[k], L = r.dl[k];
-        if (!within_table(s, L))
-            nonsense_table_days(nfile, (k - 25) / 6 + 1, L, s);
-        lost[k] = lactation_daysum(lactation_curve(r, k), s, L, table[table_row(k)], DL);
-    }
-}
-
-// Milk lost per cow and year from the losses per cow state.
-float per_year(const Record& r, const float* lost)
-{
-    float s = 0.0f;
-    for (int k = 25; k <= r.CC; ++k)
-        s = static_cast<float>(s + r.l2[k - 24] * (365.0f * lost[k]));
-    return s / r.ciav;
-}
-
 } // namespace
 
 void milk_price(Run& run)
 {
     Record& r = run.r;
-    const int scheme = r.milkprice;
+    const PaymentScheme& scheme = payment_scheme(r.milkprice);
     r.prmilk = r.prmilkb;
     r.prscc = r.prmilkfp = 0.0f;
     for (int i = 0; i < NTHR; ++i)
         r.prmilkf[i] = r.prmilkp[i] = r.prmilka30[i] = r.prmilkRCT[i] = 0.0f;
-    const bool scc = scheme == 2 || scheme == 4 || scheme == 5;
-    const bool parts = scheme == 3 || scheme == 4 || scheme == 5;
-    if (scc)
+    if (scheme.scc_classes)
         scc_shares(r);
-    if (scheme == 2 || scheme == 4) {
+    if (scheme.scc_terms) {
         float s = 0.0f;
         for (int i = 0; i < r.nSCC; ++i)
             s = s + r.pSCC[i] * r.prSCC[i];
         r.prscc = s;
         r.prmilk = r.prmilk + r.prscc;
     }
-    if (parts) {
+    if (scheme.components) {
         if (r.nfat >= 0)
             component(r.prmilk, r.fat, r.sigmafat, r.nfat, r.thfat, r.rf, r.prmilkf, 0.0f, 100.0f);
         if (r.nprot >= 0)
@@ -147,7 +124,7 @@ void milk_price(Run& run)
         if (r.ind_RCT == 1 && r.nRCT >= 0)
             component(r.prmilk, r.RCT, r.sigmaRCT, r.nRCT, r.thRCT, r.rRCT, r.prmilkRCT, 2.0f, 60.0f);
     }
-    if (scheme == 5) {
+    if (scheme.scc_factors) {
         // Every cell class pays its own term plus its factor times the composition price.
         r.prmilkfp = r.prmilk;
         float s = 0.0f;
@@ -155,50 +132,6 @@ void milk_price(Run& run)
             s = s + r.pSCC[i] * (r.prSCC[i] + r.facSCC[i] * r.prmilkfp);
         r.prmilk = s;
     }
-}
-
-void mastitis(Run& run)
-{
-    Record& r = run.r;
-    if (r.mast_inc != 1)
-        return;
-    milk_lost(r, r.dmi, 30, r.discow);
-    r.dismilk = per_year(r, r.discow);
-    r.lossmilk = r.prmilk * r.dismilk;
-    float y = 0.0f;
-    for (int c = 0; c < r.LL; ++c)
-        y = static_cast<float>(y + r.l3[c] * r.ircmy[c]);
-    r.ymi = y;
-    r.costvetm = (r.labvet * r.pricevet + r.costdrug) * r.ymi;
-    r.costlabm = r.labherd * r.priceherd * r.ymi;
-    // Dry-offs per cow and day, from the pregnant state of every cycle but the last.
-    float dry = 0.0f;
-    for (int c = 0; c <= r.LL - 2; ++c)
-        dry = static_cast<float>(dry + r.l2[6 * c + 6] / r.ci[c]);
-    r.pydry = dry * (r.pdry * 365.0f);
-    r.costom = 4.0f * r.pricedry * r.pydry + r.costmach * r.ymi;
-    r.losstotal = r.lossmilk + r.costvetm + r.costlabm + r.costom;
-}
-
-void claw_disorders(Run& run)
-{
-    Record& r = run.r;
-    if (r.claw_inc != 1)
-        return;
-    milk_lost(r, r.dcdi, 38, r.discd);
-    r.dismcd = per_year(r, r.discd);
-    r.lossmcd = r.prmilk * r.dismcd;
-    float ya = 0.0f, yn = 0.0f;
-    for (int c = 0; c < r.LL; ++c) {
-        ya = static_cast<float>(ya + r.l3[c] * (r.pacd[c] * r.ircdy[c]));
-        yn = static_cast<float>(yn + r.l3[c] * ((1.0f - r.pacd[c]) * r.ircdy[c]));
-    }
-    r.yacdi = ya;
-    r.ynacdi = yn;
-    r.ycdi = r.yacdi + r.ynacdi;
-    r.costvetcd = (r.labvetcd * r.prvetcd + r.costacd) * r.yacdi;
-    r.costhcd = (r.labherdcd * r.prherdcd + r.costnacd) * r.ynacdi;
-    r.losstcd = r.lossmcd + r.costvetcd + r.costhcd;
 }
 
 } // namespace kalmi

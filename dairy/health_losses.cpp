@@ -1,0 +1,100 @@
+// The milk lost and the losses caused by clinical mastitis and by claw
+// disorders, the last blocks of the costs stage.
+#include <cmath>
+
+#include "costs.h"
+#include "messages.h"
+#include "nutrition.h"
+
+namespace kalmi {
+
+namespace {
+
+// Which daily-table row serves cow state k: the first lactation, the second, or a later one.
+int table_row(int k)
+{
+    const int cycle = (k - 25) / 6 + 1;
+    return cycle < 3 ? cycle - 1 : 2;
+}
+
+// Whether the weighted day sum of a lactation of L days in milk with conception
+// on day s reads only positions of a daily table (a NaN or a far too long
+// lactation does not).
+bool within_table(float s, float L)
+{
+    if (!(std::fabs(s) < 1e6f && std::fabs(L) < 1e6f))
+        return false;
+    const int last = lactation_last_position(s, L);
+    return last >= 0 && last < DL;
+}
+
+// Milk lost per cow state: the lactation day sum weighted by the daily table.
+// A lactation longer than the table stops the run.
+void milk_lost(Record& r, const float (*table)[DL], int nfile, float* lost)
+{
+    for (int k = 25; k <= r.CC; ++k) {
+        if ((k - 24) % 6 == 5) // kept open: never holds cows
+            continue;
+        const float s = r.sp[k], L = r.dl[k];
+        if (!within_table(s, L))
+            nonsense_table_days(nfile, (k - 25) / 6 + 1, L, s);
+        lost[k] = lactation_daysum(lactation_curve(r, k), s, L, table[table_row(k)], DL);
+    }
+}
+
+// Milk lost per cow and year from the losses per cow state.
+float per_year(const Record& r, const float* lost)
+{
+    float s = 0.0f;
+    for (int k = 25; k <= r.CC; ++k)
+        s = static_cast<float>(s + r.l2[k - 24] * (365.0f * lost[k]));
+    return s / r.ciav;
+}
+
+} // namespace
+
+void mastitis(Run& run)
+{
+    Record& r = run.r;
+    if (r.mast_inc != 1)
+        return;
+    milk_lost(r, r.dmi, 30, r.discow);
+    r.dismilk = per_year(r, r.discow);
+    r.lossmilk = r.prmilk * r.dismilk;
+    float y = 0.0f;
+    for (int c = 0; c < r.LL; ++c)
+        y = static_cast<float>(y + r.l3[c] * r.ircmy[c]);
+    r.ymi = y;
+    r.costvetm = (r.labvet * r.pricevet + r.costdrug) * r.ymi;
+    r.costlabm = r.labherd * r.priceherd * r.ymi;
+    // Dry-offs per cow and day, from the pregnant state of every cycle but the last.
+    float dry = 0.0f;
+    for (int c = 0; c <= r.LL - 2; ++c)
+        dry = static_cast<float>(dry + r.l2[6 * c + 6] / r.ci[c]);
+    r.pydry = dry * (r.pdry * 365.0f);
+    r.costom = 4.0f * r.pricedry * r.pydry + r.costmach * r.ymi;
+    r.losstotal = r.lossmilk + r.costvetm + r.costlabm + r.costom;
+}
+
+void claw_disorders(Run& run)
+{
+    Record& r = run.r;
+    if (r.claw_inc != 1)
+        return;
+    milk_lost(r, r.dcdi, 38, r.discd);
+    r.dismcd = per_year(r, r.discd);
+    r.lossmcd = r.prmilk * r.dismcd;
+    float ya = 0.0f, yn = 0.0f;
+    for (int c = 0; c < r.LL; ++c) {
+        ya = static_cast<float>(ya + r.l3[c] * (r.pacd[c] * r.ircdy[c]));
+        yn = static_cast<float>(yn + r.l3[c] * ((1.0f - r.pacd[c]) * r.ircdy[c]));
+    }
+    r.yacdi = ya;
+    r.ynacdi = yn;
+    r.ycdi = r.yacdi + r.ynacdi;
+    r.costvetcd = (r.labvetcd * r.prvetcd + r.costacd) * r.yacdi;
+    r.costhcd = (r.labherdcd * r.prherdcd + r.costnacd) * r.ynacdi;
+    r.losstcd = r.lossmcd + r.costvetcd + r.costhcd;
+}
+
+} // namespace kalmi
