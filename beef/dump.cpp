@@ -1147,11 +1147,11 @@ bool holds(const Record& r, int when)
     case W_RFI_FA: return r.rfi_fa == 1;
     case W_RFI_FX: return r.rfi_fx == 1;
     case W_INSC1: return r.insc == 1;
-    case W_L1_12: return r.l1[12] != 0.0f;
-    case W_L1_14: return r.l1[14] != 0.0f;
-    case W_L1_17: return r.l1[17] != 0.0f;
-    case W_L1_23: return r.l1[23] != 0.0f;
-    case W_L1_24: return r.l1[24] != 0.0f;
+    case W_L1_12: return r.l1[cat::fattened_heifers_slaughtered] != 0.0f;
+    case W_L1_14: return r.l1[cat::fattened_bulls_slaughtered] != 0.0f;
+    case W_L1_17: return r.l1[cat::fattened_castrates_slaughtered] != 0.0f;
+    case W_L1_23: return r.l1[cat::breeding_heifers_sold] != 0.0f;
+    case W_L1_24: return r.l1[cat::pregnant_heifers_sold] != 0.0f;
     }
     return true;
 }
