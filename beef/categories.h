@@ -36,6 +36,7 @@ inline constexpr int heifers_first_calving = 22;
 inline constexpr int breeding_heifers_sold = 23; // sold open, before mating
 inline constexpr int pregnant_heifers_sold = 24;
 
+inline constexpr int first_young_stock = 1;
 inline constexpr int last_young_stock = 24;
 
 } // namespace kaldu::cat

@@ -8,6 +8,7 @@
 
 #include "../common/dump.h"
 #include "../common/output_file.h"
+#include "categories.h"
 
 namespace kaldu {
 
@@ -1098,14 +1099,17 @@ std::vector<int> indices(const Record& r, int range)
     case R_LL: return run(0, r.LL - 1);
     case R_P1: return run(0, r.p1 - 1);
     case R_P2: return run(0, r.p2 - 1);
-    case R_TRAIT: return run(1, 33);
+    case R_TRAIT: return run(1, NTRAIT - 1);
     case R_FLAG: return run(1, 4);
     case R_ZZ: return run(1, 49);
     case R_CC: return run(1, r.CC);
     case R_GG: return run(1, r.GG);
     case R_TT: return run(1, r.TT);
     case R_GF: return run(1, r.acs + r.acd + 1);
-    case R_RFI: return {4, 5, 6, 12, 13, 14, 15, 16, 17};
+    case R_RFI:
+        return {cat::fattened_bulls_died,          cat::fattened_castrates_died,    cat::fattened_heifers_died,
+                cat::fattened_heifers_slaughtered, cat::fattened_heifers_culled,    cat::fattened_bulls_slaughtered,
+                cat::fattened_bulls_culled,        cat::fattened_castrates_culled, cat::fattened_castrates_slaughtered};
     }
     return {};
 }
@@ -1143,11 +1147,11 @@ bool holds(const Record& r, int when)
     case W_RFI_FA: return r.rfi_fa == 1;
     case W_RFI_FX: return r.rfi_fx == 1;
     case W_INSC1: return r.insc == 1;
-    case W_L1_12: return r.l1[12] != 0.0f;
-    case W_L1_14: return r.l1[14] != 0.0f;
-    case W_L1_17: return r.l1[17] != 0.0f;
-    case W_L1_23: return r.l1[23] != 0.0f;
-    case W_L1_24: return r.l1[24] != 0.0f;
+    case W_L1_12: return r.l1[cat::fattened_heifers_slaughtered] != 0.0f;
+    case W_L1_14: return r.l1[cat::fattened_bulls_slaughtered] != 0.0f;
+    case W_L1_17: return r.l1[cat::fattened_castrates_slaughtered] != 0.0f;
+    case W_L1_23: return r.l1[cat::breeding_heifers_sold] != 0.0f;
+    case W_L1_24: return r.l1[cat::pregnant_heifers_sold] != 0.0f;
     }
     return true;
 }

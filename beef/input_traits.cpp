@@ -10,6 +10,7 @@
 #include "input.h"
 #include "input_engine.h"
 #include "messages.h"
+#include "traits.h"
 #include "transfer_files.h"
 
 namespace kaldu {
@@ -88,31 +89,34 @@ const std::vector<Item> input34 = {
 // order; a later rule may set a status again.
 void trait_status(Record& r)
 {
-    for (int t : {14, 15, 16, 17, 19, 20, 21, 22, 24, 25})
+    using namespace traits;
+    for (int t : {cow_row_score, bull_row_score, heifer_row_score, castrate_row_score, cow_column_score,
+                  bull_column_score, heifer_column_score, castrate_column_score, calving_difficulty_female,
+                  calving_difficulty_male})
         r.to[t] = 0;
-    r.to[r.flag[1] == 6 ? 26 : 6] = 1;
-    r.to[r.flag[2] == 7 ? 27 : 7] = 1;
-    r.to[r.flag[3] == 8 ? 28 : 8] = 1;
-    r.to[r.flag[4] == 11 ? 29 : 11] = 1;
+    r.to[r.flag[1] == calf_daily_gain_1 ? calf_weight_1 : calf_daily_gain_1] = 1;
+    r.to[r.flag[2] == calf_daily_gain_2 ? calf_weight_2 : calf_daily_gain_2] = 1;
+    r.to[r.flag[3] == calf_daily_gain_3 ? calf_weight_3 : calf_daily_gain_3] = 1;
+    r.to[r.flag[4] == cow_losses ? productive_life : cow_losses] = 1;
     if (r.feedlot == 0)
-        r.to[9] = 1;
+        r.to[fattening_daily_gain] = 1;
     if (r.prodsys == 3)
-        for (int t : {4, 11, 12, 13, 29})
+        for (int t : {mature_cow_weight, cow_losses, heifer_conception_rate, cow_conception_rate, productive_life})
             r.to[t] = 1;
     if (r.rfi_h == 0 || r.prodsys == 3)
-        r.to[30] = 1;
+        r.to[rfi_heifers] = 1;
     if (r.rfi_fa == 0)
-        r.to[31] = 1;
+        r.to[rfi_fattening] = 1;
     if (r.rfi_fx == 0)
-        r.to[32] = 1;
+        r.to[rfi_extensive_fattening] = 1;
     if (r.rfi_cow == 0 || r.prodsys == 3)
-        r.to[33] = 1;
+        r.to[rfi_cows] = 1;
 }
 
 // Traits in the breeding goal with a direct or a maternal component.
 void selectors(Record& r)
 {
-    for (int t = 1; t <= 33; ++t) {
+    for (int t = 1; t < NTRAIT; ++t) {
         if (r.to[t] != 2)
             continue;
         if (r.tt[t] == 0 || r.tt[t] == 2)

@@ -1,5 +1,7 @@
 #include "profit.h"
 
+#include "categories.h"
+
 namespace kaldu {
 
 namespace {
@@ -28,19 +30,23 @@ void profit(Run& run)
     r.ncows = ncows;
 
     float dotfat = r.feedlot == 1 ? r.dotfati : r.feedlot == 2 ? r.dotfatx : 0.0f;
-    r.dot = r.l1[9] * r.dotexpm + (r.herdbook * r.dotcowh + (r.Nfcw + r.Nmcw) * r.dotcalf) + r.dotcowo;
-    r.dot = r.dot + ((r.l1[11] + r.l1[10]) * r.dt * r.dottest + r.dotcows * r.ncows +
-                     (r.l1[15] + r.l1[14]) * r.dotfatib + dotfat * (r.l1[12] + r.l1[13] + r.l1[16] + r.l1[17]));
+    r.dot = r.l1[cat::male_calves_sold] * r.dotexpm + (r.herdbook * r.dotcowh + (r.Nfcw + r.Nmcw) * r.dotcalf) +
+            r.dotcowo;
+    r.dot = r.dot + ((r.l1[cat::test_bulls_rejected] + r.l1[cat::test_bulls_selected]) * r.dt * r.dottest +
+                     r.dotcows * r.ncows +
+                     (r.l1[cat::fattened_bulls_culled] + r.l1[cat::fattened_bulls_slaughtered]) * r.dotfatib +
+                     dotfat * (r.l1[cat::fattened_heifers_slaughtered] + r.l1[cat::fattened_heifers_culled] +
+                               r.l1[cat::fattened_castrates_culled] + r.l1[cat::fattened_castrates_slaughtered]));
     r.Tprof = (r.Trev - r.Tcost) + r.dot;
 
     r.profitab = ratio(100 * (r.Trev - r.Tcost), r.Tcost);
     r.profitabd = ratio(100 * r.Tprof, r.Tcost);
 
     if (base_run(r)) {
-        r.kp21 = ratio(r.l1[2], r.l1[1]);
-        r.kpm1 = ratio(r.pm[1], r.pf[1]);
-        if (static_cast<double>(r.pf[2]) > 1e-8)
-            r.kpm2 = r.pm[2] / r.pf[2];
+        r.kp21 = ratio(r.l1[cat::calves_dead_48h], r.l1[cat::calves_dead_calving]);
+        r.kpm1 = ratio(r.pm[cat::calves_dead_calving], r.pf[cat::calves_dead_calving]);
+        if (static_cast<double>(r.pf[cat::calves_dead_48h]) > 1e-8)
+            r.kpm2 = r.pm[cat::calves_dead_48h] / r.pf[cat::calves_dead_48h];
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "../common/textio.h"
+#include "categories.h"
 #include "report.h"
 
 namespace kaldu {
@@ -28,10 +29,10 @@ void feed_costs(Run& run)
 {
     const Record& r = run.r;
     copy_texts(run, 6);
-    for (int k = 1; k <= 24; ++k)
+    for (int k = cat::first_young_stock; k <= cat::last_young_stock; ++k)
         if (present(r, k))
-            std::fprintf(run.out, k == 1 ? "\n  Category %2d: %9.1f\n" : "  Category %2d: %9.1f\n", k,
-                         static_cast<double>(r.costf[k]));
+            std::fprintf(run.out, k == cat::first_young_stock ? "\n  Category %2d: %9.1f\n" : "  Category %2d: %9.1f\n",
+                         k, static_cast<double>(r.costf[k]));
     // Each cycle's six states follow their own texts; an absent first state
     // still ends the heading line.
     const int texts[3] = {3, 2, 2};
@@ -115,16 +116,16 @@ const ReportRow product_costs[] = {
     {1, VALUES("%10.2f", r.costcwfkg)},
     {1, VALUES("%10.0f", r.costcwm)},
     {1, VALUES("%10.2f", r.costcwmkg)},
-    {1, VALUES("%10.0f", r.costfatb), SOLD(14)},
-    {1, VALUES("%10.0f", r.costfath), SOLD(12)},
-    {1, VALUES("%10.0f", r.costfatc), SOLD(17)},
-    {1, VALUES("%10.2f", r.costfatbkg), SOLD(14)},
-    {1, VALUES("%10.2f", r.costfathkg), SOLD(12)},
-    {1, VALUES("%10.2f", r.costfatckg), SOLD(17)},
-    {1, VALUES("%10.0f", r.costhnpr), SOLD(23)},
-    {1, VALUES("%10.0f", r.costhpr), SOLD(24)},
-    {1, VALUES("%10.2f", r.costhnprkg), SOLD(23)},
-    {1, VALUES("%10.2f", r.costhprkg), SOLD(24)},
+    {1, VALUES("%10.0f", r.costfatb), SOLD(cat::fattened_bulls_slaughtered)},
+    {1, VALUES("%10.0f", r.costfath), SOLD(cat::fattened_heifers_slaughtered)},
+    {1, VALUES("%10.0f", r.costfatc), SOLD(cat::fattened_castrates_slaughtered)},
+    {1, VALUES("%10.2f", r.costfatbkg), SOLD(cat::fattened_bulls_slaughtered)},
+    {1, VALUES("%10.2f", r.costfathkg), SOLD(cat::fattened_heifers_slaughtered)},
+    {1, VALUES("%10.2f", r.costfatckg), SOLD(cat::fattened_castrates_slaughtered)},
+    {1, VALUES("%10.0f", r.costhnpr), SOLD(cat::breeding_heifers_sold)},
+    {1, VALUES("%10.0f", r.costhpr), SOLD(cat::pregnant_heifers_sold)},
+    {1, VALUES("%10.2f", r.costhnprkg), SOLD(cat::breeding_heifers_sold)},
+    {1, VALUES("%10.2f", r.costhprkg), SOLD(cat::pregnant_heifers_sold)},
 };
 #undef SOLD
 
@@ -133,8 +134,9 @@ void carcass_prices(Run& run)
 {
     const Record& r = run.r;
     copy_texts(run, 4);
-    std::fprintf(run.out, "\n %5.1f %10.1f %10.1f %8.1f", static_cast<double>(r.pr[12]), static_cast<double>(r.pr[14]),
-                 static_cast<double>(r.pr[17]), static_cast<double>(r.pr[29]));
+    std::fprintf(run.out, "\n %5.1f %10.1f %10.1f %8.1f", static_cast<double>(r.pr[cat::fattened_heifers_slaughtered]),
+                 static_cast<double>(r.pr[cat::fattened_bulls_slaughtered]),
+                 static_cast<double>(r.pr[cat::fattened_castrates_slaughtered]), static_cast<double>(r.pr[29]));
 }
 
 // Revenue per head (label text 534).
@@ -183,7 +185,7 @@ const ReportRow totals[] = {
 template <class Shown, class Write>
 void trait_rows(Run& run, Shown shown, Write write)
 {
-    for (int t = 1; t <= 33; ++t) {
+    for (int t = 1; t < NTRAIT; ++t) {
         int status = run.r.to[t];
         if (status == 0)
             continue;

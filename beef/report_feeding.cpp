@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "../common/textio.h"
+#include "categories.h"
 #include "report.h"
 
 namespace kaldu {
@@ -105,11 +106,11 @@ void common_table(Run& run, const CommonTable& t)
 // The tables of the common row list, with the label texts they take.
 bool culled_before_mating_present(const Record& r)
 {
-    return has(r, 18);
+    return has(r, cat::heifers_culled_before_mating);
 }
 bool not_conceived_present(const Record& r)
 {
-    return has(r, 19);
+    return has(r, cat::heifers_not_conceiving);
 }
 // Replacement females are bought when the own female calves do not suffice, and always in system 3.
 bool purchased_present(const Record& r)
@@ -118,16 +119,17 @@ bool purchased_present(const Record& r)
 }
 bool first_calving_present(const Record& r)
 {
-    return has(r, 22);
+    return has(r, cat::heifers_first_calving);
 }
 
-const CommonTable calves_dead{T3, 8, {3}, 1, nullptr};                                    // 120-147
-const CommonTable heifers_lost{T7, 3, {7}, 1, nullptr};                                   // 216-234
-const CommonTable calves_sold{T8_9, 3, {8, 9}, 2, nullptr};                               // 235-257
-const CommonTable culled_before_mating{T18, 3, {18}, 1, culled_before_mating_present};    // 311-329
-const CommonTable not_conceived{T19, 3, {19}, 1, not_conceived_present};                  // 330-348
-const CommonTable purchased{T20, 3, {20}, 1, purchased_present};                          // 349-369
-const CommonTable first_calving{T22, 3, {22}, 1, first_calving_present};                  // 370-390
+const CommonTable calves_dead{T3, 8, {cat::calves_dead_weaning}, 1, nullptr};                                // 120-147
+const CommonTable heifers_lost{T7, 3, {cat::rearing_heifers_lost}, 1, nullptr};                               // 216-234
+const CommonTable calves_sold{T8_9, 3, {cat::female_calves_sold, cat::male_calves_sold}, 2, nullptr};         // 235-257
+const CommonTable culled_before_mating{T18, 3, {cat::heifers_culled_before_mating}, 1,
+                                       culled_before_mating_present};                                         // 311-329
+const CommonTable not_conceived{T19, 3, {cat::heifers_not_conceiving}, 1, not_conceived_present};             // 330-348
+const CommonTable purchased{T20, 3, {cat::purchased_females}, 1, purchased_present};                          // 349-369
+const CommonTable first_calving{T22, 3, {cat::heifers_first_calving}, 1, first_calving_present};              // 370-390
 const CommonTable cows_cycle1{TCOWS, 5, {25, 26, 27, 28, 29, 30}, 6, nullptr};            // 410-430
 const CommonTable cows_cycle2{TCOWS, 5, {31, 32, 33, 34, 35, 36}, 6, nullptr};            // 431-451
 const CommonTable cows_cycle3{TCOWS, 5, {37, 38, 39, 40, 41, 42}, 6, nullptr};            // 452-472
@@ -138,7 +140,7 @@ struct CatRow {
     const char* conv;
 };
 
-const int bull_cats[] = {4, 15, 14};
+const int bull_cats[] = {cat::fattened_bulls_died, cat::fattened_bulls_culled, cat::fattened_bulls_slaughtered};
 const CatRow bull_rows[] = {
     {CAT(d), "%8.1f"},      {CAT(ne), "%8.1f"},     {CAT(pdi), "%8.0f"}, {CAT(costwt), "%8.1f"},
     {CAT(atdry), "%10.1f"}, {CAT(addry), "%10.3f"}, {CAT(f), "%8.1f"},   {CAT(costff), "%8.0f"},
@@ -147,7 +149,8 @@ const CatRow bull_rows[] = {
 void fattened_bulls(Run& run)
 {
     const Record& r = run.r;
-    if (!(has(r, 4) || has(r, 14) || has(r, 15))) {
+    if (!(has(r, cat::fattened_bulls_died) || has(r, cat::fattened_bulls_slaughtered) ||
+          has(r, cat::fattened_bulls_culled))) {
         skip_texts(run, 10);
         return;
     }
@@ -178,8 +181,8 @@ struct FatTable {
 };
 
 const FatTable castrates{
-    {5, 16, 17},
-    {5, 16, 17},
+    {cat::fattened_castrates_died, cat::fattened_castrates_culled, cat::fattened_castrates_slaughtered},
+    {cat::fattened_castrates_died, cat::fattened_castrates_culled, cat::fattened_castrates_slaughtered},
     {{CAT(ne), "%9.1f"}, {CAT(pdi), "%9.0f"}, {CAT(atdry), "%10.1f"}, {CAT(addry), "%10.3f"}, {CAT(f), "%9.1f"},
      {CAT(costff), "%9.0f"}},
     {{CAT(new_), "%9.1f"},
@@ -204,8 +207,8 @@ const FatTable castrates{
 };
 
 const FatTable fattened_heifers{
-    {6, 13, 12},
-    {6, 12, 13},
+    {cat::fattened_heifers_died, cat::fattened_heifers_culled, cat::fattened_heifers_slaughtered},
+    {cat::fattened_heifers_died, cat::fattened_heifers_slaughtered, cat::fattened_heifers_culled},
     {{CAT(ne), "%9.1f"}, {CAT(pdi), "%9.0f"}, {CAT(atdry), "%10.1f"}, {CAT(addry), "%10.3f"}, {CAT(f), "%9.1f"},
      {CAT(costff), "%9.1f"}},
     {{CAT(new_), "%9.1f"},
@@ -280,7 +283,7 @@ const ReportRow test_bulls[] = {
     {1, VALUES("%7.1f", r.ftb), bull_test},       {1, VALUES("%7.1f", r.ft), bull_test},
     {1, VALUES("%7.1f", r.fts), bull_test},       {1, VALUES("%9.1f", r.costftb), bull_test},
     {1, VALUES("%9.1f", r.costft), bull_test},    {1, VALUES("%9.1f", r.costftse), bull_test},
-    {1, VALUES("%9.1f", r.costwt[10]), bull_test},
+    {1, VALUES("%9.1f", r.costwt[cat::test_bulls_selected]), bull_test},
 };
 
 // Label texts 281-296: the herd's breeding bulls, pasture and stable season.
@@ -295,16 +298,22 @@ const ReportRow breeding_bulls[] = {
 // Label texts 297-310: test bulls not selected (category 11), fed up to the end of the test.
 bool rejected(const Record& r)
 {
-    return has(r, 11);
+    return has(r, cat::test_bulls_rejected);
 }
 
 const ReportRow rejected_bulls[] = {
-    {3, VALUES("%7.1f", r.d[11]), rejected},     {1, VALUES("%8.1f", r.nebt), rejected},
-    {1, VALUES("%8.1f", r.net), rejected},       {1, VALUES("%9.0f", r.pditb), rejected},
-    {1, VALUES("%9.0f", r.pdit), rejected},      {1, VALUES("%10.1f", r.atdrytb), rejected},
-    {1, VALUES("%10.3f", r.addrytb), rejected},  {1, VALUES("%10.1f", r.atdryt), rejected},
-    {1, VALUES("%10.3f", r.addryt), rejected},   {1, VALUES("%9.1f", r.costftb), rejected},
-    {1, VALUES("%9.1f", r.costft), rejected},    {1, VALUES("%7.1f", r.costwt[11]), rejected},
+    {3, VALUES("%7.1f", r.d[cat::test_bulls_rejected]), rejected},
+    {1, VALUES("%8.1f", r.nebt), rejected},
+    {1, VALUES("%8.1f", r.net), rejected},
+    {1, VALUES("%9.0f", r.pditb), rejected},
+    {1, VALUES("%9.0f", r.pdit), rejected},
+    {1, VALUES("%10.1f", r.atdrytb), rejected},
+    {1, VALUES("%10.3f", r.addrytb), rejected},
+    {1, VALUES("%10.1f", r.atdryt), rejected},
+    {1, VALUES("%10.3f", r.addryt), rejected},
+    {1, VALUES("%9.1f", r.costftb), rejected},
+    {1, VALUES("%9.1f", r.costft), rejected},
+    {1, VALUES("%7.1f", r.costwt[cat::test_bulls_rejected]), rejected},
 };
 
 // Label texts 391-409: open (23) and pregnant (24) breeding heifers sold, the rows of the lost rearing
@@ -316,7 +325,7 @@ void heifers_sold(Run& run)
     for (const CommonRow& row : common_rows)
         if (row.conv[T7])
             ++rows;
-    if (!(has(r, 23) || has(r, 24))) {
+    if (!(has(r, cat::breeding_heifers_sold) || has(r, cat::pregnant_heifers_sold))) {
         skip_texts(run, 3 + rows - 1);
         return;
     }
@@ -328,8 +337,9 @@ void heifers_sold(Run& run)
         if (!first)
             copy_texts(run, 1);
         first = false;
-        common::print23(run.out, r.l1[23], r.l1[24], static_cast<float>(row.v(r, 23)),
-                        static_cast<float>(row.v(r, 24)));
+        common::print23(run.out, r.l1[cat::breeding_heifers_sold], r.l1[cat::pregnant_heifers_sold],
+                        static_cast<float>(row.v(r, cat::breeding_heifers_sold)),
+                        static_cast<float>(row.v(r, cat::pregnant_heifers_sold)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "../common/textio.h"
+#include "categories.h"
 #include "report.h"
 
 namespace kaldu {
@@ -30,7 +31,8 @@ void cow_states(Run& run)
     const Record& r = run.r;
     copy_texts(run, 4);
     for (int s = 1; s <= r.TT; ++s)
-        std::fprintf(run.out, s == 1 ? "\n  Category %3d: %8.4f\n" : "  Category %3d: %8.4f\n", s + 24, r.l2[s]);
+        std::fprintf(run.out, s == 1 ? "\n  Category %3d: %8.4f\n" : "  Category %3d: %8.4f\n",
+                     s + cat::last_young_stock, r.l2[s]);
 }
 
 // Label texts 12-15: cows per reproductive cycle, with their sum in single precision, and productive life.
@@ -102,18 +104,19 @@ const ReportRow calf_numbers[] = {
     {1, VALUES("%6.3f", r.Nfrp)},
     // surplus female calves; in production system 3 every weaned female calf is surplus
     {1, VALUES("%6.3f", r.prodsys == 3 ? r.Nfcw : r.Nfav)},
-    {1, VALUES("%6.3f", r.l1[8])},
+    {1, VALUES("%6.3f", r.l1[cat::female_calves_sold])},
     {1, VALUES("%6.3f", r.Nffa)},
-    {1, VALUES("%6.3f", r.l1[23]), [](const Record& r) { return r.prodsys != 3; }},
-    {1, VALUES("%6.3f", r.l1[24]), [](const Record& r) { return r.prodsys != 3; }},
+    {1, VALUES("%6.3f", r.l1[cat::breeding_heifers_sold]), [](const Record& r) { return r.prodsys != 3; }},
+    {1, VALUES("%6.3f", r.l1[cat::pregnant_heifers_sold]), [](const Record& r) { return r.prodsys != 3; }},
 };
 
 void animals(Run& run)
 {
     const Record& r = run.r;
     copy_texts(run, 5);
-    for (int k = 1; k <= 24; ++k)
-        std::fprintf(run.out, k == 1 ? "\n  Category %2d: %8.4f\n" : "  Category %2d: %8.4f\n", k, r.l1[k]);
+    for (int k = cat::first_young_stock; k <= cat::last_young_stock; ++k)
+        std::fprintf(run.out, k == cat::first_young_stock ? "\n  Category %2d: %8.4f\n" : "  Category %2d: %8.4f\n", k,
+                     r.l1[k]);
     write_rows(run, calf_numbers);
 }
 
@@ -128,7 +131,7 @@ const ReportRow calf_growth[] = {
 // Label texts 71-89: replacement heifers, written when heifers calve for the first time in the herd.
 bool first_calvings(const Record& r)
 {
-    return has(r, 22);
+    return has(r, cat::heifers_first_calving);
 }
 
 const ReportRow heifers[] = {
@@ -152,22 +155,22 @@ const ReportRow heifers[] = {
 
 // Label texts 90-91: weights of the open and the pregnant breeding heifers sold.
 const ReportRow sold_heifers[] = {
-    {1, VALUES("%7.1f", r.wnphse), [](const Record& r) { return has(r, 23); }},
-    {1, VALUES("%7.1f", r.wphse), [](const Record& r) { return has(r, 24); }},
+    {1, VALUES("%7.1f", r.wnphse), [](const Record& r) { return has(r, cat::breeding_heifers_sold); }},
+    {1, VALUES("%7.1f", r.wphse), [](const Record& r) { return has(r, cat::pregnant_heifers_sold); }},
 };
 
 // Label texts 92-109: ages and weights in fattening; its tests compare with 0.
 bool heifers_fattened(const Record& r)
 {
-    return r.l1[12] > 0;
+    return r.l1[cat::fattened_heifers_slaughtered] > 0;
 }
 bool bulls_fattened(const Record& r)
 {
-    return r.l1[14] > 0;
+    return r.l1[cat::fattened_bulls_slaughtered] > 0;
 }
 bool castrates_fattened(const Record& r)
 {
-    return r.l1[17] > 0;
+    return r.l1[cat::fattened_castrates_slaughtered] > 0;
 }
 
 const ReportRow fattening[] = {

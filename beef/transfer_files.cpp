@@ -1,6 +1,7 @@
 #include "transfer_files.h"
 
 #include "../common/transfer.h"
+#include "traits.h"
 
 namespace kaldu {
 
@@ -10,7 +11,8 @@ void write_t_txt(const Record& r)
 {
     common::TraitChoiceTransfer t;
     t.gain1 = r.flag[1], t.gain2 = r.flag[2], t.gain3 = r.flag[3], t.losses = r.flag[4];
-    t.rfi_heifers = r.to[30], t.rfi_fattening = r.to[31], t.rfi_pasture = r.to[32], t.rfi_cows = r.to[33];
+    t.rfi_heifers = r.to[traits::rfi_heifers], t.rfi_fattening = r.to[traits::rfi_fattening];
+    t.rfi_pasture = r.to[traits::rfi_extensive_fattening], t.rfi_cows = r.to[traits::rfi_cows];
     common::write_trait_choice(t);
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "../common/weights.h"
+#include "categories.h"
+#include "traits.h"
 
 namespace kaldu {
 
@@ -10,7 +12,9 @@ namespace {
 
 bool partial_trait(int k)
 {
-    return (k >= 14 && k <= 17) || (k >= 19 && k <= 22) || k == 24 || k == 25;
+    return (k >= traits::cow_row_score && k <= traits::castrate_row_score) ||
+           (k >= traits::cow_column_score && k <= traits::castrate_column_score) ||
+           k == traits::calving_difficulty_female || k == traits::calving_difficulty_male;
 }
 
 // A per-head or per-kilogram figure is formed only where its divisor is not 0.
@@ -42,13 +46,13 @@ void require_finite_results(const Record& r)
 void weighting(Run& run)
 {
     Record& r = run.r;
-    for (int k = 1; k <= 33; ++k)
+    for (int k = 1; k < NTRAIT; ++k)
         r.ewdiff[k] = 0.0f;
-    for (int k = 1; k <= 33; ++k)
+    for (int k = 1; k < NTRAIT; ++k)
         if (std::fabs(r.ew[k]) > 1e-6)
             r.ewdiff[k] = (r.ew0[k] - r.ew[k]) * 100 / r.ew[k];
 
-    for (int k = 1; k <= 33; ++k) {
+    for (int k = 1; k < NTRAIT; ++k) {
         if (partial_trait(k))
             continue;
         if (r.tt[k] == 0 || r.tt[k] == 2)
@@ -65,43 +69,57 @@ void weighting(Run& run)
     // Cost figures of the cow herd and of the fattening groups.
     r.costcowy = 0.0f;
     for (int k = 1; k <= r.CC; ++k) {
-        bool herd = k <= 3 || k == 7 || (k >= 18 && k <= 22) || k >= 25;
+        bool herd = k <= cat::calves_dead_weaning || k == cat::rearing_heifers_lost ||
+                    (k >= cat::heifers_culled_before_mating && k <= cat::heifers_first_calving) ||
+                    k > cat::last_young_stock;
         if (herd)
             r.costcowy = r.costcowy + r.l1[k] * (r.cost[k] - r.rev[k]);
     }
     r.costcowy = r.costcowy + r.costdys;
     quotient(r.costcw, r.costcowy, (r.Nmcw + r.Nfcw) - r.Nfrp);
-    r.costcwf = r.cost[8] + r.costcw;
-    r.costcwm = r.cost[9] + r.costcw;
+    r.costcwf = r.cost[cat::female_calves_sold] + r.costcw;
+    r.costcwm = r.cost[cat::male_calves_sold] + r.costcw;
     quotient(r.costcwfkg, r.costcwf, r.wwf);
     quotient(r.costcwmkg, r.costcwm, r.wwm);
-    if (r.l1[14] > 1e-6) {
-        r.costfatb = (r.cost[14] * r.l1[14] + r.l1[4] * r.cost[4] + r.l1[15] * (r.cost[15] - r.rev[15])) / r.l1[14] -
-                     r.cost[9];
+    if (r.l1[cat::fattened_bulls_slaughtered] > 1e-6) {
+        r.costfatb = (r.cost[cat::fattened_bulls_slaughtered] * r.l1[cat::fattened_bulls_slaughtered] +
+                      r.l1[cat::fattened_bulls_died] * r.cost[cat::fattened_bulls_died] +
+                      r.l1[cat::fattened_bulls_culled] *
+                          (r.cost[cat::fattened_bulls_culled] - r.rev[cat::fattened_bulls_culled])) /
+                         r.l1[cat::fattened_bulls_slaughtered] -
+                     r.cost[cat::male_calves_sold];
         quotient(r.costfatbkg, r.costfatb, r.wbfat * r.dresb);
     }
-    if (r.l1[12] > 1e-6) {
-        r.costfath = (r.cost[12] * r.l1[12] + r.l1[6] * r.cost[6] + r.l1[13] * (r.cost[13] - r.rev[13])) / r.l1[12] -
-                     r.cost[8];
+    if (r.l1[cat::fattened_heifers_slaughtered] > 1e-6) {
+        r.costfath = (r.cost[cat::fattened_heifers_slaughtered] * r.l1[cat::fattened_heifers_slaughtered] +
+                      r.l1[cat::fattened_heifers_died] * r.cost[cat::fattened_heifers_died] +
+                      r.l1[cat::fattened_heifers_culled] *
+                          (r.cost[cat::fattened_heifers_culled] - r.rev[cat::fattened_heifers_culled])) /
+                         r.l1[cat::fattened_heifers_slaughtered] -
+                     r.cost[cat::female_calves_sold];
         if (r.feedlot == 1)
             quotient(r.costfathkg, r.costfath, r.whfat * r.dresh);
         else if (r.feedlot == 2)
             quotient(r.costfathkg, r.costfath, r.whxfat * r.dresh);
     }
-    if (r.l1[17] > 1e-6) {
-        r.costfatc = (r.cost[17] * r.l1[17] + r.l1[5] * r.cost[5] + r.l1[16] * (r.cost[16] - r.rev[16])) / r.l1[17] -
-                     r.cost[9];
+    if (r.l1[cat::fattened_castrates_slaughtered] > 1e-6) {
+        r.costfatc = (r.cost[cat::fattened_castrates_slaughtered] * r.l1[cat::fattened_castrates_slaughtered] +
+                      r.l1[cat::fattened_castrates_died] * r.cost[cat::fattened_castrates_died] +
+                      r.l1[cat::fattened_castrates_culled] *
+                          (r.cost[cat::fattened_castrates_culled] - r.rev[cat::fattened_castrates_culled])) /
+                         r.l1[cat::fattened_castrates_slaughtered] -
+                     r.cost[cat::male_calves_sold];
         if (r.feedlot == 1)
             quotient(r.costfatckg, r.costfatc, r.wcfat * r.dresc);
         else if (r.feedlot == 2)
             quotient(r.costfatckg, r.costfatc, r.wcxfat * r.dresc);
     }
-    if (r.l1[23] > 1e-6) {
-        r.costhnpr = r.cost[23] + r.costcw;
+    if (r.l1[cat::breeding_heifers_sold] > 1e-6) {
+        r.costhnpr = r.cost[cat::breeding_heifers_sold] + r.costcw;
         quotient(r.costhnprkg, r.costhnpr, r.wnphse);
     }
-    if (r.l1[24] > 1e-6) {
-        r.costhpr = r.cost[24] + r.costcw;
+    if (r.l1[cat::pregnant_heifers_sold] > 1e-6) {
+        r.costhpr = r.cost[cat::pregnant_heifers_sold] + r.costcw;
         quotient(r.costhprkg, r.costhpr, r.wpreg / 2 + r.wphse);
     }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "../common/transfer.h"
+#include "traits.h"
 #include "weighting.h"
 
 namespace kalmi {
@@ -103,13 +104,14 @@ void beef_system_values(Record& r)
     for (int k = 0; k < r.L3; ++k)
         r.PM[acm][first + k] = r.PM[acm][first + k] * scale;
 
-    for (int t = 1; t <= 29; ++t)
+    // The beef traits 1 to 29 mean the same here; its traits 30 to 33 are the
+    // dairy traits of residual feed intake.
+    for (int t = 1; t <= traits::productive_life; ++t)
         r.ew[t][2] = v.ew[t];
-    // The beef traits 30 to 33 are the dairy traits 43, 44, 47 and 45.
-    r.ew[43][2] = v.ew[30];
-    r.ew[44][2] = v.ew[31];
-    r.ew[47][2] = v.ew[32];
-    r.ew[45][2] = v.ew[33];
+    r.ew[traits::rfi_heifers][2] = v.ew[30];
+    r.ew[traits::rfi_fattening][2] = v.ew[31];
+    r.ew[traits::rfi_extensive_fattening][2] = v.ew[32];
+    r.ew[traits::rfi_cows][2] = v.ew[33];
 }
 
 // Follows the selected genes year by year over the investment period and sums

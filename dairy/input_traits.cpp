@@ -10,6 +10,7 @@
 #include "gene_flow.h"
 #include "input.h"
 #include "input_engine.h"
+#include "traits.h"
 
 namespace kalmi {
 
@@ -30,56 +31,61 @@ const Items input31 = {
 // system's statuses; the rules run in this order and a later one overrides an earlier one.
 void trait_status(Record& r)
 {
-    for (int t : {14, 15, 16, 17, 19, 20, 21, 22, 24, 25})
+    using namespace traits;
+    for (int t : {cow_row_score, bull_row_score, heifer_row_score, castrate_row_score, cow_column_score,
+                  bull_column_score, heifer_column_score, castrate_column_score, calving_difficulty_female,
+                  calving_difficulty_male})
         r.to[t] = 0;
     if (r.cb == 0)
-        for (int t : {6, 7, 8, 26, 27, 28, 47})
+        for (int t : {calf_daily_gain_1, calf_daily_gain_2, calf_daily_gain_3, calf_weight_1, calf_weight_2,
+                      calf_weight_3, rfi_extensive_fattening})
             r.to[t] = 1;
     if (!fattening(r))
-        r.to[9] = 1;
+        r.to[fattening_daily_gain] = 1;
     if (r.rfi_calf == 0)
-        r.to[42] = 1;
-    if (r.rfi_h == 0 && r.to3[43] == 1)
-        r.to[43] = 1;
-    if ((r.rfi_fa == 0 || !fattening(r)) && r.to3[44] == 1)
-        r.to[44] = 1;
-    if (r.rfi_cow == 0 && r.to3[45] == 1)
-        r.to[45] = 1;
+        r.to[rfi_calves] = 1;
+    if (r.rfi_h == 0 && r.to3[rfi_heifers] == 1)
+        r.to[rfi_heifers] = 1;
+    if ((r.rfi_fa == 0 || !fattening(r)) && r.to3[rfi_fattening] == 1)
+        r.to[rfi_fattening] = 1;
+    if (r.rfi_cow == 0 && r.to3[rfi_cows] == 1)
+        r.to[rfi_cows] = 1;
     if (r.mast_inc == 0)
-        r.to[37] = 1;
+        r.to[mastitis] = 1;
     if (r.claw_inc == 0 || r.ewopt == 1)
-        r.to[46] = 1;
-    r.to[r.flag[1] == 32 ? 33 : 32] = 1;
-    r.to[r.flag[2] == 34 ? 35 : 34] = 1;
-    r.to[r.flag[3] == 11 ? 29 : 11] = 1;
+        r.to[claw_disease] = 1;
+    r.to[r.flag[1] == fat_content ? fat_yield : fat_content] = 1;
+    r.to[r.flag[2] == protein_content ? protein_yield : protein_content] = 1;
+    r.to[r.flag[3] == cow_losses ? productive_life : cow_losses] = 1;
     if (beef_system(r)) {
-        r.to[r.flag[4] == 6 ? 26 : 6] = 1;
-        r.to[r.flag[5] == 7 ? 27 : 7] = 1;
-        r.to[r.flag[6] == 8 ? 28 : 8] = 1;
+        r.to[r.flag[4] == calf_daily_gain_1 ? calf_weight_1 : calf_daily_gain_1] = 1;
+        r.to[r.flag[5] == calf_daily_gain_2 ? calf_weight_2 : calf_daily_gain_2] = 1;
+        r.to[r.flag[6] == calf_daily_gain_3 ? calf_weight_3 : calf_daily_gain_3] = 1;
     }
     if (r.cb == 0 || (r.cb == 1 && r.utifemcr != 3)) {
-        r.to[r.flag[7] == 12 ? 40 : 12] = 1;
-        r.to[r.flag[8] == 13 ? 41 : 13] = 1;
-        for (int t : {6, 7, 8, 26, 27, 28})
+        r.to[r.flag[7] == heifer_conception_rate ? heifer_conception_interval : heifer_conception_rate] = 1;
+        r.to[r.flag[8] == cow_conception_rate ? calving_interval : cow_conception_rate] = 1;
+        for (int t : {calf_daily_gain_1, calf_daily_gain_2, calf_daily_gain_3, calf_weight_1, calf_weight_2,
+                      calf_weight_3})
             r.to[t] = 1;
     }
     if (beef_system(r)) {
-        r.to[40] = 1;
-        r.to[12] = 2;
-        r.to[41] = 1;
-        r.to[13] = 2;
-        r.to[47] = r.to3[47];
+        r.to[heifer_conception_interval] = 1;
+        r.to[heifer_conception_rate] = 2;
+        r.to[calving_interval] = 1;
+        r.to[cow_conception_rate] = 2;
+        r.to[rfi_extensive_fattening] = r.to3[rfi_extensive_fattening];
     } else {
-        r.to[47] = 1;
+        r.to[rfi_extensive_fattening] = 1;
     }
     if (r.ewopt == 1 && r.gene_flow == 3 && r.utifemcr != 3)
-        r.to[4] = 1;
+        r.to[mature_cow_weight] = 1;
     if (r.ind_RCT == 0)
-        r.to[38] = 1;
+        r.to[milk_rct] = 1;
     if (r.ind_a30 == 0)
-        r.to[39] = 1;
+        r.to[milk_a30] = 1;
     if (r.ewopt == 1)
-        for (int t = 31; t <= 39; ++t)
+        for (int t = milk_yield; t <= milk_a30; ++t)
             r.to[t] = 1;
 }
 
@@ -124,10 +130,10 @@ void read_t_txt(Run& run)
         r.flag[5] = t.gain2;
         r.flag[6] = t.gain3;
         r.flag[3] = t.losses;
-        r.to3[43] = t.rfi_heifers;
-        r.to3[44] = t.rfi_fattening;
-        r.to3[47] = t.rfi_pasture;
-        r.to3[45] = t.rfi_cows;
+        r.to3[traits::rfi_heifers] = t.rfi_heifers;
+        r.to3[traits::rfi_fattening] = t.rfi_fattening;
+        r.to3[traits::rfi_extensive_fattening] = t.rfi_pasture;
+        r.to3[traits::rfi_cows] = t.rfi_cows;
         common::outputrw(run.lab, run.out);
         std::fprintf(run.out, "):  %d ", r.flag[4]);
         common::outputrw(run.lab, run.out);

@@ -124,14 +124,13 @@ void nonsense11(int cb)
                    "cow losses, culling for health, culling for low milk production and",
                    "conception rate for cows and/or heifers. Furthermore, the value for ",
                    "heifers negatively selected before mating may be too high (INPUT15.TXT).\n\n"});
-    if (cb == 0)
+    else
         stop_with({"\nSomething is going wrong. There are not enough dairy heifers for ",
                    "replacement. Change one or more of the following parameters in ",
                    "INPUT07.TXT: cow losses, culling for health, culling for low milk ",
                    "production and conception rate for cows and/or heifers.",
                    "Furthermore, the value for heifers negatively selected before ",
                    "mating may be too high (INPUT15.TXT).\n\n"});
-    stop_with({});
 }
 
 void nonsense_no_calvings(int g)
@@ -216,11 +215,6 @@ void nonsense6(int k)
     std::snprintf(second, sizeof second, "category %d per kg live weight and in the same time per head.", k);
     stop_with({"\n\n\nSomething is going wrong. You cannot sell the animals of", second,
                "Correct the error in INPUT21.TXT and restart the program.\n\n"});
-}
-
-void nonsense_from1_3(const char* text)
-{
-    common::stop_printf("\nError: in the file FROM1_3.TXT, %s\n", text);
 }
 
 } // namespace kalmi

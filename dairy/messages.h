@@ -52,9 +52,5 @@ namespace kalmi {
 [[noreturn]] void nonsense_table_days(int nfile, int cycle, float L, float s);
 // The profit of the base run is not a finite number.
 [[noreturn]] void nonsense_profit();
-// FROM1_3.TXT holds values the gene flow cannot place (more beef cycles than
-// cross-bred dam classes, calvings that do not sum above 0): one line naming
-// the file and the values.
-[[noreturn]] void nonsense_from1_3(const char* text);
 
 } // namespace kalmi

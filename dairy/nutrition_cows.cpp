@@ -5,6 +5,7 @@
 
 #include "../common/daysum.h"
 #include "../common/reuse.h"
+#include "categories.h"
 #include "messages.h"
 #include "model_pass.h"
 
@@ -199,7 +200,7 @@ void nutrition_cows(Run& run)
     }
 
     // Pregnancy, with the group-0 mean calf birth weight.
-    const double bw3 = dbl(r.bw[3]);
+    const double bw3 = dbl(r.bw[cat::calves_dead_weaning]);
     for (int k = 25; k <= CC; ++k) {
         const int m = fate_of(k);
         if (m == 2 || m == 4 || cycle_of(k) == LL) {

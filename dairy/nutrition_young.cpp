@@ -6,6 +6,7 @@
 #include "../common/daysum.h"
 #include "../common/reuse.h"
 #include "../common/stop.h"
+#include "categories.h"
 #include "messages.h"
 
 namespace kalmi {
@@ -67,30 +68,32 @@ void calves(Record& r)
 {
     for (int g = 0; g <= r.cb; ++g) {
         const int o = r.CC * g;
-        r.bw[o + 8] = r.bwf[g];
-        r.bw[o + 9] = r.kbwmf[g] * r.bwf[g];
-        r.bw[o + 3] = (r.bw[o + 8] + r.bw[o + 9]) / 2.0f;
-        r.adg[o + 8] = r.adgcf[g];
-        r.adg[o + 9] = r.kgcmf[g] * r.adgcf[g];
-        r.d[o + 8] = r.age[o + 8];
-        r.d[o + 9] = r.age[o + 9];
-        r.d[o + 3] = r.agew[g] / 2.0f;
+        r.bw[o + cat::female_calves_sold] = r.bwf[g];
+        r.bw[o + cat::male_calves_sold] = r.kbwmf[g] * r.bwf[g];
+        r.bw[o + cat::calves_dead_weaning] =
+            (r.bw[o + cat::female_calves_sold] + r.bw[o + cat::male_calves_sold]) / 2.0f;
+        r.adg[o + cat::female_calves_sold] = r.adgcf[g];
+        r.adg[o + cat::male_calves_sold] = r.kgcmf[g] * r.adgcf[g];
+        r.d[o + cat::female_calves_sold] = r.age[o + cat::female_calves_sold];
+        r.d[o + cat::male_calves_sold] = r.age[o + cat::male_calves_sold];
+        r.d[o + cat::calves_dead_weaning] = r.agew[g] / 2.0f;
     }
-    r.d[10] = r.age[10];
-    r.adg[10] = r.adg[9];
-    r.bw[10] = r.bw[9];
+    r.d[cat::male_calves_breeding] = r.age[cat::male_calves_breeding];
+    r.adg[cat::male_calves_breeding] = r.adg[cat::male_calves_sold];
+    r.bw[cat::male_calves_breeding] = r.bw[cat::male_calves_sold];
 
-    // First calf-feeding period of 8, 9 (each group) and 10 (group 0).
+    // First calf-feeding period of the calves sold (each group) and of the
+    // breeding male calves (group 0).
     for (int g = 0; g <= r.cb; ++g) {
         const int o = r.CC * g;
-        for (int m : {8, 9, 10}) {
-            if (m == 10 && g == 1)
+        for (int m : {cat::female_calves_sold, cat::male_calves_sold, cat::male_calves_breeding}) {
+            if (m == cat::male_calves_breeding && g == 1)
                 continue;
             const int k = o + m;
             // The breeding male calves are fed as calves until weaning at the
             // latest, as the calves raised to weaning are: a first period that
             // would outlast weaning ends there, so no day is fed twice.
-            const float end1 = m == 10 && r.agec1[g] > r.agew[g] ? r.agew[g] : r.agec1[g];
+            const float end1 = m == cat::male_calves_breeding && r.agec1[g] > r.agew[g] ? r.agew[g] : r.agec1[g];
             r.dc1[k] = r.d[k] >= end1 ? end1 : r.d[k];
             first_period(r.bw[k], r.adg[k], r.dc1[k], r.ne[k], r.pdi[k]);
         }
@@ -99,7 +102,7 @@ void calves(Record& r)
     // Second period of the calves sold, from the first period's end to sale.
     for (int g = 0; g <= r.cb; ++g) {
         const int o = r.CC * g;
-        for (int m : {8, 9}) {
+        for (int m : {cat::female_calves_sold, cat::male_calves_sold}) {
             const int k = o + m;
             if (!(r.d[k] > r.agec1[g]))
                 continue;
@@ -114,9 +117,9 @@ void calves(Record& r)
 
     // Second period of the breeding male calves, to leaving or weaning, whichever
     // comes first; none when the first period lasts until weaning.
-    if (r.d[10] > r.agec1[0] && !(r.agec1[0] > r.agew[0])) {
-        const float d10 = r.d[10], agew = r.agew[0];
-        const int from_day = static_cast<int>(r.dc1[10]);
+    if (r.d[cat::male_calves_breeding] > r.agec1[0] && !(r.agec1[0] > r.agew[0])) {
+        const float d10 = r.d[cat::male_calves_breeding], agew = r.agew[0];
+        const int from_day = static_cast<int>(r.dc1[cat::male_calves_breeding]);
         int E, n;
         float phi;
         if (agew >= d10) {
@@ -128,20 +131,22 @@ void calves(Record& r)
             n = common::whole_days(agew - static_cast<float>(from_day));
             phi = 0.0f;
         }
-        const float g = r.adg[10];
-        float s = sum_days(0.0f, r.bw[10], g, common::whole_days(1.0f + r.dc1[10]), E, 0.75);
-        s = add_fraction(s, r.bw[10], g, d10, phi, 0.75);
+        const float g = r.adg[cat::male_calves_breeding];
+        float s = sum_days(0.0f, r.bw[cat::male_calves_breeding], g,
+                           common::whole_days(1.0f + r.dc1[cat::male_calves_breeding]), E, 0.75);
+        s = add_fraction(s, r.bw[cat::male_calves_breeding], g, d10, phi, 0.75);
         const double G = dbl(g);
-        r.ne2[10] = static_cast<float>((0.302 + 0.228 * G) * dbl(s));
-        r.pdi2[10] = static_cast<float>(220.5 * G * static_cast<double>(n) + (3.25 + 0.98 * G) * dbl(s));
+        r.ne2[cat::male_calves_breeding] = static_cast<float>((0.302 + 0.228 * G) * dbl(s));
+        r.pdi2[cat::male_calves_breeding] =
+            static_cast<float>(220.5 * G * static_cast<double>(n) + (3.25 + 0.98 * G) * dbl(s));
     }
 
     // After weaning, on the gain adg10 from the weaning weight.
     r.ne10 = 0.0f;
     r.pdi10 = 0.0f;
-    if (r.d[10] > r.agew[0]) {
-        const float a = r.d[10] - r.agew[0];
-        const float W0 = r.bw[10] + r.adg[10] * r.agew[0];
+    if (r.d[cat::male_calves_breeding] > r.agew[0]) {
+        const float a = r.d[cat::male_calves_breeding] - r.agew[0];
+        const float W0 = r.bw[cat::male_calves_breeding] + r.adg[cat::male_calves_breeding] * r.agew[0];
         const float g = r.adg10;
         const float s = S(W0, g, a);
         r.ne10 = static_cast<float>((0.25 * dbl(g) + 0.34 * dbl(r.kt)) * dbl(s));
@@ -157,13 +162,13 @@ void fattened_bulls(Record& r)
         if (r.pbf[g] != 1)
             continue;
         const int o = r.CC * g;
-        r.adg[o + 15] = r.kgainmf[g] * r.adgwsf[g];
-        r.adg[o + 14] = r.adg[o + 15];
-        r.adg[o + 4] = r.adg[o + 15];
-        r.d[o + 4] = r.agedwsm[g] - r.agew[g];
-        r.d[o + 14] = r.agesm[g] - r.agew[g];
-        r.d[o + 15] = r.agecwsm[g] - r.agew[g];
-        for (int m : {4, 14, 15}) {
+        r.adg[o + cat::fattened_bulls_culled] = r.kgainmf[g] * r.adgwsf[g];
+        r.adg[o + cat::fattened_bulls_slaughtered] = r.adg[o + cat::fattened_bulls_culled];
+        r.adg[o + cat::fattened_bulls_died] = r.adg[o + cat::fattened_bulls_culled];
+        r.d[o + cat::fattened_bulls_died] = r.agedwsm[g] - r.agew[g];
+        r.d[o + cat::fattened_bulls_slaughtered] = r.agesm[g] - r.agew[g];
+        r.d[o + cat::fattened_bulls_culled] = r.agecwsm[g] - r.agew[g];
+        for (int m : {cat::fattened_bulls_died, cat::fattened_bulls_slaughtered, cat::fattened_bulls_culled}) {
             const int k = o + m;
             const float gain = r.adg[k], D = r.d[k];
             const double G = dbl(gain), s = dbl(S(r.wwm[g], gain, D)), kt = dbl(r.kt);
@@ -209,13 +214,14 @@ void fattened_castrates(Record& r)
         if (r.cast[g] != 1)
             continue;
         const int o = r.CC * g;
-        r.d[o + 5] = r.agedwsc[g] - r.agew[g];
-        r.d[o + 16] = r.agecwsc[g] - r.agew[g];
-        r.d[o + 17] = r.agesc[g] - r.agew[g];
-        r.adg[o + 17] = r.kgaincf[g] * r.adgwsf[g];
-        r.adg[o + 16] = r.adg[o + 17];
-        r.adg[o + 5] = r.adg[o + 17];
-        for (int m : {5, 16, 17}) {
+        r.d[o + cat::fattened_castrates_died] = r.agedwsc[g] - r.agew[g];
+        r.d[o + cat::fattened_castrates_culled] = r.agecwsc[g] - r.agew[g];
+        r.d[o + cat::fattened_castrates_slaughtered] = r.agesc[g] - r.agew[g];
+        r.adg[o + cat::fattened_castrates_slaughtered] = r.kgaincf[g] * r.adgwsf[g];
+        r.adg[o + cat::fattened_castrates_culled] = r.adg[o + cat::fattened_castrates_slaughtered];
+        r.adg[o + cat::fattened_castrates_died] = r.adg[o + cat::fattened_castrates_slaughtered];
+        for (int m :
+             {cat::fattened_castrates_died, cat::fattened_castrates_culled, cat::fattened_castrates_slaughtered}) {
             const int k = o + m;
             const float gain = r.adg[k], D = r.d[k];
             const double G = dbl(gain), s = dbl(S(r.wwm[g], gain, D));
@@ -231,14 +237,14 @@ void fattened_heifers(Record& r)
         if (r.pff[g] != 1)
             continue;
         const int o = r.CC * g;
-        r.d[o + 6] = r.agedwsf[g] - r.agew[g];
-        r.d[o + 13] = r.agecwsf[g] - r.agew[g];
-        r.d[o + 12] = r.agesf[g] - r.agew[g];
-        for (int m : {13, 12, 6})
+        r.d[o + cat::fattened_heifers_died] = r.agedwsf[g] - r.agew[g];
+        r.d[o + cat::fattened_heifers_culled] = r.agecwsf[g] - r.agew[g];
+        r.d[o + cat::fattened_heifers_slaughtered] = r.agesf[g] - r.agew[g];
+        for (int m : {cat::fattened_heifers_culled, cat::fattened_heifers_slaughtered, cat::fattened_heifers_died})
             r.adg[o + m] = r.adgwsf[g];
         const float W0 = r.wwf[g];
         const double p = g == 0 ? 1.4 : 1.3;
-        for (int m : {6, 12, 13}) {
+        for (int m : {cat::fattened_heifers_died, cat::fattened_heifers_slaughtered, cat::fattened_heifers_culled}) {
             const int k = o + m;
             const float gain = r.adg[k], D = r.d[k];
             const double G = dbl(gain);
@@ -259,18 +265,18 @@ void rearing_heifers(Record& r)
     const int o1 = r.CC;
     const bool group1_heifers = r.cb == 1 && r.utifemcr == 3;
 
-    r.d[7] = r.agedmh[0] - r.agew[0];
-    r.d[18] = r.agehmat1[0] - r.agew[0];
-    r.d[19] = r.d[18] + r.dayshc[0];
-    r.d[22] = r.ageh1cal[0] - r.agew[0];
-    r.d[24] = r.age[24] - r.agew[0];
+    r.d[cat::rearing_heifers_lost] = r.agedmh[0] - r.agew[0];
+    r.d[cat::heifers_culled_before_mating] = r.agehmat1[0] - r.agew[0];
+    r.d[cat::heifers_not_conceiving] = r.d[cat::heifers_culled_before_mating] + r.dayshc[0];
+    r.d[cat::heifers_first_calving] = r.ageh1cal[0] - r.agew[0];
+    r.d[cat::pregnant_heifers_sold] = r.age[cat::pregnant_heifers_sold] - r.agew[0];
     if (group1_heifers) {
-        r.d[o1 + 18] = r.agehmat1[1] - r.agew[1];
-        r.d[o1 + 19] = r.d[o1 + 18] + r.dayshc[1];
-        r.d[o1 + 24] = r.age[o1 + 24] - r.agew[1];
+        r.d[o1 + cat::heifers_culled_before_mating] = r.agehmat1[1] - r.agew[1];
+        r.d[o1 + cat::heifers_not_conceiving] = r.d[o1 + cat::heifers_culled_before_mating] + r.dayshc[1];
+        r.d[o1 + cat::pregnant_heifers_sold] = r.age[o1 + cat::pregnant_heifers_sold] - r.agew[1];
     }
     for (int g = 0; g <= r.cb; ++g) {
-        const int k = r.CC * g + 23;
+        const int k = r.CC * g + cat::breeding_heifers_sold;
         // Breeding heifers sold at or before weaning have no days of their own here.
         if (r.age[k] > r.agew[g]) {
             r.d[k] = r.age[k] - r.agew[g];
@@ -285,27 +291,30 @@ void rearing_heifers(Record& r)
     if (!(to_calving > 0.0f))
         no_rearing_days("The heifers' age at first calving", r.ageh1cal[0], r.agew[0]);
     const float gain0 = (r.wh1cal - r.wwf[0]) / to_calving;
-    for (int m : {24, 22, 7})
+    for (int m : {cat::pregnant_heifers_sold, cat::heifers_first_calving, cat::rearing_heifers_lost})
         r.adg[m] = gain0;
-    r.adg[19] = r.adghm[0];
-    r.adg[18] = r.adghm[0];
+    r.adg[cat::heifers_not_conceiving] = r.adghm[0];
+    r.adg[cat::heifers_culled_before_mating] = r.adghm[0];
     if (group1_heifers) {
-        for (int m : {19, 18, 7})
+        for (int m : {cat::heifers_not_conceiving, cat::heifers_culled_before_mating, cat::rearing_heifers_lost})
             r.adg[o1 + m] = r.adghm[1];
-        const float to_sale = r.age[o1 + 24] - r.agew[1];
+        const float to_sale = r.age[o1 + cat::pregnant_heifers_sold] - r.agew[1];
         if (!(to_sale > 0.0f))
             no_rearing_days("The cross-bred pregnant heifers' age at sale (INPUT15.TXT, item 19)", r.age[o1 + 24],
                             r.agew[1]);
-        r.adg[o1 + 24] = (r.adghm[1] * (r.agehmat1[1] - r.agew[1]) + (r.age[o1 + 24] - r.agehmat1[1]) * r.adghmc[1]) /
-                         to_sale;
+        r.adg[o1 + cat::pregnant_heifers_sold] =
+            (r.adghm[1] * (r.agehmat1[1] - r.agew[1]) +
+             (r.age[o1 + cat::pregnant_heifers_sold] - r.agehmat1[1]) * r.adghmc[1]) /
+            to_sale;
     }
 
     for (int g = 0; g <= r.cb; ++g) {
         const int o = r.CC * g;
-        for (int m : {7, 18, 19, 22, 23, 24}) {
-            if (m == 22 && g == 1)
+        for (int m : {cat::rearing_heifers_lost, cat::heifers_culled_before_mating, cat::heifers_not_conceiving,
+                      cat::heifers_first_calving, cat::breeding_heifers_sold, cat::pregnant_heifers_sold}) {
+            if (m == cat::heifers_first_calving && g == 1)
                 continue;
-            if (m == 23 && !(r.age[o + 23] > r.agew[g]))
+            if (m == cat::breeding_heifers_sold && !(r.age[o + cat::breeding_heifers_sold] > r.agew[g]))
                 continue;
             const int k = o + m;
             const float gain = r.adg[k], D = r.d[k];
@@ -326,28 +335,28 @@ void heifer_pregnancy(Record& r, int k, int n, float bw3)
 
 void pregnant_heifers(Record& r)
 {
-    r.dp[24] = r.age[24] - r.agehmat1[0];
+    r.dp[cat::pregnant_heifers_sold] = r.age[cat::pregnant_heifers_sold] - r.agehmat1[0];
     if (r.cb == 1)
-        r.dp[r.CC + 24] = r.age[r.CC + 24] - r.agehmat1[1];
+        r.dp[r.CC + cat::pregnant_heifers_sold] = r.age[r.CC + cat::pregnant_heifers_sold] - r.agehmat1[1];
 
     const double lg = dbl(r.lgpre) + 0.001;
     if (!(std::fabs(lg) <= dbl(common::MAXDAYS)))
         common::whole_days(static_cast<float>(lg)); // stops
     const int N = static_cast<int>(lg);
 
-    heifer_pregnancy(r, 22, N, r.bw[3]);
+    heifer_pregnancy(r, cat::heifers_first_calving, N, r.bw[cat::calves_dead_weaning]);
     for (int g = 0; g <= r.cb; ++g) {
-        const int k = r.CC * g + 24;
+        const int k = r.CC * g + cat::pregnant_heifers_sold;
         const int n = common::whole_days(r.dp[k]);
         if (n < 1 || n > N) {
             r.nepc[k] = 0.0f;
             r.pdipc[k] = 0.0f;
         } else {
-            heifer_pregnancy(r, k, n, r.bw[r.CC * g + 3]);
+            heifer_pregnancy(r, k, n, r.bw[r.CC * g + cat::calves_dead_weaning]);
         }
     }
-    for (int k : {22, 24, r.CC + 24}) {
-        if (k == r.CC + 24 && r.cb != 1)
+    for (int k : {cat::heifers_first_calving, cat::pregnant_heifers_sold, r.CC + cat::pregnant_heifers_sold}) {
+        if (k == r.CC + cat::pregnant_heifers_sold && r.cb != 1)
             continue;
         r.ne[k] = r.ne[k] + r.nepc[k];
         r.pdi[k] = r.pdi[k] + r.pdipc[k];

@@ -13,7 +13,9 @@
 #include <limits>
 
 #include "../common/frame.h"
+#include "categories.h"
 #include "report.h"
+#include "traits.h"
 
 namespace kalmi {
 
@@ -40,7 +42,9 @@ struct Range {
 
 std::array<Range, 3> ranges(const Record& r)
 {
-    return {{{1, 24}, {25, r.CC}, {r.CC + 1, r.i4 - 1}}};
+    return {{{cat::first_young_stock, cat::last_young_stock},
+             {cat::last_young_stock + 1, r.CC},
+             {r.CC + cat::first_young_stock, r.i4 - 1}}};
 }
 
 // Label texts 459-468: cost components per head of every category present,
@@ -113,8 +117,12 @@ void price_row(Run& run, int g)
 {
     const Record& r = run.r;
     int base = r.CC * g;
-    const PriceLayout& layout = price_layouts[present(r, base + 14)][present(r, base + 17)];
-    const float values[4] = {r.pr[base + 12], r.pr[base + 14], r.pr[base + 17], r.pr[30]};
+    const bool bulls = present(r, base + cat::fattened_bulls_slaughtered);
+    const bool castrates = present(r, base + cat::fattened_castrates_slaughtered);
+    const PriceLayout& layout = price_layouts[bulls][castrates];
+    const float values[4] = {r.pr[base + cat::fattened_heifers_slaughtered],
+                             r.pr[base + cat::fattened_bulls_slaughtered],
+                             r.pr[base + cat::fattened_castrates_slaughtered], r.pr[30]};
     int n = g == 0 ? layout.n : layout.n - 1;
     for (int i = 0; i < n; ++i) {
         const PriceCell& c = layout.cells[i];
@@ -230,12 +238,14 @@ void warning_boxes(Run& run)
 // same texts whatever the statuses are.
 bool partial(int t)
 {
-    return (t >= 14 && t <= 17) || (t >= 19 && t <= 22) || t == 24 || t == 25;
+    return (t >= traits::cow_row_score && t <= traits::castrate_row_score) ||
+           (t >= traits::cow_column_score && t <= traits::castrate_column_score) ||
+           t == traits::calving_difficulty_female || t == traits::calving_difficulty_male;
 }
 
 template <class Shown, class Write> void trait_rows(Run& run, Shown shown, Write write)
 {
-    for (int t = 1; t <= 47; ++t) {
+    for (int t = 1; t < NT; ++t) {
         if (partial(t))
             continue;
         if (run.r.to[t] == 2 && shown(t)) {
@@ -287,17 +297,19 @@ const FormId form_table[6][5] = {
 
 TraitKind trait_kind(int t)
 {
+    using namespace traits;
     switch (t) {
-    case 43:
+    case rfi_heifers:
         return HeiferRfi;
-    case 6: case 7: case 8: case 26: case 27: case 28: case 47:
+    case calf_daily_gain_1: case calf_daily_gain_2: case calf_daily_gain_3:
+    case calf_weight_1: case calf_weight_2: case calf_weight_3: case rfi_extensive_fattening:
         return BeefOnly;
-    case 11: case 12: case 13: case 29: case 45:
+    case cow_losses: case heifer_conception_rate: case cow_conception_rate: case productive_life: case rfi_cows:
         return PureAndBeef;
-    case 30: case 42:
+    case preweaning_daily_gain: case rfi_calves:
         return NoBeef;
     default:
-        return (t >= 31 && t <= 41) || t == 46 ? PureOnly : BothGroups;
+        return (t >= milk_yield && t <= calving_interval) || t == claw_disease ? PureOnly : BothGroups;
     }
 }
 

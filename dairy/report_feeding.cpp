@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "categories.h"
 #include "report.h"
 
 namespace kalmi {
@@ -116,22 +117,22 @@ float both2(const Record& r, int a, int b)
 void breeding_calves(Run& run)
 {
     const Record& r = run.r;
-    const bool present = r.l1[10] > 1e-5;
+    const bool present = r.l1[cat::male_calves_breeding] > 1e-5;
     block(run, present,
-          {{3, ONE("%8.1f", d[10])},
-           {1, ONE("%8.1f", costwt[10])},
-           {1, ONE("%8.1f", costf[10])},
-           {1, ONE("%8.0f", ne[10])},
-           {1, ONE("%9.0f", pdi[10])},
-           {1, ONE("%10.2f", tdry[10])},
-           {1, ONE("%10.3f", ddry[10])},
-           {1, ONE("%8.1f", f[10])}});
-    block(run, present && r.ne2[10] > 1e-5,
-          {{1, ONE("%8.0f", ne2[10])},
-           {1, ONE("%9.0f", pdi2[10])},
-           {1, ONE("%10.2f", tdry2[10])},
-           {1, ONE("%10.3f", ddry2[10])},
-           {1, ONE("%8.1f", f2[10])}});
+          {{3, ONE("%8.1f", d[cat::male_calves_breeding])},
+           {1, ONE("%8.1f", costwt[cat::male_calves_breeding])},
+           {1, ONE("%8.1f", costf[cat::male_calves_breeding])},
+           {1, ONE("%8.0f", ne[cat::male_calves_breeding])},
+           {1, ONE("%9.0f", pdi[cat::male_calves_breeding])},
+           {1, ONE("%10.2f", tdry[cat::male_calves_breeding])},
+           {1, ONE("%10.3f", ddry[cat::male_calves_breeding])},
+           {1, ONE("%8.1f", f[cat::male_calves_breeding])}});
+    block(run, present && r.ne2[cat::male_calves_breeding] > 1e-5,
+          {{1, ONE("%8.0f", ne2[cat::male_calves_breeding])},
+           {1, ONE("%9.0f", pdi2[cat::male_calves_breeding])},
+           {1, ONE("%10.2f", tdry2[cat::male_calves_breeding])},
+           {1, ONE("%10.3f", ddry2[cat::male_calves_breeding])},
+           {1, ONE("%8.1f", f2[cat::male_calves_breeding])}});
     block(run, present && r.ne10 > 1e-5,
           {{1, ONE("%8.0f", ne10)},
            {1, ONE("%9.0f", pdi10)},
@@ -148,35 +149,44 @@ void young_stock(Run& run)
     copy_texts(run, 4);
     breeding_calves(run);
 
-    heading(run, both3(r, 4, 14, 15) > 1e-5);
-    fattening_block(run, group3(r, 0, 4, 14, 15) > 1e-5, 4, 15, 14);
-    fattening_block(run, group3(r, 1, 4, 14, 15) > 1e-5, CC + 4, CC + 15, CC + 14);
+    using namespace cat;
+    heading(run, both3(r, fattened_bulls_died, fattened_bulls_slaughtered, fattened_bulls_culled) > 1e-5);
+    fattening_block(run, group3(r, 0, fattened_bulls_died, fattened_bulls_slaughtered, fattened_bulls_culled) > 1e-5,
+                    fattened_bulls_died, fattened_bulls_culled, fattened_bulls_slaughtered);
+    fattening_block(run, group3(r, 1, fattened_bulls_died, fattened_bulls_slaughtered, fattened_bulls_culled) > 1e-5,
+                    CC + fattened_bulls_died, CC + fattened_bulls_culled, CC + fattened_bulls_slaughtered);
     heading(run, r.pcmf[0] + r.pcmf[1] > 1e-5);
-    fattening_block(run, r.pcmf[0] > 1e-5, 5, 16, 17);
-    fattening_block(run, r.pcmf[1] > 1e-5, CC + 5, CC + 16, CC + 17);
-    heading(run, both3(r, 6, 12, 13) > 1e-5);
-    fattening_block(run, group3(r, 0, 6, 12, 13) > 1e-5, 6, 13, 12);
-    fattening_block(run, group3(r, 1, 6, 12, 13) > 1e-5, CC + 6, CC + 13, CC + 12);
+    fattening_block(run, r.pcmf[0] > 1e-5, fattened_castrates_died, fattened_castrates_culled,
+                    fattened_castrates_slaughtered);
+    fattening_block(run, r.pcmf[1] > 1e-5, CC + fattened_castrates_died, CC + fattened_castrates_culled,
+                    CC + fattened_castrates_slaughtered);
+    heading(run, both3(r, fattened_heifers_died, fattened_heifers_slaughtered, fattened_heifers_culled) > 1e-5);
+    fattening_block(run,
+                    group3(r, 0, fattened_heifers_died, fattened_heifers_slaughtered, fattened_heifers_culled) > 1e-5,
+                    fattened_heifers_died, fattened_heifers_culled, fattened_heifers_slaughtered);
+    fattening_block(run,
+                    group3(r, 1, fattened_heifers_died, fattened_heifers_slaughtered, fattened_heifers_culled) > 1e-5,
+                    CC + fattened_heifers_died, CC + fattened_heifers_culled, CC + fattened_heifers_slaughtered);
 
-    category_block(run, true, 7, 5);
-    category_block(run, r.l1[CC + 7] > 1e-6, CC + 7);
+    category_block(run, true, rearing_heifers_lost, 5);
+    category_block(run, r.l1[CC + rearing_heifers_lost] > 1e-6, CC + rearing_heifers_lost);
 
-    heading(run, both2(r, 8, 9) > 1e-5);
-    calf_block(run, r.l1[8] > 1e-6, 8);
-    calf_block(run, r.l1[9] > 1e-6, 9);
-    calf_block(run, r.l1[CC + 8] > 1e-6, CC + 8);
-    calf_block(run, r.l1[CC + 9] > 1e-6, CC + 9);
+    heading(run, both2(r, female_calves_sold, male_calves_sold) > 1e-5);
+    calf_block(run, r.l1[female_calves_sold] > 1e-6, female_calves_sold);
+    calf_block(run, r.l1[male_calves_sold] > 1e-6, male_calves_sold);
+    calf_block(run, r.l1[CC + female_calves_sold] > 1e-6, CC + female_calves_sold);
+    calf_block(run, r.l1[CC + male_calves_sold] > 1e-6, CC + male_calves_sold);
 
-    category_block(run, true, 18);
-    category_block(run, true, 19);
-    category_block(run, r.l1[20] > 1e-6, 20);
-    category_block(run, true, 22);
+    category_block(run, true, heifers_culled_before_mating);
+    category_block(run, true, heifers_not_conceiving);
+    category_block(run, r.l1[unused_20] > 1e-6, unused_20);
+    category_block(run, true, heifers_first_calving);
 
-    heading(run, both2(r, 23, 24) > 1e-5);
-    category_block(run, r.l1[23] > 1e-6, 23);
-    category_block(run, r.l1[24] > 1e-6, 24);
-    category_block(run, r.l1[CC + 23] > 1e-6, CC + 23);
-    category_block(run, r.l1[CC + 24] > 1e-6, CC + 24);
+    heading(run, both2(r, breeding_heifers_sold, pregnant_heifers_sold) > 1e-5);
+    category_block(run, r.l1[breeding_heifers_sold] > 1e-6, breeding_heifers_sold);
+    category_block(run, r.l1[pregnant_heifers_sold] > 1e-6, pregnant_heifers_sold);
+    category_block(run, r.l1[CC + breeding_heifers_sold] > 1e-6, CC + breeding_heifers_sold);
+    category_block(run, r.l1[CC + pregnant_heifers_sold] > 1e-6, CC + pregnant_heifers_sold);
 }
 
 // The rows of a cow table after the days: requirement parts and totals, dry matter, feed, costs.

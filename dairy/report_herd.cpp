@@ -4,7 +4,9 @@
 // carcass grids and of calving difficulty. The feeding tables follow.
 #include <cstdio>
 
+#include "categories.h"
 #include "report.h"
+#include "traits.h"
 
 namespace kalmi {
 
@@ -31,7 +33,7 @@ void cow_states(Run& run)
     const Record& r = run.r;
     copy_texts(run, 4);
     for (int s = 1; s <= r.TT; ++s) {
-        std::fprintf(run.out, s == 1 ? "\n  Category %d: " : "  Category %d: ", s + 24);
+        std::fprintf(run.out, s == 1 ? "\n  Category %d: " : "  Category %d: ", s + cat::last_young_stock);
         put(run.out, "%8.4f\n", r.l2[s]);
     }
 }
@@ -109,8 +111,8 @@ void animals(Run& run)
 {
     const Record& r = run.r;
     copy_texts(run, 6);
-    for (int k = 1; k <= 24; ++k) {
-        const char* lead = k == 1 ? "\n  Category %2d: " : "  Category %2d: ";
+    for (int k = cat::first_young_stock; k <= cat::last_young_stock; ++k) {
+        const char* lead = k == cat::first_young_stock ? "\n  Category %2d: " : "  Category %2d: ";
         if (r.cb == 1) {
             std::fprintf(run.out, lead, k);
             put(run.out, "%8.4f", r.l1[k]);
@@ -142,11 +144,17 @@ void calves(Run& run)
            {1, TRIPLE(losmw)},
            {1, TRIPLE(Nfcw)},
            {1, TRIPLE(Nmcf)},
-           {1, [](Run& run) { triple(run, run.r.l1[9], run.r.l1[run.r.CC + 9], "\n  "); }},
-           {1, TRIPLE_CAT(17)},
-           {1, TRIPLE_CAT(14)},
-           {1, [](Run& run) { triple(run, run.r.l1[8], run.r.l1[run.r.CC + 8], "\n  "); }},
-           {1, TRIPLE_CAT(12)},
+           {1,
+            [](Run& run) {
+                triple(run, run.r.l1[cat::male_calves_sold], run.r.l1[run.r.CC + cat::male_calves_sold], "\n  ");
+            }},
+           {1, TRIPLE_CAT(cat::fattened_castrates_slaughtered)},
+           {1, TRIPLE_CAT(cat::fattened_bulls_slaughtered)},
+           {1,
+            [](Run& run) {
+                triple(run, run.r.l1[cat::female_calves_sold], run.r.l1[run.r.CC + cat::female_calves_sold], "\n  ");
+            }},
+           {1, TRIPLE_CAT(cat::fattened_heifers_slaughtered)},
            {1, ONE("%8.4f", Nfmat)},
            {1, ONE("%8.4f", Nfrer)},
            {1, ONE("%8.4f\n", Nfav)}});
@@ -165,10 +173,10 @@ void calves_and_heifers(Run& run)
            {1, ONE("%8.1f", whdmh)},
            {1, ONE("%8.1f", agehcmat1[0])},
            {1, ONE("%8.1f", whcmat)}});
-    block(run, r.utifemp == 4, {{1, ONE("%8.1f", ww[24])}});
-    block(run, r.utifemp == 3, {{1, ONE("%8.1f", ww[23])}});
+    block(run, r.utifemp == 4, {{1, ONE("%8.1f", ww[cat::pregnant_heifers_sold])}});
+    block(run, r.utifemp == 3, {{1, ONE("%8.1f", ww[cat::breeding_heifers_sold])}});
     block(run, r.cb == 1 && r.utifemcr == 3,
-          {{1, [](Run& run) { put(run.out, "%8.1f", run.r.ww[run.r.CC + 23]); }}});
+          {{1, [](Run& run) { put(run.out, "%8.1f", run.r.ww[run.r.CC + cat::breeding_heifers_sold]); }}});
 }
 
 // Label texts 80-100: ages and weights of the fattened animals; weight of the male calves for breeding.
@@ -178,16 +186,16 @@ void fattened(Run& run)
     const bool castrates5 = r.pcmf[0] + r.pcmf[1] > 1e-5;
     const bool castrates6 = r.pcmf[0] + r.pcmf[1] > 1e-6;
     block(run, r.paf[0] + r.paf[1] > 0, {{3, nullptr}});
-    block(run, both(r, 12) > 1e-6, {{1, CB(agesf)}});
-    block(run, both(r, 14) > 1e-6, {{1, CB(agesm)}});
+    block(run, both(r, cat::fattened_heifers_slaughtered) > 1e-6, {{1, CB(agesf)}});
+    block(run, both(r, cat::fattened_bulls_slaughtered) > 1e-6, {{1, CB(agesm)}});
     block(run, castrates5, {{1, CB(agesc)}});
-    block(run, both(r, 6) > 1e-6, {{1, CB(agedwsf)}, {1, CB(wdwsf)}});
-    block(run, both(r, 4) > 1e-6, {{1, CB(agedwsm)}, {1, CB(wdwsm)}});
+    block(run, both(r, cat::fattened_heifers_died) > 1e-6, {{1, CB(agedwsf)}, {1, CB(wdwsf)}});
+    block(run, both(r, cat::fattened_bulls_died) > 1e-6, {{1, CB(agedwsm)}, {1, CB(wdwsm)}});
     block(run, castrates6, {{1, CB(agedwsc)}, {1, CB(wdwsc)}});
-    block(run, both(r, 13) > 1e-6, {{1, CB(agecwsf)}, {1, CB(wcwsf)}});
-    block(run, both(r, 15) > 1e-6, {{1, CB(agecwsm)}, {1, CB(wcwsm)}});
+    block(run, both(r, cat::fattened_heifers_culled) > 1e-6, {{1, CB(agecwsf)}, {1, CB(wcwsf)}});
+    block(run, both(r, cat::fattened_bulls_culled) > 1e-6, {{1, CB(agecwsm)}, {1, CB(wcwsm)}});
     block(run, castrates6, {{1, CB(agecwsc)}, {1, CB(wcwsc)}});
-    block(run, r.l1[10] > 1e-6, {{3, ONE("%8.1f", ww[10])}});
+    block(run, r.l1[cat::male_calves_breeding] > 1e-6, {{3, ONE("%8.1f", ww[cat::male_calves_breeding])}});
 }
 
 // Label texts 101-112: class-mean scores of the carcass grids and of calving
@@ -208,16 +216,20 @@ float score(const Record& r, const double* x, int trait, int g)
 void scores(Run& run)
 {
     const Record& r = run.r;
-    const bool bulls = both(r, 14) > 1e-6, castrates = both(r, 17) > 1e-6;
+    const bool bulls = both(r, cat::fattened_bulls_slaughtered) > 1e-6,
+               castrates = both(r, cat::fattened_castrates_slaughtered) > 1e-6;
     copy_texts(run, 2);
-    block(run, bulls, {{1, SCORE(Pcfcmcb, 20)}});
-    block(run, true, {{1, SCORE(Pcfcmcc, 19)}});
-    block(run, castrates, {{1, SCORE(Pcfcmcca, 22)}});
-    block(run, true, {{1, SCORE(Pcfcmch, 21)}});
-    block(run, bulls, {{1, SCORE(Pcflmcb, 15)}});
-    block(run, true, {{1, SCORE(Pcflmcc, 14)}});
-    block(run, castrates, {{1, SCORE(Pcflmcca, 17)}});
-    block(run, true, {{1, SCORE(Pcflmch, 16)}, {1, SCORE(dysfflmc, 24)}, {1, SCORE(dysmmlmc, 25)}});
+    block(run, bulls, {{1, SCORE(Pcfcmcb, traits::bull_column_score)}});
+    block(run, true, {{1, SCORE(Pcfcmcc, traits::cow_column_score)}});
+    block(run, castrates, {{1, SCORE(Pcfcmcca, traits::castrate_column_score)}});
+    block(run, true, {{1, SCORE(Pcfcmch, traits::heifer_column_score)}});
+    block(run, bulls, {{1, SCORE(Pcflmcb, traits::bull_row_score)}});
+    block(run, true, {{1, SCORE(Pcflmcc, traits::cow_row_score)}});
+    block(run, castrates, {{1, SCORE(Pcflmcca, traits::castrate_row_score)}});
+    block(run, true,
+          {{1, SCORE(Pcflmch, traits::heifer_row_score)},
+           {1, SCORE(dysfflmc, traits::calving_difficulty_female)},
+           {1, SCORE(dysmmlmc, traits::calving_difficulty_male)}});
 }
 
 #undef SCORE

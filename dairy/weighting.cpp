@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "../common/weights.h"
+#include "categories.h"
 
 namespace kalmi {
 
@@ -90,7 +91,7 @@ void class_weights(Run& run)
     // The beef system's first-cycle calvings per cow, its replacement rate, back
     // from the rescaled row; 0 without FROM1_3.TXT.
     const float f = 2.0f * static_cast<float>(r.PM[acm][acm - 2 - r.L3]) * r.sumcal3;
-    const float heifers = r.l1[r.CC + 23];
+    const float heifers = r.l1[r.CC + cat::breeding_heifers_sold];
     r.pc = 0.0f;
     if (heifers > 1e-6 && f > 0.0f)
         r.pc = r.tconh3 * heifers / f;
