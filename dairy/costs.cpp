@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "categories.h"
+
 namespace kalmi {
 
 namespace {
@@ -11,9 +13,12 @@ namespace {
 bool kept(const Record& r, int g, int k)
 {
     switch (k) {
-    case 4: case 14: case 15: return r.pbf[g] != 0;
-    case 5: case 16: case 17: return r.cast[g] != 0;
-    case 6: case 12: case 13: return r.pff[g] != 0;
+    case cat::fattened_bulls_died: case cat::fattened_bulls_slaughtered: case cat::fattened_bulls_culled:
+        return r.pbf[g] != 0;
+    case cat::fattened_castrates_died: case cat::fattened_castrates_culled: case cat::fattened_castrates_slaughtered:
+        return r.cast[g] != 0;
+    case cat::fattened_heifers_died: case cat::fattened_heifers_slaughtered: case cat::fattened_heifers_culled:
+        return r.pff[g] != 0;
     default: return true;
     }
 }
@@ -35,7 +40,7 @@ void young_stock_inputs(Record& r)
 {
     for (int g = 0; g <= r.cb; ++g) {
         const int o = r.CC * g;
-        for (int k : {8, 9}) {
+        for (int k : {cat::female_calves_sold, cat::male_calves_sold}) {
             r.costvet[o + k] = r.d[o + k] * r.costvetwf[g] / r.agew[g];
             r.straw[o + k] = r.strawwf[g];
             r.dung[o + k] = r.dungwf[g];
@@ -48,10 +53,16 @@ void young_stock_inputs(Record& r)
             bool on;
         };
         const Copy copies[] = {
-            {22, {24, 23, 19, 18, 7}, 5, true},
-            {12, {13, 6}, 2, r.pff[g] == 1},
-            {17, {16, 5}, 2, r.cast[g] == 1},
-            {14, {15, 4}, 2, r.pbf[g] == 1},
+            {cat::heifers_first_calving,
+             {cat::pregnant_heifers_sold, cat::breeding_heifers_sold, cat::heifers_not_conceiving,
+              cat::heifers_culled_before_mating, cat::rearing_heifers_lost},
+             5, true},
+            {cat::fattened_heifers_slaughtered,
+             {cat::fattened_heifers_culled, cat::fattened_heifers_died}, 2, r.pff[g] == 1},
+            {cat::fattened_castrates_slaughtered,
+             {cat::fattened_castrates_culled, cat::fattened_castrates_died}, 2, r.cast[g] == 1},
+            {cat::fattened_bulls_slaughtered,
+             {cat::fattened_bulls_culled, cat::fattened_bulls_died}, 2, r.pbf[g] == 1},
         };
         for (const Copy& c : copies) {
             if (!c.on)
@@ -69,34 +80,50 @@ void young_stock_inputs(Record& r)
         r.dungwm[g] = r.dungwf[g];
         r.fixwm[g] = r.fixwf[g];
 
-        r.costd[o + 7] = r.costdf[g];
+        r.costd[o + cat::rearing_heifers_lost] = r.costdf[g];
         if (r.pff[g] == 1)
-            r.costd[o + 6] = r.costdf[g];
+            r.costd[o + cat::fattened_heifers_died] = r.costdf[g];
         if (r.pbf[g] == 1)
-            r.costd[o + 4] = r.costdf[g];
+            r.costd[o + cat::fattened_bulls_died] = r.costdf[g];
         if (r.cast[g] > 0)
-            r.costd[o + 5] = r.costdf[g];
+            r.costd[o + cat::fattened_castrates_died] = r.costdf[g];
     }
     if (r.cb == 1 && r.utifemcr != 3)
-        r.costd[r.CC + 7] = 0.0f;
+        r.costd[r.CC + cat::rearing_heifers_lost] = 0.0f;
 }
 
 // Pure-bred male calves for breeding: kept beyond weaning, their daily values
 // are the day-weighted means of the calf's and of INPUT12.TXT's.
 void breeding_calves(Record& r)
 {
-    const float D = r.d[10], W = r.agew[0];
+    const float D = r.d[cat::male_calves_breeding], W = r.agew[0];
     if (W >= D)
-        r.costvet[10] = D * r.costvetwf[0] / W;
-    r.straw[10] = r.strawwf[0];
-    r.dung[10] = r.dungwf[0];
-    r.fix[10] = r.fixwf[0];
+        r.costvet[cat::male_calves_breeding] = D * r.costvetwf[0] / W;
+    r.straw[cat::male_calves_breeding] = r.strawwf[0];
+    r.dung[cat::male_calves_breeding] = r.dungwf[0];
+    r.fix[cat::male_calves_breeding] = r.fixwf[0];
     if (D > W) {
-        r.costvet[10] = r.costvetwf[0] + r.costvet10;
-        r.straw[10] = (r.strawwf[0] * W + (D - W) * r.straw10) / D;
-        r.dung[10] = (r.dungwf[0] * W + (D - W) * r.dung10) / D;
-        r.fix[10] = (r.fixwf[0] * W + (D - W) * (r.fix10 - r.dottest)) / D;
+        r.costvet[cat::male_calves_breeding] = r.costvetwf[0] + r.costvet10;
+        r.straw[cat::male_calves_breeding] = (r.strawwf[0] * W + (D - W) * r.straw10) / D;
+        r.dung[cat::male_calves_breeding] = (r.dungwf[0] * W + (D - W) * r.dung10) / D;
+        r.fix[cat::male_calves_breeding] = (r.fixwf[0] * W + (D - W) * (r.fix10 - r.dottest)) / D;
     }
+}
+
+// Categories raised in the herd from a male or a female calf, whose cost
+// takes in the calf's pre-weaning cost.
+bool male_raised(int k)
+{
+    using namespace cat;
+    return k == fattened_bulls_died || k == fattened_bulls_slaughtered || k == fattened_bulls_culled ||
+           k == fattened_castrates_died || k == fattened_castrates_culled || k == fattened_castrates_slaughtered;
+}
+bool female_raised(int k)
+{
+    using namespace cat;
+    return k == rearing_heifers_lost || k == heifers_culled_before_mating || k == heifers_not_conceiving ||
+           k == heifers_first_calving || k == pregnant_heifers_sold || k == fattened_heifers_died ||
+           k == fattened_heifers_slaughtered || k == fattened_heifers_culled;
 }
 
 // Total cost of the young stock of group g, pre-weaning cost included where
@@ -104,18 +131,18 @@ void breeding_calves(Record& r)
 void young_stock_totals(Record& r, int g)
 {
     const int o = r.CC * g;
-    for (int k = 4; k <= 24; ++k) {
-        if (k == 11 || k == 20 || k == 21)
+    for (int k = cat::fattened_bulls_died; k <= cat::last_young_stock; ++k) {
+        if (k == cat::unused_11 || k == cat::unused_20 || k == cat::unused_21)
             continue;
         const int e = o + k;
         float c = r.costfix[e] + r.costf[e] + r.costh[e] + r.costvet[e] + r.costo[e];
         if (!kept(r, g, k))
             c = 0.0f;
-        else if (k == 4 || k == 14 || k == 15 || k == 5 || k == 16 || k == 17)
+        else if (male_raised(k))
             c = c + r.costwm[g];
-        else if (k == 7 || k == 18 || k == 19 || k == 22 || k == 24 || k == 6 || k == 12 || k == 13)
+        else if (female_raised(k))
             c = c + r.costwf[g];
-        else if (k == 23 && r.age[e] > r.agew[g])
+        else if (k == cat::breeding_heifers_sold && r.age[e] > r.agew[g])
             c = c + r.costwf[g];
         r.cost[e] = c;
     }
@@ -127,26 +154,29 @@ void dead_calves(Record& r, int g)
 {
     const int o = r.CC * g;
     const float w = r.agew[g], mx = r.mxmc[g], mt = r.mtest[g];
-    const float a9 = r.age[o + 9], a10 = r.age[o + 10];
+    const float a9 = r.age[o + cat::male_calves_sold], a10 = r.age[o + cat::male_calves_breeding];
     // With no calf dying before weaning the mean is 0/0: the components are 0.
-    const bool none = r.l1[o + 3] == 0.0f;
+    const bool none = r.l1[o + cat::calves_dead_weaning] == 0.0f;
     auto mean = [&](const float* X, float Xm, float Xf) {
         if (none)
             return 0.0f;
-        return (((1.0f - mx - mt) * Xm + X[o + 9] * mx * a9 / w + X[o + 10] * mt * a10 / w) * r.Nmc48a[g] * r.dcw[g] +
+        return (((1.0f - mx - mt) * Xm + X[o + cat::male_calves_sold] * mx * a9 / w +
+                 X[o + cat::male_calves_breeding] * mt * a10 / w) *
+                    r.Nmc48a[g] * r.dcw[g] +
                 Xf * r.losfw[g]) /
-               (2.0f * r.l1[o + 3]);
+               (2.0f * r.l1[o + cat::calves_dead_weaning]);
     };
     const float f = mean(r.costf, r.costfwm[g], r.costfwf[g]);
     const float h = mean(r.costh, r.costhwm[g], r.costhwf[g]);
     const float x = mean(r.costfix, r.costfixwm[g], r.costfixwf[g]);
     const float v = mean(r.costvet, r.costvetwm[g], r.costvetwf[g]);
-    r.costf[o + 3] = f;
-    r.costh[o + 3] = h;
-    r.costfix[o + 3] = x;
-    r.costvet[o + 3] = v;
-    r.costo[o + 3] = r.costdcf[g];
-    r.cost[o + 3] = r.costo[o + 3] + r.costf[o + 3] + r.costh[o + 3] + r.costfix[o + 3] + r.costvet[o + 3];
+    const int e = o + cat::calves_dead_weaning;
+    r.costf[e] = f;
+    r.costh[e] = h;
+    r.costfix[e] = x;
+    r.costvet[e] = v;
+    r.costo[e] = r.costdcf[g];
+    r.cost[e] = r.costo[e] + r.costf[e] + r.costh[e] + r.costfix[e] + r.costvet[e];
 }
 
 // Inseminations, veterinary, extra-milk and other cost of the cow states.
@@ -235,7 +265,7 @@ void costs(Run& run)
     // Housing (dung credited) and fixed cost of the young stock, and of a calf to weaning.
     for (int g = 0; g <= r.cb; ++g) {
         const int o = CC * g;
-        for (int k = 1; k <= 24; ++k) {
+        for (int k = cat::first_young_stock; k <= cat::last_young_stock; ++k) {
             if (!kept(r, g, k))
                 continue;
             const int e = o + k;
@@ -255,16 +285,17 @@ void costs(Run& run)
         float s = 0.0f;
         for (int n = 1; n <= r.inmaxh; ++n)
             s = s + static_cast<float>(n) * r.conh[n - 1] / r.tconh;
-        r.nin[22] = s;
+        r.nin[cat::heifers_first_calving] = s;
     }
-    r.nin[24] = r.nin[22];
-    r.nin[19] = static_cast<float>(r.inmaxh);
+    r.nin[cat::pregnant_heifers_sold] = r.nin[cat::heifers_first_calving];
+    r.nin[cat::heifers_not_conceiving] = static_cast<float>(r.inmaxh);
     if (r.utifemp == 4)
-        r.costi[19] = beef * r.pcrossh + r.nin[19] * dairy * (1.0f - r.pcrossh);
+        r.costi[cat::heifers_not_conceiving] =
+            beef * r.pcrossh + r.nin[cat::heifers_not_conceiving] * dairy * (1.0f - r.pcrossh);
     else
-        r.costi[19] = r.nin[19] * dairy;
-    r.costi[22] = dairy * r.nin[22];
-    r.costi[24] = dairy * r.nin[24];
+        r.costi[cat::heifers_not_conceiving] = r.nin[cat::heifers_not_conceiving] * dairy;
+    r.costi[cat::heifers_first_calving] = dairy * r.nin[cat::heifers_first_calving];
+    r.costi[cat::pregnant_heifers_sold] = dairy * r.nin[cat::pregnant_heifers_sold];
 
     // Pre-weaning cost of a male and a female calf.
     for (int g = 0; g <= r.cb; ++g) {
@@ -275,7 +306,7 @@ void costs(Run& run)
     // Other cost of the young stock; inseminations are charged to the pure-bred group.
     for (int g = 0; g <= r.cb; ++g) {
         const int o = CC * g;
-        for (int k = 1; k <= 24; ++k) {
+        for (int k = cat::first_young_stock; k <= cat::last_young_stock; ++k) {
             if (!kept(r, g, k))
                 continue;
             r.costo[o + k] = g == 0 ? r.costd[k] + r.costi[k] : r.costd[o + k];
@@ -288,7 +319,9 @@ void costs(Run& run)
         young_stock_totals(r, g);
     // Cross-bred females not reared as breeding heifers cost nothing as such.
     if (r.cb == 1 && r.utifemcr != 3)
-        for (int k : {7, 18, 19, 20, 21, 22, 23, 24})
+        for (int k : {cat::rearing_heifers_lost, cat::heifers_culled_before_mating, cat::heifers_not_conceiving,
+                      cat::unused_20, cat::unused_21, cat::heifers_first_calving, cat::breeding_heifers_sold,
+                      cat::pregnant_heifers_sold})
             r.cost[CC + k] = 0.0f;
     for (int g = 0; g <= r.cb; ++g)
         dead_calves(r, g);
