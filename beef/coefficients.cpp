@@ -6,7 +6,7 @@
 #include "../common/stop.h"
 
 #include "input.h"
-#include "input_engine.h"
+#include "item_numbers.h"
 
 namespace kaldu {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../common/items.h"
+#include "item_numbers.h"
 #include "run.h"
 
 namespace kaldu {
@@ -87,15 +88,5 @@ using common::fail_range;
 extern const std::vector<Item> input01, input02, input03, input06;
 extern const std::vector<Item> input13, input08, input09, input10, input05, input04, input14, input19, input20;
 extern const std::vector<Item> input16, input17, input26, input34;
-
-// The table that the input stage reads a parameter file with, by the file's
-// name ("INPUT03.TXT"); null for a file without a fixed table (the genetic
-// standard deviations follow the trait status).
-const std::vector<Item>* item_table(const std::string& file);
-// The number of the item called name in a parameter file, from its table;
-// 0 when the file has no table or the table no such item.
-int item_number(const std::string& file, const char* name);
-// common::item_ref for the item called name, its number from the file's table.
-std::string item_ref(const std::string& file, const char* name);
 
 } // namespace kaldu

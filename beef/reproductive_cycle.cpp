@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../common/stop.h"
-#include "input_engine.h"
+#include "item_numbers.h"
 #include "messages.h"
 
 namespace kaldu {
