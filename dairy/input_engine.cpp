@@ -54,4 +54,9 @@ int item_number(const std::string& file, const char* name)
     return comma ? common::item_number(*items, std::string_view(name, static_cast<std::size_t>(comma - name))) : 0;
 }
 
+std::string item_ref(const std::string& file, const char* name)
+{
+    return common::item_ref(file, item_number(file, name), name);
+}
+
 } // namespace kalmi

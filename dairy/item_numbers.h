@@ -19,5 +19,7 @@ const std::vector<common::Item<Record>>* item_table(const std::string& file);
 // name with a part after ", " ("bwf, pure-bred") is the item before the comma.
 // 0 when the file has no table or the table no such item.
 int item_number(const std::string& file, const char* name);
+// common::item_ref for the item called name, its number from the file's table.
+std::string item_ref(const std::string& file, const char* name);
 
 } // namespace kalmi

@@ -61,7 +61,7 @@ float second_sum(float W0, float g, float d1, float D)
 {
     common::stop_printf("\nError: %s (%g days) is not above the weaning age (%g days, INPUT15.TXT, %s); the "
                         "heifers' daily gain cannot be formed. Correct the ages and restart the program.\n",
-                        what, dbl(age), dbl(agew), common::item_ref("INPUT15.TXT", item_number("INPUT15.TXT", "agew"), "agew").c_str());
+                        what, dbl(age), dbl(agew), item_ref("INPUT15.TXT", "agew").c_str());
 }
 
 void calves(Record& r)
