@@ -6,29 +6,29 @@
 #include "../common/stop.h"
 
 #include "input.h"
+#include "item_numbers.h"
 
 namespace kaldu {
 
 namespace {
 
-// Where a base input stands in the parameter files.
+// A base input by its file and its name in the file's table of items.
 struct Source {
     const char* file;
-    int item;
     const char* name;
 };
 
-const Source crinh_src{"INPUT03.TXT", 1, "crinh"};
-const Source ecrinc_src{"INPUT03.TXT", 4, "ecrinc"};
-const Source mcw_src{"INPUT03.TXT", 15, "mcw"};
-const Source bwf_src{"INPUT06.TXT", 1, "bwf"};
-const Source con_1_src{"INPUT06.TXT", 3, "con_1"};
-const Source w1conf_src{"INPUT06.TXT", 4, "w1conf"};
-const Source con_2_src{"INPUT06.TXT", 6, "con_2"};
-const Source w2conf_src{"INPUT06.TXT", 7, "w2conf"};
-const Source con_3_src{"INPUT06.TXT", 9, "con_3"};
-const Source w3conf_src{"INPUT06.TXT", 10, "w3conf"};
-const Source dresh_src{"INPUT08.TXT", 5, "dresh"};
+const Source crinh_src{"INPUT03.TXT", "crinh"};
+const Source ecrinc_src{"INPUT03.TXT", "ecrinc"};
+const Source mcw_src{"INPUT03.TXT", "mcw"};
+const Source bwf_src{"INPUT06.TXT", "bwf"};
+const Source con_1_src{"INPUT06.TXT", "con_1"};
+const Source w1conf_src{"INPUT06.TXT", "w1conf"};
+const Source con_2_src{"INPUT06.TXT", "con_2"};
+const Source w2conf_src{"INPUT06.TXT", "w2conf"};
+const Source con_3_src{"INPUT06.TXT", "con_3"};
+const Source w3conf_src{"INPUT06.TXT", "w3conf"};
+const Source dresh_src{"INPUT08.TXT", "dresh"};
 
 // A base input of 0 would make its ratios undefined.
 float nonzero(float v, const Source& s)
@@ -36,7 +36,7 @@ float nonzero(float v, const Source& s)
     if (v == 0.0f)
         common::stop_printf("\nError: in the file %s, %s: the value %g is not allowed; the inputs that depend "
                             "on it are taken in proportion to it, so it must not be 0.\n",
-                            s.file, common::item_ref(s.file, s.item, s.name).c_str(), static_cast<double>(v));
+                            s.file, item_ref(s.file, s.name).c_str(), static_cast<double>(v));
     return v;
 }
 
@@ -45,8 +45,8 @@ float differs(float diff, const Source& s, float v, const Source& other, const c
 {
     if (diff == 0.0f)
         common::stop_printf("\nError: in the file %s, %s: the value %g must differ from %s; %s.\n", s.file,
-                            common::item_ref(s.file, s.item, s.name).c_str(), static_cast<double>(v),
-                            common::item_ref(other.file, other.item, other.name).c_str(), why);
+                            item_ref(s.file, s.name).c_str(), static_cast<double>(v),
+                            item_ref(other.file, other.name).c_str(), why);
     return diff;
 }
 
@@ -59,16 +59,16 @@ Source fattening_base(const Record& r)
 {
     if (r.feedlot == 1) {
         if (r.pff > 1e-6)
-            return {"INPUT10.TXT", 2, "adgwsf"};
+            return {"INPUT10.TXT", "adgwsf"};
         if (r.pbf == 1)
-            return {"INPUT08.TXT", 1, "adgwsm"};
-        return {"INPUT10.TXT", 1, "adgwsc"};
+            return {"INPUT08.TXT", "adgwsm"};
+        return {"INPUT10.TXT", "adgwsc"};
     }
     if (r.pff > 1e-6)
-        return {"INPUT09.TXT", 4, "dgfxw"};
+        return {"INPUT09.TXT", "dgfxw"};
     if (r.pbf == 1)
-        return {"INPUT08.TXT", 1, "adgwsm"};
-    return {"INPUT09.TXT", 1, "dgcxw"};
+        return {"INPUT08.TXT", "adgwsm"};
+    return {"INPUT09.TXT", "dgcxw"};
 }
 
 } // namespace

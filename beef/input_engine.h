@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../common/items.h"
+#include "item_numbers.h"
 #include "run.h"
 
 namespace kaldu {
@@ -81,5 +82,11 @@ void read_items(Run& run, common::InFile& f, const std::vector<Item>& items);
 void read_item(Run& run, common::InFile& f, const Item& it);
 
 using common::fail_range;
+
+// The tables of the parameter files, one row per item in the file's order
+// (INPUT17.TXT and INPUT18.TXT share one).
+extern const std::vector<Item> input01, input02, input03, input06;
+extern const std::vector<Item> input13, input08, input09, input10, input05, input04, input14, input19, input20;
+extern const std::vector<Item> input16, input17, input26, input34;
 
 } // namespace kaldu

@@ -28,6 +28,8 @@ Gate uses_class(int k)
 bool system1(const Record& r) { return r.prodsys == 1; }
 bool cow_rfi(const Record& r) { return r.rfi_cow == 1; }
 
+} // namespace
+
 // Calendar of the year, each date stored as its day of the year; the start
 // of the bull test follows only in production system 1.
 const std::vector<Item> input01 = {
@@ -168,6 +170,8 @@ const std::vector<Item> input06 = {
 };
 
 #undef V
+
+namespace {
 
 // Class 0 of the calving-difficulty distributions is what the other classes leave.
 void class_zero(Record& r)

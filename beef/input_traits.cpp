@@ -30,6 +30,8 @@ std::function<float&(Record&, int, int)> cells(Grid g)
     return [g](Record& r, int i, int j) -> float& { return (r.*g)[i][j]; };
 }
 
+} // namespace
+
 // Bulls and cows: a skipped grid still echoes one empty line per row.
 const std::vector<Item> input16 = {
     percent(matrix("Pb", rows, cols, cells(&Record::Pb), "%9.3f", bulls_slaughtered, true)),
@@ -85,6 +87,8 @@ const std::vector<Item> input34 = {
     integer("flag[4]", [](Record& r) -> int& { return r.flag[4]; }),
 };
 
+namespace {
+
 // Status of every trait from the trait choice and the options, in this
 // order; a later rule may set a status again.
 void trait_status(Record& r)
@@ -133,15 +137,15 @@ void read_deviations(Run& run, int nn, bool both)
     close_section(run, f);
 }
 
-// The grids are sized by p1 and p2 of INPUT08.TXT (items 23 and 24).
+// The grids are sized by p1 and p2 of INPUT08.TXT.
 void check_grid_size(const Record& r)
 {
     common::InFile f;
     f.name = "INPUT08.TXT";
-    f.done = 23;
+    f.done = item_number(f.name, "p1");
     if (r.p1 < 1 || r.p1 > NGRID)
         fail_range(f, "p1", r.p1, 1, NGRID);
-    f.done = 24;
+    f.done = item_number(f.name, "p2");
     if (r.p2 < 1 || r.p2 > NGRID)
         fail_range(f, "p2", r.p2, 1, NGRID);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../common/stop.h"
+#include "item_numbers.h"
 #include "messages.h"
 
 namespace kaldu {
@@ -67,24 +68,24 @@ void cows(Record& r)
     r.intcmc = 365.0f + r.davmatc - r.davcalc;
 }
 
-// Days of pregnancy at purchase: INPUT14.TXT item 3 in production system 3,
-// INPUT13.TXT item 14 for the females the other systems buy when short.
+// Days of pregnancy at purchase: INPUT14.TXT in production system 3,
+// INPUT13.TXT for the females the other systems buy when short.
 [[noreturn]] void fail_negative_dprfrep(const Record& r)
 {
     const char* file = r.prodsys == 3 ? "INPUT14.TXT" : "INPUT13.TXT";
     common::stop_printf("\nError: in the file %s, %s: the value %g is negative; the days of "
                         "pregnancy at purchase must be 0 or more.\n",
-                        file, common::item_ref(file, r.prodsys == 3 ? 3 : 14, "dprfrep").c_str(),
+                        file, item_ref(file, "dprfrep").c_str(),
                         static_cast<double>(r.dprfrep));
 }
 
 [[noreturn]] void fail_heifers_never_conceive(const Record& r)
 {
     const char* aih_file = r.prodsys == 3 ? "INPUT14.TXT" : "INPUT13.TXT";
-    const std::string aih = common::item_ref(aih_file, r.prodsys == 3 ? 25 : 15, "aih");
-    const std::string c1 = common::item_ref("INPUT03.TXT", 1, "crinh");
-    const std::string c2 = common::item_ref("INPUT03.TXT", 2, "cr2nmh");
-    const std::string c3 = common::item_ref("INPUT03.TXT", 3, "cr3nmh");
+    const std::string aih = item_ref(aih_file, "aih");
+    const std::string c1 = item_ref("INPUT03.TXT", "crinh");
+    const std::string c2 = item_ref("INPUT03.TXT", "cr2nmh");
+    const std::string c3 = item_ref("INPUT03.TXT", "cr3nmh");
     common::stop_printf("\nError: the heifers conceive in none of the three mating periods (conception rate %g over "
                         "the whole mating period), so they have no calving day. Correct INPUT03.TXT, %s, %s and %s, "
                         "or %s, %s, and restart the program.\n",

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "textio.h"
@@ -409,6 +410,23 @@ template <class R> void read_item(R& r, FILE* out, InFile& f, const Item<R>& it)
         break;
     }
     detail::check_bounds(f, it, read);
+}
+
+// The number of the item that the row called name reads, counted from 1 as the
+// file counts its items: every row stands for one item of the file, read or
+// skipped as the options say, and a further comment is none. 0 when no row of
+// the table has that name.
+template <class R> int item_number(const std::vector<Item<R>>& items, std::string_view name)
+{
+    int n = 0;
+    for (const Item<R>& it : items) {
+        if (it.kind == Kind::Comment)
+            continue;
+        ++n;
+        if (name == it.name)
+            return n;
+    }
+    return 0;
 }
 
 // Reads the items of a table in order.

@@ -10,43 +10,52 @@
 #include "../common/stop.h"
 #include "categories.h"
 #include "input.h"
+#include "item_numbers.h"
 
 namespace kalmi {
 
 namespace {
 
-// Where a base input stands in the parameter files.
+// Where a base input stands in the parameter files: its file and its name as the
+// message gives it, the item's name in the file's table of items, then after a
+// comma the part of the item meant. The number is found in the file's table,
+// except for an item of the milk payment file, whose table is its reader's own.
 struct Source {
     const char* file;
-    int item;
     const char* name;
+    int item = 0; // 0: from the file's table
 };
 
-const Source ecrinc_src{"INPUT07.TXT", 10, "ecrinc, first insemination"};
-const Source crinh_src{"INPUT07.TXT", 11, "crinh, first insemination"};
-const Source mcwd_src{"INPUT11.TXT", 14, "mcwd"};
-const Source mcwb_src{"INPUT11.TXT", 15, "mcwb"};
-const Source tscc_src{"INPUT28.TXT", 13, "tSCC"};
+int item_of(const Source& s)
+{
+    return s.item != 0 ? s.item : item_number(s.file, s.name);
+}
+
+const Source ecrinc_src{"INPUT07.TXT", "ecrinc, first insemination"};
+const Source crinh_src{"INPUT07.TXT", "crinh, first insemination"};
+const Source mcwd_src{"INPUT11.TXT", "mcwd"};
+const Source mcwb_src{"INPUT11.TXT", "mcwb"};
+const Source tscc_src{"INPUT28.TXT", "tSCC", 13};
 
 const char* const group_name[J] = {"pure-bred", "cross-bred"};
 
-// A per-group base input of INPUT15.TXT.
+// A per-group base input of INPUT15.TXT, by its name in the file's table.
 struct GroupSource {
-    int item;
     const char* name;
 };
 
-const GroupSource bwf_src{5, "bwf"};
-const GroupSource adgcf_src{11, "adgcf"};
-const GroupSource dresh_src{23, "dresh"};
+const GroupSource bwf_src{"bwf"};
+const GroupSource adgcf_src{"adgcf"};
+const GroupSource dresh_src{"dresh"};
 
 // The item by its description in the file, with the part of it meant (the words
 // after the name's comma, such as the breed group) where there is one.
 std::string where(const Source& s)
 {
-    std::string ref = common::item_ref(s.file, s.item, s.name);
+    const int item = item_of(s);
+    std::string ref = common::item_ref(s.file, item, s.name);
     const char* comma = std::strstr(s.name, ", ");
-    if (comma && !common::description_of(s.file, s.item).empty())
+    if (comma && !common::description_of(s.file, item).empty())
         ref += std::string(" (") + (comma + 2) + ")";
     return ref;
 }
@@ -65,7 +74,7 @@ float nonzero(float v, const GroupSource& s, int g)
 {
     char name[64];
     std::snprintf(name, sizeof name, "%s, %s value", s.name, group_name[g]);
-    return nonzero(v, Source{"INPUT15.TXT", s.item, name});
+    return nonzero(v, Source{"INPUT15.TXT", name});
 }
 
 // The fattening gain of heifers, or the gain that stands in for it when the
@@ -73,10 +82,10 @@ float nonzero(float v, const GroupSource& s, int g)
 GroupSource fattening_base(const Record& r, int g)
 {
     if (r.pff[g] == 1)
-        return {20, "adgwsf"};
+        return {"adgwsf"};
     if (r.pbf[g] == 1)
-        return {21, "adgwsm"};
-    return {22, "adgwsc"};
+        return {"adgwsm"};
+    return {"adgwsc"};
 }
 
 // Somatic cell score of a count in cells per ml.
@@ -148,7 +157,7 @@ void coefficients(Run& run)
             std::snprintf(name, sizeof name, "%s, limit %d", tscc_src.name, i + 1);
             common::stop_printf("\nError: in the file %s, %s: the value %g is not allowed; a limit of "
                                 "the somatic cell count must be above 0.\n",
-                                tscc_src.file, where(Source{tscc_src.file, tscc_src.item, name}).c_str(),
+                                tscc_src.file, where(Source{tscc_src.file, name, tscc_src.item}).c_str(),
                                 static_cast<double>(r.tSCC[i]));
         }
         r.tSCS[i] = scs(r.tSCC[i]);

@@ -4,6 +4,7 @@
 
 #include "../common/textio.h"
 #include "categories.h"
+#include "item_numbers.h"
 #include "messages.h"
 
 namespace kalmi {
@@ -27,13 +28,13 @@ float dry_matter(const Record& r, float by_energy, float by_protein)
 inline float ratio(float num, float den) { return den > 0.0f ? num / den : 0.0f; }
 
 // A feed-loss share of 100 % or more leaves no feed eaten.
-void check_loss(float loss, int item, const char* name)
+void check_loss(float loss, const char* name)
 {
     if (!(loss < 100.0f)) {
         char what[128];
         std::snprintf(what, sizeof what, "the value %g is not allowed; the feed losses must be below 100 %%",
                       static_cast<double>(loss));
-        bad_input("INPUT11.TXT", item, name, what);
+        bad_input("INPUT11.TXT", item_number("INPUT11.TXT", name), name, what);
     }
 }
 
@@ -189,10 +190,10 @@ void feed_loss_factors(Run& run)
     Record& r = run.r;
     r.kff = 0.0f;
     if (r.paf[0] + r.paf[1] > 0) {
-        check_loss(r.losff, 21, "losff");
+        check_loss(r.losff, "losff");
         r.kff = 100.0f / (100.0f - r.losff);
     }
-    check_loss(r.loswf, 20, "loswf");
+    check_loss(r.loswf, "loswf");
     r.kfw = 100.0f / (100.0f - r.loswf);
 }
 

@@ -31,6 +31,8 @@ Gate in_crossbred(GroupFlag flag)
     return [flag](const Record& r) { return (r.*flag)[1] == 1; };
 }
 
+} // namespace
+
 const Items input11 = {
     integer(V(DD), one, classes_max),          // 1
     integer(V(dyscl), one, classes_in_use),    // 2
@@ -127,17 +129,15 @@ const Items input22 = {
     real(V(c2)),   real(V(c3)), real(V(d1)), real(V(d2)), real(V(d3)),
 };
 
-} // namespace
-
 void read_input11(Run& run)
 {
     common::InFile f = open_section(run, 11);
     read_items(run, f, input11);
     close_section(run, f);
     // The mature weights are the bases of the mating and slaughter weights.
-    nonzero_base(run.r.mcwd, "INPUT11.TXT", 14, "mcwd");
+    nonzero_base(run.r.mcwd, "INPUT11.TXT", item_number("INPUT11.TXT", "mcwd"), "mcwd");
     if (run.r.cb == 1)
-        nonzero_base(run.r.mcwb, "INPUT11.TXT", 15, "mcwb");
+        nonzero_base(run.r.mcwb, "INPUT11.TXT", item_number("INPUT11.TXT", "mcwb"), "mcwb");
 }
 
 void read_input23(Run& run)

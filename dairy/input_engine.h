@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../common/items.h"
+#include "item_numbers.h"
 #include "run.h"
 
 namespace kalmi {
@@ -70,5 +71,9 @@ inline void read_items(Run& run, common::InFile& f, const Items& items) { common
 inline void read_item(Run& run, common::InFile& f, const Item& it) { common::read_item(run.r, run.out, f, it); }
 
 using common::fail_range;
+
+// The tables of the parameter files, one row per item in the file's order.
+extern const Items input15, input11, input23, input22, input21, input12, input07;
+extern const Items input24, input25, input27, input29, input37, input31;
 
 } // namespace kalmi

@@ -37,6 +37,8 @@ Item prices(const char* name, Prices p, Gate when = {})
         std::move(when));
 }
 
+} // namespace
+
 const Items input24 = {
     grid("Pb", &Record::Pb, 0, [](const Record& r) { return r.pbf[0] == 1; }),
     grid("Ph", &Record::Ph, 0),
@@ -53,6 +55,8 @@ const Items input25 = {
     grid("Ph", &Record::Ph, 1, [](const Record& r) { return r.pff[1] == 1 || r.utifemcr == 3; }),
     grid("Pcs", &Record::Pcs, 1, [](const Record& r) { return r.cast[1] == 1; }),
 };
+
+namespace {
 
 // Cross-bred heifers that go to the beef system are priced with the
 // cross-bred heifer grid when they are culled before mating, so the file is
@@ -139,6 +143,8 @@ Item path(const Path& p)
     return custom(p.name, [p](Record& r, common::InFile& f, FILE* out) { read_path(r, f, out, p); });
 }
 
+} // namespace
+
 const Items input27 = {
     integer(V(acsd), one, [](const Record&) { return ACSD; }),
     // the last LL dam classes are the cows in their reproductive cycles
@@ -160,8 +166,6 @@ const Items input27 = {
                                   beef_sires});
     }),
 };
-
-} // namespace
 
 void read_input24(Run& run)
 {

@@ -20,6 +20,8 @@ Item per_cycle(const char* name, float (Record::*v)[L])
     return vec(name, cycles, [v](Record& r, int c) -> float& { return (r.*v)[c]; }, "%7.2f");
 }
 
+} // namespace
+
 const Items input29 = {
     real(V(costdrug)),
     real(V(labvet)),
@@ -42,6 +44,8 @@ const Items input37 = {
     per_cycle("ircdy", &Record::ircdy),
     share(per_cycle("pacd", &Record::pacd)),
 };
+
+namespace {
 
 // One whole value of a table row: it must end at white space or at the end of the file.
 template <class T> T table_value(common::InFile& f)

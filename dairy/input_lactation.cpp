@@ -77,9 +77,9 @@ Items lactation_items()
     return items;
 }
 
-const Items input07 = lactation_items();
-
 } // namespace
+
+const Items input07 = lactation_items();
 
 void read_input07(Run& run)
 {

@@ -28,6 +28,8 @@ void cross_heifer_age(Record& r, int k)
         r.age[r.CC + k] = 0.0f;
 }
 
+} // namespace
+
 const Items input15 = {
     share(pair(G(mxmc))),                                                  // 1
     share(pair("mtest", pure_only, E(mtest))),                             // 2
@@ -66,6 +68,8 @@ const Items input15 = {
 };
 
 #undef E
+
+namespace {
 
 // Items first to last of the table, numbered from 1 as in the file.
 void read_rows(Run& run, common::InFile& f, int first, int last)
@@ -140,18 +144,18 @@ void heifer_gain_substitute(Record& r)
 void base_inputs(const Record& r)
 {
     for (int g = 0; g <= r.cb; ++g) {
-        nonzero_base(r.bwf[g], "INPUT15.TXT", 5, "bwf", g);
-        nonzero_base(r.adgcf[g], "INPUT15.TXT", 11, "adgcf", g);
-        nonzero_base(r.dresh[g], "INPUT15.TXT", 23, "dresh", g);
+        nonzero_base(r.bwf[g], "INPUT15.TXT", item_number("INPUT15.TXT", "bwf"), "bwf", g);
+        nonzero_base(r.adgcf[g], "INPUT15.TXT", item_number("INPUT15.TXT", "adgcf"), "adgcf", g);
+        nonzero_base(r.dresh[g], "INPUT15.TXT", item_number("INPUT15.TXT", "dresh"), "dresh", g);
         // The fattening gains of a group are ratios to the heifers' gain or to the
         // gain that stands in for it.
         if (r.paf[g] == 1) {
             if (r.pff[g] == 1)
-                nonzero_base(r.adgwsf[g], "INPUT15.TXT", 20, "adgwsf", g);
+                nonzero_base(r.adgwsf[g], "INPUT15.TXT", item_number("INPUT15.TXT", "adgwsf"), "adgwsf", g);
             else if (r.pbf[g] == 1)
-                nonzero_base(r.adgwsf[g], "INPUT15.TXT", 21, "adgwsm", g);
+                nonzero_base(r.adgwsf[g], "INPUT15.TXT", item_number("INPUT15.TXT", "adgwsm"), "adgwsm", g);
             else
-                nonzero_base(r.adgwsf[g], "INPUT15.TXT", 22, "adgwsc", g);
+                nonzero_base(r.adgwsf[g], "INPUT15.TXT", item_number("INPUT15.TXT", "adgwsc"), "adgwsc", g);
         }
     }
 }

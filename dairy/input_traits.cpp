@@ -23,9 +23,13 @@ bool beef_system(const Record& r) { return r.cb == 1 && r.utifemcr == 3; }
 
 bool fattening(const Record& r) { return r.paf[0] + r.paf[1] != 0; }
 
+} // namespace
+
 const Items input31 = {
     integer(V(flag[1])), integer(V(flag[2])), integer(V(flag[3])), comment(), integer(V(flag[7])), integer(V(flag[8])),
 };
+
+namespace {
 
 // The status of every trait from the options, the trait choice and the beef
 // system's statuses; the rules run in this order and a later one overrides an earlier one.

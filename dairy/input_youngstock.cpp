@@ -36,6 +36,8 @@ Item fattened(const char* name, Slot x, int k, GroupFlag flag, Gate when = {})
     return flagged_by(name, flag, [x, k](Record& r, int g) -> float& { return (r.*x)[r.CC * g + k]; }, std::move(when));
 }
 
+} // namespace
+
 const Items input21 = {
     pair(G(dryfwf)),                                                    // 1
     pair(G(edfwf)),                                                     // 2
@@ -122,6 +124,8 @@ const Items input12 = {
     real(V(fix10)),
     real(V(dottest)),
 };
+
+namespace {
 
 // The categories sold alive, each priced per kg live weight or per head.
 const int sold_alive[] = {8, 9, 10, 23, 24};

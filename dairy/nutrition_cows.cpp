@@ -6,6 +6,7 @@
 #include "../common/daysum.h"
 #include "../common/reuse.h"
 #include "categories.h"
+#include "item_numbers.h"
 #include "messages.h"
 #include "model_pass.h"
 
@@ -128,7 +129,7 @@ void nutrition_cows(Run& run)
                 std::snprintf(what, sizeof what,
                               "the value %g is not allowed; the exponent of the lactation curve must be above 0",
                               dbl(b[j]));
-                bad_input("INPUT22.TXT", j + 2, name[j], what);
+                bad_input("INPUT22.TXT", item_number("INPUT22.TXT", name[j]), name[j], what);
             }
     }
 

@@ -7,6 +7,7 @@
 #include "../common/reuse.h"
 #include "../common/stop.h"
 #include "categories.h"
+#include "item_numbers.h"
 #include "messages.h"
 
 namespace kalmi {
@@ -61,7 +62,7 @@ float second_sum(float W0, float g, float d1, float D)
 {
     common::stop_printf("\nError: %s (%g days) is not above the weaning age (%g days, INPUT15.TXT, %s); the "
                         "heifers' daily gain cannot be formed. Correct the ages and restart the program.\n",
-                        what, dbl(age), dbl(agew), common::item_ref("INPUT15.TXT", 8, "agew").c_str());
+                        what, dbl(age), dbl(agew), item_ref("INPUT15.TXT", "agew").c_str());
 }
 
 void calves(Record& r)
@@ -299,9 +300,12 @@ void rearing_heifers(Record& r)
         for (int m : {cat::heifers_not_conceiving, cat::heifers_culled_before_mating, cat::rearing_heifers_lost})
             r.adg[o1 + m] = r.adghm[1];
         const float to_sale = r.age[o1 + cat::pregnant_heifers_sold] - r.agew[1];
-        if (!(to_sale > 0.0f))
-            no_rearing_days("The cross-bred pregnant heifers' age at sale (INPUT15.TXT, item 19)", r.age[o1 + 24],
-                            r.agew[1]);
+        if (!(to_sale > 0.0f)) {
+            char what[96];
+            std::snprintf(what, sizeof what, "The cross-bred pregnant heifers' age at sale (INPUT15.TXT, item %d)",
+                          item_number("INPUT15.TXT", "age[24]"));
+            no_rearing_days(what, r.age[o1 + cat::pregnant_heifers_sold], r.agew[1]);
+        }
         r.adg[o1 + cat::pregnant_heifers_sold] =
             (r.adghm[1] * (r.agehmat1[1] - r.agew[1]) +
              (r.age[o1 + cat::pregnant_heifers_sold] - r.agehmat1[1]) * r.adghmc[1]) /
