@@ -3,17 +3,29 @@
 
 namespace kaldu {
 
+// The lactation curve formed from the milk yield has no valid parameters (INPUT20.TXT).
 [[noreturn]] void nonsense1();
+// A purchased replacement female is pregnant longer than a pregnancy lasts (INPUT13.TXT, INPUT03.TXT).
 [[noreturn]] void nonsense2();
+// Male calves sold and sent to the bull test sum above 1 (INPUT03.TXT).
 [[noreturn]] void nonsense3();
+// The uses of the surplus female calves do not sum to 1 (INPUT03.TXT, INPUT13.TXT).
 [[noreturn]] void nonsense4();
+// The same, in the production systems without sales of heifers (INPUT03.TXT).
 [[noreturn]] void nonsense4a();
+// The herd's animals do not balance (vector l1).
 [[noreturn]] void nonsense5();
+// A purchased female would gain more than 1 kg a day to her calving weight (INPUT14.TXT).
 [[noreturn]] void nonsense6();
+// The cow weight after the second calving is above the mature weight (INPUT03.TXT).
 [[noreturn]] void nonsense7();
+// The number of reproductive cycles is out of range (PARA.TXT).
 [[noreturn]] void nonsense8();
+// Without fattening of males, the male calves sold and tested do not sum to 1 (INPUT03.TXT).
 [[noreturn]] void nonsense9();
+// Without fattening of males in production systems 2 and 3, not all male calves are sold (INPUT03.TXT).
 [[noreturn]] void nonsense10();
+// A calving date falls in the pasture season (INPUT01.TXT).
 [[noreturn]] void nonsense11();
 
 } // namespace kaldu

@@ -37,7 +37,7 @@ void milk_lost(Record& r, const float (*table)[DL], int nfile, float* lost)
             continue;
         const float s = r.sp[k], L = r.dl[k];
         if (!within_table(s, L))
-            nonsense_table_days(nfile, (k - 25) / 6 + 1, L, s);
+            stop_lactation_beyond_table(nfile, (k - 25) / 6 + 1, L, s);
         lost[k] = lactation_daysum(lactation_curve(r, k), s, L, table[table_row(k)], DL);
     }
 }

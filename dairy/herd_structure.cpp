@@ -47,7 +47,7 @@ void mating(Record& r, int c)
 
     // Without conceptions the timing of conception has no meaning.
     if (!(r.cp[c] > 0.0f))
-        nonsense_no_conception(c + 1);
+        stop_no_conception(c + 1);
     for (int k = 0; k < r.inmax; ++k)
         r.pconc[c][k] = r.cpin[c][k] / r.cp[c];
     for (int k = 0; k < r.inmax; ++k)
@@ -171,7 +171,7 @@ void transition_matrix(Run& run)
         for (int k = 1; k <= TT; ++k)
             sum += r.t[s][k];
         if (!(sum >= 0.999999 && sum <= 1.000001))
-            nonsense_t_row(s, sum);
+            stop_transition_row_sum(s, sum);
     }
 
     r.n = TT;
@@ -216,7 +216,7 @@ void transition_matrix(Run& run)
         den = static_cast<float>(den + r.l2[6 * i]);
     }
     if (!(den > 0.0f))
-        nonsense_no_pregnancy();
+        stop_no_pregnancy();
     r.ciav = num / den;
 
     // Productive life over the states in which a cow leaves. l3[0] is the

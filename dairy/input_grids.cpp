@@ -126,7 +126,7 @@ void read_path(Record& r, common::InFile& f, FILE* out, const Path& p)
     }
     double s = sum;
     if (!(s >= 0.49999 && s <= 0.50001))
-        nonsense_path(p.number);
+        stop_gene_flow_path_sum(p.number);
     common::wrides(f, out);
     for (int k = 0; k < n; ++k)
         std::fprintf(out, "%7.4f", r.PM[row][first + k]);

@@ -75,7 +75,7 @@ void read_daily_table(Run& run, int nn, float (&table)[L][DL])
         f.done = t;
         int day = table_value<int>(f);
         if (day != t + 1)
-            nonsense_days(nn);
+            stop_daily_table_days(nn);
         std::fprintf(run.out, "%5d", day);
         for (int k = 0; k < 3; ++k)
             table[k][t] = table_value<float>(f);

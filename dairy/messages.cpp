@@ -63,7 +63,7 @@ void nonsense14()
                "Correct the error and restart the program.\n"});
 }
 
-void nonsense_days(int nfile)
+void stop_daily_table_days(int nfile)
 {
     char first[96];
     std::snprintf(first, sizeof first, "\nYour input parameters in INPUT%2d.TXT are not correct. Correct this file",
@@ -71,7 +71,7 @@ void nonsense_days(int nfile)
     stop_with({first, "and restart the program."});
 }
 
-void nonsense_path(int path)
+void stop_gene_flow_path_sum(int path)
 {
     static const char* const words[] = {"sires to sires ", "sires to dams ", "dams to sires ",
                                         "beef sires to crossbred progeny "};
@@ -91,14 +91,14 @@ void bad_input(const char* file, int item, const char* name, const char* what)
     common::stop_printf("\nError: in the file %s, %s: %s.\n", file, at.c_str(), what);
 }
 
-void nonsense_t_row(int s, double sum)
+void stop_transition_row_sum(int s, double sum)
 {
     char line[64];
     std::snprintf(line, sizeof line, "     %d %12.9f", s, sum);
     stop_with({"Sum of elements of T is different from 1: ", line});
 }
 
-void nonsense_no_conception(int cycle)
+void stop_no_conception(int cycle)
 {
     char first[96];
     std::snprintf(first, sizeof first, "\nSomething is going wrong. No cow of reproduction cycle %d conceives.", cycle);
@@ -107,7 +107,7 @@ void nonsense_no_conception(int cycle)
                "and restart the program.\n"});
 }
 
-void nonsense_no_pregnancy()
+void stop_no_pregnancy()
 {
     stop_with({"\nSomething is going wrong. No cow stays in the herd pregnant until",
                "her next calving, so there is no calving interval. Check the conception",
@@ -133,7 +133,7 @@ void nonsense11(int cb)
                    "mating may be too high (INPUT15.TXT).\n\n"});
 }
 
-void nonsense_no_calvings(int g)
+void stop_no_calvings(int g)
 {
     stop_with({g == 0 ? "\nSomething is going wrong. No calving gives pure-bred calves."
                       : "\nSomething is going wrong. No calving gives cross-bred calves.",
@@ -156,7 +156,7 @@ void nonsense5(int v)
                "Correct the error in INPUT27.TXT and restart the program.\n\n"});
 }
 
-void nonsense_table_days(int nfile, int cycle, float L, float s)
+void stop_lactation_beyond_table(int nfile, int cycle, float L, float s)
 {
     char first[160], second[160];
     std::snprintf(first, sizeof first,
@@ -173,7 +173,7 @@ void nonsense_table_days(int nfile, int cycle, float L, float s)
                "Correct the error and restart the program.\n"});
 }
 
-void nonsense_profit()
+void stop_profit_not_finite()
 {
     stop_with({"\nError: the profit of the base run is not a finite number; check the input parameters.\n"});
 }

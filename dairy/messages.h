@@ -21,17 +21,17 @@ namespace kalmi {
 [[noreturn]] void nonsense6(int k);
 
 // The daily table of a health file (INPUT30.TXT, INPUT38.TXT) does not number its days 1 to 400.
-[[noreturn]] void nonsense_days(int nfile);
+[[noreturn]] void stop_daily_table_days(int nfile);
 
 // Herd structure: row s of the transition matrix does not sum to 1; no cow of a
 // cycle conceives; no cow stays pregnant to her next calving.
-[[noreturn]] void nonsense_t_row(int s, double sum);
-[[noreturn]] void nonsense_no_conception(int cycle);
-[[noreturn]] void nonsense_no_pregnancy();
+[[noreturn]] void stop_transition_row_sum(int s, double sum);
+[[noreturn]] void stop_no_conception(int cycle);
+[[noreturn]] void stop_no_pregnancy();
 // Progeny structure: too few pure-bred heifers for replacement (texts for cb 0 and 1);
 // no calving gives calves of breed group g.
 [[noreturn]] void nonsense11(int cb);
-[[noreturn]] void nonsense_no_calvings(int g);
+[[noreturn]] void stop_no_calvings(int g);
 // Growth: cow weight after the second calving above the mature weight; wrong number v
 // of dam age classes.
 [[noreturn]] void nonsense12();
@@ -39,7 +39,7 @@ namespace kalmi {
 
 // A gene-flow path of INPUT27.TXT whose shares do not sum to 0.5: path 1 sires
 // to sires, 2 sires to dams, 3 dams to sires, 4 beef sires to cross-bred progeny.
-[[noreturn]] void nonsense_path(int path);
+[[noreturn]] void stop_gene_flow_path_sum(int path);
 
 // An input value the model cannot work with (a divisor of 0, a standard
 // deviation that is not above 0, thresholds out of order): one line naming
@@ -49,8 +49,8 @@ namespace kalmi {
 // Mastitis and claw disorders: a lactation of cycle `cycle` (L days in milk,
 // conception on day s) runs beyond the 400 days of the daily table of INPUT30.TXT
 // or INPUT38.TXT (nfile 30 or 38).
-[[noreturn]] void nonsense_table_days(int nfile, int cycle, float L, float s);
+[[noreturn]] void stop_lactation_beyond_table(int nfile, int cycle, float L, float s);
 // The profit of the base run is not a finite number.
-[[noreturn]] void nonsense_profit();
+[[noreturn]] void stop_profit_not_finite();
 
 } // namespace kalmi

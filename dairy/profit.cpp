@@ -171,7 +171,7 @@ void profit(Run& run)
     r.profitabd = r.Tcost != 0.0f ? 100.0f * r.Tprof / r.Tcost : 0.0f;
 
     if (base_run(r) && !std::isfinite(r.Tprof))
-        nonsense_profit();
+        stop_profit_not_finite();
 }
 
 } // namespace kalmi

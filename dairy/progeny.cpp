@@ -36,7 +36,7 @@ void calving_difficulty(Record& r)
         for (int c = 0; c < LL; ++c)
             r.totcal[g] = static_cast<float>(r.totcal[g] + r.l3[c] * r.cal[g][c]);
         if (!(r.totcal[g] > 0.0f))
-            nonsense_no_calvings(g);
+            stop_no_calvings(g);
         r.dysav[g] = r.dysav[g] / r.totcal[g];
     }
 }
