@@ -18,24 +18,22 @@ namespace {
 
 // Where a base input stands in the parameter files: its file and its name as the
 // message gives it, the item's name in the file's table of items, then after a
-// comma the part of the item meant. The number is found in the file's table,
-// except for an item of the milk payment file, whose table is its reader's own.
+// comma the part of the item meant. The number is found in the file's table.
 struct Source {
     const char* file;
     const char* name;
-    int item = 0; // 0: from the file's table
 };
 
 int item_of(const Source& s)
 {
-    return s.item != 0 ? s.item : item_number(s.file, s.name);
+    return item_number(s.file, s.name);
 }
 
 const Source ecrinc_src{"INPUT07.TXT", "ecrinc, first insemination"};
 const Source crinh_src{"INPUT07.TXT", "crinh, first insemination"};
 const Source mcwd_src{"INPUT11.TXT", "mcwd"};
 const Source mcwb_src{"INPUT11.TXT", "mcwb"};
-const Source tscc_src{"INPUT28.TXT", "tSCC", 13};
+const Source tscc_src{"INPUT28.TXT", "tSCC"};
 
 const char* const group_name[J] = {"pure-bred", "cross-bred"};
 
@@ -157,7 +155,7 @@ void coefficients(Run& run)
             std::snprintf(name, sizeof name, "%s, limit %d", tscc_src.name, i + 1);
             common::stop_printf("\nError: in the file %s, %s: the value %g is not allowed; a limit of "
                                 "the somatic cell count must be above 0.\n",
-                                tscc_src.file, where(Source{tscc_src.file, name, tscc_src.item}).c_str(),
+                                tscc_src.file, where(Source{tscc_src.file, name}).c_str(),
                                 static_cast<double>(r.tSCC[i]));
         }
         r.tSCS[i] = scs(r.tSCC[i]);

@@ -34,8 +34,8 @@ const Items* item_table(const std::string& file)
     } tables[] = {
         {"INPUT15.TXT", &input15}, {"INPUT11.TXT", &input11}, {"INPUT23.TXT", &input23}, {"INPUT22.TXT", &input22},
         {"INPUT21.TXT", &input21}, {"INPUT12.TXT", &input12}, {"INPUT07.TXT", &input07}, {"INPUT24.TXT", &input24},
-        {"INPUT25.TXT", &input25}, {"INPUT27.TXT", &input27}, {"INPUT29.TXT", &input29}, {"INPUT37.TXT", &input37},
-        {"INPUT31.TXT", &input31},
+        {"INPUT25.TXT", &input25}, {"INPUT27.TXT", &input27}, {"INPUT28.TXT", &input28}, {"INPUT29.TXT", &input29},
+        {"INPUT37.TXT", &input37}, {"INPUT31.TXT", &input31},
     };
     for (const auto& t : tables)
         if (file == t.file)

@@ -74,6 +74,6 @@ using common::fail_range;
 
 // The tables of the parameter files, one row per item in the file's order.
 extern const Items input15, input11, input23, input22, input21, input12, input07;
-extern const Items input24, input25, input27, input29, input37, input31;
+extern const Items input24, input25, input27, input28, input29, input37, input31;
 
 } // namespace kalmi

@@ -6,6 +6,7 @@
 
 #include "input.h"
 #include "input_engine.h"
+#include "item_numbers.h"
 #include "messages.h"
 #include "milk_price.h"
 
@@ -99,18 +100,17 @@ Item deviation(const char* name, float Record::*sd, std::function<bool(const Rec
         when);
 }
 
-// The a30 and RCT deviations stand in blocks 6 and 7 (items 17 and 19), before
-// their classes are known: they are checked once the count of classes is read.
-Item count_with_deviation(const char* name, int Record::*n, float Record::*sd, int sd_item, const char* sd_name,
-                          Gate_fn paid)
+// The a30 and RCT deviations stand in blocks 6 and 7, before their classes are
+// known: they are checked once the count of classes is read.
+Item count_with_deviation(const char* name, int Record::*n, float Record::*sd, const char* sd_name, Gate_fn paid)
 {
     Item it = count(name, n, paid);
     return custom(
         name,
-        [it, n, sd, sd_item, sd_name](Record& r, common::InFile& f, FILE* out) {
+        [it, n, sd, sd_name](Record& r, common::InFile& f, FILE* out) {
             common::read_item(r, out, f, it);
             if (r.*n >= 0 && !(r.*sd > 0.0f))
-                bad_input(f.name.c_str(), sd_item, sd_name, sd_not_positive);
+                bad_input(f.name.c_str(), item_number(f.name, sd_name), sd_name, sd_not_positive);
         },
         paid);
 }
@@ -159,6 +159,8 @@ Item scc_factors_and_terms()
 bool a30_block(const Record& r) { return r.ind_a30 == 1; }
 bool rct_block(const Record& r) { return r.ind_RCT == 1; }
 
+} // namespace
+
 const Items input28 = {
     // block 1: base price
     real(V(prmilkb), base_price),
@@ -197,15 +199,13 @@ const Items input28 = {
     real(V(sigmaRCT), rct_block),
     // block 8: classes of a30 and RCT
     comment(),
-    count_with_deviation("na30", &Record::na30, &Record::sigmaa30, 17, "sigmaa30", a30_paid),
+    count_with_deviation("na30", &Record::na30, &Record::sigmaa30, "sigmaa30", a30_paid),
     thresholds("tha30", &Record::na30, &Record::tha30, a30_paid),
     class_prices("ra30", &Record::na30, &Record::ra30, "%12.6f", a30_paid),
-    count_with_deviation("nRCT", &Record::nRCT, &Record::sigmaRCT, 19, "sigmaRCT", rct_paid),
+    count_with_deviation("nRCT", &Record::nRCT, &Record::sigmaRCT, "sigmaRCT", rct_paid),
     thresholds("thRCT", &Record::nRCT, &Record::thRCT, rct_paid),
     class_prices("rRCT", &Record::nRCT, &Record::rRCT, "%12.6f", rct_paid),
 };
-
-} // namespace
 
 void read_input28(Run& run)
 {

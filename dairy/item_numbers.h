@@ -12,8 +12,8 @@
 namespace kalmi {
 
 // The table that the input stage reads a parameter file with, by the file's
-// name ("INPUT11.TXT"); null for a file without such a table here (the milk
-// payment file, the daily tables, the genetic standard deviations).
+// name ("INPUT11.TXT"); null for a file without such a table here (the daily
+// tables, the genetic standard deviations).
 const std::vector<common::Item<Record>>* item_table(const std::string& file);
 // The number of the item called name in a parameter file, from its table; a
 // name with a part after ", " ("bwf, pure-bred") is the item before the comma.

@@ -122,6 +122,9 @@ const Ref dairy_refs[] = {
     {"INPUT22.TXT", "b2", "Shape parameter b of the lactation curve (rise to the peak), second lactation"},
     {"INPUT22.TXT", "b3",
      "Shape parameter b of the lactation curve (rise to the peak), third and later lactations"},
+    {"INPUT28.TXT", "tSCC, limit 1", "Limits between the classes of somatic cell count, ascending"},
+    {"INPUT28.TXT", "sigmaa30", "Standard deviation of a30"},
+    {"INPUT28.TXT", "sigmaRCT", "Standard deviation of RCT"},
 };
 
 // The counting rule on a small table: a further comment is no item, a row whose
@@ -191,8 +194,8 @@ TEST(ItemNumbers, TablesHoldEveryItemOfTheirFiles)
                   static_cast<int>(descriptions(testutil::example_dir("beef-ps1") + "/" + file).size()));
     }
     for (const char* file : {"INPUT15.TXT", "INPUT11.TXT", "INPUT23.TXT", "INPUT22.TXT", "INPUT21.TXT", "INPUT12.TXT",
-                             "INPUT07.TXT", "INPUT24.TXT", "INPUT25.TXT", "INPUT27.TXT", "INPUT29.TXT", "INPUT37.TXT",
-                             "INPUT31.TXT"}) {
+                             "INPUT07.TXT", "INPUT24.TXT", "INPUT25.TXT", "INPUT27.TXT", "INPUT28.TXT", "INPUT29.TXT",
+                             "INPUT37.TXT", "INPUT31.TXT"}) {
         SCOPED_TRACE(file);
         const auto* table = kalmi::item_table(file);
         ASSERT_NE(table, nullptr);
@@ -206,7 +209,7 @@ TEST(ItemNumbers, FilesWithoutATable)
 {
     EXPECT_EQ(kaldu::item_table("INPUT35.TXT"), nullptr);
     EXPECT_EQ(kaldu::item_number("INPUT35.TXT", "gstd_d"), 0);
-    EXPECT_EQ(kalmi::item_table("INPUT28.TXT"), nullptr);
+    EXPECT_EQ(kalmi::item_table("INPUT30.TXT"), nullptr);
     EXPECT_EQ(kalmi::item_number("INPUT11.TXT", "no such item"), 0);
 }
 
