@@ -20,9 +20,6 @@ void skip_texts(Run& run, int n)
 
 void results_report(Run& run)
 {
-    // A run that left the model loop through a check has no report.
-    if (run.r.evrun != 133)
-        return;
     std::printf("Writing results to output file\n");
     report_herd(run);
     report_feeding(run);

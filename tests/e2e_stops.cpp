@@ -159,6 +159,9 @@ TEST(Stops, EveryKindOfStopEndsTheResultsFileWithItsMessage)
          },
          "One of your input parameters is wrong. Decrease the parameter Average daily gain of cows in 1st "
          "reproduction"},
+        {"model-pass check", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { set_item(d.file("INPUT03.TXT"), "Weight of cows after the second calving", "300"); },
+         "Something is going wrong. The following input parameter is wrong: - Weight of cows after 2nd calving"},
         {"stretch of days", dairy_program, "dairy-pure",
          [](const ScratchDir& d) { set_item(d.file("INPUT15.TXT"), "Age of female calves at sale", "90000 21"); },
          "Error: the model would follow an animal over 90000 days; an age, weight, daily gain or date in the input "
@@ -183,6 +186,10 @@ TEST(Stops, EveryKindOfStopEndsTheResultsFileWithItsMessage)
         // The same message stands on the console, line breaks aside.
         const std::string first = c.message.substr(0, c.message.find(' ', 20));
         EXPECT_TRUE(contains(res.out, first)) << res.out;
+        // A run stopped before the end of its passes writes no report.
+        if (!c.limit) {
+            EXPECT_FALSE(contains(res.out, "Writing results to output file")) << res.out;
+        }
     }
 }
 

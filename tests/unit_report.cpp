@@ -629,17 +629,4 @@ TEST(ResultsReport, WholeReportClosesBothFilesAndLeavesTheRunCounter)
     EXPECT_EQ(w.after[673], "");
 }
 
-TEST(ResultsReport, NoReportAfterARunThatLeftTheModelLoopEarly)
-{
-    Report rep;
-    rep.r.evrun = 41;
-    testing::internal::CaptureStdout();
-    results_report(*rep.run);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(rep.r.evrun, 41);
-    EXPECT_NE(rep.run->out, nullptr);
-    EXPECT_EQ(rep.run->lab.done, 2);
-    EXPECT_EQ(rep.output(), "");
-}
-
 } // namespace
