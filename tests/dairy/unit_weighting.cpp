@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "dairy/weighting.h"
-#include "dairy_gene_flow_fixture.h"
+#include "gene_flow_fixture.h"
 
 using kalmi::NT;
 using kalmi::Record;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dairy_input_fixture.h"
+#include "input_fixture.h"
 
 using dairytest::fmt;
 using dairytest::heading;

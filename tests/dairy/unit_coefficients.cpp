@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "dairy_input_fixture.h"
+#include "input_fixture.h"
 
 namespace {
 

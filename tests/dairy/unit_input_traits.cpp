@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/transfer.h"
-#include "dairy_input_fixture.h"
+#include "input_fixture.h"
 
 using dairytest::heading;
 using dairytest::item;

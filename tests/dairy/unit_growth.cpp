@@ -9,7 +9,7 @@
 #include "dairy/growth.h"
 #include "dairy/herd_structure.h"
 #include "dairy/progeny.h"
-#include "dairy_herd.h"
+#include "herd_fixture.h"
 
 using dairy_test::HerdOptions;
 using dairy_test::make_herd;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "dairy/milk_price.h"
-#include "dairy_input_fixture.h"
+#include "input_fixture.h"
 
 using dairytest::fmt;
 using dairytest::heading;

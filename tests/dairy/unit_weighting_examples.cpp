@@ -19,7 +19,7 @@
 #include "dairy/model_pass.h"
 #include "dairy/run.h"
 #include "dairy/weighting.h"
-#include "dairy_gene_flow_fixture.h"
+#include "gene_flow_fixture.h"
 #include "testutil.h"
 
 using kalmi::NT;

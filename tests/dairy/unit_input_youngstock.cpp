@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/stop.h"
-#include "dairy_input_fixture.h"
+#include "input_fixture.h"
 
 using dairytest::heading;
 using testutil::write_file;

@@ -20,7 +20,7 @@
 #include "dairy/model_pass.h"
 #include "dairy/progeny.h"
 #include "dairy/run.h"
-#include "dairy_herd.h"
+#include "herd_fixture.h"
 #include "testutil.h"
 
 using kalmi::Record;

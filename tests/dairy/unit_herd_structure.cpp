@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dairy/herd_structure.h"
-#include "dairy_herd.h"
+#include "herd_fixture.h"
 
 using dairy_test::direct_solution;
 using dairy_test::full_iteration;

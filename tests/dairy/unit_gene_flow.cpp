@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dairy_gene_flow_fixture.h"
+#include "gene_flow_fixture.h"
 
 using kalmi::ACM;
 using kalmi::Record;
