@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "machine.h"
+#include "perturbation.h"
 #include "traits.h"
 
 namespace kalmi {

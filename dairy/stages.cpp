@@ -3,7 +3,7 @@
 #include "dump.h"
 #include "gene_flow.h"
 #include "input.h"
-#include "machine.h"
+#include "perturbation.h"
 #include "model_pass.h"
 #include "report.h"
 #include "weighting.h"

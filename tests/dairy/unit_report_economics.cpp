@@ -20,7 +20,7 @@
 
 #include <filesystem>
 
-#include "dairy/machine.h"
+#include "dairy/perturbation.h"
 #include "dairy/model_pass.h"
 #include "dairy/report.h"
 #include "dairy/stages.h"

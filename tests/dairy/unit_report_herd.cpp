@@ -15,7 +15,7 @@
 
 #include "common/textio.h"
 #include "dairy/input.h"
-#include "dairy/machine.h"
+#include "dairy/perturbation.h"
 #include "dairy/model_pass.h"
 #include "dairy/record.h"
 #include "dairy/report.h"

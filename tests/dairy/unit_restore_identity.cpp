@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "dairy/dump.h"
-#include "dairy/machine.h"
+#include "dairy/perturbation.h"
 #include "dairy/model_pass.h"
 #include "testutil.h"
 

@@ -15,7 +15,7 @@
 #include "common/transfer.h"
 #include "dairy/gene_flow.h"
 #include "dairy/input.h"
-#include "dairy/machine.h"
+#include "dairy/perturbation.h"
 #include "dairy/model_pass.h"
 #include "dairy/run.h"
 #include "dairy/weighting.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "common/textio.h"
-#include "dairy/machine.h"
+#include "dairy/perturbation.h"
 
 using kalmi::Record;
 

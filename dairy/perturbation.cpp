@@ -3,7 +3,7 @@
 // whether its blocks run or not, so that every pass has the same number in
 // every run; the numbers follow from the sections' lengths, 1 to 251, and
 // 252 after the last ends the machine.
-#include "machine.h"
+#include "perturbation.h"
 
 #include <algorithm>
 #include <array>

@@ -18,7 +18,7 @@
 
 #include "common/textio.h"
 #include "dairy/input.h"
-#include "dairy/machine.h"
+#include "dairy/perturbation.h"
 #include "dairy/model_pass.h"
 #include "dairy/run.h"
 #include "testutil.h"
