@@ -548,7 +548,11 @@ struct Record {
     float wwf, wwm;                  // weaning weight of female, male calves
 
     // run control
-    int trait, evrun, iter, nsect, nfile;
+    int trait;  // the trait whose block runs; 0 in the base run
+    int evrun;  // the run counter of the perturbation machine, 1 in the base run
+    int iter;   // steps of the stationary herd iteration in the last pass
+    int nsect;  // number of the next input section of the results file
+    int nfile;  // number of the parameter file being read
     // values the perturbation machine keeps from pass to pass: the productive
     // life after the high and low passes of the cow losses, and the base values
     // of the residual-feed-intake variables of the block under way
@@ -558,7 +562,7 @@ struct Record {
     // a pass that replaces whxfat or wcxfat by the weight reached on pasture
     // does so for that pass only
     float whxfat0, wcxfat0;
-    char outname[128];
+    char outname[128]; // the results file's name as typed
 };
 
 // Sets every quantity to 0, then the fixed start values.

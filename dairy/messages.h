@@ -3,12 +3,18 @@
 
 namespace kalmi {
 
-// Checks of the options of PARAD.TXT.
+// Checks of the options of PARAD.TXT against each other.
+// A pure-bred herd cannot follow the gene flow of beef sires (gene_flow 3).
 [[noreturn]] void nonsense3();
+// Cross-breeding needs the values of the cross-bred group (ewopt 1 or 2).
 [[noreturn]] void nonsense7();
+// The values of the cross-bred group alone (ewopt 1) follow the beef sires (gene_flow 3).
 [[noreturn]] void nonsense8();
+// The values of both groups (ewopt 2) do not follow the beef sires.
 [[noreturn]] void nonsense9();
+// A pure-bred herd has the values of the pure-bred group only (ewopt 0).
 [[noreturn]] void nonsense10();
+// One standard deviation per trait (gstd 3) does not go with heifers for beef production system 3.
 [[noreturn]] void nonsense14();
 
 // Progeny file: residual feed intake in fattening without fattening; male calves of
