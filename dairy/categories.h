@@ -54,4 +54,8 @@ inline constexpr int fates_per_cycle = 6;
 // Category of fate m of cycle i, i = 1 .. LL.
 constexpr int cow_state(int i, int m) { return last_young_stock + fates_per_cycle * (i - 1) + m; }
 
+// The cycle (1 .. LL) and the fate of cow-state category k: the inverse of cow_state.
+constexpr int cow_cycle(int k) { return (k - last_young_stock - 1) / fates_per_cycle + 1; }
+constexpr int cow_fate(int k) { return (k - last_young_stock - 1) % fates_per_cycle + 1; }
+
 } // namespace kalmi::cat

@@ -57,6 +57,9 @@ inline constexpr int rfi_cows = 45;
 inline constexpr int claw_disease = 46; // claw disease incidence
 inline constexpr int rfi_extensive_fattening = 47; // value of beef production system 3 only
 
+inline constexpr int first_trait = calving_difficulty;
+inline constexpr int last_trait = rfi_extensive_fattening;
+
 // A partial trait is one component of a summary trait: the row and the column
 // scores of cows, bulls, heifers and castrates (summed in the carcass row and
 // column scores) and calving difficulty of female and male calves (summed in
