@@ -10,9 +10,6 @@ namespace kaldu {
 
 namespace {
 
-// Category of the cow state of cycle c (from 0) and fate m (1 to 6).
-int cow_category(int c, int m) { return 24 + 6 * c + m; }
-
 // Calves dead at calving (category 1) and within 48 hours (category 2), by
 // sex; in the passes that move the calf losses, the moved total is split in
 // the proportions of the base run.
@@ -296,10 +293,10 @@ void cows(Record& r)
     const float g1 = (r.wcacal[1] - r.wcacal[0]) / r.lghrcyc;
     const float g2 = (r.wcacal[2] - r.wcacal[1]) / r.lghrcyc;
     for (int m = 1; m <= 6; ++m) {
-        if (m == 2)
+        if (m == cat::fate::culled_difficult_calving)
             continue;
-        r.adg[cow_category(0, m)] = g1;
-        r.adg[cow_category(1, m)] = g2;
+        r.adg[cat::cow_state(0, m)] = g1;
+        r.adg[cat::cow_state(1, m)] = g2;
     }
 
     const float leave_day[5] = {0.0f, r.ndaycd, r.ndaydys, r.ndaycc, r.agew};
@@ -307,23 +304,23 @@ void cows(Record& r)
     for (int c = 0; c < r.LL; ++c) {
         const int fates = c == r.LL - 1 ? 4 : 6;
         for (int m = 1; m <= fates; ++m) {
-            const int k = cow_category(c, m);
+            const int k = cat::cow_state(c, m);
             r.d[k] = m <= 4 ? leave_day[m] : r.lghrcyc;
             r.life[k] = m <= 4 ? c * r.lghrcyc + life_day[m] : 0.0f;
         }
         auto at_leaving = [&r, c](int m) {
-            const int k = cow_category(c, m);
+            const int k = cat::cow_state(c, m);
             return r.wcacal[c] + r.d[k] * r.adg[k];
         };
-        r.wcd[c] = at_leaving(1);
-        r.wcdys[c] = at_leaving(2);
-        r.wcc[c] = at_leaving(3);
-        r.wccw[c] = at_leaving(4);
+        r.wcd[c] = at_leaving(cat::fate::lost);
+        r.wcdys[c] = at_leaving(cat::fate::culled_difficult_calving);
+        r.wcc[c] = at_leaving(cat::fate::culled);
+        r.wccw[c] = at_leaving(cat::fate::culled_open);
     }
 
     float life = 0.0f;
     for (int s = 1; s <= r.TT; ++s)
-        life = static_cast<float>(life + r.life[24 + s] * r.l2[s]);
+        life = static_cast<float>(life + r.life[cat::last_young_stock + s] * r.l2[s]);
     r.avelifecy = static_cast<float>(life / (365 * r.l4[0]));
     r.avelifecc = static_cast<float>(1 / (r.l3[0] * r.Ncal));
 }
@@ -346,8 +343,8 @@ void animal_numbers(Run& run)
     balance_check(r, shortage);
 
     for (int s = 1; s <= r.TT; ++s) {
-        r.l1[24 + s] = static_cast<float>(r.l2[s]);
-        r.suml1 += r.l1[24 + s];
+        r.l1[cat::last_young_stock + s] = static_cast<float>(r.l2[s]);
+        r.suml1 += r.l1[cat::last_young_stock + s];
     }
 
     if (r.prodsys == 1 || r.prodsys == 2)

@@ -85,10 +85,9 @@ void costs(Run& run)
     else if (r.insc == 2)
         r.costimc = r.costi;
 
-    // Cow states: fate m of cycle i stands at 6i + 18 + m.
-    auto state = [](int i, int m) { return 6 * i + 18 + m; };
+    using namespace cat::fate;
     for (int i = 1; i <= LL - 1; ++i) {
-        int k = state(i, 6);
+        int k = cat::cow_state(i - 1, pregnant);
         r.dcostw[k] = r.dw1[k] + r.dw2[k];
         r.costh[k] = housing(r, r.dcostw[k], r.straw[30], r.dung[30]);
         r.costvet[k] = r.costv[30];
@@ -96,22 +95,22 @@ void costs(Run& run)
         r.costfix[k] = r.fixcc * r.lghrcyc;
     }
     for (int i = 1; i <= LL; ++i) {
-        for (int m : {1, 3}) {
-            int k = state(i, m);
+        for (int m : {lost, culled}) {
+            int k = cat::cow_state(i - 1, m);
             r.dcostw[k] = r.dw1[k] + r.dw2[k];
             r.costh[k] = housing(r, r.dcostw[k], r.straw[30], r.dung[30]);
             r.costvet[k] = r.costv[30] / 2;
-            r.costo[k] = m == 1 ? r.costimc + r.costdc : r.costimc;
+            r.costo[k] = m == lost ? r.costimc + r.costdc : r.costimc;
             r.costfix[k] = r.fixcc * r.lghrcyc / 2;
         }
-        int k = state(i, 4);
+        int k = cat::cow_state(i - 1, culled_open);
         r.costh[k] = r.costh[27];
         r.costvet[k] = r.costv[30];
         r.costo[k] = r.costimc;
         r.costfix[k] = r.fixcc * r.agew;
     }
     for (int i = 1; i <= LL - 1; ++i) {
-        int k = state(i, 5);
+        int k = cat::cow_state(i - 1, kept_open);
         r.costh[k] = r.costh[30];
         r.costfix[k] = r.costfix[30];
         r.costvet[k] = r.costv[30] / 2;

@@ -55,13 +55,13 @@ void discounting(Run& run)
     for (const Times& t : young)
         set_times(t.k, t.tr, t.tc, t.needs_castrates);
     for (int i = 1; i <= r.LL; ++i) {
-        set_times(6 * i + 19, 0, r.ndaycd / 730, false);
-        set_times(6 * i + 20, r.ndaydys / 365, r.ndaydys / 730, false);
-        set_times(6 * i + 21, r.ndaycc / 365, r.ndaycc / 730, false);
-        set_times(6 * i + 22, r.ndaycw / 365, r.ndaycw / 730, false);
+        set_times(cat::cow_state(i - 1, cat::fate::lost), 0, r.ndaycd / 730, false);
+        set_times(cat::cow_state(i - 1, cat::fate::culled_difficult_calving), r.ndaydys / 365, r.ndaydys / 730, false);
+        set_times(cat::cow_state(i - 1, cat::fate::culled), r.ndaycc / 365, r.ndaycc / 730, false);
+        set_times(cat::cow_state(i - 1, cat::fate::culled_open), r.ndaycw / 365, r.ndaycw / 730, false);
         if (i < r.LL) {
-            set_times(6 * i + 23, 0, r.lghrcyc / 730, false);
-            set_times(6 * i + 24, 0, r.lghrcyc / 730, false);
+            set_times(cat::cow_state(i - 1, cat::fate::kept_open), 0, r.lghrcyc / 730, false);
+            set_times(cat::cow_state(i - 1, cat::fate::pregnant), 0, r.lghrcyc / 730, false);
         }
     }
 

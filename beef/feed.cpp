@@ -282,11 +282,13 @@ void copy_feed_items(Record& r)
              {cat::calves_dead_calving, cat::calves_dead_48h, cat::calves_dead_weaning, cat::fattened_bulls_died,
               cat::female_calves_sold, cat::male_calves_sold, cat::fattened_bulls_slaughtered,
               cat::fattened_bulls_culled});
-    set_zero(r.prm, {4, 14, 15});
+    set_zero(r.prm, {cat::fattened_bulls_died, cat::fattened_bulls_slaughtered, cat::fattened_bulls_culled});
     if (bulls)
         fattened_bulls(r.wat);
     castrates_heifers(r.wat);
-    copy(r.wat, 22, {7, 18, 19, 20, 21, 23, 24});
+    copy(r.wat, cat::heifers_first_calving,
+         {cat::rearing_heifers_lost, cat::heifers_culled_before_mating, cat::heifers_not_conceiving,
+          cat::purchased_females, cat::unused_21, cat::breeding_heifers_sold, cat::pregnant_heifers_sold});
     copy_range(r.wat, 25, 26, CC);
     set_zero(r.wat,
              {cat::calves_dead_calving, cat::calves_dead_48h, cat::calves_dead_weaning, cat::female_calves_sold,
@@ -522,7 +524,7 @@ void test_bulls(Record& r)
     }
     r.d[cat::test_bulls_rejected] = r.agebbt - r.agew;
     for (float* a : {r.edw, r.eds, r.dryw, r.drys, r.pdidw, r.pdids, r.min, r.prm})
-        copy(a, 10, {11});
+        copy(a, cat::test_bulls_selected, {cat::test_bulls_rejected});
     store(r, before_test_f,
           ration({r.edtb, r.pdidtb, r.drytb, r.nebt, r.pditb, r.dst, r.rfitb, r.prtb, r.kfw}, r.feedcost, bull_rule));
     store(r, in_test_f,

@@ -4,6 +4,7 @@
 
 #include "../common/frame.h"
 #include "../common/transfer.h"
+#include "categories.h"
 #include "messages.h"
 #include "run.h"
 #include "stages.h"
@@ -67,8 +68,8 @@ void system_variables(Run& run)
     if (r.feedlot == 0)
         r.rfi_f = 0;
     r.TT = 6 * r.LL - 2;
-    r.CC = r.TT + 24;
-    r.GG = r.CC + 10;
+    r.CC = r.TT + cat::last_young_stock;
+    r.GG = r.CC + cat::heifer_subgroups;
     common::outputrw(run.lab, run.out);
     r.nsect = 1;
     r.nfile = 1;

@@ -3,13 +3,14 @@
 #include <cstdio>
 
 #include "../common/stationary.h"
+#include "categories.h"
 
 namespace kaldu {
 
 namespace {
 
-// Category of fate m (1 to 6) of cycle c (0 to LL-1).
-inline int cat(int c, int m) { return 24 + 6 * c + m; }
+using cat::cow_state;
+using namespace cat::fate;
 
 // Losses and culling split at mating, calving difficulty and the
 // conceptions of the three mating periods, cycle by cycle.
@@ -17,8 +18,8 @@ void cycle_rates(Record& r)
 {
     const int last = r.LL - 1;
     for (int c = 0; c <= last; ++c) {
-        r.pclos[c] = r.pp[cat(c, 1)];
-        r.pcul[c] = r.pp[cat(c, 3)];
+        r.pclos[c] = r.pp[cow_state(c, lost)];
+        r.pcul[c] = r.pp[cow_state(c, culled)];
         r.clcm[c] = r.pclos[c] * r.intcm / 365.0f;
         r.clmc[c] = r.pclos[c] - r.clcm[c];
         r.cculcm[c] = r.pcul[c] * r.intcm / 365.0f;
@@ -67,8 +68,8 @@ void cycle_rates(Record& r)
 // staying the share is 0.
 float open_share(const Record& r, int c)
 {
-    const float open = r.pp[cat(c - 1, 5)];
-    const float sum = open + r.pp[cat(c - 1, 6)];
+    const float open = r.pp[cow_state(c - 1, kept_open)];
+    const float sum = open + r.pp[cow_state(c - 1, pregnant)];
     return sum == 0.0f ? 0.0f : open / sum;
 }
 
@@ -81,13 +82,14 @@ void fates(Record& r)
     float* pp = r.pp;
     float* np = r.np;
 
-    pp[cat(0, 2)] = r.pcdys[0];
-    pp[cat(0, 5)] = R(0) * r.npcsp[0] * r.npc[0];
-    pp[cat(0, 6)] = R(0) * r.cp[0];
-    pp[cat(0, 4)] = 1.0f - pp[cat(0, 1)] - pp[cat(0, 2)] - pp[cat(0, 3)] - pp[cat(0, 5)] - pp[cat(0, 6)];
+    pp[cow_state(0, culled_difficult_calving)] = r.pcdys[0];
+    pp[cow_state(0, kept_open)] = R(0) * r.npcsp[0] * r.npc[0];
+    pp[cow_state(0, pregnant)] = R(0) * r.cp[0];
+    pp[cow_state(0, culled_open)] = 1.0f - pp[cow_state(0, lost)] - pp[cow_state(0, culled_difficult_calving)]
+        - pp[cow_state(0, culled)] - pp[cow_state(0, kept_open)] - pp[cow_state(0, pregnant)];
     for (int c = 1; c <= last; ++c) {
-        pp[cat(c, 2)] = r.pcdys[c];
-        np[cat(c, 2)] = 0.0f;
+        pp[cow_state(c, culled_difficult_calving)] = r.pcdys[c];
+        np[cow_state(c, culled_difficult_calving)] = 0.0f;
     }
     r.pncal[0] = 0.0f;
     r.pcal[0] = 1.0f;
@@ -95,28 +97,32 @@ void fates(Record& r)
     for (int c = 1; c <= last - 1; ++c) {
         r.pncal[c] = open_share(r, c);
         r.pcal[c] = 1.0f - r.pncal[c];
-        np[cat(c, 5)] = r.npcsn[c] * r.pncal[c] * (1.0f - r.cp[c]);
-        pp[cat(c, 5)] = r.npcsp[c] * r.pcal[c] * (1.0f - r.cp[c]);
-        np[cat(c, 6)] = R(c) * r.pncal[c] * r.cp[c];
-        pp[cat(c, 6)] = R(c) * r.pcal[c] * r.cp[c];
-        np[cat(c, 4)] = 1.0f - np[cat(c, 1)] - np[cat(c, 2)] - np[cat(c, 3)] - np[cat(c, 5)] - np[cat(c, 6)];
-        pp[cat(c, 4)] = 1.0f - pp[cat(c, 1)] - pp[cat(c, 2)] - pp[cat(c, 3)] - pp[cat(c, 5)] - pp[cat(c, 6)];
+        np[cow_state(c, kept_open)] = r.npcsn[c] * r.pncal[c] * (1.0f - r.cp[c]);
+        pp[cow_state(c, kept_open)] = r.npcsp[c] * r.pcal[c] * (1.0f - r.cp[c]);
+        np[cow_state(c, pregnant)] = R(c) * r.pncal[c] * r.cp[c];
+        pp[cow_state(c, pregnant)] = R(c) * r.pcal[c] * r.cp[c];
+        np[cow_state(c, culled_open)] = 1.0f - np[cow_state(c, lost)] - np[cow_state(c, culled_difficult_calving)]
+            - np[cow_state(c, culled)] - np[cow_state(c, kept_open)] - np[cow_state(c, pregnant)];
+        pp[cow_state(c, culled_open)] = 1.0f - pp[cow_state(c, lost)] - pp[cow_state(c, culled_difficult_calving)]
+            - pp[cow_state(c, culled)] - pp[cow_state(c, kept_open)] - pp[cow_state(c, pregnant)];
     }
     r.pncal[last] = open_share(r, last);
     r.pcal[last] = 1.0f - r.pncal[last];
-    np[cat(last, 4)] = 1.0f - np[cat(last, 1)] - np[cat(last, 2)] - np[cat(last, 3)];
-    pp[cat(last, 4)] = 1.0f - pp[cat(last, 1)] - pp[cat(last, 2)] - pp[cat(last, 3)];
+    np[cow_state(last, culled_open)] = 1.0f - np[cow_state(last, lost)] - np[cow_state(last, culled_difficult_calving)]
+        - np[cow_state(last, culled)];
+    pp[cow_state(last, culled_open)] = 1.0f - pp[cow_state(last, lost)] - pp[cow_state(last, culled_difficult_calving)]
+        - pp[cow_state(last, culled)];
 
     for (int c = 0; c <= last; ++c) {
         const int nf = c == last ? 4 : 6;
         for (int m = 1; m <= nf; ++m) {
-            r.pncalc[cat(c, m)] = r.pncal[c];
-            r.pcalc[cat(c, m)] = r.pcal[c];
+            r.pncalc[cow_state(c, m)] = r.pncal[c];
+            r.pcalc[cow_state(c, m)] = r.pcal[c];
         }
     }
     for (int c = 1; c <= last; ++c) {
-        r.pncalc[cat(c, 2)] = 0.0f;
-        r.pcalc[cat(c, 2)] = 1.0f;
+        r.pncalc[cow_state(c, culled_difficult_calving)] = 0.0f;
+        r.pcalc[cow_state(c, culled_difficult_calving)] = 1.0f;
     }
 }
 
@@ -131,12 +137,12 @@ void transition_matrix(Record& r)
     for (int c = 0; c <= last; ++c)
         for (int m = 1; m <= 4; ++m)
             for (int s = 1; s <= 6; ++s)
-                r.t[6 * c + m][s] = r.pp[24 + s];
+                r.t[6 * c + m][s] = r.pp[cat::last_young_stock + s];
     for (int c = 0; c <= last - 1; ++c) {
         const int nf = c + 1 == last ? 4 : 6;
         for (int m = 1; m <= nf; ++m) {
-            r.t[6 * c + 5][6 * (c + 1) + m] = r.np[cat(c + 1, m)];
-            r.t[6 * c + 6][6 * (c + 1) + m] = r.pp[cat(c + 1, m)];
+            r.t[6 * c + 5][6 * (c + 1) + m] = r.np[cow_state(c + 1, m)];
+            r.t[6 * c + 6][6 * (c + 1) + m] = r.pp[cow_state(c + 1, m)];
         }
     }
 }
@@ -175,8 +181,8 @@ void totals(Record& r)
     }
     r.losc = 0.0f;
     for (int c = 0; c <= last; ++c) {
-        const float ppl = r.pp[cat(c, 3)] + r.pp[cat(c, 1)];
-        const float npl = r.np[cat(c, 3)] + r.np[cat(c, 1)];
+        const float ppl = r.pp[cow_state(c, culled)] + r.pp[cow_state(c, lost)];
+        const float npl = r.np[cow_state(c, culled)] + r.np[cow_state(c, lost)];
         r.losc = static_cast<float>(r.losc + r.l3[c] * ppl + (r.l4[c] - r.l3[c]) * npl);
     }
 }

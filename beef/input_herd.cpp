@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "input.h"
+#include "categories.h"
 #include "input_engine.h"
 #include "messages.h"
 
@@ -38,14 +39,18 @@ const std::vector<Item> input01 = {
 };
 const Item input01_startbt = date_real(V(startbt));
 
-// Reproductive cycles: fate m of cycle c stands at category 24 + 6c + m.
+// Reproductive cycles: fate m of cycle c stands at category cat::cow_state(c, m).
 const std::vector<Item> input02 = {
     integer_in(V(DD), [](const Record&) { return 1; }, [](const Record&) { return D; }),
     integer_in(V(dyscl), [](const Record&) { return 1; }, [](const Record& r) { return r.DD; }),
-    share(vec("pp (lost, calved)", all_cycles, [](Record& r, int k) -> float& { return r.pp[25 + 6 * k]; })),
-    share(vec("np (lost, open)", cycles_but_one, [](Record& r, int k) -> float& { return r.np[25 + 6 * (k + 1)]; })),
-    share(vec("pp (culled, calved)", all_cycles, [](Record& r, int k) -> float& { return r.pp[27 + 6 * k]; })),
-    share(vec("np (culled, open)", cycles_but_one, [](Record& r, int k) -> float& { return r.np[27 + 6 * (k + 1)]; })),
+    share(vec("pp (lost, calved)", all_cycles,
+              [](Record& r, int k) -> float& { return r.pp[cat::cow_state(k, cat::fate::lost)]; })),
+    share(vec("np (lost, open)", cycles_but_one,
+              [](Record& r, int k) -> float& { return r.np[cat::cow_state(k + 1, cat::fate::lost)]; })),
+    share(vec("pp (culled, calved)", all_cycles,
+              [](Record& r, int k) -> float& { return r.pp[cat::cow_state(k, cat::fate::culled)]; })),
+    share(vec("np (culled, open)", cycles_but_one,
+              [](Record& r, int k) -> float& { return r.np[cat::cow_state(k + 1, cat::fate::culled)]; })),
     share(vec("npcsp", cycles_but_one, [](Record& r, int k) -> float& { return r.npcsp[k]; })),
     share(vec("npcsn", cycles_but_two, [](Record& r, int k) -> float& { return r.npcsn[k + 1]; })),
     share(vec("pinmatd", cycles_but_one, [](Record& r, int k) -> float& { return r.pinmatd[k]; })),

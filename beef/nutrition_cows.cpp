@@ -136,12 +136,6 @@ void failed_purchased_heifers(Record& r)
         r.pdi[cat::heifers_not_conceiving] / 2.0f;
 }
 
-// Category of fate m (1 .. 6) in cycle i (1 .. LL).
-inline int state(int i, int m)
-{
-    return 6 * i + 18 + m;
-}
-
 inline int fates(const Record& r, int i)
 {
     return i < r.LL ? 6 : 4;
@@ -193,11 +187,11 @@ void season_days(Record& r)
     const bool calved_before_pasture = static_cast<float>(P) >= F;
     for (int i = 1; i <= r.LL; ++i) {
         for (int m = 1; m <= fates(r, i); ++m) {
-            const int k = state(i, m);
+            const int k = cat::cow_state(i - 1, m);
             float dwl = 0.0f, dsl = 0.0f, dwd = 0.0f, dsd = 0.0f;
             switch (m) {
-            case 1: // lost
-            case 3: // culled
+            case cat::fate::lost:
+            case cat::fate::culled:
                 if (calved_before_pasture) {
                     dwl = P - F;
                 } else {
@@ -206,10 +200,10 @@ void season_days(Record& r)
                 }
                 dsl = H - dwl;
                 break;
-            case 2: // culled for calving difficulty
+            case cat::fate::culled_difficult_calving:
                 dwl = r.ndaydys;
                 break;
-            case 4: // culled open at weaning
+            case cat::fate::culled_open: // at weaning
                 if (calved_before_pasture) {
                     dwl = P - F;
                     dsl = static_cast<float>(W - P);
@@ -268,7 +262,7 @@ void lactation(Record& r)
         const float fe = k.a * r.fat * 0.7825f;
         const float fp = k.a * r.fat * 20.5f;
         for (int m = 1; m <= fates(r, i); ++m) {
-            const int s = state(i, m);
+            const int s = cat::cow_state(i - 1, m);
             const float L = r.dwl[s];
             const float sw = milk_sum(shape, L);
             r.newl[s] = fe * sw;
@@ -326,7 +320,7 @@ void pregnancy(Record& r)
     const float fe = 0.0024192f * r.bw[cat::calves_dead_weaning];
     const float fp = 10.25f * r.bw[cat::calves_dead_weaning];
     for (int i = 1; i < r.LL; ++i) {
-        const int k = state(i, 6);
+        const int k = cat::cow_state(i - 1, cat::fate::pregnant);
         pregnancy_days(P, Q, r.davmatc, r.davcalc, r.dwp1[k], r.dsp[k], r.dwp2[k]);
         const PregnancyParts e = pregnancy_split(pregnancy_energy_day, fe, r.lgpre, r.dwp1[k], r.dsp[k], r.dwp2[k]);
         r.nepc[k] = e.whole;
@@ -344,11 +338,11 @@ void pregnancy(Record& r)
     // lost and culled cows carry a third of the stable pregnancy of their cycle;
     // the other states none (cleared above)
     for (int i = 1; i <= r.LL; ++i) {
-        const float ne = i < r.LL ? r.newp[state(i, 6)] / 3.0f : 0.0f;
-        const float pd = i < r.LL ? r.pdiwp[state(i, 6)] / 3.0f : 0.0f;
-        for (int m : {1, 3}) {
-            r.newp[state(i, m)] = ne;
-            r.pdiwp[state(i, m)] = pd;
+        const float ne = i < r.LL ? r.newp[cat::cow_state(i - 1, cat::fate::pregnant)] / 3.0f : 0.0f;
+        const float pd = i < r.LL ? r.pdiwp[cat::cow_state(i - 1, cat::fate::pregnant)] / 3.0f : 0.0f;
+        for (int m : {cat::fate::lost, cat::fate::culled}) {
+            r.newp[cat::cow_state(i - 1, m)] = ne;
+            r.pdiwp[cat::cow_state(i - 1, m)] = pd;
         }
     }
 }

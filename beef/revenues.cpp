@@ -70,9 +70,9 @@ void revenues(Run& run)
     r.rev[cat::pregnant_heifers_sold] = static_cast<float>((r.wpreg / 2.0 + r.wphse) * r.prphse);
 
     for (int c = 0; c < r.LL; ++c) {
-        r.rev[24 + 6 * c + 2] = r.kpr[29] * (r.wcdys[c] * r.drescw * r.pr[29]);
-        r.rev[24 + 6 * c + 3] = r.kpr[29] * (r.wcc[c] * r.drescw * r.pr[29]);
-        r.rev[24 + 6 * c + 4] = r.pr[29] * (r.wccw[c] * r.drescw);
+        r.rev[cat::cow_state(c, cat::fate::culled_difficult_calving)] = r.kpr[29] * (r.wcdys[c] * r.drescw * r.pr[29]);
+        r.rev[cat::cow_state(c, cat::fate::culled)] = r.kpr[29] * (r.wcc[c] * r.drescw * r.pr[29]);
+        r.rev[cat::cow_state(c, cat::fate::culled_open)] = r.pr[29] * (r.wccw[c] * r.drescw);
     }
 }
 

@@ -41,4 +41,15 @@ inline constexpr int rfi_fattening = 31;
 inline constexpr int rfi_extensive_fattening = 32;
 inline constexpr int rfi_cows = 33;
 
+// A partial trait is one component of a summary trait: the row and the column
+// scores of cows, bulls, heifers and castrates (summed in the carcass row and
+// column scores) and calving difficulty of female and male calves (summed in
+// calving difficulty). Its status is 0, and the per-trait tables give it no
+// row of its own.
+constexpr bool partial_trait(int t)
+{
+    return (t >= cow_row_score && t <= castrate_row_score) || (t >= cow_column_score && t <= castrate_column_score) ||
+           t == calving_difficulty_female || t == calving_difficulty_male;
+}
+
 } // namespace kaldu::traits

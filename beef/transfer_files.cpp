@@ -6,6 +6,9 @@
 namespace kaldu {
 
 static_assert(LLMAX <= common::max_beef_cycles && NTRAIT == common::beef_traits + 1);
+static_assert(common::beef_rfi_heifers == traits::rfi_heifers && common::beef_rfi_fattening == traits::rfi_fattening &&
+              common::beef_rfi_extensive_fattening == traits::rfi_extensive_fattening &&
+              common::beef_rfi_cows == traits::rfi_cows);
 
 void write_t_txt(const Record& r)
 {

@@ -10,12 +10,7 @@ namespace kaldu {
 
 namespace {
 
-bool partial_trait(int k)
-{
-    return (k >= traits::cow_row_score && k <= traits::castrate_row_score) ||
-           (k >= traits::cow_column_score && k <= traits::castrate_column_score) ||
-           k == traits::calving_difficulty_female || k == traits::calving_difficulty_male;
-}
+using traits::partial_trait;
 
 // A per-head or per-kilogram figure is formed only where its divisor is not 0.
 void quotient(float& out, float num, float den)

@@ -25,6 +25,12 @@ struct TraitChoiceTransfer {
 constexpr int min_beef_cycles = 4;
 constexpr int max_beef_cycles = 20;
 constexpr int beef_traits = 33;
+// The beef trait numbers of the residual-feed-intake traits, as ew in
+// FROM1_3.TXT carries them.
+constexpr int beef_rfi_heifers = 30;
+constexpr int beef_rfi_fattening = 31;
+constexpr int beef_rfi_extensive_fattening = 32;
+constexpr int beef_rfi_cows = 33;
 
 // FROM1_3.TXT, in the order of the file.
 struct BeefValuesTransfer {

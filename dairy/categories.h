@@ -39,4 +39,23 @@ inline constexpr int pregnant_heifers_sold = 24;
 inline constexpr int first_young_stock = 1;
 inline constexpr int last_young_stock = 24;
 
+// The cow states follow the young stock, one per fate of each reproductive
+// cycle: the way a cow leaves the cycle. The last cycle has fates 1 to 4 only.
+namespace fate {
+inline constexpr int lost = 1;
+inline constexpr int culled_difficult_calving = 2; // culled after a difficult calving
+inline constexpr int culled = 3;
+inline constexpr int culled_open = 4;              // culled for not conceiving; the rest in the last cycle
+inline constexpr int kept_open = 5;                // kept open into the next cycle (never holds cows here)
+inline constexpr int pregnant = 6;                 // conceived: calves in the next cycle
+} // namespace fate
+inline constexpr int fates_per_cycle = 6;
+
+// Category of fate m of cycle i, i = 1 .. LL.
+constexpr int cow_state(int i, int m) { return last_young_stock + fates_per_cycle * (i - 1) + m; }
+
+// The cycle (1 .. LL) and the fate of cow-state category k: the inverse of cow_state.
+constexpr int cow_cycle(int k) { return (k - last_young_stock - 1) / fates_per_cycle + 1; }
+constexpr int cow_fate(int k) { return (k - last_young_stock - 1) % fates_per_cycle + 1; }
+
 } // namespace kalmi::cat

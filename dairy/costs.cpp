@@ -194,13 +194,13 @@ void cow_other_costs(Record& r, float dairy, float beef)
     // The cows that conceive take the mean number, those culled open every
     // insemination; the last cycle has no mating.
     for (int i = 1; i <= LL - 1; ++i) {
-        r.nin[6 * i + 24] = r.ninr[i - 1];
-        r.nin[6 * i + 21] = r.ninr[i - 1];
-        r.nin[6 * i + 19] = r.ninr[i - 1];
-        r.nin[6 * i + 22] = static_cast<float>(r.inmax);
+        r.nin[cat::cow_state(i, cat::fate::pregnant)] = r.ninr[i - 1];
+        r.nin[cat::cow_state(i, cat::fate::culled)] = r.ninr[i - 1];
+        r.nin[cat::cow_state(i, cat::fate::lost)] = r.ninr[i - 1];
+        r.nin[cat::cow_state(i, cat::fate::culled_open)] = static_cast<float>(r.inmax);
     }
     for (int k = 25; k <= r.CC; ++k) {
-        const int c = (k - 25) / 6;
+        const int c = cat::cow_cycle(k) - 1;
         r.costi[k] = r.nin[k] * (dairy * (1.0f - r.pcross[c]) + r.pcross[c] * beef);
         r.dmilksum[k] = r.milksum[k] - r.zzmilksum[k];
     }
@@ -211,8 +211,8 @@ void cow_other_costs(Record& r, float dairy, float beef)
         const int c = i - 1;
         const float lact = i < LL ? r.ci[c] - r.dd : r.dayslac[c];
         for (int m = 1; m <= (i < LL ? 6 : 4); ++m) {
-            const int k = 6 * i + 18 + m;
-            if (m == 5) {
+            const int k = cat::cow_state(i, m);
+            if (m == cat::fate::kept_open) {
                 r.costvet[k] = r.costmilkv[k] = r.costo[k] = 0.0f;
                 continue;
             }
@@ -260,7 +260,7 @@ void costs(Run& run)
         r.dung[k] = r.dung[30];
     }
     for (int i = 2; i <= r.LL; ++i)
-        r.costd[6 * i + 19] = r.costd[25];
+        r.costd[cat::cow_state(i, cat::fate::lost)] = r.costd[25];
 
     // Housing (dung credited) and fixed cost of the young stock, and of a calf to weaning.
     for (int g = 0; g <= r.cb; ++g) {

@@ -8,6 +8,8 @@
 
 #include "../common/dump.h"
 #include "../common/output_file.h"
+#include "categories.h"
+#include "traits.h"
 
 namespace kalmi {
 
@@ -763,15 +765,21 @@ std::vector<int> indices(const Record& r, int range)
     case R_G: return span(0, r.cb, J);
     case R_K: return span(1, r.i4 - 1, C);
     case R_K3: return span(3, r.i4 - 1, C);
-    case R_RFI2: return in_groups(r, {3, 8, 9, 10}, {3, 8, 9, 10});
-    case R_SECOND: return in_groups(r, {8, 9, 10}, {8, 9});
+    case R_RFI2: {
+        const std::vector<int> calves = {cat::calves_dead_weaning, cat::female_calves_sold, cat::male_calves_sold,
+                                         cat::male_calves_breeding};
+        return in_groups(r, calves, calves);
+    }
+    case R_SECOND:
+        return in_groups(r, {cat::female_calves_sold, cat::male_calves_sold, cat::male_calves_breeding},
+                         {cat::female_calves_sold, cat::male_calves_sold});
     case R_S0: return span(0, r.CC, C1);
     case R_S1: return span(1, r.CC, C1);
     case R_S25: return span(25, r.CC, C1);
     case R_C: return span(0, r.LL - 1, L);
     case R_C1: return span(0, r.LL - 2, L);
-    case R_T: return span(1, 47, NT);
-    case R_TO3: return {43, 44, 45, 47};
+    case R_T: return span(traits::first_trait, traits::last_trait, NT);
+    case R_TO3: return {traits::rfi_heifers, traits::rfi_fattening, traits::rfi_cows, traits::rfi_extensive_fattening};
     case R_N: return span(0, r.inmax - 1, INS);
     case R_NH: return span(0, r.inmaxh - 1, INS);
     case R_X: return span(0, r.DD - 1, D);
@@ -793,7 +801,7 @@ std::vector<int> indices(const Record& r, int range)
     case R_M1: return span(1, 89, ACM);
     case R_ACM: return span(1, r.acm, ACM);
     case R_FLAG: return span(1, 8, 9);
-    case R_PTOT: return span(1, 24, NCP);
+    case R_PTOT: return span(cat::first_young_stock, cat::last_young_stock, NCP);
     case R_ZZ: return span(1, 20, 2 * L + 1);
     case R_M305: return span(0, 2, L);
     case R_TT: return span(1, r.TT, T);

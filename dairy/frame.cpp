@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "../common/frame.h"
+#include "categories.h"
 #include "messages.h"
 #include "run.h"
 #include "stages.h"
@@ -70,8 +71,8 @@ void system_variables(Run& run)
     if (r.cb == 0)
         r.cast[1] = 0;
     r.TT = 6 * r.LL - 2;
-    r.CC = r.TT + 24;
-    r.CT = r.TT + 48;
+    r.CC = r.TT + cat::last_young_stock;
+    r.CT = r.CC + cat::last_young_stock; // the young stock of group 1 after the cow states
     if (r.ewopt <= 1) {
         r.ja = r.ewopt;
         r.jb = r.ewopt;

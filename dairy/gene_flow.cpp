@@ -108,10 +108,10 @@ void beef_system_values(Record& r)
     // dairy traits of residual feed intake.
     for (int t = 1; t <= traits::productive_life; ++t)
         r.ew[t][2] = v.ew[t];
-    r.ew[traits::rfi_heifers][2] = v.ew[30];
-    r.ew[traits::rfi_fattening][2] = v.ew[31];
-    r.ew[traits::rfi_extensive_fattening][2] = v.ew[32];
-    r.ew[traits::rfi_cows][2] = v.ew[33];
+    r.ew[traits::rfi_heifers][2] = v.ew[common::beef_rfi_heifers];
+    r.ew[traits::rfi_fattening][2] = v.ew[common::beef_rfi_fattening];
+    r.ew[traits::rfi_extensive_fattening][2] = v.ew[common::beef_rfi_extensive_fattening];
+    r.ew[traits::rfi_cows][2] = v.ew[common::beef_rfi_cows];
 }
 
 // Follows the selected genes year by year over the investment period and sums

@@ -2,6 +2,7 @@
 // disorders, the last blocks of the costs stage.
 #include <cmath>
 
+#include "categories.h"
 #include "costs.h"
 #include "messages.h"
 #include "nutrition.h"
@@ -13,7 +14,7 @@ namespace {
 // Which daily-table row serves cow state k: the first lactation, the second, or a later one.
 int table_row(int k)
 {
-    const int cycle = (k - 25) / 6 + 1;
+    const int cycle = cat::cow_cycle(k);
     return cycle < 3 ? cycle - 1 : 2;
 }
 
@@ -33,11 +34,11 @@ bool within_table(float s, float L)
 void milk_lost(Record& r, const float (*table)[DL], int nfile, float* lost)
 {
     for (int k = 25; k <= r.CC; ++k) {
-        if ((k - 24) % 6 == 5) // kept open: never holds cows
+        if (cat::cow_fate(k) == cat::fate::kept_open) // never holds cows
             continue;
         const float s = r.sp[k], L = r.dl[k];
         if (!within_table(s, L))
-            stop_lactation_beyond_table(nfile, (k - 25) / 6 + 1, L, s);
+            stop_lactation_beyond_table(nfile, cat::cow_cycle(k), L, s);
         lost[k] = lactation_daysum(lactation_curve(r, k), s, L, table[table_row(k)], DL);
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "../common/stationary.h"
+#include "categories.h"
 
 #include "messages.h"
 
@@ -11,8 +12,8 @@ namespace kalmi {
 
 namespace {
 
-// Category (and pp element) of fate m of cycle i, cycles counted from 1.
-inline int cat(int i, int m) { return 6 * i + 18 + m; }
+using cat::cow_state;
+using namespace cat::fate;
 
 // Matings of cycle i (element c = i-1, every cycle but the last): difficult
 // calvings and their culls, the cows served, the conceptions at each
@@ -74,12 +75,12 @@ void herd_structure(Run& run)
     const float x = r.intcm / 365.0f;
     for (int i = 1; i <= LL; ++i) {
         const int c = i - 1;
-        const float loss = r.pp[cat(i, 1)];
+        const float loss = r.pp[cow_state(i, lost)];
         r.clcm[c] = x * loss;
         r.clmc[c] = loss - r.clcm[c];
-        r.pp[cat(i, 3)] = r.culh[c] + r.culvol[c];
-        r.cculcm[c] = x * r.pp[cat(i, 3)];
-        r.cculmc[c] = r.pp[cat(i, 3)] - r.cculcm[c];
+        r.pp[cow_state(i, culled)] = r.culh[c] + r.culvol[c];
+        r.cculcm[c] = x * r.pp[cow_state(i, culled)];
+        r.cculmc[c] = r.pp[cow_state(i, culled)] - r.cculcm[c];
     }
 
     // Calving difficulty per breed group and cycle; class 0 is what the
@@ -141,13 +142,15 @@ void transition_matrix(Run& run)
     // Fate probabilities; fate 6 (pregnant) and the last cycle's fate 4 take
     // what the others leave.
     for (int i = 1; i <= LL; ++i)
-        pp[cat(i, 2)] = r.pcdys[i - 1];
+        pp[cow_state(i, culled_difficult_calving)] = r.pcdys[i - 1];
     for (int i = 1; i <= LL - 1; ++i) {
-        pp[cat(i, 4)] = r.ncp[i - 1];
-        pp[cat(i, 5)] = 0.0f;
-        pp[cat(i, 6)] = 1.0f - pp[cat(i, 1)] - pp[cat(i, 2)] - pp[cat(i, 3)] - pp[cat(i, 4)] - pp[cat(i, 5)];
+        pp[cow_state(i, culled_open)] = r.ncp[i - 1];
+        pp[cow_state(i, kept_open)] = 0.0f;
+        pp[cow_state(i, pregnant)] = 1.0f - pp[cow_state(i, lost)] - pp[cow_state(i, culled_difficult_calving)]
+            - pp[cow_state(i, culled)] - pp[cow_state(i, culled_open)] - pp[cow_state(i, kept_open)];
     }
-    pp[cat(LL, 4)] = 1.0f - pp[cat(LL, 1)] - pp[cat(LL, 2)] - pp[cat(LL, 3)];
+    pp[cow_state(LL, culled_open)] = 1.0f - pp[cow_state(LL, lost)] - pp[cow_state(LL, culled_difficult_calving)]
+        - pp[cow_state(LL, culled)];
 
     // A cow that leaves is replaced by a heifer entering cycle 1; a pregnant
     // cow goes on into the next cycle.
@@ -158,12 +161,12 @@ void transition_matrix(Run& run)
         const int nf = i == LL ? 4 : 5;
         for (int m = 1; m <= nf; ++m)
             for (int s = 1; s <= 6; ++s)
-                r.t[6 * (i - 1) + m][s] = pp[24 + s];
+                r.t[6 * (i - 1) + m][s] = pp[cat::last_young_stock + s];
     }
     for (int i = 1; i <= LL - 1; ++i) {
         const int nf = i + 1 == LL ? 4 : 6;
         for (int m = 1; m <= nf; ++m)
-            r.t[6 * i][6 * i + m] = pp[cat(i + 1, m)];
+            r.t[6 * i][6 * i + m] = pp[cow_state(i + 1, m)];
     }
 
     for (int s = 1; s <= TT; ++s) {
@@ -198,13 +201,13 @@ void transition_matrix(Run& run)
     float P = 0.0f;
     for (int i = 1; i <= LL; ++i) {
         const int c = i - 1;
-        r.life[cat(i, 1)] = P + r.ci[c] / 2.0f;
-        r.life[cat(i, 2)] = P + r.ndaydys;
-        r.life[cat(i, 3)] = P + r.ci[c] / 2.0f;
-        r.life[cat(i, 4)] = P + r.dayslac[c];
+        r.life[cow_state(i, lost)] = P + r.ci[c] / 2.0f;
+        r.life[cow_state(i, culled_difficult_calving)] = P + r.ndaydys;
+        r.life[cow_state(i, culled)] = P + r.ci[c] / 2.0f;
+        r.life[cow_state(i, culled_open)] = P + r.dayslac[c];
         if (i < LL) {
-            r.life[cat(i, 5)] = 0.0f;
-            r.life[cat(i, 6)] = P + r.ci[c];
+            r.life[cow_state(i, kept_open)] = 0.0f;
+            r.life[cow_state(i, pregnant)] = P + r.ci[c];
         }
         P += r.ci[c];
     }
@@ -224,13 +227,13 @@ void transition_matrix(Run& run)
     float life = 0.0f;
     for (int s = 1; s <= TT; ++s)
         if (std::fmod(static_cast<double>(s), 6.0) > 0.01)
-            life = static_cast<float>(life + r.life[24 + s] * r.l2[s]);
+            life = static_cast<float>(life + r.life[cat::last_young_stock + s] * r.l2[s]);
     r.avelifecy = static_cast<float>(life / (365 * r.l3[0]));
     r.avelifecl = static_cast<float>(1 / r.l3[0]);
 
     r.losc = 0.0f;
     for (int i = 1; i <= LL; ++i)
-        r.losc = static_cast<float>(r.losc + r.l3[i - 1] * (r.culh[i - 1] + pp[cat(i, 1)]));
+        r.losc = static_cast<float>(r.losc + r.l3[i - 1] * (r.culh[i - 1] + pp[cow_state(i, lost)]));
 }
 
 } // namespace kalmi

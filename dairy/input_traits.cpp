@@ -36,10 +36,9 @@ namespace {
 void trait_status(Record& r)
 {
     using namespace traits;
-    for (int t : {cow_row_score, bull_row_score, heifer_row_score, castrate_row_score, cow_column_score,
-                  bull_column_score, heifer_column_score, castrate_column_score, calving_difficulty_female,
-                  calving_difficulty_male})
-        r.to[t] = 0;
+    for (int t = 1; t < NT; ++t)
+        if (partial_trait(t))
+            r.to[t] = 0;
     if (r.cb == 0)
         for (int t : {calf_daily_gain_1, calf_daily_gain_2, calf_daily_gain_3, calf_weight_1, calf_weight_2,
                       calf_weight_3, rfi_extensive_fattening})

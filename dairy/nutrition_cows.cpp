@@ -16,9 +16,9 @@ namespace {
 
 inline double dbl(float x) { return static_cast<double>(x); }
 
-// Fate 1..6 and cycle 1..LL of cow state k (category 6i + 18 + m).
-inline int fate_of(int k) { return (k - 25) % 6 + 1; }
-inline int cycle_of(int k) { return (k - 25) / 6 + 1; }
+using cat::cow_cycle;
+using cat::cow_fate;
+using namespace cat::fate;
 
 // Daily yield a t^b exp(c t): c t in single precision, pow and exp in double.
 double yield(const LactationCurve& lc, float t)
@@ -66,7 +66,7 @@ float in_pregnancy(float sum, const LactationCurve& lc, float s, int first, int 
 
 LactationCurve lactation_curve(const Record& r, int k)
 {
-    const int i = cycle_of(k), m = fate_of(k);
+    const int i = cow_cycle(k), m = cow_fate(k);
     LactationCurve lc;
     if (i == 1)
         lc = {r.a1, r.b1, r.c1, r.d1};
@@ -74,7 +74,7 @@ LactationCurve lactation_curve(const Record& r, int k)
         lc = {r.a2, r.b2, r.c2, r.d2};
     else
         lc = {r.a2, r.b3, r.c3, r.d3};
-    if (m == 2 || m == 4 || i == r.LL)
+    if (m == culled_difficult_calving || m == culled_open || i == r.LL)
         lc.dpar = 0.0f;
     return lc;
 }
@@ -138,12 +138,12 @@ void nutrition_cows(Run& run)
         r.d[k] = 0.0f;
     for (int i = 1; i <= LL; ++i) {
         const int c = i - 1;
-        r.d[6 * i + 21] = r.ci[c] / 2.0f;
-        r.d[6 * i + 19] = r.ci[c] / 2.0f;
-        r.d[6 * i + 20] = r.ndaydys;
-        r.d[6 * i + 22] = r.dayslac[c];
+        r.d[cat::cow_state(i, culled)] = r.ci[c] / 2.0f;
+        r.d[cat::cow_state(i, lost)] = r.ci[c] / 2.0f;
+        r.d[cat::cow_state(i, culled_difficult_calving)] = r.ndaydys;
+        r.d[cat::cow_state(i, culled_open)] = r.dayslac[c];
         if (i < LL)
-            r.d[6 * i + 24] = r.ci[c];
+            r.d[cat::cow_state(i, pregnant)] = r.ci[c];
         r.nl[c] = r.dayslac[c] / r.ci[c];
         r.nd[c] = r.dd / r.ci[c];
     }
@@ -170,30 +170,30 @@ void nutrition_cows(Run& run)
 
     // Days pregnant on leaving, days in milk, conception day.
     for (int k = 25; k <= CC; ++k) {
-        const int i = cycle_of(k), m = fate_of(k), c = i - 1;
+        const int i = cow_cycle(k), m = cow_fate(k), c = i - 1;
         float dp = 0.0f, sp = 0.0f;
         if (i < LL) {
-            if (m == 1 || m == 3)
+            if (m == lost || m == culled)
                 dp = r.d[k] - r.intcm - r.intconc[c];
-            else if (m == 6)
+            else if (m == pregnant)
                 dp = r.lgpre;
             sp = r.intconc[c] + r.intcm;
-            if (m == 4 || m == 5)
+            if (m == culled_open || m == kept_open)
                 sp = 0.0f;
-            else if (m == 2)
+            else if (m == culled_difficult_calving)
                 sp = r.d[k];
         }
         r.dp[k] = dp;
         r.sp[k] = sp;
-        r.dl[k] = m == 6 ? r.dayslac[c] : r.d[k];
+        r.dl[k] = m == pregnant ? r.dayslac[c] : r.d[k];
     }
 
     // Maintenance, by the housing of the cows; the pregnant state weighs its dry and lactating days.
     r.kt = r.tech2 == 1 ? r.ktb : r.tech2 == 2 ? r.ktf : r.ktp;
     for (int k = 25; k <= CC; ++k) {
-        const int i = cycle_of(k), c = i - 1;
+        const int i = cow_cycle(k), c = i - 1;
         const double w75 = std::pow(dbl(r.ww[k]), 0.75);
-        const float factor = fate_of(k) == 6 && i < LL ? r.nd[c] * r.kbd + r.nl[c] * r.kbl : r.kbl;
+        const float factor = cow_fate(k) == pregnant && i < LL ? r.nd[c] * r.kbd + r.nl[c] * r.kbl : r.kbl;
         r.nem[k] = static_cast<float>(dbl(r.d[k]) * 0.293 * dbl(r.kt) * w75 * dbl(factor));
         r.pdim[k] = static_cast<float>(dbl(r.d[k]) * 3.25 * w75);
         r.neg[k] = r.d[k] * r.adg[k] * 22.0f;
@@ -203,8 +203,8 @@ void nutrition_cows(Run& run)
     // Pregnancy, with the group-0 mean calf birth weight.
     const double bw3 = dbl(r.bw[cat::calves_dead_weaning]);
     for (int k = 25; k <= CC; ++k) {
-        const int m = fate_of(k);
-        if (m == 2 || m == 4 || cycle_of(k) == LL) {
+        const int m = cow_fate(k);
+        if (m == culled_difficult_calving || m == culled_open || cow_cycle(k) == LL) {
             r.nepc[k] = 0.0f;
             r.pdipc[k] = 0.0f;
             continue;
@@ -223,7 +223,7 @@ void nutrition_cows(Run& run)
     const bool keep_base = base_run(r);
     for (int k = 25; k <= CC; ++k) {
         r.milksum[k] = 0.0f;
-        if (fate_of(k) == 5)
+        if (cow_fate(k) == kept_open)
             continue;
         r.milksum[k] = lactation_daysum(lactation_curve(r, k), r.sp[k], r.dl[k]);
         if (keep_base)
@@ -234,7 +234,7 @@ void nutrition_cows(Run& run)
     for (int c = 0; c < 3; ++c)
         r.milk305[c] = 0.0f;
     for (int k : {30, 36, 42})
-        if (k <= CC && cycle_of(k) < LL)
+        if (k <= CC && cow_cycle(k) < LL)
             r.milk305[(k - 30) / 6] = lactation_305(lactation_curve(r, k), r.sp[k]);
     r.milk21 = r.milk305[1] / r.milk305[0];
     r.milk31 = r.milk305[2] / r.milk305[0];

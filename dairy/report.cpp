@@ -51,8 +51,8 @@ bool evaluated(const Record& r, int t, int col)
 {
     namespace tr = traits;
     if (col == 2) {
-        const bool beef_trait = (t >= 1 && t <= 29) || t == tr::rfi_heifers || t == tr::rfi_fattening ||
-                                t == tr::rfi_cows || t == tr::rfi_extensive_fattening;
+        const bool beef_trait = (t >= tr::calving_difficulty && t <= tr::productive_life) || t == tr::rfi_heifers ||
+                                t == tr::rfi_fattening || t == tr::rfi_cows || t == tr::rfi_extensive_fattening;
         return beef_trait && r.Ncal[1] > 1e-6 && r.utifemcr == 3;
     }
     const int g = col;

@@ -238,9 +238,7 @@ void warning_boxes(Run& run)
 // same texts whatever the statuses are.
 bool partial(int t)
 {
-    return (t >= traits::cow_row_score && t <= traits::castrate_row_score) ||
-           (t >= traits::cow_column_score && t <= traits::castrate_column_score) ||
-           t == traits::calving_difficulty_female || t == traits::calving_difficulty_male;
+    return traits::partial_trait(t);
 }
 
 template <class Shown, class Write> void trait_rows(Run& run, Shown shown, Write write)

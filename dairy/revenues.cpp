@@ -104,7 +104,7 @@ void revenues(Run& run)
     for (int k = 0; k <= CC; ++k)
         r.revmilk[k] = 0.0f;
     for (int k = 25; k <= CC; ++k) {
-        if ((k - 24) % 6 == 5)
+        if (cat::cow_fate(k) == cat::fate::kept_open)
             continue;
         r.revmilk[k] = r.mast_inc == 1 ? (r.milksum[k] - r.discow[k]) * r.prmilk : r.milksum[k] * r.prmilk;
     }
@@ -118,14 +118,17 @@ void revenues(Run& run)
     // applies to cows culled for calving difficulty or health, not to open ones.
     const float carcass = r.dresh[0];
     for (int i = 1; i <= r.LL; ++i) {
-        const int c = i - 1, k = 6 * i + 18;
-        r.rev[k + 1] = r.revmilk[k + 1];
-        r.rev[k + 2] = r.revmilk[k + 2] + carcass * r.wcdys[c] * r.kdrescwh * r.pr[30] * r.kpr[30];
-        r.rev[k + 3] = r.revmilk[k + 3] + carcass * r.wcc[c] * r.kdrescwh * r.pr[30] * r.kpr[30];
-        r.rev[k + 4] = r.revmilk[k + 4] + carcass * r.wccw[c] * r.kdrescwh * r.pr[30];
+        using namespace cat::fate;
+        const int c = i - 1;
+        auto k = [i](int m) { return cat::cow_state(i, m); };
+        r.rev[k(lost)] = r.revmilk[k(lost)];
+        r.rev[k(culled_difficult_calving)] =
+            r.revmilk[k(culled_difficult_calving)] + carcass * r.wcdys[c] * r.kdrescwh * r.pr[30] * r.kpr[30];
+        r.rev[k(culled)] = r.revmilk[k(culled)] + carcass * r.wcc[c] * r.kdrescwh * r.pr[30] * r.kpr[30];
+        r.rev[k(culled_open)] = r.revmilk[k(culled_open)] + carcass * r.wccw[c] * r.kdrescwh * r.pr[30];
         if (i < r.LL) {
-            r.rev[k + 5] = 0.0f;
-            r.rev[k + 6] = r.revmilk[k + 6];
+            r.rev[k(kept_open)] = 0.0f;
+            r.rev[k(pregnant)] = r.revmilk[k(pregnant)];
         }
     }
 

@@ -57,4 +57,18 @@ inline constexpr int rfi_cows = 45;
 inline constexpr int claw_disease = 46; // claw disease incidence
 inline constexpr int rfi_extensive_fattening = 47; // value of beef production system 3 only
 
+inline constexpr int first_trait = calving_difficulty;
+inline constexpr int last_trait = rfi_extensive_fattening;
+
+// A partial trait is one component of a summary trait: the row and the column
+// scores of cows, bulls, heifers and castrates (summed in the carcass row and
+// column scores) and calving difficulty of female and male calves (summed in
+// calving difficulty). Its status is 0, and the per-trait tables give it no
+// row of its own.
+constexpr bool partial_trait(int t)
+{
+    return (t >= cow_row_score && t <= castrate_row_score) || (t >= cow_column_score && t <= castrate_column_score) ||
+           t == calving_difficulty_female || t == calving_difficulty_male;
+}
+
 } // namespace kalmi::traits
