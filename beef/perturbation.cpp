@@ -10,6 +10,7 @@
 #include "../common/perturb.h"
 #include "../common/stop.h"
 #include "../common/textio.h"
+#include "categories.h"
 #include "traits.h"
 
 namespace kaldu {
@@ -246,6 +247,16 @@ void threshold_block(Machine& m, int k, int s, Distribution d)
     });
 }
 
+// A moved variable of the record, and element k of one of its per-category arrays.
+Var of(float Record::*v)
+{
+    return [v](Record& x) -> float& { return x.*v; };
+}
+Var in(float (Record::*a)[NCAT], int k)
+{
+    return [a, k](Record& x) -> float& { return (x.*a)[k]; };
+}
+
 // Residual feed intake: every variable of the trait moved by the same absolute step.
 void rfi_block(Machine& m, int k, int s, const std::vector<Var>& vars)
 {
@@ -419,28 +430,29 @@ constexpr Link chain[] = {
     // Residual feed intake, each trait by its option.
     {t::rfi_heifers, five_passes, true, [](const Record& r) { return r.rfi_h == 1; },
      [](Machine& m, int k, int s) {
-         rfi_block(m, k, s, {[](Record& x) -> float& { return x.rfis[22]; },
-                             [](Record& x) -> float& { return x.rfiw[22]; }});
+         rfi_block(m, k, s, {in(&Record::rfis, cat::heifers_first_calving), in(&Record::rfiw, cat::heifers_first_calving)});
      }},
     {t::rfi_fattening, five_passes, true, [](const Record& r) { return r.rfi_fa == 1; },
      [](Machine& m, int k, int s) {
          rfi_block(m, k, s,
-                   {[](Record& x) -> float& { return x.rfi[14]; }, [](Record& x) -> float& { return x.rfi[12]; },
-                    [](Record& x) -> float& { return x.rfi[17]; }, [](Record& x) -> float& { return x.rfit; },
-                    [](Record& x) -> float& { return x.rfitb; }, [](Record& x) -> float& { return x.rfits; }});
+                   {in(&Record::rfi, cat::fattened_bulls_slaughtered), in(&Record::rfi, cat::fattened_heifers_slaughtered),
+                    in(&Record::rfi, cat::fattened_castrates_slaughtered), of(&Record::rfit), of(&Record::rfitb),
+                    of(&Record::rfits)});
      }},
     {t::rfi_extensive_fattening, five_passes, true, [](const Record& r) { return r.rfi_fx == 1; },
      [](Machine& m, int k, int s) {
          rfi_block(m, k, s,
-                   {[](Record& x) -> float& { return x.rfisf; }, [](Record& x) -> float& { return x.rfisc; },
-                    [](Record& x) -> float& { return x.rfis[12]; }, [](Record& x) -> float& { return x.rfis[17]; },
-                    [](Record& x) -> float& { return x.rfiw[12]; }, [](Record& x) -> float& { return x.rfiw[17]; }});
+                   {of(&Record::rfisf), of(&Record::rfisc), in(&Record::rfis, cat::fattened_heifers_slaughtered),
+                    in(&Record::rfis, cat::fattened_castrates_slaughtered),
+                    in(&Record::rfiw, cat::fattened_heifers_slaughtered),
+                    in(&Record::rfiw, cat::fattened_castrates_slaughtered)});
      }},
+    // the cows' values are kept in the first cow state, 25
     {t::rfi_cows, five_passes, true, [](const Record& r) { return r.rfi_cow == 1; },
      [](Machine& m, int k, int s) {
          rfi_block(m, k, s,
-                   {[](Record& x) -> float& { return x.rfis[25]; }, [](Record& x) -> float& { return x.rfis[10]; },
-                    [](Record& x) -> float& { return x.rfiw[25]; }, [](Record& x) -> float& { return x.rfiw[10]; }});
+                   {in(&Record::rfis, cat::last_young_stock + 1), in(&Record::rfis, cat::test_bulls_selected),
+                    in(&Record::rfiw, cat::last_young_stock + 1), in(&Record::rfiw, cat::test_bulls_selected)});
      }},
 };
 

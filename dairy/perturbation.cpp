@@ -16,6 +16,7 @@
 
 #include "../common/perturb.h"
 #include "../common/textio.h"
+#include "categories.h"
 #include "traits.h"
 
 namespace kalmi {
@@ -487,12 +488,14 @@ Block fattening_rfi(Machine& m, int trait, int g)
 {
     Record& r = m.r;
     const int base = r.CC * g;
-    int lead = r.pff[g] == 1 ? 12 : (r.pbf[g] == 1 ? 14 : 17);
+    const int heifers = cat::fattened_heifers_slaughtered, bulls = cat::fattened_bulls_slaughtered,
+              castrates = cat::fattened_castrates_slaughtered;
+    const int lead = r.pff[g] == 1 ? heifers : (r.pbf[g] == 1 ? bulls : castrates);
     std::vector<std::pair<int, std::function<float&(Record&)>>> follow;
-    if (lead != 14 && r.pbf[g] == 1)
-        follow.push_back({2 * g, [base](Record& q) -> float& { return q.rfi[base + 14]; }});
-    if (lead != 17 && r.cast[g] == 1)
-        follow.push_back({2 * g + 1, [base](Record& q) -> float& { return q.rfi[base + 17]; }});
+    if (lead != bulls && r.pbf[g] == 1)
+        follow.push_back({2 * g, [base](Record& q) -> float& { return q.rfi[base + bulls]; }});
+    if (lead != castrates && r.cast[g] == 1)
+        follow.push_back({2 * g + 1, [base](Record& q) -> float& { return q.rfi[base + castrates]; }});
     Block b = m.absolute(trait, g, [base, lead](Record& q) -> float& { return q.rfi[base + lead]; }, follow);
     b.runline_step = 4;
     b.runline_before = true;
@@ -669,7 +672,7 @@ constexpr Section chain[] = {
     {t::rfi_heifers, both_groups, [](const Record& r) { return r.rfi_h == 1; }, nullptr,
      [](const Record& r, int g) { return in_range(r, g) && (g == 0 || r.utifemcr == 3); },
      [](Machine& m, int k, int g) {
-         const int c = m.r.CC * g + 22;
+         const int c = m.r.CC * g + cat::heifers_first_calving;
          return m.absolute(k, g, [c](Record& r) -> float& { return r.rfi[c]; }, {});
      }},
     {t::rfi_fattening, both_groups, [](const Record& r) { return r.rfi_fa == 1; }, nullptr,
