@@ -17,6 +17,7 @@
 #include "../common/perturb.h"
 #include "../common/textio.h"
 #include "categories.h"
+#include "messages.h"
 #include "traits.h"
 
 namespace kalmi {
@@ -749,7 +750,12 @@ void perturbation_machine(Run& run, const Pass& pass)
 
 void model_loop(Run& run, const Pass& pass, const Pass& after_base)
 {
+    Record& r = run.r;
+    r.trait = 0;
+    r.evrun = base_run_number;
     pass(run);
+    if (!std::isfinite(r.Tprof))
+        stop_profit_not_finite();
     if (after_base)
         after_base(run);
     perturbation_machine(run, pass);
