@@ -221,15 +221,9 @@ void threshold_block(Machine& m, int k, int s, Distribution d)
     Record& r = m.r;
     r.trait = k;
     d.save();
-    double cum = 0.0;
-    for (int c = 0; c < d.n; ++c) {
+    for (int c = 0; c < d.n; ++c)
         d.l[c] = d.base_share(c);
-        cum += d.l[c];
-        d.ld[c] = cum;
-    }
-    for (int c = 0; c + 1 < d.n; ++c)
-        d.lqm[c] = common::probit(d.ld[c]);
-    double m0 = common::class_mean_score(d.l, d.n);
+    const double m0 = common::base_thresholds(d.l, d.n, d.ld, d.lqm);
     r.tvm = static_cast<float>(m0);
     if (d.base_score)
         *d.base_score = m0;

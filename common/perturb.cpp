@@ -67,6 +67,15 @@ double class_mean_score(const double* s, int n)
     return m;
 }
 
+double base_thresholds(const double* s, int n, double* c, double* q)
+{
+    for (int k = 0; k < n; ++k)
+        c[k] = k == 0 ? s[0] : c[k - 1] + s[k];
+    for (int k = 0; k + 1 < n; ++k)
+        q[k] = probit(c[k]);
+    return class_mean_score(s, n);
+}
+
 double shifted_shares(const double* q, int n, double delta, double* qshift, double* cshift, double* sshift)
 {
     for (int k = 0; k + 1 < n; ++k) {

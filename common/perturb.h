@@ -55,6 +55,9 @@ private:
 // class-mean score sum (k+1) s[k]; the thresholds q[0..n-2] shifted by delta
 // give new cumulative shares cshift, new shares sshift and their score.
 double class_mean_score(const double* s, int n);
+// The base distribution: cumulative shares c[0..n-1] and thresholds
+// q[k] = probit(c[k]), k = 0 .. n-2, of the shares s; returns their score.
+double base_thresholds(const double* s, int n, double* c, double* q);
 double shifted_shares(const double* q, int n, double delta, double* qshift, double* cshift, double* sshift);
 
 } // namespace common

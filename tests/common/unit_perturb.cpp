@@ -81,9 +81,14 @@ TEST(Perturb, ThresholdShiftAgainstHandWorkedDistribution)
 {
     // shares 0.2, 0.5, 0.3: thresholds at probit(0.2) and probit(0.7)
     const double s[3] = {0.2, 0.5, 0.3};
-    double q[2] = {probit(0.2), probit(0.7)};
+    double c[3], q[3] = {0.0, 0.0, 7.0};
+    EXPECT_NEAR(base_thresholds(s, 3, c, q), 2.1, 1e-12);
+    EXPECT_NEAR(c[0], 0.2, 1e-15);
+    EXPECT_NEAR(c[1], 0.7, 1e-15);
+    EXPECT_NEAR(c[2], 1.0, 1e-15);
     EXPECT_NEAR(q[0], -0.8416212, 1e-6);
     EXPECT_NEAR(q[1], 0.5244005, 1e-6);
+    EXPECT_EQ(q[2], 7.0); // the last class has no threshold
     EXPECT_NEAR(class_mean_score(s, 3), 2.1, 1e-12);
     double qs[3], cs[3], ss[3];
     double m = shifted_shares(q, 3, -0.1, qs, cs, ss);
