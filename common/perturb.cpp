@@ -7,10 +7,15 @@
 
 namespace common {
 
-void run_block(const BlockPasses& b)
+void run_block(const BlockPasses& b, int& evrun, int first, RunLine line)
 {
     for (int step = 1; step <= block_passes; ++step) {
         b.set(step);
+        if (line.at(step) && line.before_count)
+            std::printf("  Run #%4d\n", evrun);
+        evrun = first + step;
+        if (line.at(step) && !line.before_count)
+            std::printf("  Run #%4d\n", evrun);
         b.pass(step);
         if (step == block_passes)
             break;

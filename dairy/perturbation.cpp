@@ -42,8 +42,8 @@ struct Block {
     const float* losses = nullptr;   // the losses of a disease, in the place of the profit
     bool value_over_av = false;      // the trait's value per unit of the result variable (trait 31)
     int derived = 0;                 // a derived trait formed from avh and avl
-    int runline_step = 3;
-    bool runline_before = false;     // the run line before the increment (trait 44)
+    int runline_step = 3;            // the "Run #" line before the pass of this step
+    bool runline_before = false;     // with the number before the pass's (trait 44)
     std::function<void(int step)> set;     // moved inputs of step 1..4, base values at 5
     std::function<void(bool high)> measure; // measured trait values and result variables
 };
@@ -90,21 +90,13 @@ struct Machine {
         return mv.checked(t, ok, v);
     }
 
-    void run_line() { std::printf("  Run #%4d\n", r.evrun); }
-
-    void block(const Block& b)
+    // Runs block b, its passes numbered s + 1 to s + 5.
+    void block(const Block& b, int s)
     {
         const bool quota = quota_on(b.quota);
         common::BlockPasses p;
         p.set = b.set;
-        p.pass = [&](int step) {
-            if (b.runline_before && step == b.runline_step)
-                run_line();
-            ++r.evrun;
-            if (!b.runline_before && step == b.runline_step)
-                run_line();
-            pass(run);
-        };
+        p.pass = [this](int) { pass(run); };
         p.record = [&](int step) {
             const bool high = step % 2 == 1;
             const float profit = b.losses ? *b.losses : r.Tprof;
@@ -129,7 +121,7 @@ struct Machine {
             if (b.derived)
                 col[b.derived][b.g] = value(b, b.derived, 1.0, r.avh, r.avl, quota);
         };
-        common::run_block(p);
+        common::run_block(p, r.evrun, s, {common::run_line_at(b.runline_step), b.runline_before});
     }
 
     // A relative step on one variable; tvm taken at step 1 unless the section took it.
@@ -714,13 +706,7 @@ constexpr int n_sections = static_cast<int>(std::size(chain));
 
 // The first run number of every section, and after the last the end of the
 // machine: the chain begins at the base run's number.
-constexpr std::array<int, n_sections + 1> section_starts = [] {
-    std::array<int, n_sections + 1> s{};
-    s[0] = base_run_number;
-    for (int i = 0; i < n_sections; ++i)
-        s[i + 1] = s[i] + chain[i].numbers;
-    return s;
-}();
+constexpr std::array<int, n_sections + 1> section_starts = common::chain_starts(chain, base_run_number);
 
 constexpr int machine_end = section_starts[n_sections];
 static_assert(machine_end == 252, "the machine ends at run number 252");
@@ -762,8 +748,9 @@ void perturbation_machine(Run& run, const Pass& pass)
             const int groups = s.numbers / common::block_passes;
             for (int g = 0; g < groups; ++g)
                 if (s.runs(r, g)) {
-                    r.evrun = std::max(r.evrun, B + common::block_passes * g);
-                    m.block(s.block(m, s.trait, g));
+                    const int first = B + common::block_passes * g;
+                    r.evrun = std::max(r.evrun, first);
+                    m.block(s.block(m, s.trait, g), first);
                 }
         }
         r.evrun = std::max(r.evrun, B + s.numbers);
