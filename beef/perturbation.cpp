@@ -10,6 +10,7 @@
 #include "../common/perturb.h"
 #include "../common/stop.h"
 #include "../common/textio.h"
+#include "categories.h"
 #include "traits.h"
 
 namespace kaldu {
@@ -28,13 +29,12 @@ struct Machine {
     const Pass& pass;
     common::MarginalValues values;
 
-    // Starts the pass with run number n, after its "Run #" line when line is set.
-    void go(int n, bool line = false)
+    // Runs block b, its passes numbered s + 1 to s + 5; its "Run #" line
+    // stands before its fourth pass unless line says otherwise.
+    void block(common::BlockPasses b, int s, common::RunLine line = {common::run_line_at(4)})
     {
-        r.evrun = n;
-        if (line)
-            std::printf("  Run #%4d\n", r.evrun);
-        pass(run);
+        b.pass = [this](int) { pass(run); };
+        common::run_block(b, r.evrun, s, line);
     }
 
     float value(int k, double F, float th, float tl) { return values.value(k, F, r.Tprofh, r.Tprofl, th, tl); }
@@ -57,7 +57,7 @@ void relative_block(Machine& m, int k, int s, double F, const Var& var, bool gua
         moved[step] = common::relative_step(step, r.tvm);
     if (small)
         moved[1] = 0.02f, moved[2] = 0.0f, moved[3] = 0.01f, moved[4] = 0.0f;
-    common::run_block({
+    m.block({
         [&](int step) {
             if (step == 1)
                 r.tvh = moved[1];
@@ -67,10 +67,10 @@ void relative_block(Machine& m, int k, int s, double F, const Var& var, bool gua
                 r.tvh = moved[3], r.tvl = moved[4];
             var(r) = moved[step];
         },
-        [&](int step) { m.go(s + step, step == 4); },
+        {},
         [&](int step) { m.record_profit(step); },
         [&](int pair) { (pair == 0 ? r.ew0 : r.ew)[k] = m.value(k, F, r.tvh, r.tvl); },
-    });
+    }, s);
 }
 
 // Cow losses and culling: the loss and culling probabilities of every cycle
@@ -90,12 +90,12 @@ void cow_loss_block(Machine& m, int s)
     r.tvm = r.losc;
     for (int e = 1; e <= 4 * LL; ++e)
         r.zzlosc[e] = prob(e);
-    common::run_block({
+    m.block({
         [&](int step) {
             for (int e = 1; e <= 4 * LL; ++e)
                 prob(e) = common::relative_step(step, r.zzlosc[e]);
         },
-        [&](int step) { m.go(s + step, step == 4); },
+        {},
         [&](int step) {
             m.record_profit(step);
             (step % 2 ? r.tvh : r.tvl) = r.losc;
@@ -105,7 +105,7 @@ void cow_loss_block(Machine& m, int s)
             (pair == 0 ? r.ew0 : r.ew)[traits::cow_losses] = m.value(traits::cow_losses, 0.01, r.tvh, r.tvl);
             (pair == 0 ? r.ew0 : r.ew)[traits::productive_life] = m.value(traits::productive_life, 1.0, r.avh, r.avl);
         },
-    });
+    }, s);
 }
 
 // A class distribution that a threshold shift moves: its classes, its
@@ -220,33 +220,40 @@ void threshold_block(Machine& m, int k, int s, Distribution d)
     Record& r = m.r;
     r.trait = k;
     d.save();
-    double cum = 0.0;
-    for (int c = 0; c < d.n; ++c) {
+    for (int c = 0; c < d.n; ++c)
         d.l[c] = d.base_share(c);
-        cum += d.l[c];
-        d.ld[c] = cum;
-    }
-    for (int c = 0; c + 1 < d.n; ++c)
-        d.lqm[c] = common::probit(d.ld[c]);
-    double m0 = common::class_mean_score(d.l, d.n);
+    const double m0 = common::base_thresholds(d.l, d.n, d.ld, d.lqm);
     r.tvm = static_cast<float>(m0);
     if (d.base_score)
         *d.base_score = m0;
 
-    common::run_block({
+    m.block({
         [&](int step) {
             if (step == 5)
                 d.restore();
             else
                 (step % 2 ? r.tvh : r.tvl) = apply_shift(d, common::threshold_shift(step));
         },
-        [&](int step) { m.go(s + step, step == 4); },
+        {},
         [&](int step) { m.record_profit(step); },
         [&](int pair) { (pair == 0 ? r.ew0 : r.ew)[k] = m.value(k, 0.01, r.tvh, r.tvl); },
-    });
+    }, s);
 }
 
-// Residual feed intake: every variable of the trait moved by the same absolute step.
+// A moved variable of the record, and element k of one of its per-category arrays.
+Var of(float Record::*v)
+{
+    return [v](Record& x) -> float& { return x.*v; };
+}
+Var in(float (Record::*a)[NCAT], int k)
+{
+    return [a, k](Record& x) -> float& { return (x.*a)[k]; };
+}
+
+// Residual feed intake: every variable of the trait moved by the same absolute
+// step. These blocks show their "Run #" line before the passes of steps 2 and 4.
+constexpr common::RunLine rfi_run_lines{common::run_line_at(2) | common::run_line_at(4)};
+
 void rfi_block(Machine& m, int k, int s, const std::vector<Var>& vars)
 {
     Record& r = m.r;
@@ -258,7 +265,7 @@ void rfi_block(Machine& m, int k, int s, const std::vector<Var>& vars)
     r.tvm = vars[0](r);
     for (size_t i = 0; i < vars.size(); ++i)
         r.rfi_base[i] = vars[i](r);
-    common::run_block({
+    m.block({
         [&](int step) {
             const double d = common::absolute_step(step);
             if (step == 1)
@@ -273,11 +280,10 @@ void rfi_block(Machine& m, int k, int s, const std::vector<Var>& vars)
             else
                 move(d);
         },
-        // this block shows its "Run #" line before the passes of steps 2 and 4
-        [&](int step) { m.go(s + step, step == 2 || step == 4); },
+        {},
         [&](int step) { m.record_profit(step); },
         [&](int pair) { (pair == 0 ? r.ew0 : r.ew)[k] = m.value(k, 1.0, r.tvh, r.tvl); },
-    });
+    }, s, rfi_run_lines);
 }
 
 void summary(Record& r, int k, std::initializer_list<int> parts, int left_out)
@@ -419,28 +425,29 @@ constexpr Link chain[] = {
     // Residual feed intake, each trait by its option.
     {t::rfi_heifers, five_passes, true, [](const Record& r) { return r.rfi_h == 1; },
      [](Machine& m, int k, int s) {
-         rfi_block(m, k, s, {[](Record& x) -> float& { return x.rfis[22]; },
-                             [](Record& x) -> float& { return x.rfiw[22]; }});
+         rfi_block(m, k, s, {in(&Record::rfis, cat::heifers_first_calving), in(&Record::rfiw, cat::heifers_first_calving)});
      }},
     {t::rfi_fattening, five_passes, true, [](const Record& r) { return r.rfi_fa == 1; },
      [](Machine& m, int k, int s) {
          rfi_block(m, k, s,
-                   {[](Record& x) -> float& { return x.rfi[14]; }, [](Record& x) -> float& { return x.rfi[12]; },
-                    [](Record& x) -> float& { return x.rfi[17]; }, [](Record& x) -> float& { return x.rfit; },
-                    [](Record& x) -> float& { return x.rfitb; }, [](Record& x) -> float& { return x.rfits; }});
+                   {in(&Record::rfi, cat::fattened_bulls_slaughtered), in(&Record::rfi, cat::fattened_heifers_slaughtered),
+                    in(&Record::rfi, cat::fattened_castrates_slaughtered), of(&Record::rfit), of(&Record::rfitb),
+                    of(&Record::rfits)});
      }},
     {t::rfi_extensive_fattening, five_passes, true, [](const Record& r) { return r.rfi_fx == 1; },
      [](Machine& m, int k, int s) {
          rfi_block(m, k, s,
-                   {[](Record& x) -> float& { return x.rfisf; }, [](Record& x) -> float& { return x.rfisc; },
-                    [](Record& x) -> float& { return x.rfis[12]; }, [](Record& x) -> float& { return x.rfis[17]; },
-                    [](Record& x) -> float& { return x.rfiw[12]; }, [](Record& x) -> float& { return x.rfiw[17]; }});
+                   {of(&Record::rfisf), of(&Record::rfisc), in(&Record::rfis, cat::fattened_heifers_slaughtered),
+                    in(&Record::rfis, cat::fattened_castrates_slaughtered),
+                    in(&Record::rfiw, cat::fattened_heifers_slaughtered),
+                    in(&Record::rfiw, cat::fattened_castrates_slaughtered)});
      }},
+    // the cows' values are kept in the first cow state, 25
     {t::rfi_cows, five_passes, true, [](const Record& r) { return r.rfi_cow == 1; },
      [](Machine& m, int k, int s) {
          rfi_block(m, k, s,
-                   {[](Record& x) -> float& { return x.rfis[25]; }, [](Record& x) -> float& { return x.rfis[10]; },
-                    [](Record& x) -> float& { return x.rfiw[25]; }, [](Record& x) -> float& { return x.rfiw[10]; }});
+                   {in(&Record::rfis, cat::last_young_stock + 1), in(&Record::rfis, cat::test_bulls_selected),
+                    in(&Record::rfiw, cat::last_young_stock + 1), in(&Record::rfiw, cat::test_bulls_selected)});
      }},
 };
 
@@ -448,13 +455,7 @@ constexpr int n_links = static_cast<int>(std::size(chain));
 
 // The first run number of every link, and after the last the end of the
 // machine: the chain begins at the base run's number.
-constexpr std::array<int, n_links + 1> link_starts = [] {
-    std::array<int, n_links + 1> s{};
-    s[0] = base_run_number;
-    for (int i = 0; i < n_links; ++i)
-        s[i + 1] = s[i] + chain[i].numbers;
-    return s;
-}();
+constexpr std::array<int, n_links + 1> link_starts = common::chain_starts(chain, base_run_number);
 
 constexpr int machine_end = link_starts[n_links];
 static_assert(machine_end == 133, "the machine ends at run number 133");

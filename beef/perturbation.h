@@ -11,8 +11,9 @@ namespace kaldu {
 
 using Pass = std::function<void(Run&)>;
 
-// Runs the base pass, then every block of the machine; leaves evrun at the
-// machine's end, 133.
+// Runs the base pass (trait 0, run number 1), which stops the run when its
+// profit is not a finite number, then every block of the machine; leaves
+// evrun at the machine's end, 133.
 void model_loop(Run& run, const Pass& pass);
 
 // The machine alone, entered after the base pass.

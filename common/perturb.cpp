@@ -7,10 +7,15 @@
 
 namespace common {
 
-void run_block(const BlockPasses& b)
+void run_block(const BlockPasses& b, int& evrun, int first, RunLine line)
 {
     for (int step = 1; step <= block_passes; ++step) {
         b.set(step);
+        if (line.at(step) && line.before_count)
+            std::printf("  Run #%4d\n", evrun);
+        evrun = first + step;
+        if (line.at(step) && !line.before_count)
+            std::printf("  Run #%4d\n", evrun);
         b.pass(step);
         if (step == block_passes)
             break;
@@ -65,6 +70,15 @@ double class_mean_score(const double* s, int n)
     for (int k = 0; k < n; ++k)
         m += (k + 1) * s[k];
     return m;
+}
+
+double base_thresholds(const double* s, int n, double* c, double* q)
+{
+    for (int k = 0; k < n; ++k)
+        c[k] = k == 0 ? s[0] : c[k - 1] + s[k];
+    for (int k = 0; k + 1 < n; ++k)
+        q[k] = probit(c[k]);
+    return class_mean_score(s, n);
 }
 
 double shifted_shares(const double* q, int n, double delta, double* qshift, double* cshift, double* sshift)

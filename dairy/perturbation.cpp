@@ -16,6 +16,8 @@
 
 #include "../common/perturb.h"
 #include "../common/textio.h"
+#include "categories.h"
+#include "messages.h"
 #include "traits.h"
 
 namespace kalmi {
@@ -40,8 +42,8 @@ struct Block {
     const float* losses = nullptr;   // the losses of a disease, in the place of the profit
     bool value_over_av = false;      // the trait's value per unit of the result variable (trait 31)
     int derived = 0;                 // a derived trait formed from avh and avl
-    int runline_step = 3;
-    bool runline_before = false;     // the run line before the increment (trait 44)
+    int runline_step = 3;            // the "Run #" line before the pass of this step
+    bool runline_before = false;     // with the number before the pass's (trait 44)
     std::function<void(int step)> set;     // moved inputs of step 1..4, base values at 5
     std::function<void(bool high)> measure; // measured trait values and result variables
 };
@@ -88,21 +90,13 @@ struct Machine {
         return mv.checked(t, ok, v);
     }
 
-    void run_line() { std::printf("  Run #%4d\n", r.evrun); }
-
-    void block(const Block& b)
+    // Runs block b, its passes numbered s + 1 to s + 5.
+    void block(const Block& b, int s)
     {
         const bool quota = quota_on(b.quota);
         common::BlockPasses p;
         p.set = b.set;
-        p.pass = [&](int step) {
-            if (b.runline_before && step == b.runline_step)
-                run_line();
-            ++r.evrun;
-            if (!b.runline_before && step == b.runline_step)
-                run_line();
-            pass(run);
-        };
+        p.pass = [this](int) { pass(run); };
         p.record = [&](int step) {
             const bool high = step % 2 == 1;
             const float profit = b.losses ? *b.losses : r.Tprof;
@@ -127,7 +121,7 @@ struct Machine {
             if (b.derived)
                 col[b.derived][b.g] = value(b, b.derived, 1.0, r.avh, r.avl, quota);
         };
-        common::run_block(p);
+        common::run_block(p, r.evrun, s, {common::run_line_at(b.runline_step), b.runline_before});
     }
 
     // A relative step on one variable; tvm taken at step 1 unless the section took it.
@@ -179,23 +173,81 @@ struct Machine {
     }
 };
 
+// ---- threshold shifts: the work arrays of one breed group ----
+
+// The most classes of a distribution: the rows or columns of a grid, or the
+// calving-difficulty classes.
+constexpr int max_classes = std::max({P1, P2, D});
+
+// The work arrays of a threshold shift, one column per breed group: the base
+// class shares, their cumulative shares and thresholds, the lowered and the
+// raised shifts' thresholds, cumulative and class shares, and the score of the
+// distribution last formed. Class k (0 .. n-1) is element first + k: the grids
+// number their classes from 1.
+struct ClassArrays {
+    double (*l)[J], (*ld)[J], (*qm)[J], (*ql)[J], (*ldl)[J], (*ll)[J], (*qr)[J], (*ldr)[J], (*lr)[J];
+    double* mc;
+    int first;
+};
+
+// The cumulative shares and thresholds of group g from its base class shares
+// (in l); returns the class-mean score of the base distribution.
+double base_thresholds(const ClassArrays& a, int n, int g)
+{
+    double s[max_classes] = {}, c[max_classes], q[max_classes];
+    for (int k = 0; k < n; ++k)
+        s[k] = a.l[a.first + k][g];
+    const double m = common::base_thresholds(s, n, c, q);
+    for (int k = 0; k < n; ++k) {
+        a.ld[a.first + k][g] = c[k];
+        if (k + 1 < n)
+            a.qm[a.first + k][g] = q[k];
+    }
+    return m;
+}
+
+// The base thresholds of group g shifted by d, into the lowered (d < 0) or the
+// raised arrays; sh takes the new class shares, class k at k. Returns the
+// score of the shifted distribution, also kept in mc.
+double shift_classes(const ClassArrays& a, int n, int g, double d, double* sh)
+{
+    double base[max_classes] = {}, q[max_classes], c[max_classes];
+    for (int k = 0; k + 1 < n; ++k)
+        base[k] = a.qm[a.first + k][g];
+    const double score = common::shifted_shares(base, n, d, q, c, sh);
+    double(*qo)[J] = d < 0 ? a.ql : a.qr;
+    double(*co)[J] = d < 0 ? a.ldl : a.ldr;
+    double(*so)[J] = d < 0 ? a.ll : a.lr;
+    for (int k = 0; k < n; ++k) {
+        if (k + 1 < n)
+            qo[a.first + k][g] = q[k];
+        co[a.first + k][g] = c[k];
+        so[a.first + k][g] = sh[k];
+    }
+    a.mc[g] = score;
+    return score;
+}
+
 // ---- calving difficulty: threshold shift of the class shares of every cycle ----
 
 struct DysArrays {
     float (*x)[J][L];
     double (*x0)[J][L];
-    double (*l)[J], (*ld)[J], (*qm)[J], (*ql)[J], (*ldl)[J], (*ll)[J], (*qr)[J], (*ldr)[J], (*lr)[J];
-    double* mc;
+    ClassArrays c;
     float* score;
 };
 
 DysArrays dys_arrays(Record& r, bool female)
 {
     if (female)
-        return {r.dysff,   r.dysff0,  r.dysffl,  r.dysffld, r.dysfflqm, r.dysfflql, r.dysffldl,
-                r.dysffll, r.dysfflqr, r.dysffldr, r.dysfflr, r.dysfflmc, r.dysscoreavf};
-    return {r.dysmm,   r.dysmm0,  r.dysmml,  r.dysmmld, r.dysmmlqm, r.dysmmlql, r.dysmmldl,
-            r.dysmmll, r.dysmmlqr, r.dysmmldr, r.dysmmlr, r.dysmmlmc, r.dysscoreavm};
+        return {r.dysff, r.dysff0,
+                {r.dysffl, r.dysffld, r.dysfflqm, r.dysfflql, r.dysffldl, r.dysffll, r.dysfflqr, r.dysffldr, r.dysfflr,
+                 r.dysfflmc, 0},
+                r.dysscoreavf};
+    return {r.dysmm, r.dysmm0,
+            {r.dysmml, r.dysmmld, r.dysmmlqm, r.dysmmlql, r.dysmmldl, r.dysmmll, r.dysmmlqr, r.dysmmldr, r.dysmmlr,
+             r.dysmmlmc, 0},
+            r.dysscoreavm};
 }
 
 // Shifts the base thresholds of group g by s and rescales every cycle's shares;
@@ -203,25 +255,16 @@ DysArrays dys_arrays(Record& r, bool female)
 float dys_shift(Record& r, const DysArrays& a, int g, double s)
 {
     const int n = r.DD;
-    double q[D], c[D], sh[D], base[D];
-    for (int k = 0; k + 1 < n; ++k)
-        base[k] = a.qm[k][g];
-    const double score = common::shifted_shares(base, n, s, q, c, sh);
-    double(*qo)[J] = s < 0 ? a.ql : a.qr;
-    double(*co)[J] = s < 0 ? a.ldl : a.ldr;
-    double(*so)[J] = s < 0 ? a.ll : a.lr;
-    for (int k = 0; k < n; ++k) {
-        if (k + 1 < n)
-            qo[k][g] = q[k];
-        co[k][g] = c[k];
-        so[k][g] = sh[k];
+    double sh[max_classes];
+    const double score = shift_classes(a.c, n, g, s, sh);
+    for (int k = 0; k < n; ++k)
         for (int cy = 0; cy < r.LL; ++cy)
-            a.x[k][g][cy] = a.l[k][g] == 0.0 ? 0.0f : static_cast<float>(sh[k] * a.x0[k][g][cy] / a.l[k][g]);
-    }
-    a.mc[g] = score;
+            a.x[k][g][cy] = a.c.l[k][g] == 0.0 ? 0.0f : static_cast<float>(sh[k] * a.x0[k][g][cy] / a.c.l[k][g]);
     return static_cast<float>(score);
 }
 
+// The herd shares of the classes: each cycle's shares weighted by the
+// cycle's calvings.
 void dys_base(Record& r, const DysArrays& a, int g)
 {
     const int n = r.DD;
@@ -232,15 +275,10 @@ void dys_base(Record& r, const DysArrays& a, int g)
         double s = 0.0;
         for (int c = 0; c < r.LL; ++c)
             s += static_cast<double>(a.x[k][g][c]) * r.l3[c] * r.cal[g][c] / r.totcal[g];
-        a.l[k][g] = s;
-        a.ld[k][g] = k == 0 ? s : s + a.ld[k - 1][g];
+        a.c.l[k][g] = s;
     }
-    for (int k = 0; k + 1 < n; ++k)
-        a.qm[k][g] = common::probit(a.ld[k][g]);
-    double m = 0.0;
-    for (int k = 0; k < n; ++k)
-        m += a.l[k][g] * (k + 1);
-    a.mc[g] = m;
+    const double m = base_thresholds(a.c, n, g);
+    a.c.mc[g] = m;
     a.score[g] = static_cast<float>(m);
     r.tvm = a.score[g];
 }
@@ -255,7 +293,7 @@ Block dys_block(Machine& m, int trait, int g, bool female)
     b.quota = Quota::Milk;
     b.runline_step = 4;
     b.set = [&r, female, g](int step) {
-        DysArrays a = dys_arrays(r, female);
+        const DysArrays a = dys_arrays(r, female);
         if (step == 1) {
             dys_base(r, a, g);
             if (!female)
@@ -308,16 +346,11 @@ double* grid_score(Record& r, GridKind k, bool rows)
 }
 
 // The work arrays of one dimension, class i (1 .. n) at element i.
-struct GridArrays {
-    double (*s)[J], (*sd)[J], (*qm)[J], (*ql)[J], (*ldl)[J], (*ll)[J], (*qr)[J], (*ldr)[J], (*lr)[J];
-    double* mc;
-};
-
-GridArrays grid_arrays(Record& r, bool rows)
+ClassArrays grid_arrays(Record& r, bool rows)
 {
     if (rows)
-        return {r.Pcfl, r.Pcfld, r.Pcflqm, r.Pcflql, r.Pcfldl, r.Pcfll, r.Pcflqr, r.Pcfldr, r.Pcflr, r.Pcflmc};
-    return {r.Pcfc, r.Pcfcd, r.Pcfcqm, r.Pcfcql, r.Pcfcdl, r.Pcfcl, r.Pcfcqr, r.Pcfcdr, r.Pcfcr, r.Pcfcmc};
+        return {r.Pcfl, r.Pcfld, r.Pcflqm, r.Pcflql, r.Pcfldl, r.Pcfll, r.Pcflqr, r.Pcfldr, r.Pcflr, r.Pcflmc, 1};
+    return {r.Pcfc, r.Pcfcd, r.Pcfcqm, r.Pcfcql, r.Pcfcdl, r.Pcfcl, r.Pcfcqr, r.Pcfcdr, r.Pcfcr, r.Pcfcmc, 1};
 }
 
 // The cell of class i of the shifted dimension and position j of the other one.
@@ -334,7 +367,7 @@ double& saved(Record& r, bool rows, int i, int j, int g)
 void grid_base(Record& r, GridKind kind, bool rows, int g)
 {
     float(*G)[P2][J] = grid_of(r, kind);
-    const GridArrays a = grid_arrays(r, rows);
+    const ClassArrays a = grid_arrays(r, rows);
     const int n = rows ? r.p1 : r.p2, m = rows ? r.p2 : r.p1;
     for (int i = 1; i <= r.p1; ++i)
         for (int j = 1; j <= r.p2; ++j)
@@ -343,14 +376,9 @@ void grid_base(Record& r, GridKind kind, bool rows, int g)
         double s = 0.0;
         for (int j = 1; j <= m; ++j)
             s += static_cast<double>(cell(G, rows, i, j, g) / 100.0f);
-        a.s[i][g] = s;
-        a.sd[i][g] = i == 1 ? s : s + a.sd[i - 1][g];
+        a.l[i][g] = s;
     }
-    for (int i = 1; i < n; ++i)
-        a.qm[i][g] = common::probit(a.sd[i][g]);
-    double score = 0.0;
-    for (int i = 1; i <= n; ++i)
-        score += i * a.s[i][g];
+    const double score = base_thresholds(a, n, g);
     grid_score(r, kind, rows)[g] = score;
     r.tvm = static_cast<float>(score);
 }
@@ -358,25 +386,14 @@ void grid_base(Record& r, GridKind kind, bool rows, int g)
 float grid_shift(Record& r, GridKind kind, bool rows, int g, double d)
 {
     float(*G)[P2][J] = grid_of(r, kind);
-    const GridArrays a = grid_arrays(r, rows);
+    const ClassArrays a = grid_arrays(r, rows);
     const int n = rows ? r.p1 : r.p2, m = rows ? r.p2 : r.p1;
-    double(*qo)[J] = d < 0 ? a.ql : a.qr;
-    double(*co)[J] = d < 0 ? a.ldl : a.ldr;
-    double(*so)[J] = d < 0 ? a.ll : a.lr;
-    for (int i = 1; i < n; ++i) {
-        qo[i][g] = a.qm[i][g] + d;
-        co[i][g] = common::normdis(qo[i][g]);
-    }
-    co[n][g] = 1.0;
-    double score = 0.0;
-    for (int i = 1; i <= n; ++i) {
-        so[i][g] = i == 1 ? co[1][g] : co[i][g] - co[i - 1][g];
+    double sh[max_classes];
+    const double score = shift_classes(a, n, g, d, sh);
+    for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= m; ++j)
             cell(G, rows, i, j, g) =
-                a.s[i][g] == 0.0 ? 0.0f : static_cast<float>(so[i][g] * saved(r, rows, i, j, g) / a.s[i][g]);
-        score += i * so[i][g];
-    }
-    a.mc[g] = score;
+                a.l[i][g] == 0.0 ? 0.0f : static_cast<float>(sh[i - 1] * saved(r, rows, i, j, g) / a.l[i][g]);
     return static_cast<float>(score);
 }
 
@@ -487,12 +504,14 @@ Block fattening_rfi(Machine& m, int trait, int g)
 {
     Record& r = m.r;
     const int base = r.CC * g;
-    int lead = r.pff[g] == 1 ? 12 : (r.pbf[g] == 1 ? 14 : 17);
+    const int heifers = cat::fattened_heifers_slaughtered, bulls = cat::fattened_bulls_slaughtered,
+              castrates = cat::fattened_castrates_slaughtered;
+    const int lead = r.pff[g] == 1 ? heifers : (r.pbf[g] == 1 ? bulls : castrates);
     std::vector<std::pair<int, std::function<float&(Record&)>>> follow;
-    if (lead != 14 && r.pbf[g] == 1)
-        follow.push_back({2 * g, [base](Record& q) -> float& { return q.rfi[base + 14]; }});
-    if (lead != 17 && r.cast[g] == 1)
-        follow.push_back({2 * g + 1, [base](Record& q) -> float& { return q.rfi[base + 17]; }});
+    if (lead != bulls && r.pbf[g] == 1)
+        follow.push_back({2 * g, [base](Record& q) -> float& { return q.rfi[base + bulls]; }});
+    if (lead != castrates && r.cast[g] == 1)
+        follow.push_back({2 * g + 1, [base](Record& q) -> float& { return q.rfi[base + castrates]; }});
     Block b = m.absolute(trait, g, [base, lead](Record& q) -> float& { return q.rfi[base + lead]; }, follow);
     b.runline_step = 4;
     b.runline_before = true;
@@ -669,7 +688,7 @@ constexpr Section chain[] = {
     {t::rfi_heifers, both_groups, [](const Record& r) { return r.rfi_h == 1; }, nullptr,
      [](const Record& r, int g) { return in_range(r, g) && (g == 0 || r.utifemcr == 3); },
      [](Machine& m, int k, int g) {
-         const int c = m.r.CC * g + 22;
+         const int c = m.r.CC * g + cat::heifers_first_calving;
          return m.absolute(k, g, [c](Record& r) -> float& { return r.rfi[c]; }, {});
      }},
     {t::rfi_fattening, both_groups, [](const Record& r) { return r.rfi_fa == 1; }, nullptr,
@@ -687,13 +706,7 @@ constexpr int n_sections = static_cast<int>(std::size(chain));
 
 // The first run number of every section, and after the last the end of the
 // machine: the chain begins at the base run's number.
-constexpr std::array<int, n_sections + 1> section_starts = [] {
-    std::array<int, n_sections + 1> s{};
-    s[0] = base_run_number;
-    for (int i = 0; i < n_sections; ++i)
-        s[i + 1] = s[i] + chain[i].numbers;
-    return s;
-}();
+constexpr std::array<int, n_sections + 1> section_starts = common::chain_starts(chain, base_run_number);
 
 constexpr int machine_end = section_starts[n_sections];
 static_assert(machine_end == 252, "the machine ends at run number 252");
@@ -735,8 +748,9 @@ void perturbation_machine(Run& run, const Pass& pass)
             const int groups = s.numbers / common::block_passes;
             for (int g = 0; g < groups; ++g)
                 if (s.runs(r, g)) {
-                    r.evrun = std::max(r.evrun, B + common::block_passes * g);
-                    m.block(s.block(m, s.trait, g));
+                    const int first = B + common::block_passes * g;
+                    r.evrun = std::max(r.evrun, first);
+                    m.block(s.block(m, s.trait, g), first);
                 }
         }
         r.evrun = std::max(r.evrun, B + s.numbers);
@@ -746,7 +760,12 @@ void perturbation_machine(Run& run, const Pass& pass)
 
 void model_loop(Run& run, const Pass& pass, const Pass& after_base)
 {
+    Record& r = run.r;
+    r.trait = 0;
+    r.evrun = base_run_number;
     pass(run);
+    if (!std::isfinite(r.Tprof))
+        stop_profit_not_finite();
     if (after_base)
         after_base(run);
     perturbation_machine(run, pass);

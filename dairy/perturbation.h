@@ -11,8 +11,10 @@ namespace kalmi {
 
 using Pass = std::function<void(Run&)>;
 
-// Runs the base pass, after_base (the dump of the base run), then every block
-// of the machine; leaves evrun at 252 with every moved input at its base value.
+// Runs the base pass (trait 0, run number 1), which stops the run when its
+// profit is not a finite number, after_base (the dump of the base run), then
+// every block of the machine; leaves evrun at 252 with every moved input at
+// its base value.
 void model_loop(Run& run, const Pass& pass, const Pass& after_base = {});
 
 // Whether the machine runs a block of passes for the trait in breed group g

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "categories.h"
-#include "messages.h"
 #include "model_pass.h"
 
 namespace kalmi {
@@ -169,9 +168,6 @@ void profit(Run& run)
     // A herd without costs has no profitability ratio: it is given as 0.
     r.profitab = r.Tcost != 0.0f ? 100.0f * (r.Trev - r.Tcost) / r.Tcost : 0.0f;
     r.profitabd = r.Tcost != 0.0f ? 100.0f * r.Tprof / r.Tcost : 0.0f;
-
-    if (base_run(r) && !std::isfinite(r.Tprof))
-        stop_profit_not_finite();
 }
 
 } // namespace kalmi

@@ -8,8 +8,7 @@ namespace kalmi {
 
 // Times, discount factors and NDEr, NDEc; l1 of the cow states from l2.
 void discounting(Run& run);
-// Trev, Tcost, dot, Tprof and the profitability ratios. A base run whose
-// profit is not a finite number stops the run.
+// Trev, Tcost, dot, Tprof and the profitability ratios.
 void profit(Run& run);
 
 } // namespace kalmi

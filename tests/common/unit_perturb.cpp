@@ -15,15 +15,36 @@ using namespace common;
 TEST(Perturb, BlockSetsRunsRecordsAndValuesInItsOrder)
 {
     std::vector<std::string> log;
-    run_block({
-        [&](int s) { log.push_back("set" + std::to_string(s)); },
-        [&](int s) { log.push_back("pass" + std::to_string(s)); },
+    int evrun = 40;
+    const BlockPasses b{
+        [&](int s) { log.push_back("set" + std::to_string(s) + "@" + std::to_string(evrun)); },
+        [&](int s) { log.push_back("pass" + std::to_string(s) + "@" + std::to_string(evrun)); },
         [&](int s) { log.push_back("record" + std::to_string(s)); },
         [&](int p) { log.push_back("value" + std::to_string(p)); },
-    });
-    EXPECT_EQ(log, (std::vector<std::string>{"set1", "pass1", "record1", "set2", "pass2", "record2", "value0", "set3",
-                                             "pass3", "record3", "set4", "pass4", "record4", "value1", "set5",
-                                             "pass5"}));
+    };
+    testing::internal::CaptureStdout();
+    run_block(b, evrun, 40, {run_line_at(4)});
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "  Run #  44\n");
+    EXPECT_EQ(log, (std::vector<std::string>{"set1@40", "pass1@41", "record1", "set2@41", "pass2@42", "record2",
+                                             "value0", "set3@42", "pass3@43", "record3", "set4@43", "pass4@44",
+                                             "record4", "value1", "set5@44", "pass5@45"}));
+    EXPECT_EQ(evrun, 45);
+
+    // the run line before several passes, or with the number before the pass's
+    const struct {
+        RunLine line;
+        const char* out;
+    } lines[] = {
+        {{run_line_at(2) | run_line_at(4)}, "  Run # 117\n  Run # 119\n"},
+        {{run_line_at(4), true}, "  Run # 118\n"},
+        {{0}, ""},
+    };
+    for (const auto& l : lines) {
+        evrun = 115;
+        testing::internal::CaptureStdout();
+        run_block(b, evrun, 115, l.line);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), l.out);
+    }
 }
 
 TEST(Perturb, MovedValuesOfEachKindOfStep)
@@ -81,9 +102,14 @@ TEST(Perturb, ThresholdShiftAgainstHandWorkedDistribution)
 {
     // shares 0.2, 0.5, 0.3: thresholds at probit(0.2) and probit(0.7)
     const double s[3] = {0.2, 0.5, 0.3};
-    double q[2] = {probit(0.2), probit(0.7)};
+    double c[3], q[3] = {0.0, 0.0, 7.0};
+    EXPECT_NEAR(base_thresholds(s, 3, c, q), 2.1, 1e-12);
+    EXPECT_NEAR(c[0], 0.2, 1e-15);
+    EXPECT_NEAR(c[1], 0.7, 1e-15);
+    EXPECT_NEAR(c[2], 1.0, 1e-15);
     EXPECT_NEAR(q[0], -0.8416212, 1e-6);
     EXPECT_NEAR(q[1], 0.5244005, 1e-6);
+    EXPECT_EQ(q[2], 7.0); // the last class has no threshold
     EXPECT_NEAR(class_mean_score(s, 3), 2.1, 1e-12);
     double qs[3], cs[3], ss[3];
     double m = shifted_shares(q, 3, -0.1, qs, cs, ss);

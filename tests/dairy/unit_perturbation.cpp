@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/stop.h"
 #include "common/textio.h"
 #include "dairy/perturbation.h"
 
@@ -632,6 +633,37 @@ TEST(DairyMachine, ThresholdShiftsByHand)
     // The inputs are back, bit for bit.
     EXPECT_EQ(std::memcmp(r.dysff, b.dysff, sizeof r.dysff), 0);
     EXPECT_EQ(std::memcmp(r.Pb, b.Pb, sizeof r.Pb), 0);
+}
+
+// The base run is pass 1 of trait 0 whatever the counters held; a profit of
+// it that is not a finite number stops the run before the dump of the base
+// run and the machine, while one of a perturbation pass does not.
+TEST(DairyMachine, BaseProfitNotFiniteStops)
+{
+    auto run = std::make_unique<kalmi::Run>();
+    run->r = *herd(2);
+    run->r.trait = 7, run->r.evrun = 40;
+    std::vector<std::pair<int, int>> passes;
+    bool dumped = false;
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(kalmi::model_loop(
+                     *run,
+                     [&](kalmi::Run& x) {
+                         passes.push_back({x.r.trait, x.r.evrun});
+                         x.r.Tprof = NAN;
+                     },
+                     [&](kalmi::Run&) { dumped = true; }),
+                 common::Stop);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "\nError: the profit of the base run is not a finite number; check the input parameters.\n\n");
+    EXPECT_EQ(passes, (std::vector<std::pair<int, int>>{{0, 1}}));
+    EXPECT_FALSE(dumped);
+
+    run->r = *herd(2);
+    testing::internal::CaptureStdout();
+    EXPECT_NO_THROW(kalmi::model_loop(*run, [](kalmi::Run& x) { x.r.Tprof = x.r.evrun > 1 ? NAN : 0.0f; }));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(run->r.evrun, 252);
 }
 
 // Every run line N stands just before pass N, but that of the fattening RFI,

@@ -291,21 +291,20 @@ TEST(DairyProfit, TotalsAndRatios)
     }
 }
 
-// A base run whose profit is not a number stops; a perturbation pass does not.
-TEST(DairyProfit, NonFiniteBaseProfitStops)
+// A profit that is not a number is left as it is, in the base run as in a
+// perturbation pass: the model loop stops on it after the base pass.
+TEST(DairyProfit, NonFiniteProfitLeftForTheModelLoop)
 {
     auto run = herd();
     Record& r = run->r;
     r.ciav = 0.0f;
     r.cost[25] = 10.0f, r.rev[25] = 20.0f;
     discounting(*run);
-    testing::internal::CaptureStdout();
-    EXPECT_THROW(profit(*run), common::Stop);
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("not a finite number"), std::string::npos);
-    r.trait = 4;
-    EXPECT_NO_THROW(profit(*run));
-    EXPECT_FALSE(std::isfinite(r.Tprof));
+    for (int trait : {0, 4}) {
+        r.trait = trait;
+        EXPECT_NO_THROW(profit(*run));
+        EXPECT_FALSE(std::isfinite(r.Tprof));
+    }
 }
 
 // ---- the example sets ------------------------------------------------------
