@@ -83,8 +83,8 @@ void cow_loss_block(Machine& m, int s)
     auto prob = [&](int e) -> float& {
         // e = 1 .. 4*LL in the order of zzlosc
         int block = (e - 1) / LL, c = (e - 1) % LL;
-        int fate = block % 2 == 0 ? 1 : 3;
-        return block < 2 ? r.pp[24 + 6 * c + fate] : r.np[24 + 6 * c + fate];
+        const int k = cat::cow_state(c, block % 2 == 0 ? cat::fate::lost : cat::fate::culled);
+        return block < 2 ? r.pp[k] : r.np[k];
     };
     r.trait = traits::cow_losses;
     r.tvm = r.losc;
