@@ -232,8 +232,10 @@ void warning_boxes(Run& run)
 }
 
 // The traits of the per-trait tables: every trait but the partial traits of
-// the summary traits has one label text in each table, so each table
-// consumes the same texts whatever the statuses are.
+// the summary traits has one label text in each table. A trait of status 2
+// has its text copied and its row written when shown(t) holds, and skipped
+// otherwise; any other status skips the text. So each table consumes the
+// same texts whatever the statuses are.
 bool partial(int t)
 {
     return (t >= traits::cow_row_score && t <= traits::castrate_row_score) ||
