@@ -34,33 +34,32 @@ void read_items(Run& run, common::InFile& f, const std::vector<Item>& items)
     common::read_items(run.r, run.out, f, items);
 }
 
+namespace {
+
+// The files read from a fixed table of items, with their tables.
+const common::FileItems<Record> item_tables[] = {
+    {"INPUT01.TXT", &input01}, {"INPUT02.TXT", &input02}, {"INPUT03.TXT", &input03}, {"INPUT06.TXT", &input06},
+    {"INPUT13.TXT", &input13}, {"INPUT08.TXT", &input08}, {"INPUT09.TXT", &input09}, {"INPUT10.TXT", &input10},
+    {"INPUT05.TXT", &input05}, {"INPUT04.TXT", &input04}, {"INPUT14.TXT", &input14}, {"INPUT19.TXT", &input19},
+    {"INPUT20.TXT", &input20}, {"INPUT16.TXT", &input16}, {"INPUT17.TXT", &input17}, {"INPUT18.TXT", &input17},
+    {"INPUT26.TXT", &input26}, {"INPUT34.TXT", &input34},
+};
+
+} // namespace
+
 const std::vector<Item>* item_table(const std::string& file)
 {
-    static const struct {
-        const char* file;
-        const std::vector<Item>* items;
-    } tables[] = {
-        {"INPUT01.TXT", &input01}, {"INPUT02.TXT", &input02}, {"INPUT03.TXT", &input03}, {"INPUT06.TXT", &input06},
-        {"INPUT13.TXT", &input13}, {"INPUT08.TXT", &input08}, {"INPUT09.TXT", &input09}, {"INPUT10.TXT", &input10},
-        {"INPUT05.TXT", &input05}, {"INPUT04.TXT", &input04}, {"INPUT14.TXT", &input14}, {"INPUT19.TXT", &input19},
-        {"INPUT20.TXT", &input20}, {"INPUT16.TXT", &input16}, {"INPUT17.TXT", &input17}, {"INPUT18.TXT", &input17},
-        {"INPUT26.TXT", &input26}, {"INPUT34.TXT", &input34},
-    };
-    for (const auto& t : tables)
-        if (file == t.file)
-            return t.items;
-    return nullptr;
+    return common::item_table<Record>(item_tables, file);
 }
 
 int item_number(const std::string& file, const char* name)
 {
-    const std::vector<Item>* items = item_table(file);
-    return items ? common::item_number(*items, name) : 0;
+    return common::item_number<Record>(item_tables, file, name);
 }
 
 std::string item_ref(const std::string& file, const char* name)
 {
-    return common::item_ref(file, item_number(file, name), name);
+    return common::item_ref<Record>(item_tables, file, name);
 }
 
 } // namespace kaldu

@@ -179,23 +179,10 @@ const ReportRow totals[] = {
 };
 
 // The trait rows of the economic values and weights: a trait of status 0
-// has no label text, one of status 1 has its text skipped; one of status 2
-// has its text copied and its row written when shown(t) holds, and its text
-// skipped otherwise.
-template <class Shown, class Write>
-void trait_rows(Run& run, Shown shown, Write write)
+// (a partial trait) has no label text in these tables.
+bool has_text(const Record& r, int t)
 {
-    for (int t = 1; t < NTRAIT; ++t) {
-        int status = run.r.to[t];
-        if (status == 0)
-            continue;
-        if (status == 2 && shown(t)) {
-            copy_texts(run, 1);
-            write(t);
-        } else {
-            skip_texts(run, 1);
-        }
-    }
+    return r.to[t] != 0;
 }
 
 bool always(int)
@@ -207,7 +194,8 @@ bool always(int)
 void marginal_values(Run& run)
 {
     copy_texts(run, 1);
-    trait_rows(run, always, [&](int t) { std::fprintf(run.out, "%9.3f", static_cast<double>(run.r.ew[t])); });
+    common::trait_rows(run, has_text, always,
+                       [&](int t) { std::fprintf(run.out, "%9.3f", static_cast<double>(run.r.ew[t])); });
 }
 
 // Economic weights of the direct and the maternal component, a dash where
@@ -218,7 +206,7 @@ void economic_weights(Run& run)
     FILE* out = run.out;
     copy_texts(run, 1);
     auto shown = [&](int t) { return !(std::fabs(r.ew_d[t]) < 1e-6 && std::fabs(r.ew_m[t]) < 1e-6); };
-    trait_rows(run, shown, [&](int t) {
+    common::trait_rows(run, has_text, shown, [&](int t) {
         double d = r.ew_d[t], m = r.ew_m[t];
         bool has_d = std::fabs(d) > 1e-6, has_m = std::fabs(m) > 1e-6;
         if (r.tt[t] == 0)
@@ -253,7 +241,7 @@ void relative_within(Run& run)
     }
     bool own_heifers = r.prodsys == 1 || r.prodsys == 2;
     copy_texts(run, 1);
-    trait_rows(run, always, [&](int t) {
+    common::trait_rows(run, has_text, always, [&](int t) {
         if (r.tt[t] == 2 && own_heifers)
             std::fprintf(out, both_cells, static_cast<double>(r.ewr_dd[t]), static_cast<double>(r.ewr_mm[t]));
         else if (r.tt[t] == 0 || r.tt[t] == 2)
@@ -283,7 +271,7 @@ void relative_of_total(Run& run)
         return;
     }
     copy_texts(run, 1);
-    trait_rows(run, always, [&](int t) {
+    common::trait_rows(run, has_text, always, [&](int t) {
         if (r.tt[t] == 2)
             std::fprintf(out, both_cells, static_cast<double>(r.ewr_da[t]), static_cast<double>(r.ewr_ma[t]));
         else if (r.tt[t] == 0)
@@ -310,7 +298,7 @@ void relative_per_trait(Run& run)
         return;
     }
     copy_texts(run, 1);
-    trait_rows(run, always, [&](int t) {
+    common::trait_rows(run, has_text, always, [&](int t) {
         std::fprintf(run.out, "                                        %7.3f", static_cast<double>(run.r.ewr_dd[t]));
     });
     copy_texts(run, 1);

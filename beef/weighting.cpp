@@ -12,41 +12,11 @@ namespace {
 
 using traits::partial_trait;
 
-// A per-head or per-kilogram figure is formed only where its divisor is not 0.
-void quotient(float& out, float num, float den)
+// The marginal value times the discounted expressions of each component the
+// trait has, formed in double and stored in single precision. The partial
+// traits, and the component a trait does not have, keep the 0 of the machine's entry.
+void economic_weights(Record& r)
 {
-    if (den != 0.0f)
-        out = num / den;
-}
-
-// The marginal values, the discounted expressions of the gene flow and the
-// weights formed from them.
-void require_finite_results(const Record& r)
-{
-    const int last = NTRAIT - 1;
-    common::require_finite("ew", r.ew, 1, last);
-    common::require_finite("ew0", r.ew0, 1, last);
-    common::require_finite("ewdiff", r.ewdiff, 1, last);
-    const int P = r.acs + r.acd + 1;
-    common::require_finite("m_sum", r.m_sum, 1, P);
-    common::require_finite("hd", r.hd, 1, P);
-    common::require_finite("hm", r.hm, 1, P);
-    common::require_finite("NDEd", r.NDEd);
-    common::require_finite("NDEm", r.NDEm);
-    common::require_finite_weights(r);
-}
-
-} // namespace
-
-void weighting(Run& run)
-{
-    Record& r = run.r;
-    for (int k = 1; k < NTRAIT; ++k)
-        r.ewdiff[k] = 0.0f;
-    for (int k = 1; k < NTRAIT; ++k)
-        if (std::fabs(r.ew[k]) > 1e-6)
-            r.ewdiff[k] = (r.ew0[k] - r.ew[k]) * 100 / r.ew[k];
-
     for (int k = 1; k < NTRAIT; ++k) {
         if (partial_trait(k))
             continue;
@@ -55,13 +25,44 @@ void weighting(Run& run)
         if (r.tt[k] == 1 || r.tt[k] == 2)
             r.ew_m[k] = static_cast<float>(r.ew[k] * r.NDEm);
     }
+}
 
+// The first estimate against the second, in per cent of the latter; a value
+// of about 0 has no such difference.
+void estimate_differences(Record& r)
+{
+    for (int k = 1; k < NTRAIT; ++k)
+        r.ewdiff[k] = 0.0f;
+    for (int k = 1; k < NTRAIT; ++k)
+        if (std::fabs(r.ew[k]) > 1e-6)
+            r.ewdiff[k] = (r.ew0[k] - r.ew[k]) * 100 / r.ew[k];
+}
+
+// Weights in genetic standard deviations and each one's share of their sum:
+// with gstd 2 the economic weights of both components, with gstd 3 the
+// marginal values of the traits in the breeding goal; without deviations
+// none, all 0.
+void standardised_weights(Record& r)
+{
     if (r.gstd == 2)
         common::standardised_by_component(r);
     else if (r.gstd == 3)
         common::standardised_by_trait(r, [&r](int k) { return r.ew[k]; });
+    else
+        common::clear_standardised(r);
+}
 
-    // Cost figures of the cow herd and of the fattening groups.
+// A per-head or per-kilogram figure is formed only where its divisor is not 0.
+void quotient(float& out, float num, float den)
+{
+    if (den != 0.0f)
+        out = num / den;
+}
+
+// Cost figures of the cow herd and of the fattening groups, from the last
+// pass of the model loop.
+void cost_figures(Record& r)
+{
     r.costcowy = 0.0f;
     for (int k = 1; k <= r.CC; ++k) {
         bool herd = k <= cat::calves_dead_weaning || k == cat::rearing_heifers_lost ||
@@ -117,7 +118,34 @@ void weighting(Run& run)
         r.costhpr = r.cost[cat::pregnant_heifers_sold] + r.costcw;
         quotient(r.costhprkg, r.costhpr, r.wpreg / 2 + r.wphse);
     }
+}
 
+// The marginal values, the discounted expressions of the gene flow and the
+// weights formed from them.
+void require_finite_results(const Record& r)
+{
+    const int last = NTRAIT - 1;
+    common::require_finite("ew", r.ew, 1, last);
+    common::require_finite("ew0", r.ew0, 1, last);
+    common::require_finite("ewdiff", r.ewdiff, 1, last);
+    const int P = r.acs + r.acd + 1;
+    common::require_finite("m_sum", r.m_sum, 1, P);
+    common::require_finite("hd", r.hd, 1, P);
+    common::require_finite("hm", r.hm, 1, P);
+    common::require_finite("NDEd", r.NDEd);
+    common::require_finite("NDEm", r.NDEm);
+    common::require_finite_weights(r);
+}
+
+} // namespace
+
+void weighting(Run& run)
+{
+    Record& r = run.r;
+    economic_weights(r);
+    estimate_differences(r);
+    standardised_weights(r);
+    cost_figures(r);
     // Nothing that is not a finite number reaches the report or CHECK.
     require_finite_results(r);
 }

@@ -8,7 +8,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -427,6 +429,55 @@ template <class R> int item_number(const std::vector<Item<R>>& items, std::strin
             return n;
     }
     return 0;
+}
+
+// A parameter file's table of items, by the file's name ("INPUT03.TXT").
+template <class R> struct FileItems {
+    const char* file;
+    const std::vector<Item<R>>* items;
+};
+
+// The table of the file called file in a program's list; null for a file
+// without a fixed table there.
+template <class R> const std::vector<Item<R>>* item_table(std::span<const FileItems<R>> tables, std::string_view file)
+{
+    for (const FileItems<R>& t : tables)
+        if (file == t.file)
+            return t.items;
+    return nullptr;
+}
+
+// The number of the item called name in the file, from its table. A name with
+// a part after ", " ("bwf, pure-bred") that no row carries is the item before
+// the comma. 0 when the file has no table or the table no such item.
+template <class R> int item_number(std::span<const FileItems<R>> tables, std::string_view file, std::string_view name)
+{
+    const std::vector<Item<R>>* items = item_table(tables, file);
+    if (!items)
+        return 0;
+    if (int n = item_number(*items, name))
+        return n;
+    const std::size_t comma = name.find(", ");
+    return comma == std::string_view::npos ? 0 : item_number(*items, name.substr(0, comma));
+}
+
+// common::item_ref for item number item of the file, the item called name;
+// where the file gave the item a description, the part of the name after
+// ", " follows it in brackets (" (pure-bred)") to say which value is meant.
+inline std::string item_ref_with_part(const std::string& file, int item, const char* name)
+{
+    std::string ref = item_ref(file, item, name);
+    const char* comma = std::strstr(name, ", ");
+    if (comma && !description_of(file, item).empty())
+        ref += std::string(" (") + (comma + 2) + ")";
+    return ref;
+}
+
+// The same, the number found from the file's table.
+template <class R>
+std::string item_ref(std::span<const FileItems<R>> tables, const std::string& file, const char* name)
+{
+    return item_ref_with_part(file, item_number(tables, file, name), name);
 }
 
 // Reads the items of a table in order.

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -72,6 +73,26 @@ template <class Run, size_t N> void write_rows(Run& run, const ReportRow<Run> (&
 template <class Run> void write_rows(Run& run, std::initializer_list<ReportRow<Run>> rows, bool written = true)
 {
     write_rows(run, rows.begin(), rows.size(), written);
+}
+
+// The rows of a per-trait table of the economic values, traits 1 to the last
+// in order: a trait without a label text in the table (has_text(r, t) false)
+// is passed over; one in the breeding goal (status 2) has its text copied and
+// its row written by write(t) when shown(t) holds; any other has its text skipped.
+template <class Run, class Shown, class Write>
+void trait_rows(Run& run, bool (*has_text)(const typename ReportRow<Run>::Record&, int), Shown shown, Write write)
+{
+    const int last = static_cast<int>(std::size(run.r.to)) - 1;
+    for (int t = 1; t <= last; ++t) {
+        if (!has_text(run.r, t))
+            continue;
+        if (run.r.to[t] == 2 && shown(t)) {
+            copy_texts(run.lab, run.out, 1);
+            write(t);
+        } else {
+            skip_texts(run.lab, 1);
+        }
+    }
 }
 
 } // namespace common

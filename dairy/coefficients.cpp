@@ -4,7 +4,6 @@
 // of the milk payment as somatic cell scores.
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "../common/stop.h"
@@ -23,11 +22,6 @@ struct Source {
     const char* file;
     const char* name;
 };
-
-int item_of(const Source& s)
-{
-    return item_number(s.file, s.name);
-}
 
 const Source ecrinc_src{"INPUT07.TXT", "ecrinc, first insemination"};
 const Source crinh_src{"INPUT07.TXT", "crinh, first insemination"};
@@ -50,12 +44,7 @@ const GroupSource dresh_src{"dresh"};
 // after the name's comma, such as the breed group) where there is one.
 std::string where(const Source& s)
 {
-    const int item = item_of(s);
-    std::string ref = common::item_ref(s.file, item, s.name);
-    const char* comma = std::strstr(s.name, ", ");
-    if (comma && !common::description_of(s.file, item).empty())
-        ref += std::string(" (") + (comma + 2) + ")";
-    return ref;
+    return item_ref(s.file, s.name);
 }
 
 // A base input of 0 would leave its ratios undefined.

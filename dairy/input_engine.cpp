@@ -1,8 +1,6 @@
 #include "input_engine.h"
 
 #include <cstdio>
-#include <cstring>
-#include <string_view>
 
 namespace kalmi {
 
@@ -26,37 +24,31 @@ void close_section(Run& run, common::InFile& f, const char* ending)
     common::close_input(f);
 }
 
+namespace {
+
+// The files read from a fixed table of items, with their tables.
+const common::FileItems<Record> item_tables[] = {
+    {"INPUT15.TXT", &input15}, {"INPUT11.TXT", &input11}, {"INPUT23.TXT", &input23}, {"INPUT22.TXT", &input22},
+    {"INPUT21.TXT", &input21}, {"INPUT12.TXT", &input12}, {"INPUT07.TXT", &input07}, {"INPUT24.TXT", &input24},
+    {"INPUT25.TXT", &input25}, {"INPUT27.TXT", &input27}, {"INPUT28.TXT", &input28}, {"INPUT29.TXT", &input29},
+    {"INPUT37.TXT", &input37}, {"INPUT31.TXT", &input31},
+};
+
+} // namespace
+
 const Items* item_table(const std::string& file)
 {
-    static const struct {
-        const char* file;
-        const Items* items;
-    } tables[] = {
-        {"INPUT15.TXT", &input15}, {"INPUT11.TXT", &input11}, {"INPUT23.TXT", &input23}, {"INPUT22.TXT", &input22},
-        {"INPUT21.TXT", &input21}, {"INPUT12.TXT", &input12}, {"INPUT07.TXT", &input07}, {"INPUT24.TXT", &input24},
-        {"INPUT25.TXT", &input25}, {"INPUT27.TXT", &input27}, {"INPUT28.TXT", &input28}, {"INPUT29.TXT", &input29},
-        {"INPUT37.TXT", &input37}, {"INPUT31.TXT", &input31},
-    };
-    for (const auto& t : tables)
-        if (file == t.file)
-            return t.items;
-    return nullptr;
+    return common::item_table<Record>(item_tables, file);
 }
 
 int item_number(const std::string& file, const char* name)
 {
-    const Items* items = item_table(file);
-    if (!items)
-        return 0;
-    if (int n = common::item_number(*items, name))
-        return n;
-    const char* comma = std::strstr(name, ", ");
-    return comma ? common::item_number(*items, std::string_view(name, static_cast<std::size_t>(comma - name))) : 0;
+    return common::item_number<Record>(item_tables, file, name);
 }
 
 std::string item_ref(const std::string& file, const char* name)
 {
-    return common::item_ref(file, item_number(file, name), name);
+    return common::item_ref<Record>(item_tables, file, name);
 }
 
 } // namespace kalmi

@@ -1,10 +1,10 @@
 #include "messages.h"
 
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
 #include <string>
 
+#include "../common/items.h"
 #include "../common/stop.h"
 #include "../common/textio.h"
 
@@ -84,10 +84,7 @@ void bad_input(const char* file, int item, const char* name, const char* what)
 {
     // The item by its description in the file; the words after the name's comma (the
     // breed group) still say which value of the item is meant.
-    std::string at = common::item_ref(file, item, name);
-    const char* comma = std::strstr(name, ", ");
-    if (comma && !common::description_of(file, item).empty())
-        at += std::string(" (") + (comma + 2) + ")";
+    const std::string at = common::item_ref_with_part(file, item, name);
     common::stop_printf("\nError: in the file %s, %s: %s.\n", file, at.c_str(), what);
 }
 

@@ -241,18 +241,9 @@ bool partial(int t)
     return traits::partial_trait(t);
 }
 
-template <class Shown, class Write> void trait_rows(Run& run, Shown shown, Write write)
+bool has_text(const Record&, int t)
 {
-    for (int t = 1; t < NT; ++t) {
-        if (partial(t))
-            continue;
-        if (run.r.to[t] == 2 && shown(t)) {
-            copy_texts(run, 1);
-            write(t);
-        } else {
-            skip_texts(run, 1);
-        }
-    }
+    return !partial(t);
 }
 
 // Row forms of the marginal economic values: three cells of 12 characters,
@@ -360,7 +351,7 @@ void marginal_values(Run& run)
         double p = std::fabs(r.ew[t][0]), c = std::fabs(r.ew[t][1]), b = std::fabs(r.ew[t][2]);
         return (r.ewopt == 1 ? c + b : p + c + b) > 1e-6;
     };
-    trait_rows(run, shown, [&](int t) { ew_row(run, t); });
+    common::trait_rows(run, has_text, shown, [&](int t) { ew_row(run, t); });
 }
 
 bool nonzero(float v)
@@ -380,8 +371,8 @@ void economic_weights(Run& run)
     FILE* out = run.out;
     bool maternal_column = r.ewopt != 1 || r.utifemcr == 3;
     copy_texts(run, 1);
-    trait_rows(
-        run, [&](int t) { return !both_below(r, t); },
+    common::trait_rows(
+        run, has_text, [&](int t) { return !both_below(r, t); },
         [&](int t) {
             bool maternal = nonzero(r.ew_m[t]) && maternal_column;
             if (r.tt[t] == 0) {
@@ -429,8 +420,8 @@ void relative_within(Run& run)
     }
     bool maternal = r.ewsum_m > 1e-6;
     copy_texts(run, 1);
-    trait_rows(
-        run, [&](int t) { return !((r.tt[t] == 1 && r.ewsum_m < 1e-6) || both_below(r, t)); },
+    common::trait_rows(
+        run, has_text, [&](int t) { return !((r.tt[t] == 1 && r.ewsum_m < 1e-6) || both_below(r, t)); },
         [&](int t) {
             if (!(nonzero(r.ew_d[t]) || nonzero(r.ew_m[t])))
                 return;
@@ -461,8 +452,8 @@ void relative_of_all(Run& run)
         return;
     }
     copy_texts(run, 1);
-    trait_rows(
-        run, [](int) { return true; },
+    common::trait_rows(
+        run, has_text, [](int) { return true; },
         [&](int t) {
             if (r.tt[t] == 2)
                 both_cells(out, r.ewr_da[t], r.ewr_ma[t]);
@@ -493,8 +484,8 @@ void relative_per_trait(Run& run)
         return;
     }
     copy_texts(run, 1);
-    trait_rows(
-        run, [&](int t) { return r.ewr_dd[t] > 1e-6; },
+    common::trait_rows(
+        run, has_text, [&](int t) { return r.ewr_dd[t] > 1e-6; },
         [&](int t) { put(run.out, "                                        %7.3f", r.ewr_dd[t]); });
     copy_texts(run, 1);
 }

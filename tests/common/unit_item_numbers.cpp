@@ -148,6 +148,45 @@ TEST(ItemNumbers, CountsTheRowsThatStandForItems)
     EXPECT_EQ(common::item_number(items, "d"), 0);
 }
 
+// The lookup by file name over a program's list: a name with a part after ", "
+// is the item before the comma unless a row carries the whole name; a file not
+// in the list, or a name before the comma that no row has, gives 0.
+TEST(ItemNumbers, LookupByFileName)
+{
+    struct R {
+        float a = 0, b = 0;
+    };
+    const std::vector<common::Item<R>> one = {
+        common::real<R>("a", [](R& r) -> float& { return r.a; }),
+        common::real<R>("b", [](R& r) -> float& { return r.b; }),
+    };
+    const std::vector<common::Item<R>> two = {
+        common::real<R>("b", [](R& r) -> float& { return r.b; }),
+        common::real<R>("a, pure-bred", [](R& r) -> float& { return r.a; }),
+        common::real<R>("a", [](R& r) -> float& { return r.a; }),
+    };
+    const common::FileItems<R> tables[] = {{"ONE.TXT", &one}, {"TWO.TXT", &two}};
+    EXPECT_EQ(common::item_table<R>(tables, "TWO.TXT"), &two);
+    EXPECT_EQ(common::item_table<R>(tables, "THREE.TXT"), nullptr);
+    const struct {
+        const char* file;
+        const char* name;
+        int number;
+    } cases[] = {
+        {"ONE.TXT", "b", 2},
+        {"TWO.TXT", "b", 1},
+        {"ONE.TXT", "b, cross-bred value", 2},
+        {"TWO.TXT", "a, pure-bred", 2}, // the whole name first
+        {"TWO.TXT", "a, cross-bred", 3},
+        {"ONE.TXT", "c, pure-bred", 0},
+        {"ONE.TXT", ", pure-bred", 0},
+        {"ONE.TXT", "a,pure-bred", 0},
+        {"THREE.TXT", "a", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(common::item_number<R>(tables, c.file, c.name), c.number) << c.file << " " << c.name;
+}
+
 // Each number a beef message uses is the item's place in the example file, and
 // no other row of the table carries the name. The tables alone give it: no file is read.
 TEST(ItemNumbers, BeefReferencesMatchTheExampleFiles)
