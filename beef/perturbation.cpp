@@ -490,6 +490,9 @@ void model_loop(Run& run, const Pass& pass)
     if (!std::isfinite(r.Tprof)) {
         common::stop_printf("\nError: the profit of the base run is not a finite number; check the input parameters.\n");
     }
+    // The profitability ratios overflow single precision on costs beyond all proportion.
+    common::require_finite_base("profitab", r.profitab);
+    common::require_finite_base("profitabd", r.profitabd);
     perturbation_machine(run, pass);
 }
 

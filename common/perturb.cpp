@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "stop.h"
 #include "textio.h"
 
 namespace common {
@@ -92,6 +93,15 @@ double shifted_shares(const double* q, int n, double delta, double* qshift, doub
     for (int k = 1; k < n; ++k)
         sshift[k] = cshift[k] - cshift[k - 1];
     return class_mean_score(sshift, n);
+}
+
+void require_finite_base(const char* name, double value)
+{
+    if (std::isfinite(value))
+        return;
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    stop_printf("\nError: %s of the base run is %s, not a finite number; check the input parameters.\n", name, text);
 }
 
 } // namespace common

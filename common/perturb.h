@@ -90,4 +90,8 @@ double class_mean_score(const double* s, int n);
 double base_thresholds(const double* s, int n, double* c, double* q);
 double shifted_shares(const double* q, int n, double delta, double* qshift, double* cshift, double* sshift);
 
+// A result of the base run that every later stage builds on or the dumps print
+// must be a finite number; else a message naming it, and a stop.
+void require_finite_base(const char* name, double value);
+
 } // namespace common

@@ -766,6 +766,9 @@ void model_loop(Run& run, const Pass& pass, const Pass& after_base)
     pass(run);
     if (!std::isfinite(r.Tprof))
         stop_profit_not_finite();
+    // The profitability ratios overflow single precision on costs beyond all proportion.
+    common::require_finite_base("profitab", r.profitab);
+    common::require_finite_base("profitabd", r.profitabd);
     if (after_base)
         after_base(run);
     perturbation_machine(run, pass);

@@ -209,4 +209,15 @@ void set_dairy_option(const ScratchDir& dir, int k, const std::string& value)
     write_file(dir.file("PARAD.TXT"), text);
 }
 
+void set_item(const std::string& path, const std::string& description, const std::string& value)
+{
+    std::string text = read_file(path);
+    auto at = text.find("\"" + description);
+    ASSERT_NE(at, std::string::npos) << description;
+    auto end = at - 1;
+    auto begin = text.rfind('\n', end - 1) + 1;
+    text.replace(begin, end - begin, value);
+    write_file(path, text);
+}
+
 } // namespace testutil

@@ -24,6 +24,9 @@ struct ScratchDir {
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& text);
 bool file_exists(const std::string& path);
+// Replaces the value or values on the line before an item's description in a
+// parameter file.
+void set_item(const std::string& path, const std::string& description, const std::string& value);
 // The names of the entries of a directory, sorted.
 std::vector<std::string> files_in(const std::string& dir);
 // What write puts into a temporary file.

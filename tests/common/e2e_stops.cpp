@@ -46,18 +46,6 @@ void set_option(const std::string& path, int k, const std::string& value)
     write_file(path, text);
 }
 
-// Replaces the value or values on the line before the item's description.
-void set_item(const std::string& path, const std::string& description, const std::string& value)
-{
-    std::string text = read_file(path);
-    auto at = text.find("\"" + description);
-    ASSERT_NE(at, std::string::npos) << description;
-    auto end = at - 1;
-    auto begin = text.rfind('\n', end - 1) + 1;
-    text.replace(begin, end - begin, value);
-    write_file(path, text);
-}
-
 // The ordinary files of a directory with their contents.
 std::map<std::string, std::string> snapshot(const std::string& dir)
 {

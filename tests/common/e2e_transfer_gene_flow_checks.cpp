@@ -167,6 +167,13 @@ TEST(TransferAndGeneFlowChecks, EveryReproductionStopsWithItsMessageAndLeavesThe
          "\nError: ewst_d[1] is -inf, not a finite number; the economic values and weights cannot be reported. Check "
          "the input parameters.",
          {"results.txt", "CHECKDhelp"}}, // the dump of the base run, written before the machine
+        // a profitability beyond single precision, from a labour cost out of all proportion
+        {"a beef labour cost of 1e37", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { set_item(d.file("INPUT03.TXT"), "Cost of labour", "1e37"); },
+         "\nError: profitab of the base run is -inf, not a finite number; check the input parameters."},
+        {"a dairy labour cost of 3e37", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { set_item(d.file("INPUT11.TXT"), "Cost of labour", "3e37"); },
+         "\nError: profitab of the base run is -inf, not a finite number; check the input parameters."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
