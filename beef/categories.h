@@ -9,6 +9,8 @@
 // straw, dung and veterinary costs: 22 heifers, 10 test bulls).
 #pragma once
 
+#include "../common/cow_states.h"
+
 namespace kaldu::cat {
 
 inline constexpr int calves_dead_calving = 1;
@@ -40,16 +42,9 @@ inline constexpr int first_young_stock = 1;
 inline constexpr int last_young_stock = 24;
 
 // The cow states follow the young stock, one per fate of each reproductive
-// cycle: the way a cow leaves the cycle. The last cycle has fates 1 to 4 only.
-namespace fate {
-inline constexpr int lost = 1;
-inline constexpr int culled_difficult_calving = 2; // culled after a difficult calving
-inline constexpr int culled = 3;
-inline constexpr int culled_open = 4;              // culled for not conceiving; the rest in the last cycle
-inline constexpr int kept_open = 5;                // kept open into the next cycle
-inline constexpr int pregnant = 6;                 // conceived: calves in the next cycle
-} // namespace fate
-inline constexpr int fates_per_cycle = 6;
+// cycle.
+namespace fate = common::fate;
+using common::fates_per_cycle;
 
 // The heifer sub-groups of the nutrition stage, categories CC+1 .. CC+heifer_subgroups.
 inline constexpr int heifer_subgroups = 10;
