@@ -1,4 +1,4 @@
-#include "nutrition.h"
+#include "feed.h"
 
 #include <cstdio>
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "costs.h"
+#include "discounting.h"
 #include "growth.h"
 #include "herd_structure.h"
 #include "milk_price.h"

@@ -4,6 +4,7 @@
 // are shared with the later stages.
 #pragma once
 
+#include "feed.h"
 #include "run.h"
 
 namespace kalmi {
@@ -13,12 +14,9 @@ namespace kalmi {
 void nutrition(Run& run);
 
 // The blocks of the stage, in the order the stage runs them.
-void feed_loss_factors(Run& run);    // kff, kfw
 void nutrition_young(Run& run);      // categories 1..24 of each group
 void nutrition_cows(Run& run);       // cow states 25..CC
-void feed(Run& run);                 // dry matter and feed cost of every category
 void weaning_requirements(Run& run); // calves raised to weaning: energy and protein
-void weaning_feed(Run& run);         // the same calves: dry matter and feed cost
 
 // ---- lactation curve -------------------------------------------------------
 

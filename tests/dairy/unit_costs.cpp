@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "dairy/costs.h"
+#include "dairy/discounting.h"
 #include "dairy/profit.h"
 
 using namespace kalmi;

@@ -13,6 +13,7 @@
 
 #include "common/textio.h"
 #include "dairy/costs.h"
+#include "dairy/discounting.h"
 #include "dairy/input.h"
 #include "dairy/model_pass.h"
 #include "dairy/profit.h"

@@ -1,0 +1,15 @@
+// Dry matter and feed costs: the part of the nutrition stage that turns the
+// requirements into feed.
+#pragma once
+
+#include "run.h"
+
+namespace kalmi {
+
+void feed_loss_factors(Run& run); // kff, kfw
+// Dry matter eaten, fresh feed and feed cost per head of every category.
+void feed(Run& run);
+// The calves raised to weaning: dry matter and feed cost.
+void weaning_feed(Run& run);
+
+} // namespace kalmi
