@@ -251,13 +251,7 @@ void relative_within(Run& run)
     });
     // Two closing texts: the first for production systems 1 and 2, the
     // second for production system 3.
-    if (own_heifers) {
-        copy_texts(run, 1);
-        skip_texts(run, 1);
-    } else {
-        skip_texts(run, 1);
-        copy_texts(run, 1);
-    }
+    common::copy_one_of_two(run.lab, run.out, own_heifers);
 }
 
 // Relative weights in per cent of the total, and the shares of the two

@@ -20,6 +20,17 @@ void skip_texts(InFile& lab, int n)
         outputr(lab);
 }
 
+void copy_one_of_two(InFile& lab, FILE* out, bool first)
+{
+    if (first) {
+        copy_texts(lab, out, 1);
+        skip_texts(lab, 1);
+    } else {
+        skip_texts(lab, 1);
+        copy_texts(lab, out, 1);
+    }
+}
+
 int rounded(double v)
 {
     double x = v + 0.5;

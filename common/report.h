@@ -19,6 +19,9 @@ namespace common {
 // Copy the next n label texts into out, or pass over them.
 void copy_texts(InFile& lab, FILE* out, int n);
 void skip_texts(InFile& lab, int n);
+// Of the next two label texts, copies the first (first true) or the second
+// and passes over the other.
+void copy_one_of_two(InFile& lab, FILE* out, bool first);
 
 // A real printed as a whole number: the integer part of the value plus 0.5;
 // a value beyond what an integer holds gives the integer's limit.

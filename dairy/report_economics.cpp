@@ -340,13 +340,7 @@ void ew_row(Run& run, int t)
 void marginal_values(Run& run)
 {
     const Record& r = run.r;
-    if (r.ewopt == 0) {
-        copy_texts(run, 1);
-        skip_texts(run, 1);
-    } else {
-        skip_texts(run, 1);
-        copy_texts(run, 1);
-    }
+    common::copy_one_of_two(run.lab, run.out, r.ewopt == 0);
     auto shown = [&](int t) {
         double p = std::fabs(r.ew[t][0]), c = std::fabs(r.ew[t][1]), b = std::fabs(r.ew[t][2]);
         return (r.ewopt == 1 ? c + b : p + c + b) > 1e-6;
@@ -432,13 +426,7 @@ void relative_within(Run& run)
             else if (r.tt[t] == 1 && maternal)
                 maternal_cell(out, r.ewr_mm[t]);
         });
-    if (maternal) {
-        copy_texts(run, 1);
-        skip_texts(run, 1);
-    } else {
-        skip_texts(run, 1);
-        copy_texts(run, 1);
-    }
+    common::copy_one_of_two(run.lab, run.out, maternal);
 }
 
 // Label texts 609-648: relative values among all components and the share of
