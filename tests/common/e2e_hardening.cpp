@@ -179,6 +179,13 @@ TEST(Hardening, EveryHostileInputStopsWithItsMessageAndLeavesTheInputsAlone)
          },
          "INPUT03.TXT, item 1 \"Conception rate of heifers in the insemination period\": the value 5 " +
              std::string(shares_msg)},
+        // six digits would show it as 1, inside the range
+        {"a conception rate just above 1", beef_program, "beef-ps1",
+         [](const ScratchDir& d) {
+             set_value(d.file("INPUT03.TXT"), "Conception rate of heifers in the insemination period", "1.000002");
+         },
+         "INPUT03.TXT, item 1 \"Conception rate of heifers in the insemination period\": the value 1.00000203 " +
+             std::string(shares_msg)},
         {"feed losses 120 %", beef_program, "beef-ps1",
          [](const ScratchDir& d) { set_value(d.file("INPUT03.TXT"), "Feed losses in the stable", "120"); },
          "item 20 \"Feed losses in the stable\": the value 120 is outside the allowed range 0 to 100."},
