@@ -109,7 +109,7 @@ std::string written(const std::function<void(FILE*)>& write)
 
 namespace {
 
-RunResult run_program(const std::string& bin, const std::string& dir, const std::string& input)
+RunResult run_binary(const std::string& bin, const std::string& dir, const std::string& input)
 {
     write_file(dir + "/.stdin", input);
     std::string cmd = "cd '" + dir + "' && '" + bin + "' < .stdin > .stdout 2>&1";
@@ -126,12 +126,21 @@ RunResult run_program(const std::string& bin, const std::string& dir, const std:
 
 RunResult run_kaldu(const std::string& dir, const std::string& input)
 {
-    return run_program(KALDU_BIN, dir, input);
+    return run_binary(KALDU_BIN, dir, input);
 }
 
 RunResult run_kalmi(const std::string& dir, const std::string& input)
 {
-    return run_program(KALMI_BIN, dir, input);
+    return run_binary(KALMI_BIN, dir, input);
+}
+
+RunResult run_program(Program p, const std::string& dir, const std::string& input, long limit)
+{
+    const char* bin = p == beef_program ? KALDU_BIN : KALMI_BIN;
+    if (limit <= 0)
+        return run_binary(bin, dir, input);
+    FileSizeLimit lim(limit);
+    return run_binary(bin, dir, input);
 }
 
 void load_example(kaldu::Run& run, const std::string& name)
@@ -197,16 +206,21 @@ void dairy_inputs(kalmi::Run& run)
     kalmi::coefficients(run);
 }
 
-void set_dairy_option(const ScratchDir& dir, int k, const std::string& value)
+void set_option(const std::string& path, int k, const std::string& value)
 {
-    std::istringstream in(read_file(dir.file("PARAD.TXT")));
+    std::istringstream in(read_file(path));
     std::string line, text;
     for (int i = 0; std::getline(in, line); ++i) {
         if (i == 2 * k - 1)
             line = value;
         text += line + "\n";
     }
-    write_file(dir.file("PARAD.TXT"), text);
+    write_file(path, text);
+}
+
+void set_dairy_option(const ScratchDir& dir, int k, const std::string& value)
+{
+    set_option(dir.file("PARAD.TXT"), k, value);
 }
 
 void set_item(const std::string& path, const std::string& description, const std::string& value)
@@ -218,6 +232,53 @@ void set_item(const std::string& path, const std::string& description, const std
     auto begin = text.rfind('\n', end - 1) + 1;
     text.replace(begin, end - begin, value);
     write_file(path, text);
+}
+
+void replace_in_file(const std::string& path, const std::string& from, const std::string& to)
+{
+    std::string text = read_file(path);
+    auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    write_file(path, text);
+}
+
+void set_line(const std::string& path, int n, const std::string& text)
+{
+    std::string all = read_file(path);
+    std::size_t begin = 0;
+    for (int i = 1; i < n; ++i) {
+        begin = all.find('\n', begin);
+        ASSERT_NE(begin, std::string::npos) << path << " has no line " << n;
+        ++begin;
+    }
+    std::size_t end = all.find('\n', begin);
+    all.replace(begin, end == std::string::npos ? std::string::npos : end - begin, text);
+    write_file(path, all);
+}
+
+std::map<std::string, std::string> snapshot(const std::string& dir)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        std::error_code ec;
+        if (fs::is_regular_file(e.path(), ec))
+            files[e.path().filename().string()] = read_file(e.path().string());
+    }
+    return files;
+}
+
+bool contains(const std::string& s, const std::string& part)
+{
+    return s.find(part) != std::string::npos;
+}
+
+std::string last_line(const std::string& text)
+{
+    std::string t = text;
+    while (!t.empty() && t.back() == '\n')
+        t.pop_back();
+    return t.substr(t.rfind('\n') + 1);
 }
 
 } // namespace testutil

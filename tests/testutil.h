@@ -3,10 +3,9 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
-
-#include <functional>
 
 #include "beef/run.h"
 #include "dairy/run.h"
@@ -27,6 +26,19 @@ bool file_exists(const std::string& path);
 // Replaces the value or values on the line before an item's description in a
 // parameter file.
 void set_item(const std::string& path, const std::string& description, const std::string& value);
+// Replaces the first occurrence of from in the file.
+void replace_in_file(const std::string& path, const std::string& from, const std::string& to);
+// Replaces line n (from 1) of the file.
+void set_line(const std::string& path, int n, const std::string& text);
+// Sets option k (from 1) of a system-variable file: the title, then each value
+// on a line of its own and its description on the next.
+void set_option(const std::string& path, int k, const std::string& value);
+// The ordinary files of a directory with their contents (devices, pipes and
+// dangling links are left out: reading them could block or fail).
+std::map<std::string, std::string> snapshot(const std::string& dir);
+bool contains(const std::string& s, const std::string& part);
+// The last line of a text, its line breaks at the end left out.
+std::string last_line(const std::string& text);
 // The names of the entries of a directory, sorted.
 std::vector<std::string> files_in(const std::string& dir);
 // What write puts into a temporary file.
@@ -41,6 +53,12 @@ struct RunResult {
 RunResult run_kaldu(const std::string& dir, const std::string& input);
 // Runs the dairy program in dir with input on standard input.
 RunResult run_kalmi(const std::string& dir, const std::string& input);
+
+// Either program, for tables of cases of both.
+enum Program { beef_program, dairy_program };
+// Runs program p in dir with input on standard input; with limit above 0 no file
+// may grow beyond limit bytes (FileSizeLimit), as on a full disk.
+RunResult run_program(Program p, const std::string& dir, const std::string& input, long limit = 0);
 
 // The source tree's examples directory.
 std::string example_dir(const std::string& name);

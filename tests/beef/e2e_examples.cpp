@@ -42,11 +42,6 @@ std::string idx(const char* name, int i)
     return std::string(name) + "[" + std::to_string(i) + "]";
 }
 
-bool contains(const std::string& s, const std::string& part)
-{
-    return s.find(part) != std::string::npos;
-}
-
 } // namespace
 
 TEST(CompleteRun, EveryExampleRunsToItsEnd)

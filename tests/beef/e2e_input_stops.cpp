@@ -11,18 +11,6 @@ using namespace testutil;
 
 namespace {
 
-// Replaces the value that stands on the line before the item's description.
-void set_value(const std::string& path, const std::string& description, const std::string& value)
-{
-    std::string text = read_file(path);
-    auto at = text.find("\"" + description);
-    ASSERT_NE(at, std::string::npos) << description;
-    auto end = at - 1; // the line break in front of the description
-    auto begin = text.rfind('\n', end - 1) + 1;
-    text.replace(begin, end - begin, value);
-    write_file(path, text);
-}
-
 std::string lines(std::initializer_list<const char*> ls)
 {
     std::string s;
@@ -91,7 +79,7 @@ TEST(InputStops, MessagesOfTheChecksOnTheUseOfTheCalves)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchDir dir(c.set);
-        set_value(dir.file(c.file), c.description, c.value);
+        set_item(dir.file(c.file), c.description, c.value);
         RunResult res = run_kaldu(dir.path, "results.txt\n");
         EXPECT_EQ(res.status, 1);
         EXPECT_NE(res.out.find(c.message + closing), std::string::npos) << res.out;
@@ -115,7 +103,7 @@ TEST(InputStops, StretchesOutOfAllProportionStopInsteadOfRunningForEver)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
         ScratchDir dir(c.set);
-        set_value(dir.file(c.file), c.description, "1e9");
+        set_item(dir.file(c.file), c.description, "1e9");
         RunResult res = run_kaldu(dir.path, "results.txt\n");
         EXPECT_EQ(res.status, 1);
         EXPECT_NE(res.out.find("Error: the model would follow an animal over "), std::string::npos) << res.out;

@@ -22,53 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Replaces the value that stands on the line before the item's description.
-void set_value(const std::string& path, const std::string& description, const std::string& value)
-{
-    std::string text = read_file(path);
-    auto at = text.find("\"" + description);
-    ASSERT_NE(at, std::string::npos) << description;
-    auto end = at - 1; // the line break in front of the description
-    auto begin = text.rfind('\n', end - 1) + 1;
-    text.replace(begin, end - begin, value);
-    write_file(path, text);
-}
-
-// Replaces the first occurrence of from in the file.
-void replace(const std::string& path, const std::string& from, const std::string& to)
-{
-    std::string text = read_file(path);
-    auto at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-    write_file(path, text);
-}
-
-// The ordinary files of a directory with their contents (devices, pipes and
-// dangling links are left out: reading them could block or fail).
-std::map<std::string, std::string> snapshot(const std::string& dir)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& e : fs::directory_iterator(dir)) {
-        std::error_code ec;
-        if (fs::is_regular_file(e.path(), ec))
-            files[e.path().filename().string()] = read_file(e.path().string());
-    }
-    return files;
-}
-
-bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
-
-std::string last_line(const std::string& text)
-{
-    std::string t = text;
-    while (!t.empty() && t.back() == '\n')
-        t.pop_back();
-    return t.substr(t.rfind('\n') + 1);
-}
-
-enum Program { beef_program, dairy_program };
-
 struct Case {
     const char* what;
     Program program;
@@ -94,107 +47,107 @@ TEST(Hardening, EveryHostileInputStopsWithItsMessageAndLeavesTheInputsAlone)
     const Case cases[] = {
         // numbers beyond their types
         {"day of a date beyond int", beef_program, "beef-ps1",
-         [](const ScratchDir& d) { replace(d.file("INPUT01.TXT"), "5 16 ", "5 2147483647 "); },
+         [](const ScratchDir& d) { replace_in_file(d.file("INPUT01.TXT"), "5 16 ", "5 2147483647 "); },
          "INPUT01.TXT, item 5 \"First day of the second mating period (natural service)\": \"5 2147483647\" is not a "
          "date"},
         {"day 31 of April", beef_program, "beef-ps1",
-         [](const ScratchDir& d) { replace(d.file("INPUT01.TXT"), "5 16 ", "4 31 "); }, "\"4 31\" is not a date"},
-        {"month 13", beef_program, "beef-ps1", [](const ScratchDir& d) { replace(d.file("INPUT01.TXT"), "5 16 ", "13 1 "); },
+         [](const ScratchDir& d) { replace_in_file(d.file("INPUT01.TXT"), "5 16 ", "4 31 "); }, "\"4 31\" is not a date"},
+        {"month 13", beef_program, "beef-ps1", [](const ScratchDir& d) { replace_in_file(d.file("INPUT01.TXT"), "5 16 ", "13 1 "); },
          "\"13 1\" is not a date"},
         {"classes as the largest int", beef_program, "beef-ps1",
-         [](const ScratchDir& d) { set_value(d.file("INPUT02.TXT"), "Number of calving-difficulty", "2147483647"); },
+         [](const ScratchDir& d) { set_item(d.file("INPUT02.TXT"), "Number of calving-difficulty", "2147483647"); },
          "INPUT02.TXT, item 1 \"Number of calving-difficulty classes (1 to 6)\": the value 2147483647 is outside the "
          "allowed range 1 to 6."},
         {"cycles beyond int", beef_program, "beef-ps1",
-         [](const ScratchDir& d) { set_value(d.file("PARA.TXT"), "Number of reproductive cycles", "4294967300"); },
+         [](const ScratchDir& d) { set_item(d.file("PARA.TXT"), "Number of reproductive cycles", "4294967300"); },
          "PARA.TXT, option 10 \"Number of reproductive cycles (4 to 20)\": the value \"4294967300\" is beyond the "
          "range of an integer"},
         {"an option as 2^32 + 1", beef_program, "beef-ps1",
-         [](const ScratchDir& d) { replace(d.file("PARA.TXT"), "\n1\n", "\n4294967297\n"); },
+         [](const ScratchDir& d) { replace_in_file(d.file("PARA.TXT"), "\n1\n", "\n4294967297\n"); },
          "the value \"4294967297\" is beyond the range of an integer"},
         {"dairy option beyond int", dairy_program, "dairy-pure",
-         [](const ScratchDir& d) { replace(d.file("PARAD.TXT"), "\n0\n", "\n-4294967296\n"); },
+         [](const ScratchDir& d) { replace_in_file(d.file("PARAD.TXT"), "\n0\n", "\n-4294967296\n"); },
          "PARAD.TXT, option 1 \"Cross-breeding with beef sires (0 no, 1 yes)\": the value \"-4294967296\" is beyond "
          "the range of an integer"},
         // values that are not finite
         {"discount rate 1e39", beef_program, "beef-ps1",
-         [](const ScratchDir& d) { set_value(d.file("INPUT03.TXT"), "Yearly discount rate", "1e39"); },
+         [](const ScratchDir& d) { set_item(d.file("INPUT03.TXT"), "Yearly discount rate", "1e39"); },
          "INPUT03.TXT, item 84 \"Yearly discount rate\": the value \"1e39\" is beyond the range of a single-precision "
          "number."},
         {"inf in a vector", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
-             set_value(d.file("INPUT35.TXT"), "Genetic standard deviations of the calf losses at calving", "inf 1");
+             set_item(d.file("INPUT35.TXT"), "Genetic standard deviations of the calf losses at calving", "inf 1");
          },
          "INPUT35.TXT, item 2 \"Genetic standard deviations of the calf losses at calving and within 48 hours, direct "
          "and maternal\": the value \"inf\" is not a valid number."},
         {"nan", beef_program, "beef-ps1",
-         [](const ScratchDir& d) { set_value(d.file("INPUT03.TXT"), "Dry matter yield of hay", "nan"); },
+         [](const ScratchDir& d) { set_item(d.file("INPUT03.TXT"), "Dry matter yield of hay", "nan"); },
          "item 22 \"Dry matter yield of hay per hectare\": the value \"nan\" is not a valid number."},
         {"fifty digits", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
-             set_value(d.file("INPUT03.TXT"), "Dry matter yield of hay", std::string(50, '9'));
+             set_item(d.file("INPUT03.TXT"), "Dry matter yield of hay", std::string(50, '9'));
          },
          "the value \"999999999999999999999999...\" is beyond the range of a single-precision number."},
         {"hexadecimal", beef_program, "beef-ps1",
-         [](const ScratchDir& d) { set_value(d.file("INPUT03.TXT"), "Dry matter yield of hay", "0x7"); },
+         [](const ScratchDir& d) { set_item(d.file("INPUT03.TXT"), "Dry matter yield of hay", "0x7"); },
          "the value \"0x7\" is not a valid number."},
         {"dairy mature weight 1e39", dairy_program, "dairy-pure",
-         [](const ScratchDir& d) { set_value(d.file("INPUT11.TXT"), "Mature weight of the dairy cows", "1e39"); },
+         [](const ScratchDir& d) { set_item(d.file("INPUT11.TXT"), "Mature weight of the dairy cows", "1e39"); },
          "INPUT11.TXT, item 14 \"Mature weight of the dairy cows\": the value \"1e39\" is beyond the range of a "
          "single-precision number."},
         // junk inside a vector item
         {"a comma in a vector", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
-             replace(d.file("INPUT02.TXT"), "0.015 0.015 0.020 0.020 0.025 0.030 0.035 0.040",
+             replace_in_file(d.file("INPUT02.TXT"), "0.015 0.015 0.020 0.020 0.025 0.030 0.035 0.040",
                      "0.015 0.015 0.020 0.020 0.025 0.030 0.035 1,5");
          },
          "INPUT02.TXT, item 3 \"Share of cows lost (died or emergency slaughter), cows that calved in the cycle\": "
          "the value \"1,5\" is not a valid number."},
         {"junk after the values a vector needs", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
-             replace(d.file("INPUT02.TXT"), "0.015 0.015 0.020 0.020 0.025 0.030 0.035 0.040",
+             replace_in_file(d.file("INPUT02.TXT"), "0.015 0.015 0.020 0.020 0.025 0.030 0.035 0.040",
                      "0.015 0.015 0.020 0.020 0.025 0.030 0.035 0.040 0.045 ,5");
          },
          "item 3 \"Share of cows lost (died or emergency slaughter), cows that calved in the cycle\": \",5\" is not a "
          "number; between the values of an item and its description only further numbers may stand."},
         {"junk after a single value", dairy_program, "dairy-pure",
-         [](const ScratchDir& d) { set_value(d.file("INPUT11.TXT"), "Mature weight of the dairy cows", "650 kg"); },
+         [](const ScratchDir& d) { set_item(d.file("INPUT11.TXT"), "Mature weight of the dairy cows", "650 kg"); },
          "\"kg\" is not a number; between the values of an item and its description only further numbers may "
          "stand."},
         // shares out of range
         {"cow conception rate 5", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
-             set_value(d.file("INPUT03.TXT"), "Conception rate of cows in the insemination period", "5");
+             set_item(d.file("INPUT03.TXT"), "Conception rate of cows in the insemination period", "5");
          },
          "INPUT03.TXT, item 4 \"Conception rate of cows in the insemination period\": the value 5 " +
              std::string(shares_msg)},
         {"cow conception rate -1", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
-             set_value(d.file("INPUT03.TXT"), "Conception rate of cows in the insemination period", "-1");
+             set_item(d.file("INPUT03.TXT"), "Conception rate of cows in the insemination period", "-1");
          },
          "the value -1 " + std::string(shares_msg)},
         {"heifer conception rate 5", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
-             set_value(d.file("INPUT03.TXT"), "Conception rate of heifers in the insemination period", "5");
+             set_item(d.file("INPUT03.TXT"), "Conception rate of heifers in the insemination period", "5");
          },
          "INPUT03.TXT, item 1 \"Conception rate of heifers in the insemination period\": the value 5 " +
              std::string(shares_msg)},
         // six digits would show it as 1, inside the range
         {"a conception rate just above 1", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
-             set_value(d.file("INPUT03.TXT"), "Conception rate of heifers in the insemination period", "1.000002");
+             set_item(d.file("INPUT03.TXT"), "Conception rate of heifers in the insemination period", "1.000002");
          },
          "INPUT03.TXT, item 1 \"Conception rate of heifers in the insemination period\": the value 1.00000203 " +
              std::string(shares_msg)},
         {"feed losses 120 %", beef_program, "beef-ps1",
-         [](const ScratchDir& d) { set_value(d.file("INPUT03.TXT"), "Feed losses in the stable", "120"); },
+         [](const ScratchDir& d) { set_item(d.file("INPUT03.TXT"), "Feed losses in the stable", "120"); },
          "item 20 \"Feed losses in the stable\": the value 120 is outside the allowed range 0 to 100."},
         {"a grid share of 150 %", beef_program, "beef-ps1",
-         [](const ScratchDir& d) { replace(d.file("INPUT16.TXT"), "  1.0   9.0   9.0   1.0   0.0", "  1.0   9.0   9.0   1.0 150.0"); },
+         [](const ScratchDir& d) { replace_in_file(d.file("INPUT16.TXT"), "  1.0   9.0   9.0   1.0   0.0", "  1.0   9.0   9.0   1.0 150.0"); },
          "INPUT16.TXT, item 1 \"Carcass grid of bulls: share of the carcasses in each class, rows conformation class "
          "P, O, R, U, ...\": value 25 of the item is 150, outside the allowed range 0 to 100."},
         {"dairy calves sold 1.5", dairy_program, "dairy-cross",
-         [](const ScratchDir& d) { replace(d.file("INPUT15.TXT"), "0.60 0.70", "0.60 1.5"); },
+         [](const ScratchDir& d) { replace_in_file(d.file("INPUT15.TXT"), "0.60 0.70", "0.60 1.5"); },
          "INPUT15.TXT, item 1 \"Share of the male calves alive at 48 hours that are sold as calves (pure-bred, "
          "cross-bred)\": value 2 of the item is 1.5, outside the allowed range 0 to 1."},
         // outputs that cannot be written
@@ -253,7 +206,7 @@ TEST(Hardening, EveryHostileInputStopsWithItsMessageAndLeavesTheInputsAlone)
         if (HasFatalFailure())
             return;
         const auto before = snapshot(dir.path);
-        RunResult res = c.program == beef_program ? run_kaldu(dir.path, c.results + "\n") : run_kalmi(dir.path, c.results + "\n");
+        RunResult res = run_program(c.program, dir.path, c.results + "\n");
         EXPECT_EQ(res.status, 1) << res.out;
         EXPECT_TRUE(contains(res.out, c.message)) << res.out;
         // The inputs are as they were; of the outputs only the results file is there.
@@ -282,7 +235,7 @@ TEST(Hardening, AStopLeavesNoOutputOfAnEarlierRun)
     ASSERT_EQ(run_kaldu(beef.path, "first.txt\n").status, 0);
     for (const char* f : {"CHECK", "T.TXT", "FROM1_3.TXT"})
         ASSERT_TRUE(file_exists(beef.file(f))) << f;
-    set_value(beef.file("INPUT03.TXT"), "Yearly discount rate", "2");
+    set_item(beef.file("INPUT03.TXT"), "Yearly discount rate", "2");
     RunResult res = run_kaldu(beef.path, "second.txt\n");
     EXPECT_EQ(res.status, 1);
     for (const char* f : {"CHECK", "T.TXT", "FROM1_3.TXT"})
@@ -296,7 +249,7 @@ TEST(Hardening, AStopLeavesNoOutputOfAnEarlierRun)
     ScratchDir other("beef-ps1");
     write_file(other.file("T.TXT"), "kept\n");
     write_file(other.file("CHECK"), "old\n");
-    set_value(other.file("INPUT03.TXT"), "Yearly discount rate", "2");
+    set_item(other.file("INPUT03.TXT"), "Yearly discount rate", "2");
     EXPECT_EQ(run_kaldu(other.path, "r.txt\n").status, 1);
     EXPECT_EQ(read_file(other.file("T.TXT")), "kept\n");
     EXPECT_FALSE(file_exists(other.file("CHECK")));
@@ -306,7 +259,7 @@ TEST(Hardening, AStopLeavesNoOutputOfAnEarlierRun)
     ASSERT_TRUE(file_exists(dairy.file("CHECKD")));
     ASSERT_TRUE(file_exists(dairy.file("CHECKDhelp")));
     write_file(dairy.file("T.TXT"), "the beef program's\n");
-    set_value(dairy.file("INPUT11.TXT"), "Mature weight of the dairy cows", "1e39");
+    set_item(dairy.file("INPUT11.TXT"), "Mature weight of the dairy cows", "1e39");
     res = run_kalmi(dairy.path, "second.txt\n");
     EXPECT_EQ(res.status, 1);
     EXPECT_FALSE(file_exists(dairy.file("CHECKD")));

@@ -4,17 +4,10 @@
 // no dump of an earlier run behind and changes no input.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-#include <csignal>
-#include <cstdlib>
-
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,69 +17,6 @@ using namespace testutil;
 namespace fs = std::filesystem;
 
 namespace {
-
-bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
-
-std::string last_line(const std::string& text)
-{
-    std::string t = text;
-    while (!t.empty() && t.back() == '\n')
-        t.pop_back();
-    return t.substr(t.rfind('\n') + 1);
-}
-
-// Sets option k (1-based) of a system-variable file: the title, then each value
-// on a line of its own and its description on the next.
-void set_option(const std::string& path, int k, const std::string& value)
-{
-    std::istringstream in(read_file(path));
-    std::string line, text;
-    for (int i = 0; std::getline(in, line); ++i)
-        text += (i == 2 * k - 1 ? value : line) + "\n";
-    write_file(path, text);
-}
-
-// The ordinary files of a directory with their contents.
-std::map<std::string, std::string> snapshot(const std::string& dir)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& e : fs::directory_iterator(dir))
-        if (fs::is_regular_file(e.path()))
-            files[e.path().filename().string()] = read_file(e.path().string());
-    return files;
-}
-
-enum Program { beef_program, dairy_program };
-
-// Runs a program in dir; with a file-size limit (bytes) when limit is above 0,
-// a write beyond it failing as on a full disk (the signal of it ignored; both
-// pass to the program).
-RunResult run(Program p, const std::string& dir, const std::string& input, long limit = 0)
-{
-    write_file(dir + "/.stdin", input);
-    std::string cmd = "cd '" + dir + "' && '" + (p == beef_program ? KALDU_BIN : KALMI_BIN) +
-                      "' < .stdin > .stdout 2>&1";
-    struct rlimit old;
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    void (*old_handler)(int) = SIG_DFL;
-    if (limit > 0) {
-        struct rlimit lim = old;
-        lim.rlim_cur = static_cast<rlim_t>(limit);
-        ::setrlimit(RLIMIT_FSIZE, &lim);
-        old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    int rc = std::system(cmd.c_str());
-    if (limit > 0) {
-        ::setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, old_handler);
-    }
-    RunResult r;
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    r.out = read_file(dir + "/.stdout");
-    fs::remove(dir + "/.stdin");
-    fs::remove(dir + "/.stdout");
-    return r;
-}
 
 const char* const stopped = "The run stopped before its end: ";
 
@@ -108,7 +38,7 @@ TEST(Stops, EveryKindOfStopEndsTheResultsFileWithItsMessage)
     long limit = 0;
     {
         ScratchDir dir("beef-ps1");
-        ASSERT_EQ(run(beef_program, dir.path, "results.txt\n").status, 0);
+        ASSERT_EQ(run_program(beef_program, dir.path, "results.txt\n").status, 0);
         const long results = static_cast<long>(fs::file_size(dir.file("results.txt")));
         const long check = static_cast<long>(fs::file_size(dir.file("CHECK")));
         ASSERT_LT(results + 4096, check);
@@ -166,7 +96,7 @@ TEST(Stops, EveryKindOfStopEndsTheResultsFileWithItsMessage)
         ScratchDir dir(c.set);
         if (c.change)
             c.change(dir);
-        RunResult res = run(c.program, dir.path, "results.txt\n", c.limit);
+        RunResult res = run_program(c.program, dir.path, "results.txt\n", c.limit);
         EXPECT_EQ(res.status, 1) << res.out;
         const std::string last = last_line(read_file(dir.file("results.txt")));
         EXPECT_EQ(last.rfind(stopped + c.message, 0), 0u) << last;
@@ -242,7 +172,7 @@ TEST(Stops, AnEarlyStopLeavesNoDumpOfAnEarlierRun)
         if (c.change)
             c.change(dir);
         const auto before = snapshot(dir.path);
-        RunResult res = run(c.program, dir.path, c.answer + "\n");
+        RunResult res = run_program(c.program, dir.path, c.answer + "\n");
         EXPECT_EQ(res.status, 1) << res.out;
         EXPECT_TRUE(contains(res.out, c.message)) << res.out;
         for (const std::string& f : outputs) {

@@ -20,44 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Replaces line n (from 1) of the file.
-void set_line(const std::string& path, int n, const std::string& text)
-{
-    std::string all = read_file(path);
-    std::size_t begin = 0;
-    for (int i = 1; i < n; ++i) {
-        begin = all.find('\n', begin);
-        ASSERT_NE(begin, std::string::npos) << path << " has no line " << n;
-        ++begin;
-    }
-    std::size_t end = all.find('\n', begin);
-    all.replace(begin, end == std::string::npos ? std::string::npos : end - begin, text);
-    write_file(path, all);
-}
-
-// Replaces the first occurrence of from in the file.
-void replace(const std::string& path, const std::string& from, const std::string& to)
-{
-    std::string text = read_file(path);
-    auto at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-    write_file(path, text);
-}
-
-std::map<std::string, std::string> snapshot(const std::string& dir)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& e : fs::directory_iterator(dir))
-        if (fs::is_regular_file(e.path()))
-            files[e.path().filename().string()] = read_file(e.path().string());
-    return files;
-}
-
-bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
-
-enum Program { beef_program, dairy_program };
-
 struct Case {
     const char* what;
     Program program;
@@ -81,13 +43,13 @@ TEST(TransferAndGeneFlowChecks, EveryReproductionStopsWithItsMessageAndLeavesThe
     const Case cases[] = {
         // FROM1_3.TXT
         {"heifers' conception rate -5", dairy_program, "dairy-beef3",
-         [](const ScratchDir& d) { replace(d.file("FROM1_3.TXT"), "0.98199999", "-5"); },
+         [](const ScratchDir& d) { replace_in_file(d.file("FROM1_3.TXT"), "0.98199999", "-5"); },
          rate + "\"-5\" is outside the allowed range 0 to 1."},
         {"heifers' conception rate 1.5", dairy_program, "dairy-beef3",
-         [](const ScratchDir& d) { replace(d.file("FROM1_3.TXT"), "0.98199999", "1.5"); },
+         [](const ScratchDir& d) { replace_in_file(d.file("FROM1_3.TXT"), "0.98199999", "1.5"); },
          rate + "\"1.5\" is outside the allowed range 0 to 1."},
         {"heifers' conception rate 1e30", dairy_program, "dairy-beef3",
-         [](const ScratchDir& d) { replace(d.file("FROM1_3.TXT"), "0.98199999", "1e30"); },
+         [](const ScratchDir& d) { replace_in_file(d.file("FROM1_3.TXT"), "0.98199999", "1e30"); },
          rate + "\"1e30\" is outside the allowed range 0 to 1."},
         {"production system 2", dairy_program, "dairy-beef3",
          [](const ScratchDir& d) { set_line(d.file("FROM1_3.TXT"), from_line(1), "2"); },
@@ -124,14 +86,14 @@ TEST(TransferAndGeneFlowChecks, EveryReproductionStopsWithItsMessageAndLeavesThe
         // the gene-flow files
         {"a proportion of genes 2147483648", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
-             replace(d.file("INPUT26.TXT"), std::string("0.00 0.15 0.15 0.12 0.08\n") + gene_flow_item,
+             replace_in_file(d.file("INPUT26.TXT"), std::string("0.00 0.15 0.15 0.12 0.08\n") + gene_flow_item,
                      std::string("0.00 0.15 2147483648 0.12 0.08\n") + gene_flow_item);
          },
          "\nError: in the file INPUT26.TXT, item 5 " + std::string(gene_flow_item) +
              ": value 3 of the item is 2.14748e+09, outside the allowed range 0 to 1."},
         {"a proportion of genes 1e30", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
-             replace(d.file("INPUT26.TXT"), std::string("0.00 0.15 0.15 0.12 0.08\n") + gene_flow_item,
+             replace_in_file(d.file("INPUT26.TXT"), std::string("0.00 0.15 0.15 0.12 0.08\n") + gene_flow_item,
                      std::string("0.00 0.15 1e30 0.12 0.08\n") + gene_flow_item);
          },
          "\nError: in the file INPUT26.TXT, item 5 " + std::string(gene_flow_item) +
@@ -149,16 +111,16 @@ TEST(TransferAndGeneFlowChecks, EveryReproductionStopsWithItsMessageAndLeavesThe
          "years one year earlier\": value 1 of the item is -0.1, outside the allowed range 0 to 1."},
         {"dairy proportions of genes that sum to 0.5 with one below 0", dairy_program, "dairy-pure",
          [](const ScratchDir& d) {
-             replace(d.file("INPUT27.TXT"), "0.00 0.20 0.15 0.08 0.05 0.02", "0.00 0.70 -0.35 0.08 0.05 0.02");
+             replace_in_file(d.file("INPUT27.TXT"), "0.00 0.20 0.15 0.08 0.05 0.02", "0.00 0.70 -0.35 0.08 0.05 0.02");
          },
          "\nError: in the file INPUT27.TXT, item 7 \"Genes of the youngest dairy sires from the dairy sires of 1 to 6 "
          "years one year earlier\": value 3 of the item is -0.35, outside the allowed range 0 to 1."},
         // inputs within their ranges whose weights are not finite
         {"genes of the youngest sires that grow for 1000 years", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
-             replace(d.file("INPUT26.TXT"), std::string("0.00 0.15 0.15 0.12 0.08\n") + gene_flow_item,
+             replace_in_file(d.file("INPUT26.TXT"), std::string("0.00 0.15 0.15 0.12 0.08\n") + gene_flow_item,
                      std::string("1 1 1 1 1\n") + gene_flow_item);
-             replace(d.file("INPUT26.TXT"), "20\n\"Investment period\"", "1000\n\"Investment period\"");
+             replace_in_file(d.file("INPUT26.TXT"), "20\n\"Investment period\"", "1000\n\"Investment period\"");
          },
          "\nError: ew_d[1] is -inf, not a finite number; the economic values and weights cannot be reported. Check "
          "the input parameters."},
@@ -182,8 +144,7 @@ TEST(TransferAndGeneFlowChecks, EveryReproductionStopsWithItsMessageAndLeavesThe
         if (HasFatalFailure())
             return;
         const auto before = snapshot(dir.path);
-        RunResult res = c.program == beef_program ? run_kaldu(dir.path, "results.txt\n")
-                                                  : run_kalmi(dir.path, "results.txt\n");
+        RunResult res = run_program(c.program, dir.path, "results.txt\n");
         EXPECT_EQ(res.status, 1) << res.out;
         EXPECT_TRUE(contains(res.out, c.message + "\n")) << res.out;
         auto after = snapshot(dir.path);
