@@ -9,7 +9,6 @@
 
 #include "../common/perturb.h"
 #include "../common/stop.h"
-#include "../common/textio.h"
 #include "categories.h"
 #include "traits.h"
 
@@ -33,7 +32,7 @@ struct Machine {
     // stands before its fourth pass unless line says otherwise.
     void block(common::BlockPasses b, int s, common::RunLine line = {common::run_line_at(4)})
     {
-        b.pass = [this](int) { pass(run); };
+        b.pass = [this] { pass(run); };
         common::run_block(b, r.evrun, s, line);
     }
 

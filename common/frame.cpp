@@ -1,14 +1,11 @@
 #include "frame.h"
 
 #include <cctype>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "reuse.h"
-#include "stop.h"
-#include "textio.h"
 
 namespace common {
 

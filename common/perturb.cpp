@@ -17,7 +17,7 @@ void run_block(const BlockPasses& b, int& evrun, int first, RunLine line)
         evrun = first + step;
         if (line.at(step) && !line.before_count)
             std::printf("  Run #%4d\n", evrun);
-        b.pass(step);
+        b.pass();
         if (step == block_passes)
             break;
         b.record(step);

@@ -37,7 +37,7 @@ constexpr std::array<int, N + 1> chain_starts(const Link (&chain)[N], int first)
 // pair 1 of the small ones (ew).
 struct BlockPasses {
     std::function<void(int step)> set;    // the moved inputs (and trait values known in advance) of step
-    std::function<void(int step)> pass;   // the model pass of step
+    std::function<void()> pass;           // the model pass
     std::function<void(int step)> record; // after the pass of steps 1 to 4: its profit, measured trait values
     std::function<void(int pair)> value;  // after steps 2 and 4: the marginal values of pair 0 or 1
 };

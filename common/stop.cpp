@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "textio.h"
-
 namespace common {
 
 void stop_with(std::initializer_list<const char*> lines)

@@ -1,10 +1,18 @@
-// A stop with a message of several lines.
+// A stop of the run, and the stops with a message of one or several lines.
 #pragma once
 
 #include <initializer_list>
 #include <string>
 
 namespace common {
+
+// A run ends early: the message is already on standard output, and why
+// holds it for the results file's last line. Each program catches it and
+// ends in its own way.
+struct Stop {
+    std::string why;
+    std::string unwritten; // the output file whose write failed, if that was the cause
+};
 
 // Prints each line with "%s\n" on standard output, then ends the run (Stop).
 [[noreturn]] void stop_with(std::initializer_list<const char*> lines);

@@ -7,15 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace common {
+#include "stop.h"
 
-// A run ends early: the message is already on standard output, and why
-// holds it for the results file's last line. Each program catches it and
-// ends in its own way.
-struct Stop {
-    std::string why;
-    std::string unwritten; // the output file whose write failed, if that was the cause
-};
+namespace common {
 
 // An open input file with what a message about it needs: its name, what its
 // parts are called ("item", "label text", "option") and how many are done.

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "frame.h"
 #include "output_file.h"
 #include "stop.h"
 #include "textio.h"

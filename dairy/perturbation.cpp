@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "../common/perturb.h"
-#include "../common/textio.h"
 #include "categories.h"
 #include "messages.h"
 #include "traits.h"
@@ -96,7 +95,7 @@ struct Machine {
         const bool quota = quota_on(b.quota);
         common::BlockPasses p;
         p.set = b.set;
-        p.pass = [this](int) { pass(run); };
+        p.pass = [this] { pass(run); };
         p.record = [&](int step) {
             const bool high = step % 2 == 1;
             const float profit = b.losses ? *b.losses : r.Tprof;
@@ -737,25 +736,24 @@ void perturbation_machine(Run& run, const Pass& pass)
     for (int i = 0; i < n_sections; ++i) {
         const Section& s = chain[i];
         const int B = section_starts[i];
-        if (s.selected && !s.selected(r)) {
-            r.evrun = std::max(r.evrun, B + s.numbers);
-            continue;
+        if (!s.selected || s.selected(r)) {
+            r.trait = s.trait;
+            if (s.on_select)
+                s.on_select(m);
+            if (s.block) {
+                const int groups = s.numbers / common::block_passes;
+                for (int g = 0; g < groups; ++g)
+                    if (s.runs(r, g)) {
+                        const int first = B + common::block_passes * g;
+                        r.evrun = std::max(r.evrun, first);
+                        m.block(s.block(m, s.trait, g), first);
+                    }
+            }
         }
-        r.trait = s.trait;
-        if (s.on_select)
-            s.on_select(m);
-        if (s.block) {
-            const int groups = s.numbers / common::block_passes;
-            for (int g = 0; g < groups; ++g)
-                if (s.runs(r, g)) {
-                    const int first = B + common::block_passes * g;
-                    r.evrun = std::max(r.evrun, first);
-                    m.block(s.block(m, s.trait, g), first);
-                }
-        }
+        // The section's numbers are spent, its blocks run or not; after the
+        // last section the counter stands at machine_end.
         r.evrun = std::max(r.evrun, B + s.numbers);
     }
-    r.evrun = machine_end;
 }
 
 void model_loop(Run& run, const Pass& pass, const Pass& after_base)

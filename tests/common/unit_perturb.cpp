@@ -18,16 +18,16 @@ TEST(Perturb, BlockSetsRunsRecordsAndValuesInItsOrder)
     int evrun = 40;
     const BlockPasses b{
         [&](int s) { log.push_back("set" + std::to_string(s) + "@" + std::to_string(evrun)); },
-        [&](int s) { log.push_back("pass" + std::to_string(s) + "@" + std::to_string(evrun)); },
+        [&] { log.push_back("pass@" + std::to_string(evrun)); },
         [&](int s) { log.push_back("record" + std::to_string(s)); },
         [&](int p) { log.push_back("value" + std::to_string(p)); },
     };
     testing::internal::CaptureStdout();
     run_block(b, evrun, 40, {run_line_at(4)});
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "  Run #  44\n");
-    EXPECT_EQ(log, (std::vector<std::string>{"set1@40", "pass1@41", "record1", "set2@41", "pass2@42", "record2",
-                                             "value0", "set3@42", "pass3@43", "record3", "set4@43", "pass4@44",
-                                             "record4", "value1", "set5@44", "pass5@45"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"set1@40", "pass@41", "record1", "set2@41", "pass@42", "record2",
+                                             "value0", "set3@42", "pass@43", "record3", "set4@43", "pass@44",
+                                             "record4", "value1", "set5@44", "pass@45"}));
     EXPECT_EQ(evrun, 45);
 
     // the run line before several passes, or with the number before the pass's
