@@ -99,4 +99,9 @@ void nonsense11()
                "  Correct the appropriate dates in INPUT01.TXT and restart the program.\n"});
 }
 
+void stop_profit_not_finite()
+{
+    stop_with({"\nError: the profit of the base run is not a finite number; check the input parameters."});
+}
+
 } // namespace kaldu

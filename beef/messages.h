@@ -27,5 +27,7 @@ namespace kaldu {
 [[noreturn]] void nonsense10();
 // A calving date falls in the pasture season (INPUT01.TXT).
 [[noreturn]] void nonsense11();
+// The profit of the base run is not a finite number.
+[[noreturn]] void stop_profit_not_finite();
 
 } // namespace kaldu

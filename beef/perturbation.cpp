@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../common/perturb.h"
-#include "../common/stop.h"
 #include "categories.h"
+#include "messages.h"
 #include "traits.h"
 
 namespace kaldu {
@@ -486,9 +486,8 @@ void model_loop(Run& run, const Pass& pass)
     r.trait = 0;
     r.evrun = base_run_number;
     pass(run);
-    if (!std::isfinite(r.Tprof)) {
-        common::stop_printf("\nError: the profit of the base run is not a finite number; check the input parameters.\n");
-    }
+    if (!std::isfinite(r.Tprof))
+        stop_profit_not_finite();
     // The profitability ratios overflow single precision on costs beyond all proportion.
     common::require_finite_base("profitab", r.profitab);
     common::require_finite_base("profitabd", r.profitabd);

@@ -8,16 +8,6 @@
 
 namespace kaldu {
 
-void copy_texts(Run& run, int n)
-{
-    common::copy_texts(run.lab, run.out, n);
-}
-
-void skip_texts(Run& run, int n)
-{
-    common::skip_texts(run.lab, n);
-}
-
 void results_report(Run& run)
 {
     std::printf("Writing results to output file\n");

@@ -18,8 +18,8 @@ void report_feeding(Run& run);   // feeding tables of the animal categories
 void report_economics(Run& run); // costs, revenues, profit, economic values and the closing text
 
 // Label texts: copy the next n into the results file, or pass over them.
-void copy_texts(Run& run, int n);
-void skip_texts(Run& run, int n);
+using common::copy_texts;
+using common::skip_texts;
 
 using common::rounded;
 

@@ -5,7 +5,7 @@
 
 namespace kaldu {
 
-static_assert(LLMAX <= common::max_beef_cycles && NTRAIT == common::beef_traits + 1);
+static_assert(LLMIN == common::min_beef_cycles && LLMAX == common::max_beef_cycles && NTRAIT == common::beef_traits + 1);
 static_assert(common::beef_rfi_heifers == traits::rfi_heifers && common::beef_rfi_fattening == traits::rfi_fattening &&
               common::beef_rfi_extensive_fattening == traits::rfi_extensive_fattening &&
               common::beef_rfi_cows == traits::rfi_cows);

@@ -19,6 +19,9 @@ namespace common {
 // Copy the next n label texts into out, or pass over them.
 void copy_texts(InFile& lab, FILE* out, int n);
 void skip_texts(InFile& lab, int n);
+// The same for a program's run: its label file and its results file.
+template <class Run> void copy_texts(Run& run, int n) { copy_texts(run.lab, run.out, n); }
+template <class Run> void skip_texts(Run& run, int n) { skip_texts(run.lab, n); }
 // Of the next two label texts, copies the first (first true) or the second
 // and passes over the other.
 void copy_one_of_two(InFile& lab, FILE* out, bool first);

@@ -8,16 +8,6 @@
 
 namespace kalmi {
 
-void copy_texts(Run& run, int n)
-{
-    common::copy_texts(run.lab, run.out, n);
-}
-
-void skip_texts(Run& run, int n)
-{
-    common::skip_texts(run.lab, n);
-}
-
 void triple(Run& run, float a, float b, const char* lead)
 {
     std::fputs(lead, run.out);

@@ -39,8 +39,8 @@ void printcb(int g, FILE* out, float a, float b);
 bool evaluated(const Record& r, int t, int col);
 
 // Label texts: copy the next n into the results file, or pass over them.
-void copy_texts(Run& run, int n);
-void skip_texts(Run& run, int n);
+using common::copy_texts;
+using common::skip_texts;
 
 using common::absent;
 using common::put;
