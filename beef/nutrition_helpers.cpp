@@ -47,16 +47,6 @@ float milk_between(const MilkCurve& m, float D0, float D1)
     return kept(common::key_of(m.a, m.b, m.c, D0, D1), [&] { return milk_between_fresh(m, D0, D1); });
 }
 
-double pregnancy_energy_day(double t)
-{
-    return std::exp(t * (0.03233 - 2.75e-05 * t)) * (0.4504 - 0.000766 * t);
-}
-
-double pregnancy_pdi_day(double t)
-{
-    return std::exp(t * (0.0278 - 1.76e-05 * t)) * (0.00167 - 2.11e-06 * t);
-}
-
 // A pregnancy cut into its stretches, computed afresh.
 static PregnancyParts pregnancy_split_fresh(double (*f)(double), float factor, float L, float dwp1, float dsp,
                                             float dwp2)

@@ -3,6 +3,8 @@
 // a stable and a pasture part.
 #pragma once
 
+#include "../common/daysum.h"
+
 namespace kaldu {
 
 // One lactation curve: daily milk a * t^b * exp(-c * t), t = day of lactation + 14.
@@ -24,8 +26,8 @@ float milk_between(const MilkCurve& m, float D0, float D1);
 
 // Daily pregnancy curves for day t of pregnancy, before their factor:
 // energy e(t) and PDI p(t), in double precision.
-double pregnancy_energy_day(double t);
-double pregnancy_pdi_day(double t);
+using common::pregnancy_energy_day;
+using common::pregnancy_pdi_day;
 
 // A pregnancy of L days cut into dwp1 stable days before the pasture season,
 // dsp pasture days and dwp2 stable days after it.

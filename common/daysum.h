@@ -65,4 +65,16 @@ inline float daysum(float W0, float g, float D)
     return daysum_of(W0, g, D, [](double w) { return std::pow(w, 0.75); });
 }
 
+// Daily pregnancy curves for day t of pregnancy, before their factor of the
+// calves' birth weight: energy e(t) and protein p(t), in double precision.
+inline double pregnancy_energy_day(double t)
+{
+    return std::exp(t * (0.03233 - 2.75e-05 * t)) * (0.4504 - 0.000766 * t);
+}
+
+inline double pregnancy_pdi_day(double t)
+{
+    return std::exp(t * (0.0278 - 1.76e-05 * t)) * (0.00167 - 2.11e-06 * t);
+}
+
 } // namespace common

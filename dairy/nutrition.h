@@ -54,9 +54,8 @@ float lactation_305(const LactationCurve& lc, float s);
 
 // ---- pregnancy curve -------------------------------------------------------
 
-// Energy and protein terms of pregnancy day t (double precision).
-double pregnancy_energy(double t);  // exp(t (0.03233 - 0.0000275 t)) (0.4504 - 0.000766 t)
-double pregnancy_protein(double t); // exp(t (0.0278 - 0.0000176 t)) (0.00167 - 0.00000211 t)
+// Energy and protein terms of pregnancy day t (double precision): the curves
+// common::pregnancy_energy_day and common::pregnancy_pdi_day.
 
 struct PregnancySums {
     float e, p;

@@ -369,10 +369,6 @@ void pregnant_heifers(Record& r)
 
 } // namespace
 
-double pregnancy_energy(double t) { return std::exp(t * (0.03233 - 0.0000275 * t)) * (0.4504 - 0.000766 * t); }
-
-double pregnancy_protein(double t) { return std::exp(t * (0.0278 - 0.0000176 * t)) * (0.00167 - 0.00000211 * t); }
-
 // The pregnancy sums computed afresh.
 static PregnancySums pregnancy_sums_fresh(float x, bool fraction)
 {
@@ -382,13 +378,13 @@ static PregnancySums pregnancy_sums_fresh(float x, bool fraction)
         return s;
     const int n = common::whole_days(x);
     for (int t = 1; t <= n; ++t) {
-        s.e = static_cast<float>(dbl(s.e) + pregnancy_energy(static_cast<double>(t)));
-        s.p = static_cast<float>(dbl(s.p) + pregnancy_protein(static_cast<double>(t)));
+        s.e = static_cast<float>(dbl(s.e) + common::pregnancy_energy_day(static_cast<double>(t)));
+        s.p = static_cast<float>(dbl(s.p) + common::pregnancy_pdi_day(static_cast<double>(t)));
     }
     if (fraction) {
         const double frac = dbl(x - static_cast<float>(n));
-        s.e = static_cast<float>(dbl(s.e) + frac * pregnancy_energy(dbl(x)));
-        s.p = static_cast<float>(dbl(s.p) + frac * pregnancy_protein(dbl(x)));
+        s.e = static_cast<float>(dbl(s.e) + frac * common::pregnancy_energy_day(dbl(x)));
+        s.p = static_cast<float>(dbl(s.p) + frac * common::pregnancy_pdi_day(dbl(x)));
     }
     return s;
 }

@@ -281,7 +281,7 @@ TEST(PregnancyCurve, SumsWholeDaysAndTheFractionAndNothingBeforeConception)
     expect_rel(whole.e, e, 1e-5, "energy");
     expect_rel(whole.p, p, 1e-5, "protein");
     const PregnancySums half = pregnancy_sums(280.5f, true);
-    EXPECT_NEAR(half.e - whole.e, 0.5 * pregnancy_energy(280.5), 1e-3);
+    EXPECT_NEAR(half.e - whole.e, 0.5 * std::exp(280.5 * (0.03233 - 0.0000275 * 280.5)) * (0.4504 - 0.000766 * 280.5), 1e-3);
     EXPECT_EQ(pregnancy_sums(280.5f, false).e, whole.e);
     // Days pregnant below 0 (conception after the cow left): no requirement, never a negative one.
     for (float x : {-0.5f, -12.25f, 0.0f}) {
