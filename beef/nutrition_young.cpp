@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "../common/daysum.h"
+#include "../common/maturity.h"
 #include "categories.h"
 #include "nutrition_helpers.h"
 
@@ -163,30 +164,10 @@ void fattened_bulls(Record& r)
     }
 }
 
-// Energy and protein factors by maturity: kce, kcp of castrates, khe, khp of
-// fattened heifers. Each group sets only its own pair; an absent group's pair
-// keeps its earlier value.
-const float maturity_table[3][4] = {
-    {1.15f, 0.9f, 1.3f, 0.8f},
-    {1.0f, 1.0f, 1.15f, 0.9f},
-    {0.85f, 1.1f, 1.0f, 1.0f},
-};
-
-void castrate_factors(Record& r)
-{
-    if (r.maturity < 1 || r.maturity > 3)
-        return;
-    r.kce = maturity_table[r.maturity - 1][0];
-    r.kcp = maturity_table[r.maturity - 1][1];
-}
-
-void heifer_factors(Record& r)
-{
-    if (r.maturity < 1 || r.maturity > 3)
-        return;
-    r.khe = maturity_table[r.maturity - 1][2];
-    r.khp = maturity_table[r.maturity - 1][3];
-}
+// Energy and protein factors by maturity: each group sets only its own pair;
+// an absent group's pair keeps its earlier value.
+void castrate_factors(Record& r) { common::castrate_factors(r.maturity, r.kce, r.kcp); }
+void heifer_factors(Record& r) { common::heifer_factors(r.maturity, r.khe, r.khp); }
 
 // Castrate energy and PDI over D days from W0 with gain g and maintenance factor kt.
 void castrate_stretch(const Record& r, float W0, float g, float D, float kt, float& ne, float& pdi)

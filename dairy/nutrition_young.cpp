@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "../common/daysum.h"
+#include "../common/maturity.h"
 #include "../common/reuse.h"
 #include "../common/stop.h"
 #include "categories.h"
@@ -186,31 +187,11 @@ void fattened_bulls(Record& r)
     }
 }
 
-void castrate_factors(float& kce, float& kcp, int maturity)
-{
-    switch (maturity) {
-    case 1:
-        kce = 1.15f;
-        kcp = 0.9f;
-        break;
-    case 2:
-        kce = 1.0f;
-        kcp = 1.0f;
-        break;
-    case 3:
-        kce = 0.85f;
-        kcp = 1.1f;
-        break;
-    default:
-        break;
-    }
-}
-
 void fattened_castrates(Record& r)
 {
-    castrate_factors(r.kce[0], r.kcp[0], r.matpur);
+    common::castrate_factors(r.matpur, r.kce[0], r.kcp[0]);
     if (r.cb == 1)
-        castrate_factors(r.kce[1], r.kcp[1], r.matcross);
+        common::castrate_factors(r.matcross, r.kce[1], r.kcp[1]);
     for (int g = 0; g <= r.cb; ++g) {
         if (r.cast[g] != 1)
             continue;
