@@ -133,10 +133,17 @@ struct Record {
     float dryfwm[J], edfwm[J], pdidwm[J], prfwm[J], watwm[J];
     float dryfwm2[J], edfwm2[J], pdidwm2[J], prfwm2[J];
     float rfifc1[J], rfimc1[J], rfifc2[J], rfimc2[J]; // residual feed intake of calves, two periods
-    float dungwf[J], strawwf[J], costvetwf[J], fixwf[J];
+    float dungwf[J], strawwf[J];   // dung and straw per calf and day
+    float costvetwf[J];            // veterinary cost of a calf up to weaning, shared by its days
+    float fixwf[J];                // fixed cost per calf and day
     float costdf[J], costdcf[J];   // disposal of a dead fattened animal or heifer; of a dead calf
-    // male calves for breeding after weaning (category 10)
-    float adg10, prf10, pdid10, edf10, dryf10, rfi10, dung10, straw10, wat10, costvet10, fix10, dottest;
+    // male calves for breeding after weaning (category 10), from INPUT12.TXT
+    float adg10;                   // daily gain after weaning
+    float prf10, pdid10, edf10, dryf10, rfi10; // their ration: price, PDI and energy per kg dry matter, dry matter, RFI
+    float dung10, straw10, wat10;  // dung, straw and water per day
+    float costvet10;               // veterinary cost per head after weaning, added to the calf's
+    float fix10;                   // fixed cost per day after weaning
+    float dottest;                 // subsidy per day after weaning, taken off fix10
 
     // ---- INPUT07.TXT: per-cycle cow inputs ----
     float pp[C1];    // fate probabilities per cow state; fate m of cycle i at 6i+18+m
@@ -168,10 +175,15 @@ struct Record {
     float a30, sigmaa30, RCT, sigmaRCT;
 
     // ---- INPUT29.TXT, INPUT30.TXT: mastitis; INPUT37.TXT, INPUT38.TXT: claw disorders ----
-    float costdrug, labvet, pricevet, labherd, priceherd, costmach, pricedry, pdry;
+    float costdrug;                // mastitis: cost of drugs per case
+    float labvet, pricevet;        // veterinary labour per case and its price
+    float labherd, priceherd;      // herdsman's labour per case and its price
+    float costmach;                // further cost per case
+    float pricedry, pdry;          // price of a treatment at drying off; share of dry-offs treated
     float ircmy[L];                // mastitis cases per cow and cycle
     float dmi[L][DL];              // daily table [lactation class 0..2][day-1]
-    float costacd, labvetcd, prvetcd, costnacd, labherdcd, prherdcd;
+    float costacd, labvetcd, prvetcd; // claw disorders, acute cases: cost per case, veterinary labour and its price
+    float costnacd, labherdcd, prherdcd; // the other cases: cost per case, herdsman's labour and its price
     float ircdy[L], pacd[L];       // claw cases per cow, share of acute cases, per cycle
     float dcdi[L][DL];             // daily table, as dmi
 
@@ -298,9 +310,17 @@ struct Record {
     float prscc, prmilkfp, prmilk;
     float prmilkf[NTHR], prmilkp[NTHR], prmilka30[NTHR], prmilkRCT[NTHR]; // payment per class
     float discow[C1];              // milk lost to mastitis per cow state
-    float dismilk, lossmilk, ymi, costvetm, costlabm, pydry, costom, losstotal;
+    float dismilk, lossmilk;       // milk lost to mastitis per cow and year, and its value
+    float ymi;                     // mastitis cases per cow, weighted by the calvings of each cycle
+    float costvetm, costlabm;      // veterinary cost (labour and drugs), herdsman's labour cost of the cases
+    float pydry;                   // treated dry-offs per cow and year
+    float costom;                  // other mastitis cost: dry-off treatments and the further cost per case
+    float losstotal;               // mastitis loss in all: milk value and costs
     float discd[C1];               // milk lost to claw disorders per cow state
-    float dismcd, lossmcd, yacdi, ynacdi, ycdi, costvetcd, costhcd, losstcd;
+    float dismcd, lossmcd;         // milk lost to claw disorders per cow and year, and its value
+    float yacdi, ynacdi, ycdi;     // claw cases per cow: acute, the others, all
+    float costvetcd, costhcd;      // cost of the acute cases (veterinary), of the others (herdsman)
+    float losstcd;                 // claw-disorder loss in all: milk value and costs
 
     // ---- revenues ----
     float kpr[C];                  // price factors of culled animals (slots 12, 14, 17, 30)
