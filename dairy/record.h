@@ -11,6 +11,8 @@
 //   gene-flow class [ACM]: classes 1..acm; element 0 unused
 #pragma once
 
+#include <type_traits>
+
 namespace kalmi {
 
 constexpr int L = 15;     // reproductive cycles (LL at most 15)
@@ -32,6 +34,14 @@ constexpr int ACSD = 20;  // age classes of dairy sires
 constexpr int ACDD = 20;  // age classes of dairy dams
 constexpr int ACDC = 25;  // age classes of cross-bred dams in beef production system 3
 constexpr int DL = 400;   // days of a daily table
+
+static_assert(L == 15 && T == 89 && C1 == 113 && C == 137 && J == 2 && NCP == 25 && D == 6 && INS == 8 &&
+              NTHR == 10 && NSCC == 7 && P1 == 21 && P2 == 21 && NT == 48 && ACM == 90 && ACSB == 20 &&
+              ACSD == 20 && ACDD == 20 && ACDC == 25 && DL == 400);
+// The herd of the largest number of cycles fills the category limits exactly.
+static_assert(6 * L - 2 == T - 1 && 6 * L - 2 + 24 == C1 - 1 && 6 * L - 2 + 48 == C - 1);
+// The largest gene-flow population, with its three calf classes, fits PM.
+static_assert(ACSB + ACDD + ACSD + ACDC + 3 < ACM);
 
 struct Record {
     // ---- options of PARAD.TXT, in file order, and the production system ----
@@ -389,6 +399,42 @@ struct Record {
     float ewsum_d, ewsum_m, ewsum;
     float ewr_dd[NT], ewr_da[NT], ewr_mm[NT], ewr_ma[NT]; // relative weights, %
 };
+
+// Extents and precision of the quantities whose shape the stages rely on.
+template <class A, class E> constexpr bool elements_are = std::is_same_v<std::remove_all_extents_t<A>, E>;
+// double precision: transition matrix, stationary vector, calvings, gene-flow matrix, shift work
+static_assert(sizeof Record::t == 89 * 89 * sizeof(double) && elements_are<decltype(Record::t), double>);
+static_assert(sizeof Record::l2 == 89 * sizeof(double) && sizeof Record::l2_0 == 89 * sizeof(double));
+static_assert(sizeof Record::l3 == 15 * sizeof(double));
+static_assert(sizeof Record::PM == 90 * 90 * sizeof(double) && elements_are<decltype(Record::PM), double>);
+static_assert(elements_are<decltype(Record::Phiscc), double> && elements_are<decltype(Record::dysff0), double> &&
+              elements_are<decltype(Record::Pc0), double> && elements_are<decltype(Record::Pcflmcb), double> &&
+              elements_are<decltype(Record::dysfflmc), double>);
+// single precision where the double-looking quantities are not
+static_assert(elements_are<decltype(Record::l1), float> && elements_are<decltype(Record::m_sum), float> &&
+              elements_are<decltype(Record::Ncal), float> && elements_are<decltype(Record::ew), float>);
+// carcass grids [row][column][group] and their price tables [row][column]
+static_assert(sizeof Record::Pb == 21 * 21 * 2 * sizeof(float) && sizeof Record::Pc == 21 * 21 * 2 * sizeof(float));
+static_assert(sizeof Record::Prb == 21 * 21 * sizeof(float));
+// per category, per cow state, per cycle, per group
+static_assert(sizeof Record::l1 == 137 * sizeof(float) && sizeof Record::rfi == 137 * sizeof(float));
+static_assert(sizeof Record::pp == 113 * sizeof(float) && sizeof Record::milksum == 113 * sizeof(float));
+static_assert(sizeof Record::ci == 15 * sizeof(float));
+static_assert(sizeof Record::bwf == 2 * sizeof(float) && sizeof Record::cast == 2 * sizeof(int));
+// class, group and cycle; cycle and insemination; group and kind of loss
+static_assert(sizeof Record::dysff == 6 * 2 * 15 * sizeof(float) && sizeof Record::cal == 2 * 15 * sizeof(float));
+static_assert(sizeof Record::cpin == 15 * 8 * sizeof(float) && sizeof Record::pf == 2 * 3 * sizeof(float));
+// daily tables
+static_assert(sizeof Record::dmi == 15 * 400 * sizeof(float) && sizeof Record::zzdmi == sizeof Record::dmi);
+// traits and gene-flow classes
+static_assert(sizeof Record::ew == 48 * 3 * sizeof(float) && sizeof Record::ewc == 48 * 2 * sizeof(float) &&
+              sizeof Record::ewdiff == 48 * 2 * sizeof(float) && sizeof Record::ewwd == 48 * 90 * sizeof(float));
+static_assert(sizeof Record::to == 48 * sizeof(int) && sizeof Record::flag == 9 * sizeof(int));
+static_assert(sizeof Record::hd == 90 * sizeof(float));
+// trait 11 saves 2*LL values at 1 .. 2*LL
+static_assert(sizeof Record::zzlosc == (2 * 15 + 1) * sizeof(float));
+// the grid shift arrays hold class r = 1 .. p1 (or p2) at element r
+static_assert(sizeof Record::Pcfl == 22 * 2 * sizeof(double) && sizeof Record::Pcfc == 22 * 2 * sizeof(double));
 
 // Sets every quantity to 0, then the fixed start values.
 void init_record(Record& r);

@@ -158,26 +158,45 @@ TEST(Examples, RestorePassesReproduceTheBaseProfitAndLeaveNoTrace)
     }
 }
 
-TEST(Examples, EconomicWeightsAreValuesTimesExpressions)
+// The weighting formula itself is checked by hand in unit_weighting; here, on
+// whole runs, the weights follow the traits' component types: a component
+// that a trait does not have, or a partial trait, gets no weight, and the
+// weights of each component are the marginal values scaled by one factor,
+// the same for every trait: positive for the direct component, and not
+// negative for the maternal one (0 in the system-3 example).
+TEST(Examples, EconomicWeightsFollowTheComponentsOfTheTraits)
 {
     for (const char* set : sets) {
         SCOPED_TRACE(set);
         Recorded rec;
         auto run = run_all(set, rec);
         const Record& r = run->r;
-        EXPECT_GT(r.NDEd, 0.0);
+        double factor[2] = {0.0, 0.0}; // direct, maternal: weight over value, from the first trait with a value
+        int weighted[2] = {0, 0};
         for (int k = 1; k <= 33; ++k) {
             EXPECT_TRUE(std::isfinite(r.ew[k])) << k;
-            bool partial = (k >= 14 && k <= 17) || (k >= 19 && k <= 22) || k == 24 || k == 25;
-            if (partial)
-                continue;
-            if (r.tt[k] == 0 || r.tt[k] == 2) {
-                EXPECT_EQ(r.ew_d[k], static_cast<float>(r.ew[k] * r.NDEd)) << k;
-            }
-            if (r.tt[k] == 1 || r.tt[k] == 2) {
-                EXPECT_EQ(r.ew_m[k], static_cast<float>(r.ew[k] * r.NDEm)) << k;
+            const bool partial = (k >= 14 && k <= 17) || (k >= 19 && k <= 22) || k == 24 || k == 25;
+            const float w[2] = {r.ew_d[k], r.ew_m[k]};
+            const bool has[2] = {!partial && (r.tt[k] == 0 || r.tt[k] == 2), !partial && (r.tt[k] == 1 || r.tt[k] == 2)};
+            for (int c = 0; c < 2; ++c) {
+                if (!has[c]) {
+                    EXPECT_EQ(w[c], 0.0f) << "trait " << k << " component " << c;
+                    continue;
+                }
+                if (r.ew[k] == 0.0f) {
+                    EXPECT_EQ(w[c], 0.0f) << "trait " << k << " component " << c;
+                    continue;
+                }
+                const double f = static_cast<double>(w[c]) / r.ew[k];
+                if (weighted[c]++ == 0)
+                    factor[c] = f;
+                EXPECT_GE(f, 0.0) << "trait " << k << " component " << c;
+                EXPECT_NEAR(f, factor[c], 1e-6 * factor[c]) << "trait " << k << " component " << c;
             }
         }
+        EXPECT_GT(weighted[0], 10);
+        EXPECT_GT(weighted[1], 5);
+        EXPECT_GT(factor[0], 0.0);
         // the summary traits are the sums of their parts
         EXPECT_EQ(r.ew[1], r.ew[25] + r.ew[24]);
         // every trait with passes moves the profit

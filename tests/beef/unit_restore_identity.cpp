@@ -16,6 +16,7 @@
 #include "beef/dump.h"
 #include "beef/model_pass.h"
 #include "beef/perturbation.h"
+#include "common/perturb.h"
 #include "testutil.h"
 
 using namespace kaldu;
@@ -65,13 +66,6 @@ std::map<std::string, std::string> model_lines(const std::string& dump, std::set
 
 } // namespace
 
-// The restore passes of the blocks: the fifth pass of each, numbered from 1
-// (the base run) in blocks of five, those of the residual feed intake from 113.
-bool restore_pass(int evrun)
-{
-    return evrun <= 111 ? evrun > 1 && evrun % 5 == 1 : evrun >= 118 && (evrun - 118) % 5 == 0;
-}
-
 TEST(RestoreIdentity, EveryRestorePassLeavesTheWholeRecordAsTheBaseRunDid)
 {
     for (const char* set : {"beef-ps1", "beef-ps2", "beef-ps3"}) {
@@ -80,14 +74,18 @@ TEST(RestoreIdentity, EveryRestorePassLeavesTheWholeRecordAsTheBaseRunDid)
         testutil::load_example(*run, set);
         std::string base;
         std::vector<std::pair<int, std::string>> restored; // run number and dump of each restore pass
+        std::vector<int> traits;                           // the trait of every pass, the base run's first
         int passes = 0, last = 0;
+        // Every block is five passes, the last of them its restore pass; the
+        // passes are counted, so a block that a run skips shifts nothing.
         Pass pass = [&](kaldu::Run& x) {
             model_pass(x);
             ++passes;
             last = x.r.evrun;
-            if (last == 1)
+            traits.push_back(x.r.trait);
+            if (passes == 1)
                 base = dump_of(x.r);
-            else if (restore_pass(last))
+            else if ((passes - 1) % common::block_passes == 0)
                 restored.emplace_back(last, dump_of(x.r));
         };
         testing::internal::CaptureStdout();
@@ -98,8 +96,16 @@ TEST(RestoreIdentity, EveryRestorePassLeavesTheWholeRecordAsTheBaseRunDid)
         ASSERT_EQ(run->r.evrun, 133);
         // every block ends with its restore pass, the last one included
         ASSERT_GT(restored.size(), 20u);
-        EXPECT_EQ(5 * restored.size() + 1, static_cast<size_t>(passes));
+        EXPECT_EQ((passes - 1) % common::block_passes, 0) << passes << " passes";
         EXPECT_EQ(restored.back().first, last);
+        // the passes counted as one block are those of one trait
+        ASSERT_EQ(traits.size(), static_cast<size_t>(passes));
+        EXPECT_EQ(traits[0], 0);
+        for (int i = 1; i < passes; ++i) {
+            const int first = i - (i - 1) % common::block_passes;
+            EXPECT_NE(traits[i], 0) << "pass " << i + 1;
+            EXPECT_EQ(traits[i], traits[first]) << "pass " << i + 1;
+        }
 
         std::set<std::string> names;
         const auto a = model_lines(base, names);

@@ -1,6 +1,7 @@
 // The restore identity of the dairy machine on the whole state: the dump of the
-// record after the base run and the dump after the last restore pass agree line
-// for line, apart from what the machine itself records.
+// record after the base run agrees line for line with the dump after the restore
+// pass of every block and with the dump at the machine's end, apart from what
+// the machine itself records.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "dairy/dump.h"
 #include "dairy/perturbation.h"
 #include "dairy/model_pass.h"
+#include "common/perturb.h"
 #include "testutil.h"
 
 namespace {
@@ -52,14 +54,48 @@ bool machine_own(const std::string& line)
     return own.count(name) > 0;
 }
 
+// The dump's lines less those of the machine's own quantities.
+std::vector<std::string> model_lines(const kalmi::Record& r)
+{
+    std::vector<std::string> k;
+    for (const std::string& l : dump_lines(r))
+        if (!machine_own(l))
+            k.push_back(l);
+    return k;
+}
+
+// Compares the model's lines of a dump with those of the base run; a few
+// differences are shown, and their number is returned.
+int differences(const std::vector<std::string>& a, const std::vector<std::string>& b, const std::string& where)
+{
+    int shown = 0;
+    if (a.size() != b.size()) {
+        std::set<std::string> sa(a.begin(), a.end()), sb(b.begin(), b.end());
+        for (const std::string& l : b)
+            if (!sa.count(l) && shown++ < 10)
+                ADD_FAILURE() << where << ": only there: " << l;
+        for (const std::string& l : a)
+            if (!sb.count(l) && shown++ < 10)
+                ADD_FAILURE() << where << ": only in the base run: " << l;
+        return shown + 1;
+    }
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && shown++ < 10)
+            ADD_FAILURE() << where << ": base run " << a[i] << ", there " << b[i];
+    return shown;
+}
+
 void expect_restored(const std::string& example, int option = 0, int value = 0)
 {
+    SCOPED_TRACE(example + " option " + std::to_string(option) + " = " + std::to_string(value));
     auto run = std::make_unique<kalmi::Run>();
     testutil::ScratchDir dir(example);
     if (option)
         testutil::set_dairy_option(dir, option, value);
     std::vector<std::string> base;
-    int passes = 0;
+    int passes = 0, blocks = 0, differing = 0;
+    // Every block is five passes, the last of them its restore pass; the passes
+    // are counted, so a block that a run skips shifts nothing.
     ASSERT_TRUE(testutil::run_dairy_in(dir, *run, [&](kalmi::Run& run) {
         testutil::dairy_inputs(run);
         kalmi::model_loop(
@@ -67,33 +103,27 @@ void expect_restored(const std::string& example, int option = 0, int value = 0)
             [&](kalmi::Run& r) {
                 kalmi::model_pass(r);
                 ++passes;
+                if (passes > 1 && (passes - 1) % common::block_passes == 0) {
+                    ++blocks;
+                    const std::string where = "restore pass " + std::to_string(r.r.evrun) + " (trait " +
+                                              std::to_string(r.r.trait) + ")";
+                    if (differing < 3 && differences(base, model_lines(r.r), where) > 0)
+                        ++differing;
+                }
             },
-            [&](kalmi::Run& r) { base = dump_lines(r.r); });
-    })) << example;
-    std::vector<std::string> last = dump_lines(run->r);
-    EXPECT_GT(passes, 50) << example;
-    auto kept = [](const std::vector<std::string>& lines) {
-        std::vector<std::string> k;
-        for (const std::string& l : lines)
-            if (!machine_own(l))
-                k.push_back(l);
-        return k;
-    };
-    const std::vector<std::string> a = kept(base), b = kept(last);
-    if (a.size() != b.size()) {
-        std::set<std::string> sa(a.begin(), a.end());
-        for (const std::string& l : b)
-            if (!sa.count(l))
-                ADD_FAILURE() << example << ": only after the machine: " << l;
-    }
-    ASSERT_EQ(a.size(), b.size()) << example;
-    int compared = 0;
-    for (size_t i = 0; i < a.size(); ++i, ++compared)
-        EXPECT_EQ(a[i], b[i]) << example << " option " << option << " = " << value;
-    EXPECT_GT(compared, 3000);
+            [&](kalmi::Run& r) { base = model_lines(r.r); });
+    }));
+    EXPECT_GT(passes, 50);
+    EXPECT_EQ((passes - 1) % common::block_passes, 0) << passes << " passes";
+    EXPECT_EQ(blocks, (passes - 1) / common::block_passes);
+    EXPECT_EQ(differing, 0);
+    // and at the machine's end, after the sections that run no passes
+    const std::vector<std::string> last = model_lines(run->r);
+    EXPECT_EQ(differences(base, last, "the machine's end"), 0);
+    EXPECT_GT(base.size(), 3000u);
 }
 
-TEST(DairyRestoreIdentity, LastRestorePassLeavesTheWholeRecordAsTheBaseRun)
+TEST(DairyRestoreIdentity, EveryRestorePassLeavesTheWholeRecordAsTheBaseRun)
 {
     expect_restored("dairy-pure");
     expect_restored("dairy-cross");
