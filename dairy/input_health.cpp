@@ -83,6 +83,7 @@ void read_daily_table(Run& run, int nn, float (&table)[L][DL])
             std::fprintf(run.out, "%10.4f", static_cast<double>(table[k][t]));
         std::fputc('\n', run.out);
     }
+    f.done = DL;
     close_section(run, f);
 }
 
