@@ -330,6 +330,26 @@ bool ends_in_backslash(const std::string& text)
     return !text.empty() && text.back() == '\\';
 }
 
+// The first word of text, its words parted by white space, that is not a decimal
+// number; empty when every word is one.
+std::string first_non_number(const std::string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (std::isspace(static_cast<unsigned char>(text[i]))) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j])))
+            ++j;
+        if (!real_syntax(text.substr(i, j - i)))
+            return text.substr(i, j - i);
+        i = j;
+    }
+    return {};
+}
+
 // The part in front of a description, up to and including its opening quote:
 // white space and surplus values only. Returns the text in front of the quote.
 std::string lead_in(InFile& in)
@@ -338,26 +358,15 @@ std::string lead_in(InFile& in)
     int c;
     while ((c = next_char(in)) != '"')
         lead += static_cast<char>(c);
-    std::size_t i = 0;
-    while (i < lead.size()) {
-        if (std::isspace(static_cast<unsigned char>(lead[i]))) {
-            ++i;
-            continue;
-        }
-        std::size_t j = i;
-        while (j < lead.size() && !std::isspace(static_cast<unsigned char>(lead[j])))
-            ++j;
-        std::string t = lead.substr(i, j - i);
-        if (!real_syntax(t)) {
-            std::string desc;
-            while ((c = std::getc(in.fp)) != EOF && c != '"')
-                desc += static_cast<char>(c);
-            std::string at = ref(in.done + 1, in.unit.c_str(), c == '"' ? tidy(desc) : std::string(), "");
-            stop_printf("\nError: in the file %s, %s: \"%s\" is not a number; between the values of an item "
-                        "and its description only further numbers may stand.\n",
-                        in.name.c_str(), at.c_str(), cut(t).c_str());
-        }
-        i = j;
+    std::string t = first_non_number(lead);
+    if (!t.empty()) {
+        std::string desc;
+        while ((c = std::getc(in.fp)) != EOF && c != '"')
+            desc += static_cast<char>(c);
+        std::string at = ref(in.done + 1, in.unit.c_str(), c == '"' ? tidy(desc) : std::string(), "");
+        stop_printf("\nError: in the file %s, %s: \"%s\" is not a number; between the values of an item "
+                    "and its description only further numbers may stand.\n",
+                    in.name.c_str(), at.c_str(), cut(t).c_str());
     }
     return lead;
 }
@@ -623,19 +632,7 @@ std::string what_follows(InFile& f)
     int c;
     while (lead.size() < most && (c = std::getc(f.fp)) != EOF && c != '"')
         lead += static_cast<char>(c);
-    bool numbers = true;
-    for (std::size_t i = 0; i < lead.size();) {
-        if (std::isspace(static_cast<unsigned char>(lead[i]))) {
-            ++i;
-            continue;
-        }
-        std::size_t j = i;
-        while (j < lead.size() && !std::isspace(static_cast<unsigned char>(lead[j])))
-            ++j;
-        numbers = numbers && real_syntax(lead.substr(i, j - i));
-        i = j;
-    }
-    if (c == '"' && numbers) {
+    if (c == '"' && first_non_number(lead).empty()) {
         std::string desc;
         while (desc.size() < most && (c = std::getc(f.fp)) != EOF && c != '"')
             desc += static_cast<char>(c);
