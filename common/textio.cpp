@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <deque>
 #include <map>
@@ -670,11 +671,10 @@ std::string extra_text_warning(InFile& f)
     const std::string next = what_follows(f);
     const std::string& u = f.unit;
     std::string last = f.done > 0 ? " (" + part_ref(f, f.done) + ")" : "";
-    std::string warning =
-        "Warning: in the file " + f.name + ", after its last " + u + last + " stands " + next + ", which is not read.";
-    if (u == "item" || u == "option")
-        warning += std::string(" An ") + u + " may be written twice: every " + u + " after it is then read one place late.";
-    return warning;
+    const std::string a = !u.empty() && std::strchr("aeiou", u[0]) ? "An " : "A ";
+    return "Warning: in the file " + f.name + ", after its last " + u + last + " stands " + next +
+           ", which is not read. " + a + u + " may be written twice: every " + u +
+           " after it is then read one place late.";
 }
 
 void write_warning(FILE* out, const std::string& warning)

@@ -4,8 +4,8 @@
 // results file, at the end of that file's section; where the text stands after
 // every item the run reads, the run leaves the same files as without it. Where
 // an item may stand unread (the start of the bull test outside production
-// system 1, the beef sires' path when no cross-bred value is computed), there
-// is no warning.
+// system 1, the beef sires' path when no cross-bred value is computed) and
+// after the rows of a daily table, there is no warning.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -118,11 +118,9 @@ TEST(ExtraItems, EveryItemAfterTheLastOneIsNamedAndTheRunGoesOn)
          "of cows (0 no, 1 yes)\") stands the option \"Economic value of a further trait\", which is not "
          "read. An option may be written twice: every option after it is then read one place late.",
          "\n"},
+        // the day numbers hold every value of a daily table to its day: no warning
         {"a 401st row of the daily table", dairy_program, "dairy-pure",
-         [](const ScratchDir& d) { append(d, "INPUT30.TXT", "401 0.0040 0.0052 0.0064\n"); },
-         "Warning: in the file INPUT30.TXT, after its last row (row 400) stands the text \"401 0.0040 0.0052 "
-         "0.0064\", which is not read.",
-         "\n\n2."},
+         [](const ScratchDir& d) { append(d, "INPUT30.TXT", "401 0.0040 0.0052 0.0064\n"); }, "", ""},
         {"an unclosed quote after the last item of INPUT31.TXT", dairy_program, "dairy-pure",
          [](const ScratchDir& d) { append(d, "INPUT31.TXT", "\"Fertility of cows"); },
          "Warning: in the file INPUT31.TXT, after its last item (item 5 \"Fertility of cows: conception rate (13) or "

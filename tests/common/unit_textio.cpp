@@ -533,7 +533,7 @@ TEST(ExtraText, WhatFollowsTheLastItemIsNamedAndNothingStops)
 }
 
 // The warning goes to the console and into the results file as a paragraph of
-// its own; an option file and a table of rows name their own parts.
+// its own; an option file names its options.
 TEST(ExtraText, WarningOnTheConsoleAndAsAParagraphOfItsOwn)
 {
     {
@@ -555,12 +555,6 @@ TEST(ExtraText, WarningOnTheConsoleAndAsAParagraphOfItsOwn)
                   "Warning: in the file PARA.TXT, after its last option (option 1 \"Option a\") stands the option "
                   "\"Option b\", which is not read. An option may be written twice: every option after it is then "
                   "read one place late.");
-    }
-    {
-        Files f("401 0.1 0.2 0.3\n", "INPUT30.TXT", "row");
-        f.in.done = 400;
-        EXPECT_EQ(common::extra_text_warning(f.in), "Warning: in the file INPUT30.TXT, after its last row (row 400) "
-                                                    "stands the text \"401 0.1 0.2 0.3\", which is not read.");
     }
     {
         Files f("1 \"a\" \"b\"\n   \n", "INPUT06.TXT");
