@@ -22,6 +22,7 @@ common::InFile open_section(Run& run, int nn)
 
 void close_section(Run& run, common::InFile& f)
 {
+    common::warn_extra_text(f, run.out);
     common::close_input(f);
     std::fputs("\n\n", run.out);
     ++run.r.nsect;

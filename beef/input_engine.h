@@ -72,7 +72,8 @@ inline Item percent(Item it) { return common::percent<Record>(std::move(it)); }
 // A parameter file being read: the section heading, the progress line,
 // the file opened and its leading comment skipped.
 common::InFile open_section(Run& run, int nn);
-// Closes the file and ends the section with "\n\n".
+// Closes the file and ends the section with "\n\n", after the warning when
+// more than white space follows its last item.
 void close_section(Run& run, common::InFile& f);
 
 // Reads the items of a table in order; an item whose condition fails is

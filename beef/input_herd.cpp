@@ -241,6 +241,8 @@ void read_input01(Run& run)
     read_items(run, f, input01);
     if (system1(run.r))
         read_item(run, f, input01_startbt);
+    else
+        f.may_follow = 1; // the start of the bull test may stand unread
     close_section(run, f);
 }
 

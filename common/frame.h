@@ -71,9 +71,10 @@ template <class R> struct Option {
 #define COMMON_OPTION(x, lo, hi) {#x, [](auto& r) -> int& { return r.x; }, lo, hi}
 
 // The system-variable file, read twice: the echo pass copies its title (as a
-// label text) and one line per option into out, then the program's ending; the
-// parse pass, after the program's progress line when it has one, reads the
-// options into the record in table order.
+// label text) and one line per option into out, the warning when more than white
+// space follows the last option, then the program's ending; the parse pass, after
+// the program's progress line when it has one (and the warning on the console),
+// reads the options into the record in table order.
 template <class R, std::size_t N>
 void read_options(const char* file, FILE* out, R& r, const Option<R> (&table)[N], const char* ending,
                   const char* progress = nullptr)
@@ -81,12 +82,17 @@ void read_options(const char* file, FILE* out, R& r, const Option<R> (&table)[N]
     InFile f = open_input(file, "option");
     outputrw(f, out);
     f.done = 0;
-    sysvar(f, out, static_cast<int>(N), ending);
+    sysvar(f, out, static_cast<int>(N), "");
+    const std::string extra = extra_text_warning(f);
+    write_warning(out, extra);
+    std::fputs(ending, out);
     close_input(f);
 
     f = open_input(file, "option");
     if (progress)
         std::printf("%s\n", progress);
+    if (!extra.empty())
+        std::printf("%s\n", extra.c_str());
     outputr(f);
     f.done = 0;
     for (const Option<R>& o : table)

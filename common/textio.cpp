@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <deque>
 #include <map>
@@ -312,6 +313,44 @@ template <class T> bool scan_vec(InFile& in, T& v)
     return false;
 }
 
+// A text of an item that ends in a backslash: the double quote after it was meant
+// to stand inside the text, which the grammar does not allow (nothing is escaped).
+// Named here, at the item that holds it, not at the item the shift would reach.
+[[noreturn]] void fail_escaped_quote(InFile& in, const std::string& text, bool unit)
+{
+    std::string desc = unit ? in.desc : tidy(text.substr(0, text.size() - 1));
+    if (!unit && !desc.empty())
+        desc += " ...";
+    stop_printf("\nError: in the file %s, %s: its %s holds \\\", a double quote; a text in double quotes may "
+                "hold no double quote, written with a backslash or not.\n",
+                in.name.c_str(), ref(in.done + 1, in.unit.c_str(), desc, "").c_str(), unit ? "unit" : "description");
+}
+
+bool ends_in_backslash(const std::string& text)
+{
+    return !text.empty() && text.back() == '\\';
+}
+
+// The first word of text, its words parted by white space, that is not a decimal
+// number; empty when every word is one.
+std::string first_non_number(const std::string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (std::isspace(static_cast<unsigned char>(text[i]))) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j])))
+            ++j;
+        if (!real_syntax(text.substr(i, j - i)))
+            return text.substr(i, j - i);
+        i = j;
+    }
+    return {};
+}
+
 // The part in front of a description, up to and including its opening quote:
 // white space and surplus values only. Returns the text in front of the quote.
 std::string lead_in(InFile& in)
@@ -320,26 +359,15 @@ std::string lead_in(InFile& in)
     int c;
     while ((c = next_char(in)) != '"')
         lead += static_cast<char>(c);
-    std::size_t i = 0;
-    while (i < lead.size()) {
-        if (std::isspace(static_cast<unsigned char>(lead[i]))) {
-            ++i;
-            continue;
-        }
-        std::size_t j = i;
-        while (j < lead.size() && !std::isspace(static_cast<unsigned char>(lead[j])))
-            ++j;
-        std::string t = lead.substr(i, j - i);
-        if (!real_syntax(t)) {
-            std::string desc;
-            while ((c = std::getc(in.fp)) != EOF && c != '"')
-                desc += static_cast<char>(c);
-            std::string at = ref(in.done + 1, in.unit.c_str(), c == '"' ? tidy(desc) : std::string(), "");
-            stop_printf("\nError: in the file %s, %s: \"%s\" is not a number; between the values of an item "
-                        "and its description only further numbers may stand.\n",
-                        in.name.c_str(), at.c_str(), cut(t).c_str());
-        }
-        i = j;
+    std::string t = first_non_number(lead);
+    if (!t.empty()) {
+        std::string desc;
+        while ((c = std::getc(in.fp)) != EOF && c != '"')
+            desc += static_cast<char>(c);
+        std::string at = ref(in.done + 1, in.unit.c_str(), c == '"' ? tidy(desc) : std::string(), "");
+        stop_printf("\nError: in the file %s, %s: \"%s\" is not a number; between the values of an item "
+                    "and its description only further numbers may stand.\n",
+                    in.name.c_str(), at.c_str(), cut(t).c_str());
     }
     return lead;
 }
@@ -356,6 +384,8 @@ void description(InFile& in, FILE* out, bool lead)
     int c;
     while ((c = next_char(in)) != '"')
         text += static_cast<char>(c);
+    if (ends_in_backslash(text))
+        fail_escaped_quote(in, text, false);
     if (out)
         std::fputs(text.c_str(), out);
     note_description(in, text);
@@ -378,16 +408,19 @@ void copy_to_second(InFile& in, FILE* out, int mark)
 // The unit part of an item: "   (" in front of the unit's text.
 void copy_unit(InFile& in, FILE* out)
 {
-    int count = 0;
+    int count = 0, last = EOF;
     while (count < 2) {
         int c = next_char(in);
         if (c == '"') {
             ++count;
             if (count == 1)
                 std::fputs("   (", out);
+            else if (last == '\\')
+                fail_escaped_quote(in, "", true);
         } else {
             std::fputc(c, out);
         }
+        last = c;
     }
 }
 
@@ -401,16 +434,22 @@ void readcom(InFile& in)
 void readdes(InFile& in)
 {
     // The value part may be any text; the description is noted for messages.
-    int count = 0;
+    int count = 0, last = EOF;
     std::string text;
     while (count < 4) {
         int c = next_char(in);
         if (c == '"') {
-            if (++count == 2)
+            ++count;
+            if (count == 2 && ends_in_backslash(text))
+                fail_escaped_quote(in, text, false);
+            if (count == 2)
                 note_description(in, text);
+            if (count == 4 && last == '\\')
+                fail_escaped_quote(in, "", true);
         } else if (count == 1) {
             text += static_cast<char>(c);
         }
+        last = c;
     }
     ++in.done;
 }
@@ -531,6 +570,126 @@ void outputr(InFile& lab)
 {
     copy_to_second(lab, nullptr, '"');
     ++lab.done;
+}
+
+namespace {
+
+// Skips white space; false when the file ends there.
+bool skip_space(FILE* fp)
+{
+    int c;
+    while ((c = std::getc(fp)) != EOF && std::isspace(c))
+        ;
+    if (c == EOF)
+        return false;
+    std::ungetc(c, fp);
+    return true;
+}
+
+// Text of the file for a warning: control characters as "?", white space runs
+// as single blanks, cut to max bytes without splitting a character of several.
+std::string shown(const std::string& raw, std::size_t max)
+{
+    std::string s = raw;
+    for (char& c : s)
+        if (std::iscntrl(static_cast<unsigned char>(c)) && !std::isspace(static_cast<unsigned char>(c)))
+            c = '?';
+    s = one_line(s);
+    if (s.size() <= max)
+        return s;
+    std::size_t n = max;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80)
+        --n;
+    return s.substr(0, n) + "...";
+}
+
+// Passes over one whole item that may stand unread, noting its description and
+// counting it; false, with nothing counted, when the file ends inside it.
+bool pass_unread_item(InFile& f)
+{
+    int count = 0, c;
+    std::string text;
+    while (count < 4 && (c = std::getc(f.fp)) != EOF) {
+        if (c == '"')
+            ++count;
+        else if (count == 1 && text.size() < 4096)
+            text += static_cast<char>(c);
+    }
+    if (count < 4)
+        return false;
+    f.desc = shown(text, 100);
+    f.desc_of = ++f.done;
+    return true;
+}
+
+// What stands at the current place, for the warning: an item's values and its
+// description make "the item \"description\""; anything else (a stray number, a
+// word, a quote that is not closed) is quoted as written, its first line cut short.
+std::string what_follows(InFile& f)
+{
+    const long start = std::ftell(f.fp);
+    const std::size_t most = 4096; // the look ahead is bounded, whatever the file holds
+    std::string lead;
+    int c;
+    while (lead.size() < most && (c = std::getc(f.fp)) != EOF && c != '"')
+        lead += static_cast<char>(c);
+    if (c == '"' && first_non_number(lead).empty()) {
+        std::string desc;
+        while (desc.size() < most && (c = std::getc(f.fp)) != EOF && c != '"')
+            desc += static_cast<char>(c);
+        const std::string d = shown(desc, 100);
+        if (c == '"' && !d.empty())
+            return "the " + f.unit + " \"" + d + "\"";
+    }
+    std::string text;
+    if (start >= 0 && std::fseek(f.fp, start, SEEK_SET) == 0)
+        while (text.size() < 64 && (c = std::getc(f.fp)) != EOF && c != '\n')
+            text += static_cast<char>(c);
+    else
+        text = lead;
+    return "the text \"" + shown(text, 40) + "\"";
+}
+
+} // namespace
+
+std::string extra_text_warning(InFile& f)
+{
+    if (!f.fp)
+        return {};
+    for (int k = 0; k < f.may_follow; ++k) {
+        if (!skip_space(f.fp))
+            return {};
+        const long at = std::ftell(f.fp);
+        if (!pass_unread_item(f)) {
+            if (at >= 0)
+                std::fseek(f.fp, at, SEEK_SET);
+            break;
+        }
+    }
+    if (!skip_space(f.fp))
+        return {};
+    const std::string next = what_follows(f);
+    const std::string& u = f.unit;
+    std::string last = f.done > 0 ? " (" + part_ref(f, f.done) + ")" : "";
+    const std::string a = !u.empty() && std::strchr("aeiou", u[0]) ? "An " : "A ";
+    return "Warning: in the file " + f.name + ", after its last " + u + last + " stands " + next +
+           ", which is not read. " + a + u + " may be written twice: every " + u +
+           " after it is then read one place late.";
+}
+
+void write_warning(FILE* out, const std::string& warning)
+{
+    if (!warning.empty())
+        std::fprintf(out, "\n\n%s", warning.c_str());
+}
+
+void warn_extra_text(InFile& f, FILE* out)
+{
+    const std::string warning = extra_text_warning(f);
+    if (warning.empty())
+        return;
+    std::printf("%s\n", warning.c_str());
+    write_warning(out, warning);
 }
 
 int dsjf(int m, int d)

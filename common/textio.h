@@ -20,6 +20,9 @@ struct InFile {
     int done = 0;      // parts consumed completely
     std::string desc;  // the description of part desc_of, as the file gives it
     int desc_of = 0;
+    // Items the options leave unread at the end of the file: they may stand
+    // there or not, and are passed over when the file's end is looked at.
+    int may_follow = 0;
 };
 
 // Opens a regular file for reading; a file that cannot be opened, or that is
@@ -48,11 +51,25 @@ std::string description_of(const std::string& file, int item);
 // Clears the recorded descriptions, at the start of a run.
 void forget_descriptions();
 
+// After the last part a run reads from f: anything but white space there (beyond
+// the f.may_follow items that may stand unread) is not read, and the warning that
+// says so names the file, its last part and what follows: the description of the
+// next item, or else the text as written. Empty when only white space follows.
+// It only looks ahead: it never stops the run, whatever the text.
+std::string extra_text_warning(InFile& f);
+// The same warning on the console, and in out as a paragraph of its own (the
+// caller then ends the file's section as usual).
+void warn_extra_text(InFile& f, FILE* out);
+// Writes such a warning into out as a paragraph of its own; nothing when it is empty.
+void write_warning(FILE* out, const std::string& warning);
+
 // Readers of a parameter file. A value must be written in decimal (an integer:
 // sign and digits; a real: also a decimal point and an exponent), end at white
 // space, a double quote or the end of the file, and fit its type: an integer
 // within int, a real finite within single (or, for "%lf", double) precision.
 // Between an item's values and its description only further numbers may stand.
+// A description or unit that ends in a backslash (a double quote written as \")
+// is refused, naming the item that holds it.
 void readcom(InFile& in);
 void readdes(InFile& in);
 float readint(FILE* out, InFile& in);

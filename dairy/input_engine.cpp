@@ -20,6 +20,7 @@ common::InFile open_section(Run& run, int nn)
 
 void close_section(Run& run, common::InFile& f, const char* ending)
 {
+    common::warn_extra_text(f, run.out);
     std::fputs(ending, run.out);
     common::close_input(f);
 }

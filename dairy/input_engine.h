@@ -64,7 +64,8 @@ inline Item percent(Item it) { return common::percent<Record>(std::move(it)); }
 // A parameter file being read: the section number raised, the heading, the
 // progress line, the file opened and its leading comment skipped.
 common::InFile open_section(Run& run, int nn);
-// Closes the file and ends the section with its ending ("\n\n" as a rule).
+// Closes the file and ends the section with its ending ("\n\n" as a rule),
+// after the warning when more than white space follows its last item.
 void close_section(Run& run, common::InFile& f, const char* ending = "\n\n");
 
 inline void read_items(Run& run, common::InFile& f, const Items& items) { common::read_items(run.r, run.out, f, items); }

@@ -159,11 +159,14 @@ const Items input27 = {
     path({2, "PM: sires to dams", first_dam, first_sire, sires}),
     path({3, "PM: dams to sires", first_sire, first_dam, dams}),
     // Only read when economic values of the cross-bred group are computed;
-    // otherwise the file may end before it, so it is not skipped either.
+    // otherwise the file may end before it, so it is not skipped either: it may
+    // stand there unread.
     custom("PM: beef sires to cross-bred progeny", [](Record& r, common::InFile& f, FILE* out) {
         if (r.ewopt > 0)
             read_path(r, f, out, {4, "PM: beef sires to cross-bred progeny", first_after_sires, first_beef_sire,
                                   beef_sires});
+        else
+            f.may_follow = 1;
     }),
 };
 

@@ -83,6 +83,9 @@ void read_daily_table(Run& run, int nn, float (&table)[L][DL])
             std::fprintf(run.out, "%10.4f", static_cast<double>(table[k][t]));
         std::fputc('\n', run.out);
     }
+    // Lines after the 400th row are not read, and need no warning: the day
+    // numbers already hold every value read to its own day.
+    common::close_input(f);
     close_section(run, f);
 }
 

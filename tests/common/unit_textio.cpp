@@ -29,7 +29,7 @@ struct Files {
         in.fp = std::tmpfile();
         in.name = name;
         in.unit = unit;
-        std::fputs(text.c_str(), in.fp);
+        std::fwrite(text.data(), 1, text.size(), in.fp);
         std::rewind(in.fp);
         out = std::tmpfile();
     }
@@ -430,6 +430,139 @@ TEST(BadInput, ValueThatDoesNotConvertStopsNamingIt)
     for (const Case& c : cases) {
         Files f(c.text, "INPUT05.TXT", c.unit);
         EXPECT_EQ(stop_message([&] { c.read(f); }), c.message) << c.text;
+    }
+}
+
+// A double quote written as \" inside a text ends the text there; the stop names
+// the item that holds it, whether it is read or skipped, not the item after it.
+TEST(BadInput, AQuoteInsideATextIsNamedAtItsOwnItem)
+{
+    using Fn = std::function<void(Files&)>;
+    Fn real = [](Files& f) {
+        common::readfloat(f.out, f.in);
+        common::readfloat(f.out, f.in);
+    };
+    Fn skip_then_real = [](Files& f) {
+        common::readdes(f.in);
+        common::readfloat(f.out, f.in);
+    };
+    Fn vector = [](Files& f) {
+        common::readfloat(f.out, f.in);
+        float v = 0;
+        ASSERT_TRUE(common::scan_value(f.in, v));
+        common::wrides(f.in, f.out);
+    };
+    const std::string in_desc = "its description holds \\\", a double quote; a text in double quotes may hold no "
+                                "double quote, written with a backslash or not.\n";
+    const std::string in_unit = "its unit holds \\\", a double quote; a text in double quotes may hold no double "
+                                "quote, written with a backslash or not.\n";
+    const std::string at = "\nError: in the file INPUT06.TXT, item 2 ";
+    struct Case {
+        const char* text;
+        Fn read;
+        std::string message;
+    } cases[] = {
+        {"1 \"a\" \"kg\"\n43 \"Birth weight \\\"of\\\" male calves\" \"kg\"\n3 \"c\" \"d\"", real,
+         at + "\"Birth weight ...\": " + in_desc},
+        {"1 \"a\" \"kg\"\n43 \"Birth weight\" \"kg \\\"live\\\"\"\n3 \"c\" \"d\"", real,
+         at + "\"Birth weight\": " + in_unit},
+        {"x \"a\" \"kg\"\n43 \"Birth \\\"weight\" \"kg\"\n3 \"c\" \"d\"", skip_then_real,
+         at + "\"Birth ...\": " + in_desc},
+        {"1 \"a\" \"kg\" x \"a\" \"kg\\\"\" 3 \"c\" \"d\"", [](Files& f) {
+             common::readfloat(f.out, f.in);
+             common::readdes(f.in);
+         },
+         at + "\"a\": " + in_unit},
+        {"1 \"a\" \"kg\"\n2 \"\\\"Weights\" \"kg\"", vector, "\nError: in the file INPUT06.TXT, item 2: " + in_desc},
+    };
+    for (const Case& c : cases) {
+        Files f(c.text, "INPUT06.TXT");
+        EXPECT_EQ(stop_message([&] { c.read(f); }), c.message) << c.text;
+    }
+}
+
+// --- what stands after a file's last item ------------------------------------------
+
+// After the items a run reads, anything but white space is named in a warning:
+// the next item by its description, other text as written. The warning never
+// stops the run and reads nothing into the items, whatever the text.
+TEST(ExtraText, WhatFollowsTheLastItemIsNamedAndNothingStops)
+{
+    const std::string last = "Warning: in the file INPUT06.TXT, after its last item (item 1 \"Mature weight\") stands ";
+    const std::string hint =
+        ", which is not read. An item may be written twice: every item after it is then read one place late.";
+    struct Case {
+        std::string after; // what follows the one item read
+        int may_follow;
+        std::string warning; // empty: none
+    } cases[] = {
+        {"", 0, ""},
+        {"\n \t\r\n  \n", 0, ""},
+        {"\n1100\n\"Mature weight\" \"kg\"\n", 0, last + "the item \"Mature weight\"" + hint},
+        {"\n1 2 3e2 \"Shares\n of   cows\" \"-\"", 0, last + "the item \"Shares of cows\"" + hint},
+        {"\n5\n", 0, last + "the text \"5\"" + hint},
+        {"\n  oops, a note\nsecond line", 0, last + "the text \"oops, a note\"" + hint},
+        {"\n\"Mature weight", 0, last + "the text \"\"Mature weight\"" + hint},
+        {"\n7 kg \"d\" \"u\"", 0, last + "the text \"7 kg \"d\" \"u\"\"" + hint},
+        {"\n\"\" \"kg\"", 0, last + "the text \"\"\" \"kg\"\"" + hint},
+        {std::string("\n\0\x01\x7f" "ab\0", 7), 0, last + "the text \"???ab?\"" + hint},
+        {"\n" + std::string(100000, 'x'), 0, last + "the text \"" + std::string(40, 'x') + "...\"" + hint},
+        {"\n\"" + std::string(100000, 'y'), 0, last + "the text \"\"" + std::string(39, 'y') + "...\"" + hint},
+        // a character of several bytes is not split where the text is cut short
+        {"\na" + [] { std::string s; for (int i = 0; i < 30; ++i) s += "\xc3\xa9"; return s; }(), 0,
+         last + "the text \"a" + [] { std::string s; for (int i = 0; i < 19; ++i) s += "\xc3\xa9"; return s; }() +
+             "...\"" + hint},
+        // an item the options leave unread may stand at the end, or not
+        {"\n11 1 \"First day of the test\" \"month, day\"\n", 1, ""},
+        {"\n", 1, ""},
+        {"\n11 1 \"First day of the test\" \"month, day\" 11 1 \"Again\" \"month, day\"", 1,
+         "Warning: in the file INPUT06.TXT, after its last item (item 2 \"First day of the test\") stands the item "
+         "\"Again\"" + hint},
+        {"\n11 1 \"First day of the test\"", 1, last + "the item \"First day of the test\"" + hint},
+    };
+    for (const Case& c : cases) {
+        Files f("1100 \"Mature weight\" \"kg\"" + c.after, "INPUT06.TXT");
+        testing::internal::CaptureStdout();
+        common::readfloat(f.out, f.in);
+        f.in.may_follow = c.may_follow;
+        std::string warning;
+        EXPECT_NO_THROW(warning = common::extra_text_warning(f.in)) << c.after.substr(0, 60);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(warning, c.warning) << c.after.substr(0, 60);
+    }
+}
+
+// The warning goes to the console and into the results file as a paragraph of
+// its own; an option file names its options.
+TEST(ExtraText, WarningOnTheConsoleAndAsAParagraphOfItsOwn)
+{
+    {
+        Files f("1100 \"Mature weight\" \"kg\"\n7 \"Extra\" \"kg\"\n", "INPUT06.TXT");
+        common::readfloat(f.out, f.in);
+        testing::internal::CaptureStdout();
+        common::warn_extra_text(f.in, f.out);
+        const std::string console = testing::internal::GetCapturedStdout();
+        const std::string warning = "Warning: in the file INPUT06.TXT, after its last item (item 1 \"Mature weight\") "
+                                    "stands the item \"Extra\", which is not read. An item may be written twice: "
+                                    "every item after it is then read one place late.";
+        EXPECT_EQ(console, warning + "\n");
+        EXPECT_EQ(f.written(), " Mature weight    (kg):   1100.0000 \n\n" + warning);
+    }
+    {
+        Files f("2 \"Option a\"\n1 \"Option b\"\n", "PARA.TXT", "option");
+        common::readsyva(f.in);
+        EXPECT_EQ(common::extra_text_warning(f.in),
+                  "Warning: in the file PARA.TXT, after its last option (option 1 \"Option a\") stands the option "
+                  "\"Option b\", which is not read. An option may be written twice: every option after it is then "
+                  "read one place late.");
+    }
+    {
+        Files f("1 \"a\" \"b\"\n   \n", "INPUT06.TXT");
+        common::readfloat(f.out, f.in);
+        testing::internal::CaptureStdout();
+        common::warn_extra_text(f.in, f.out);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(f.written(), " a    (b):      1.0000 ");
     }
 }
 

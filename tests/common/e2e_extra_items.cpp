@@ -1,0 +1,177 @@
+// Items after a parameter file's last one, in both programs: an item written
+// twice, an item, a word or an unclosed quote left over at a file's end. Each
+// run goes on to its end with status 0 and a warning on the console and in the
+// results file, at the end of that file's section; where the text stands after
+// every item the run reads, the run leaves the same files as without it. Where
+// an item may stand unread (the start of the bull test outside production
+// system 1, the beef sires' path when no cross-bred value is computed) and
+// after the rows of a daily table, there is no warning.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "testutil.h"
+
+using namespace testutil;
+
+namespace {
+
+const std::string hint =
+    ", which is not read. An item may be written twice: every item after it is then read one place late.";
+
+// Adds text at the end of a file of dir.
+void append(const ScratchDir& d, const std::string& file, const std::string& text)
+{
+    write_file(d.file(file), read_file(d.file(file)) + text);
+}
+
+// Writes the first occurrence of block in a file of dir twice.
+void twice(const ScratchDir& d, const std::string& file, const std::string& block)
+{
+    ASSERT_TRUE(contains(read_file(d.file(file)), block)) << block;
+    replace_in_file(d.file(file), block, block + block);
+}
+
+// The text without the lines that hold part (the run time), for the console.
+std::string without_lines(const std::string& text, const std::string& part)
+{
+    std::string kept;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t j = text.find('\n', i);
+        j = j == std::string::npos ? text.size() : j + 1;
+        std::string line = text.substr(i, j - i);
+        if (!contains(line, part))
+            kept += line;
+        i = j;
+    }
+    return kept;
+}
+
+// The text with the first occurrence of part taken out.
+std::string without(const std::string& text, const std::string& part)
+{
+    std::size_t at = text.find(part);
+    return at == std::string::npos ? text : text.substr(0, at) + text.substr(at + part.size());
+}
+
+struct Case {
+    const char* what;
+    Program program;
+    const char* set;
+    std::function<void(const ScratchDir&)> change;
+    std::string warning; // the whole warning; empty: none
+    std::string next;    // what follows the warning in the results file: the section's end and the next heading
+    bool same = true;    // the run's files are those of a run without the change, the warning aside
+};
+
+} // namespace
+
+TEST(ExtraItems, EveryItemAfterTheLastOneIsNamedAndTheRunGoesOn)
+{
+    const Case cases[] = {
+        {"an item of INPUT06.TXT written twice", beef_program, "beef-ps3",
+         [](const ScratchDir& d) { twice(d, "INPUT06.TXT", "235\n\"Weight of female calves at the second age\" \"kg\"\n"); },
+         "Warning: in the file INPUT06.TXT, after its last item (item 12 \"Weight of male calves at the third age\") "
+         "stands the item \"Mature weight of breeding bulls\"" + hint,
+         "\n\n2.5 Data from file INPUT08.TXT\n", false},
+        {"the last item of INPUT03.TXT written twice", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { append(d, "INPUT03.TXT", "0.40\n\"Proportion of surplus female calves fattened\" \"fraction\"\n"); },
+         "Warning: in the file INPUT03.TXT, after its last item (item 91 \"Proportion of surplus female calves "
+         "fattened\") stands the item \"Proportion of surplus female calves fattened\"" + hint,
+         "\n\n2.4 Data from file INPUT06.TXT\n"},
+        {"the start of the bull test outside production system 1", beef_program, "beef-ps2", [](const ScratchDir&) {},
+         "", ""},
+        {"the start of the bull test and one item more", beef_program, "beef-ps2",
+         [](const ScratchDir& d) { append(d, "INPUT01.TXT", "10 15 \"Weaning day of the calves\" \"month, day\"\n"); },
+         "Warning: in the file INPUT01.TXT, after its last item (item 10 \"First day of the bull performance test "
+         "(read in production system 1 only)\") stands the item \"Weaning day of the calves\"" + hint,
+         "\n\n2.2 Data from file INPUT02.TXT\n"},
+        {"a stray number after the last item", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { append(d, "INPUT26.TXT", "\n0.25\n"); },
+         "Warning: in the file INPUT26.TXT, after its last item (item 7 \"Genes of the youngest sire class from the dam "
+         "classes of 1 to 10 years one year earlier\") stands the text \"0.25\"" + hint,
+         "\n\n2.1"},
+        {"a word after the last option of PARA.TXT", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { append(d, "PARA.TXT", "oops\n"); },
+         "Warning: in the file PARA.TXT, after its last option (option 14 \"Economic value for residual dry matter "
+         "intake of cows (0 no, 1 yes)\") stands the text \"oops\", which is not read. An option may be written "
+         "twice: every option after it is then read one place late.",
+         "\n\n"},
+        {"the beef sires' path in a pure-bred herd", dairy_program, "dairy-pure", [](const ScratchDir&) {}, "", ""},
+        {"the beef sires' path written twice in a pure-bred herd", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) {
+             append(d, "INPUT27.TXT", "0 0 0 \"Genes of the cross-bred progeny, once more\" \"share\"\n");
+         },
+         "Warning: in the file INPUT27.TXT, after its last item (item 10 \"Genes of the cross-bred progeny from the "
+         "beef sires of 1 to 8 years one year earlier\") stands the item \"Genes of the cross-bred progeny, once "
+         "more\"" + hint,
+         "\n\n2."},
+        {"the last item of INPUT11.TXT written twice", dairy_program, "dairy-cross",
+         [](const ScratchDir& d) { append(d, "INPUT11.TXT", "0.00\n\"Share of heifers mated to beef bulls\" \"-\"\n"); },
+         "Warning: in the file INPUT11.TXT, after its last item", "\n\n2.3 Data from file INPUT23.TXT\n"},
+        {"an option more in PARAD.TXT", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { append(d, "PARAD.TXT", "1\n\"Economic value of a further trait\"\n"); },
+         "Warning: in the file PARAD.TXT, after its last option (option 24 \"Economic value of residual feed intake "
+         "of cows (0 no, 1 yes)\") stands the option \"Economic value of a further trait\", which is not "
+         "read. An option may be written twice: every option after it is then read one place late.",
+         "\n"},
+        // the day numbers hold every value of a daily table to its day: no warning
+        {"a 401st row of the daily table", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { append(d, "INPUT30.TXT", "401 0.0040 0.0052 0.0064\n"); }, "", ""},
+        {"an unclosed quote after the last item of INPUT31.TXT", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { append(d, "INPUT31.TXT", "\"Fertility of cows"); },
+         "Warning: in the file INPUT31.TXT, after its last item (item 5 \"Fertility of cows: conception rate (13) or "
+         "calving interval (41)\") stands the text \"\"Fertility of cows\"" + hint,
+         "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir clean(c.set), dir(c.set);
+        c.change(dir);
+        const RunResult ref = run_program(c.program, clean.path, "results.txt\n");
+        const RunResult run = run_program(c.program, dir.path, "results.txt\n");
+        ASSERT_EQ(ref.status, 0);
+        EXPECT_EQ(run.status, 0) << run.out;
+        const std::string results = read_file(dir.file("results.txt"));
+        if (c.warning.empty()) {
+            EXPECT_FALSE(contains(run.out, "Warning: in the file")) << run.out;
+            EXPECT_FALSE(contains(results, "Warning: in the file"));
+            continue;
+        }
+        // The whole warning on a line of its own on the console, once.
+        const std::size_t at = run.out.find("\n" + c.warning.substr(0, 60));
+        ASSERT_NE(at, std::string::npos) << run.out;
+        const std::string line = run.out.substr(at + 1, run.out.find('\n', at + 1) - at - 1);
+        EXPECT_TRUE(line.rfind(c.warning, 0) == 0) << line;
+        EXPECT_EQ(run.out.find("Warning: in the file", at + 2), std::string::npos);
+        // In the results file: a paragraph of its own, then the section's end.
+        const std::string paragraph = "\n\n" + line;
+        EXPECT_TRUE(contains(results, paragraph + c.next)) << line;
+        if (!c.same)
+            continue;
+        // Nothing after the last item is read: every output but the warning stays as it is.
+        EXPECT_EQ(without(results, paragraph), read_file(clean.file("results.txt")));
+        EXPECT_EQ(without_lines(without(run.out, line + "\n"), "seconds"), without_lines(ref.out, "seconds"));
+        for (const char* dump : {"CHECK", "CHECKD", "CHECKDhelp", "T.TXT", "FROM1_3.TXT"})
+            EXPECT_EQ(file_exists(dir.file(dump)) ? read_file(dir.file(dump)) : "",
+                      file_exists(clean.file(dump)) ? read_file(clean.file(dump)) : "")
+                << dump;
+    }
+}
+
+// The item written twice of the reproduction: every value after it is read
+// one item late (the mature weight of the bulls takes the third weight of
+// the male calves), as the warning says, and the run still ends as before.
+TEST(ExtraItems, TheItemWrittenTwiceShiftsTheValuesTheWarningNames)
+{
+    ScratchDir dir("beef-ps3");
+    twice(dir, "INPUT06.TXT", "235\n\"Weight of female calves at the second age\" \"kg\"\n");
+    const RunResult run = run_program(beef_program, dir.path, "results.txt\n");
+    EXPECT_EQ(run.status, 0);
+    const std::string results = read_file(dir.file("results.txt"));
+    EXPECT_TRUE(contains(results, "\nWeight of male calves at the third age    (kg):    400.0000 \n\nWarning:"));
+    EXPECT_TRUE(contains(read_file(dir.file("CHECK")), "\nmwb =   400.000000\n"));
+}
