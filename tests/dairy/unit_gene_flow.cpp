@@ -225,6 +225,12 @@ TEST(DairyGeneFlow, BeefSystemValuesAreThoseReadWithTheInputs)
         for (int i = 0; i < ACM; ++i)
             EXPECT_EQ(r.m_sum[i], want->r.m_sum[i]) << "class " << i;
     }
+    // A beef-system run whose inputs did not read the file is not taken as one without it.
+    auto unread = make(o);
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(kalmi::gene_flow(*unread), common::Stop);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("FROM1_3.TXT was not read with the inputs"),
+              std::string::npos);
     // As the file holds them: the rate and the marginal values in single precision.
     EXPECT_EQ(want->r.tconh3, 0.9f);
     EXPECT_EQ(want->r.ew[1][2], -0.0743f);
