@@ -33,25 +33,33 @@ struct Reader {
     explicit Reader(const std::string& name) : f(open_input(name, "value")) {}
     ~Reader() { close_input(f); }
 
-    template <class T> T next(const char* about)
+    // The next text up to white space or the end of the file, cut short for a
+    // message; false at the end of the file.
+    bool word()
     {
-        ++n;
-        what = about;
         int c;
         while ((c = std::getc(f.fp)) != EOF && std::isspace(c))
             ;
         if (c == EOF)
-            stop_printf("\nError: the file %s ends before value %d (%s).\n", f.name.c_str(), n, what);
+            return false;
         text.clear();
         while (c != EOF && !std::isspace(c)) {
             if (text.size() < 4096)
                 text += static_cast<char>(c);
             c = std::getc(f.fp);
         }
+        return true;
+    }
+
+    template <class T> T next(const char* about)
+    {
+        ++n;
+        what = about;
+        if (!word())
+            stop_printf("\nError: the file %s ends before value %d (%s).\n", f.name.c_str(), n, what);
         T v{};
         int r = convert_value(text, v);
-        if (text.size() > 24)
-            text = text.substr(0, 24) + "...";
+        cut_text();
         if (r == 1)
             refuse("is not a valid number.");
         if (r == 2)
@@ -61,6 +69,25 @@ struct Reader {
     int next_int(const char* about) { return next<int>(about); }
     float next_float(const char* about) { return next<float>(about); }
     double next_double(const char* about) { return next<double>(about); }
+
+    void cut_text()
+    {
+        if (text.size() > 24)
+            text = text.substr(0, 24) + "...";
+    }
+
+    // After the last value the writer puts only line breaks: anything else
+    // means the file is not as its counts say (a count changed by hand would
+    // shift every value after it), so it is refused. needs_for says what sets
+    // the number of values, or is empty.
+    void end(const std::string& needs_for = "")
+    {
+        if (!word())
+            return;
+        cut_text();
+        stop_printf("\nError: the file %s holds more than the %d values %s: after value %d (%s) stands \"%s\".\n",
+                    f.name.c_str(), n, needs_for.empty() ? "it needs" : needs_for.c_str(), n, what, text.c_str());
+    }
 
     // The value just read cannot be taken: the file, its place, the text as written and why.
     [[noreturn]] void refuse(const std::string& why)
@@ -147,6 +174,7 @@ TraitChoiceTransfer read_trait_choice(const std::string& name)
     t.rfi_fattening = in.next_status("status of residual feed intake in intensive fattening");
     t.rfi_pasture = in.next_status("status of residual feed intake in fattening with pasture");
     t.rfi_cows = in.next_status("status of residual feed intake of cows");
+    in.end();
     return t;
 }
 
@@ -184,6 +212,7 @@ BeefValuesTransfer read_beef_values(const std::string& name, int room, const cha
         std::snprintf(what, sizeof what, "marginal economic value of trait %d", k);
         v.ew[k] = in.next_float(what);
     }
+    in.end("that its " + std::to_string(v.L3) + " reproductive cycles call for");
     return v;
 }
 

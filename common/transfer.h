@@ -56,8 +56,9 @@ void write_beef_values(const BeefValuesTransfer& v, const std::string& name = fr
 // a conception rate 0 to 1, calvings per cow of 0 or more with a finite sum
 // above 0, and 33 finite marginal values. A missing file, a file that ends
 // before a value, a value that does not convert and a value outside what is
-// allowed each print one line naming the file, the value's place and its text
-// as written, and stop the run.
+// allowed, and anything but white space after the last value, each print one
+// line naming the file, the value's place and its text as written, and stop
+// the run.
 TraitChoiceTransfer read_trait_choice(const std::string& name = t_txt);
 BeefValuesTransfer read_beef_values(const std::string& name = from1_3_txt, int room = max_beef_cycles,
                                     const char* room_what = "");

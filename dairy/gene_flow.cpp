@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "../common/stop.h"
 #include "../common/transfer.h"
 #include "traits.h"
 #include "weighting.h"
@@ -72,7 +73,8 @@ void complete_matrix(Record& r)
 
 // The beef system's calvings per cycle go onto the last L3 cross-bred dam
 // classes of the row of its calves, rescaled to sum to 0.5; its marginal
-// values fill column 2 of ew. Without the file all of that stays 0.
+// values fill column 2 of ew. They come from FROM1_3.TXT as the input stage
+// read it. Without the file all of that stays 0.
 void beef_system_values(Record& r)
 {
     const int acm = r.acm;
@@ -87,7 +89,11 @@ void beef_system_values(Record& r)
     if (!(r.Ncal[1] > 1e-6 && r.utifemcr == 3))
         return;
 
-    const common::BeefValuesTransfer v = read_from1_3(r);
+    if (!r.from1_3_read)
+        common::stop_printf("\nError: the file %s was not read with the inputs; the gene flow into beef production "
+                            "system 3 cannot be formed.\n",
+                            common::from1_3_txt);
+    const common::BeefValuesTransfer& v = r.from1_3;
     r.prodsys2 = v.prodsys2;
     r.L3 = v.L3;
     r.tconh3 = v.tconh3;
@@ -146,14 +152,6 @@ void iterate(Record& r)
 }
 
 } // namespace
-
-common::BeefValuesTransfer read_from1_3(const Record& r)
-{
-    // More cycles than cross-bred dam classes would put the calvings onto the
-    // dairy sires and dams, or before the first column of the row.
-    return common::read_beef_values(common::from1_3_txt, r.acdc,
-                                    "age classes of cross-bred dams (acdc) in INPUT27.TXT");
-}
 
 void gene_flow(Run& run)
 {

@@ -3,20 +3,15 @@
 // discounted over the investment period. Runs once, after the last pass.
 #pragma once
 
-#include "../common/transfer.h"
 #include "run.h"
 
 namespace kalmi {
 
-// Completes the gene-flow matrix PM around its input paths, reads the beef
-// system's calvings and marginal values from FROM1_3.TXT when cross-bred
-// heifers go to beef production system 3, forms the weighting stage's values
-// per class (class_weights) and sums the discounted genes per class (m_sum).
-// Prints its own progress line.
+// Completes the gene-flow matrix PM around its input paths, takes the beef
+// system's calvings and marginal values that the input stage read from
+// FROM1_3.TXT (check_from1_3) when cross-bred heifers go to beef production
+// system 3, forms the weighting stage's values per class (class_weights) and
+// sums the discounted genes per class (m_sum). Prints its own progress line.
 void gene_flow(Run& run);
-
-// FROM1_3.TXT read and checked: besides the reader's own checks, its cycles
-// must fit the cross-bred dam classes of INPUT27.TXT (acdc).
-common::BeefValuesTransfer read_from1_3(const Record& r);
 
 } // namespace kalmi

@@ -35,8 +35,9 @@ void read_input31(Run& run);
 void read_t_txt(Run& run);
 void read_input32(Run& run);
 void read_input33(Run& run);
-// In the beef-system case, FROM1_3.TXT present, complete and fit for this herd, so that a run
-// does not spend all its passes and then stop for it.
+// In the beef-system case, FROM1_3.TXT read once and checked (present, complete and fit for this
+// herd), so that a run does not spend all its passes and then stop for it; its values are kept in
+// the record for the gene-flow stage.
 void check_from1_3(Run& run);
 
 // Ratios of the dependent inputs to their base inputs, once after the input stage.

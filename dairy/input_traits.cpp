@@ -1,13 +1,12 @@
 // The end of the input stage: the trait choice (INPUT31.TXT), the beef
 // system's trait choice (T.TXT) for cross-bred heifers that go to beef
 // production system 3, the status of every trait and its components, the
-// genetic standard deviations (INPUT32.TXT, INPUT33.TXT), and the check of the
-// beef system's values (FROM1_3.TXT) that the gene-flow stage reads at the end.
+// genetic standard deviations (INPUT32.TXT, INPUT33.TXT), and the beef
+// system's values (FROM1_3.TXT), read and checked here for the gene-flow stage.
 #include <cstdio>
 
 #include "../common/deviations.h"
 #include "../common/transfer.h"
-#include "gene_flow.h"
 #include "input.h"
 #include "input_engine.h"
 #include "traits.h"
@@ -22,6 +21,16 @@ constexpr int last_trait = NT - 1;
 bool beef_system(const Record& r) { return r.cb == 1 && r.utifemcr == 3; }
 
 bool fattening(const Record& r) { return r.paf[0] + r.paf[1] != 0; }
+
+// FROM1_3.TXT read and checked: besides the reader's own checks, its cycles
+// must fit the cross-bred dam classes of INPUT27.TXT (acdc); more would put
+// the calvings onto the dairy sires and dams, or before the first column of
+// the gene-flow row.
+common::BeefValuesTransfer read_from1_3(const Record& r)
+{
+    return common::read_beef_values(common::from1_3_txt, r.acdc,
+                                    "age classes of cross-bred dams (acdc) in INPUT27.TXT");
+}
 
 } // namespace
 
@@ -164,14 +173,17 @@ void read_input33(Run& run)
         read_deviations(run, 33, false);
 }
 
-// The beef system's values are read only after the last perturbation pass; a
+// The beef system's values are used only after the last perturbation pass; a
 // file that is missing, incomplete, from another system or with values the
-// herd cannot take stops the run here, before the passes are spent. The
-// gene-flow stage reads it again through the same checks.
+// herd cannot take stops the run here, before the passes are spent. The file
+// is read this once: the gene-flow stage takes the values kept here.
 void check_from1_3(Run& run)
 {
-    if (beef_system(run.r))
-        read_from1_3(run.r);
+    Record& r = run.r;
+    if (beef_system(r)) {
+        r.from1_3 = read_from1_3(r);
+        r.from1_3_read = true;
+    }
 }
 
 } // namespace kalmi

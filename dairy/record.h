@@ -13,6 +13,8 @@
 
 #include <type_traits>
 
+#include "../common/transfer.h"
+
 namespace kalmi {
 
 constexpr int L = 15;     // reproductive cycles (LL at most 15)
@@ -387,6 +389,12 @@ struct Record {
     // the replacement rate back from it and the rescaled first value.
     float sumcal3;
     float m_gf0[ACM], m_gf[ACM], m_sum[ACM]; // genes per class at the start and end of a year; discounted sum
+
+    // ---- FROM1_3.TXT as read and checked at the end of the input stage ----
+    // The gene-flow stage takes the beef system's values from here, so that a
+    // run uses the one file it checked even when the file is replaced meanwhile.
+    bool from1_3_read;                  // the file was read (beef-system case)
+    common::BeefValuesTransfer from1_3; // its values, exactly as read
 
     // ---- weighting ----
     float ewc[NT][2];              // marginal value per calving of group g

@@ -9,8 +9,15 @@
 #include <unistd.h>
 
 #include "common/transfer.h"
+#include "dairy/dump.h"
+#include "dairy/gene_flow.h"
+#include "dairy/input.h"
+#include "dairy/model_pass.h"
+#include "dairy/perturbation.h"
+#include "dairy/report.h"
 #include "dairy/run.h"
 #include "dairy/stages.h"
+#include "dairy/weighting.h"
 #include "testutil.h"
 
 using namespace testutil;
@@ -18,17 +25,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(DairyChain, BeefSystemValuesComeFromKaldusRun)
+// The dairy set without its own copies of the transfer files: KALMI reads KALDU's.
+void copy_dairy_set(const ScratchDir& dir)
 {
-    ScratchDir dir("beef-ps3");
-    RunResult beef = run_kaldu(dir.path, "beef.txt\n");
-    ASSERT_EQ(beef.status, 0) << beef.out;
-    // The dairy set without its own copies of the transfer files: KALMI reads KALDU's.
     for (const auto& e : fs::directory_iterator(example_dir("dairy-beef3"))) {
         std::string name = e.path().filename().string();
         if (name != "T.TXT" && name != "FROM1_3.TXT")
             fs::copy(e.path(), fs::path(dir.path) / name);
     }
+}
+
+TEST(DairyChain, BeefSystemValuesComeFromKaldusRun)
+{
+    ScratchDir dir("beef-ps3");
+    RunResult beef = run_kaldu(dir.path, "beef.txt\n");
+    ASSERT_EQ(beef.status, 0) << beef.out;
+    copy_dairy_set(dir);
     std::string here = fs::current_path().string();
     ASSERT_EQ(::chdir(dir.path.c_str()), 0);
     const common::BeefValuesTransfer beefvalues = common::read_beef_values();
@@ -62,6 +74,56 @@ TEST(DairyChain, BeefSystemValuesComeFromKaldusRun)
     EXPECT_EQ(r.L3, beefvalues.L3);
     EXPECT_EQ(r.tconh3, beefvalues.tconh3);
     EXPECT_EQ(r.prodsys2, 3);
+}
+
+// KALMI reads FROM1_3.TXT once, at the end of its input stage: a KALDU run that
+// replaces the file while KALMI's passes run, or a file removed meanwhile,
+// leaves every file of the run as in a run on the file first read.
+TEST(DairyChain, FileChangedAfterTheInputStageIsNotReadAgain)
+{
+    ScratchDir clean("beef-ps3");
+    ASSERT_EQ(run_kaldu(clean.path, "beef.txt\n").status, 0);
+    copy_dairy_set(clean);
+    RunResult plain = run_kalmi(clean.path, "results.txt\n");
+    ASSERT_EQ(plain.status, 0) << plain.out;
+
+    // The file of another beef run: other cycles, rate, calvings and values.
+    common::BeefValuesTransfer other = common::read_beef_values(clean.file("FROM1_3.TXT"));
+    other.L3 = 6;
+    other.tconh3 = 0.5f;
+    for (int c = 0; c < other.L3; ++c)
+        other.calvings[c] = 0.1 * (c + 1);
+    for (int k = 1; k <= common::beef_traits; ++k)
+        other.ew[k] += 10.0f;
+
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "removed" : "replaced");
+        ScratchDir dir("beef-ps3");
+        ASSERT_EQ(run_kaldu(dir.path, "beef.txt\n").status, 0);
+        copy_dairy_set(dir);
+        auto run = std::make_unique<kalmi::Run>();
+        std::string console;
+        const bool done = run_dairy_in(
+            dir, *run,
+            [&](kalmi::Run& r) {
+                kalmi::input_stage(r);
+                if (removed)
+                    std::remove("FROM1_3.TXT");
+                else
+                    common::write_beef_values(other);
+                kalmi::coefficients(r);
+                kalmi::model_loop(r, kalmi::model_pass, [](kalmi::Run& base) { kalmi::variable_dump(base, "CHECKDhelp"); });
+                kalmi::gene_flow(r);
+                kalmi::weighting(r);
+                kalmi::results_report(r);
+                kalmi::variable_dump(r, "CHECKD");
+            },
+            &console);
+        ASSERT_TRUE(done) << console;
+        EXPECT_EQ(file_exists(dir.file("FROM1_3.TXT")), !removed);
+        for (const char* f : {"results.txt", "CHECKDhelp", "CHECKD"})
+            EXPECT_TRUE(read_file(dir.file(f)) == read_file(clean.file(f))) << f;
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Both programs on copies of the example sets with one change each to the
-// transfer files (T.TXT, FROM1_3.TXT), the gene-flow files (INPUT26.TXT,
-// INPUT27.TXT), or inputs within their ranges whose economic weights leave the
-// finite numbers. Every case stops with its message and status 1, changes no
+// transfer files (T.TXT, FROM1_3.TXT, as the dairy set holds them or as KALDU
+// has just written them), the gene-flow files (INPUT26.TXT, INPUT27.TXT), or
+// inputs within their ranges whose economic weights leave the finite numbers. Every case stops with its message and status 1, changes no
 // input, and leaves neither a report of weights nor a dump of the run's end.
 #include <gtest/gtest.h>
 
@@ -27,6 +27,9 @@ struct Case {
     std::function<void(const ScratchDir&)> change;
     std::string message; // the whole message line on the console
     std::vector<std::string> written = {"results.txt"}; // the files the run leaves besides its inputs
+    // A beef set that KALDU runs first in the same directory (results "beef.txt"),
+    // so that KALMI reads KALDU's transfer files in place of the dairy set's own.
+    const char* beef_first = nullptr;
 };
 
 // The line of FROM1_3.TXT that holds value n (the comment takes 7 lines).
@@ -71,7 +74,26 @@ TEST(TransferAndGeneFlowChecks, EveryReproductionStopsWithItsMessageAndLeavesThe
          [](const ScratchDir& d) { set_line(d.file("FROM1_3.TXT"), from_line(3 + 8 + 12), "inf"); },
          "\nError: in the file FROM1_3.TXT, value 23 (marginal economic value of trait 12): the value \"inf\" is not a "
          "valid number."},
+        // The cycle count of KALDU's file changed by hand: the values no longer
+        // fit it, whether one is left over or one is missing.
+        {"7 reproductive cycles in a file of 8", dairy_program, "dairy-beef3",
+         [](const ScratchDir& d) { set_line(d.file("FROM1_3.TXT"), from_line(2), "7"); },
+         "\nError: the file FROM1_3.TXT holds more than the 43 values that its 7 reproductive cycles call for: "
+         "after value 43 (marginal economic value of trait 33) stands \"-42.4695\".",
+         {"results.txt"}, "beef-ps3"},
+        {"9 reproductive cycles in a file of 8", dairy_program, "dairy-beef3",
+         [](const ScratchDir& d) { set_line(d.file("FROM1_3.TXT"), from_line(2), "9"); },
+         "\nError: in the file FROM1_3.TXT, value 12 (calvings per cow in cycle 9): the value \"-1.0743\" is below 0.",
+         {"results.txt"}, "beef-ps3"},
+        {"a word after the last marginal value", dairy_program, "dairy-beef3",
+         [](const ScratchDir& d) { write_file(d.file("FROM1_3.TXT"), read_file(d.file("FROM1_3.TXT")) + "end\n"); },
+         "\nError: the file FROM1_3.TXT holds more than the 44 values that its 8 reproductive cycles call for: "
+         "after value 44 (marginal economic value of trait 33) stands \"end\"."},
         // T.TXT
+        {"a ninth value", dairy_program, "dairy-beef3",
+         [](const ScratchDir& d) { write_file(d.file("T.TXT"), read_file(d.file("T.TXT")) + "  2\n\n"); },
+         "\nError: the file T.TXT holds more than the 8 values it needs: after value 8 (status of residual feed "
+         "intake of cows) stands \"2\"."},
         {"a trait choice of 5", dairy_program, "dairy-beef3",
          [](const ScratchDir& d) { set_line(d.file("T.TXT"), 5, "5"); },
          "\nError: in the file T.TXT, value 1 (choice of calf daily gain or calf weight 1): the value \"5\" is neither "
@@ -139,7 +161,16 @@ TEST(TransferAndGeneFlowChecks, EveryReproductionStopsWithItsMessageAndLeavesThe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScratchDir dir(c.set);
+        ScratchDir dir(c.beef_first ? c.beef_first : c.set);
+        if (c.beef_first) {
+            RunResult beef = run_kaldu(dir.path, "beef.txt\n");
+            ASSERT_EQ(beef.status, 0) << beef.out;
+            for (const auto& e : fs::directory_iterator(example_dir(c.set))) {
+                const std::string name = e.path().filename().string();
+                if (name != "T.TXT" && name != "FROM1_3.TXT")
+                    fs::copy(e.path(), fs::path(dir.path) / name);
+            }
+        }
         c.change(dir);
         if (HasFatalFailure())
             return;

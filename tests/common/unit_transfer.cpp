@@ -1,5 +1,5 @@
 // The transfer files T.TXT and FROM1_3.TXT: the writer's exact text, a write
-// read back, and the reader's stops on a missing, short or broken file.
+// read back, and the reader's stops on a missing, short, long or broken file.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -103,17 +103,42 @@ TEST(Transfer, WrittenFilesReadBackEqual)
     EXPECT_EQ(w.ew[5], 1.2346f);
 }
 
-TEST(Transfer, ReaderReadsNothingAfterTheLastValue)
+// After the last value only white space may follow, however the values are
+// spread over the lines; anything else (a count changed by hand leaves a value
+// over) is refused with the file, the number of values and the text after them.
+TEST(Transfer, ReaderRefusesAnythingAfterTheLastValue)
 {
     ScratchDir dir;
-    write_file(dir.file("T.TXT"), "/* a comment\n   spread over lines */ 6 7\n8 29 1 1 2 1 and anything \"after\"");
-    TraitChoiceTransfer t = read_trait_choice(dir.file("T.TXT"));
-    EXPECT_EQ(t.losses, 29);
-    EXPECT_EQ(t.rfi_cows, 1);
+    const std::string T = dir.file("T.TXT"), F = dir.file("FROM1_3.TXT");
+    write_file(T, "/* a comment\n   spread over lines */ 6 7\n8 29 1 1 2 1 \n\t\n\n");
+    EXPECT_EQ(stop_message([&] {
+                  TraitChoiceTransfer t = read_trait_choice(T);
+                  EXPECT_EQ(t.losses, 29);
+                  EXPECT_EQ(t.rfi_cows, 1);
+              }),
+              "");
+    write_file(T, "/* comment */ 6 7 8 29 1 1 2 1 and anything \"after\"");
+    EXPECT_EQ(stop_message([&] { read_trait_choice(T); }),
+              "\nError: the file " + T + " holds more than the 8 values it needs: after value 8 (status of residual "
+              "feed intake of cows) stands \"and\".\n");
 
-    write_beef_values(sample_values(4), dir.file("FROM1_3.TXT"));
-    write_file(dir.file("FROM1_3.TXT"), read_file(dir.file("FROM1_3.TXT")) + "not a value\n");
-    EXPECT_EQ(read_beef_values(dir.file("FROM1_3.TXT")).ew[33], sample_values(4).ew[33]);
+    const std::string five = [&] {
+        write_beef_values(sample_values(5), F);
+        return read_file(F);
+    }();
+    write_file(F, five + "\n  \n");
+    EXPECT_EQ(stop_message([&] { EXPECT_EQ(read_beef_values(F).ew[33], sample_values(5).ew[33]); }), "");
+    // Five cycles written, four claimed: the last marginal value is left over.
+    std::string four = five;
+    four.replace(four.find("\n5\n"), 3, "\n4\n");
+    write_file(F, four);
+    EXPECT_EQ(stop_message([&] { read_beef_values(F); }),
+              "\nError: the file " + F + " holds more than the 40 values that its 4 reproductive cycles call for: after "
+              "value 40 (marginal economic value of trait 33) stands \"-8.2500\".\n");
+    write_file(F, five + "not a value\n");
+    EXPECT_NE(stop_message([&] { read_beef_values(F); }).find("value 41 (marginal economic value of trait 33) stands "
+                                                             "\"not\""),
+              std::string::npos);
 }
 
 TEST(Transfer, MissingShortOrBrokenFilesStopWithOneLine)

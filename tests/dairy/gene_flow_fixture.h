@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "dairy/gene_flow.h"
+#include "dairy/input.h"
 #include "dairy/record.h"
 #include "dairy/run.h"
 #include "testutil.h"
@@ -108,8 +109,8 @@ inline std::string from1_3(int L3, float tconh3, const std::vector<double>& calv
     return s;
 }
 
-// Runs the stage in a scratch directory (holding FROM1_3.TXT when given) and
-// returns what it printed.
+// Runs the stage in a scratch directory (holding FROM1_3.TXT when given), after
+// the end of the input stage that reads that file, and returns what they printed.
 inline std::string run_stage(kalmi::Run& run, const std::string& from = "")
 {
     testutil::ScratchDir dir;
@@ -119,6 +120,7 @@ inline std::string run_stage(kalmi::Run& run, const std::string& from = "")
     std::filesystem::current_path(dir.path);
     testing::internal::CaptureStdout();
     try {
+        kalmi::check_from1_3(run);
         kalmi::gene_flow(run);
     } catch (...) {
         std::string out = testing::internal::GetCapturedStdout();

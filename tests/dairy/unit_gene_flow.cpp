@@ -177,6 +177,66 @@ TEST(DairyGeneFlow, BeefSystemValues)
     }
 }
 
+// FROM1_3.TXT is read once, with the inputs: a file replaced or removed before
+// the gene flow (a beef run in between) changes nothing, and the values kept
+// are those read, bit for bit.
+TEST(DairyGeneFlow, BeefSystemValuesAreThoseReadWithTheInputs)
+{
+    const Layout o{4, 5, 2, 2, 6, 1, 3, 2};
+    const std::string first = from1_3(4, 0.9f, {0.17812673, 0.16177241, 0.14758832, 0.13198129}, -1.0743f);
+    const std::string other = from1_3(5, 0.5f, {0.1, 0.2, 0.3, 0.2, 0.2}, 7.0f);
+    auto want = make(o), differs = make(o);
+    run_stage(*want, first);
+    run_stage(*differs, other);
+    ASSERT_NE(want->r.L3, differs->r.L3);
+    ASSERT_NE(want->r.ew[1][2], differs->r.ew[1][2]);
+
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "removed" : "replaced");
+        auto run = make(o);
+        Record& r = run->r;
+        testutil::ScratchDir dir;
+        testutil::write_file(dir.file("FROM1_3.TXT"), first);
+        const auto before = std::filesystem::current_path();
+        std::filesystem::current_path(dir.path);
+        testing::internal::CaptureStdout();
+        bool stopped = false;
+        try {
+            kalmi::check_from1_3(*run);
+            if (removed)
+                std::remove("FROM1_3.TXT");
+            else
+                testutil::write_file("FROM1_3.TXT", other);
+            kalmi::gene_flow(*run);
+        } catch (const common::Stop&) {
+            stopped = true;
+        }
+        const std::string out = testing::internal::GetCapturedStdout();
+        std::filesystem::current_path(before);
+        ASSERT_FALSE(stopped) << out;
+        EXPECT_EQ(r.prodsys2, 3);
+        EXPECT_EQ(r.L3, want->r.L3);
+        EXPECT_EQ(r.tconh3, want->r.tconh3);
+        EXPECT_EQ(r.sumcal3, want->r.sumcal3);
+        for (int j = 0; j < ACM; ++j)
+            EXPECT_EQ(r.PM[r.acm][j], want->r.PM[want->r.acm][j]) << "column " << j;
+        for (int t = 0; t < kalmi::NT; ++t)
+            EXPECT_EQ(r.ew[t][2], want->r.ew[t][2]) << t;
+        for (int i = 0; i < ACM; ++i)
+            EXPECT_EQ(r.m_sum[i], want->r.m_sum[i]) << "class " << i;
+    }
+    // A beef-system run whose inputs did not read the file is not taken as one without it.
+    auto unread = make(o);
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(kalmi::gene_flow(*unread), common::Stop);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("FROM1_3.TXT was not read with the inputs"),
+              std::string::npos);
+    // As the file holds them: the rate and the marginal values in single precision.
+    EXPECT_EQ(want->r.tconh3, 0.9f);
+    EXPECT_EQ(want->r.ew[1][2], -0.0743f);
+    EXPECT_EQ(want->r.ew[45][2], 31.9257f);
+}
+
 // The discounted genes of each class against the matrix powers applied to the
 // start vector, with and without interest, for each selection group; the
 // investment period counts its whole years only.
