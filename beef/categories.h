@@ -49,7 +49,10 @@ using common::fates_per_cycle;
 // The heifer sub-groups of the nutrition stage, categories CC+1 .. CC+heifer_subgroups.
 inline constexpr int heifer_subgroups = 10;
 
-// Category of fate m of cycle c, c = 0 .. LL-1.
-constexpr int cow_state(int c, int m) { return last_young_stock + fates_per_cycle * c + m; }
+// Category of fate m of cycle c (c = 0 .. LL-1), and its inverse.
+using common::cow_state;
+using common::cow_cycle;
+using common::cow_fate;
+static_assert(last_young_stock == common::young_stock_categories);
 
 } // namespace kaldu::cat

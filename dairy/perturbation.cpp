@@ -555,7 +555,7 @@ constexpr Section chain[] = {
          Record& r = m.r;
          r.tvm = r.losc;
          for (int i = 1; i <= r.LL; ++i) {
-             r.zzlosc[i] = r.pp[cat::cow_state(i, cat::fate::lost)];
+             r.zzlosc[i] = r.pp[cat::cow_state(i - 1, cat::fate::lost)];
              r.zzlosc[r.LL + i] = r.culh[i - 1];
          }
      },
@@ -570,7 +570,7 @@ constexpr Section chain[] = {
          b.runline_step = 4;
          b.set = [&r](int step) {
              for (int i = 1; i <= r.LL; ++i) {
-                 r.pp[cat::cow_state(i, cat::fate::lost)] = common::relative_step(step, r.zzlosc[i]);
+                 r.pp[cat::cow_state(i - 1, cat::fate::lost)] = common::relative_step(step, r.zzlosc[i]);
                  r.culh[i - 1] = common::relative_step(step, r.zzlosc[r.LL + i]);
              }
          };
