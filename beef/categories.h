@@ -53,6 +53,11 @@ inline constexpr int heifer_subgroups = 10;
 using common::cow_state;
 using common::cow_cycle;
 using common::cow_fate;
+using common::cow_template;
 static_assert(last_young_stock == common::young_stock_categories);
+
+// The cows' carcass price pr and its factor kpr stand at the kept-open state of
+// the first cycle, category 29, and serve every cow state.
+inline constexpr int cow_price = cow_state(0, fate::kept_open);
 
 } // namespace kaldu::cat

@@ -50,6 +50,7 @@ using common::fates_per_cycle;
 using common::cow_state;
 using common::cow_cycle;
 using common::cow_fate;
+using common::cow_template;
 static_assert(last_young_stock == common::young_stock_categories);
 
 } // namespace kalmi::cat

@@ -216,7 +216,7 @@ void cow_other_costs(Record& r, float dairy, float beef)
                 r.costvet[k] = r.costmilkv[k] = r.costo[k] = 0.0f;
                 continue;
             }
-            r.costvet[k] = r.costv[30] * r.d[k] / lact;
+            r.costvet[k] = r.costv[cat::cow_template] * r.d[k] / lact;
             r.costmilkv[k] = r.dmilksum[k] * r.varmilk;
             r.costo[k] = r.costmilkv[k] + r.costd[k] + r.costi[k];
         }
@@ -253,14 +253,14 @@ void costs(Run& run)
     young_stock_inputs(r);
     breeding_calves(r);
 
-    // Cows share the template of slot 30; every lost cow has the disposal cost of cycle 1's.
+    // Cows share the template slot; every lost cow has the disposal cost of cycle 1's.
     for (int k = 25; k <= CC; ++k) {
-        r.fix[k] = r.fix[30];
-        r.straw[k] = r.straw[30];
-        r.dung[k] = r.dung[30];
+        r.fix[k] = r.fix[cat::cow_template];
+        r.straw[k] = r.straw[cat::cow_template];
+        r.dung[k] = r.dung[cat::cow_template];
     }
     for (int c = 1; c < r.LL; ++c)
-        r.costd[cat::cow_state(c, cat::fate::lost)] = r.costd[25];
+        r.costd[cat::cow_state(c, cat::fate::lost)] = r.costd[cat::cow_state(0, cat::fate::lost)];
 
     // Housing (dung credited) and fixed cost of the young stock, and of a calf to weaning.
     for (int g = 0; g <= r.cb; ++g) {

@@ -153,18 +153,17 @@ void nutrition_cows(Run& run)
     r.cowyear = days / 365.0f;
 
     // Weights and gains: cows grow in their first two cycles only.
+    // a cow culled for difficult calving at the calving weight of its cycle,
+    // the others at the mean of their cycle's calving weights
     for (int k = 25; k <= CC; ++k) {
-        if (k == 26)
-            r.ww[k] = r.wcacal[0];
-        else if (k <= 30)
-            r.ww[k] = (r.wcacal[1] - r.wcacal[0]) / 2.0f + r.wcacal[0];
-        else if (k == 32)
-            r.ww[k] = r.wcacal[1];
-        else if (k <= 36)
-            r.ww[k] = (r.wcacal[2] - r.wcacal[1]) / 2.0f + r.wcacal[1];
+        const int c = cow_cycle(k);
+        if (c < 2)
+            r.ww[k] = cow_fate(k) == culled_difficult_calving
+                          ? r.wcacal[c]
+                          : (r.wcacal[c + 1] - r.wcacal[c]) / 2.0f + r.wcacal[c];
         else
             r.ww[k] = r.mcwd;
-        r.adg[k] = k <= 30 ? r.adg1cow : k <= 36 ? r.adg2cow : 0.0f;
+        r.adg[k] = c == 0 ? r.adg1cow : c == 1 ? r.adg2cow : 0.0f;
     }
 
     // Days pregnant on leaving, days in milk, conception day.
@@ -232,9 +231,10 @@ void nutrition_cows(Run& run)
     // 305-day yields of lactations 1 to 3, from the pregnant states of cycles 1 to 3.
     for (int c = 0; c < 3; ++c)
         r.milk305[c] = 0.0f;
-    for (int k : {30, 36, 42})
-        if (k <= CC && cow_cycle(k) < LL - 1)
-            r.milk305[(k - 30) / 6] = lactation_305(lactation_curve(r, k), r.sp[k]);
+    for (int c = 0; c < 3 && c < LL - 1; ++c) {
+        const int k = cat::cow_state(c, pregnant);
+        r.milk305[c] = lactation_305(lactation_curve(r, k), r.sp[k]);
+    }
     r.milk21 = r.milk305[1] / r.milk305[0];
     r.milk31 = r.milk305[2] / r.milk305[0];
     r.milk305ave = static_cast<float>(r.l3[0] * dbl(r.milk305[0]) + r.l3[1] * dbl(r.milk305[1]) +

@@ -694,7 +694,9 @@ constexpr Section chain[] = {
      [](const Record& r, int g) { return in_range(r, g) && r.paf[g] == 1; }, fattening_rfi},
     {t::rfi_cows, group_0, [](const Record& r) { return r.rfi_cow == 1; }, nullptr,
      [](const Record&, int g) { return g == 0; },
-     [](Machine& m, int k, int) { return m.absolute(k, 0, [](Record& r) -> float& { return r.rfi[30]; }, {}); }},
+     [](Machine& m, int k, int) {
+         return m.absolute(k, 0, [](Record& r) -> float& { return r.rfi[cat::cow_template]; }, {});
+     }},
     {t::claw_disease, group_0, [](const Record& r) { return r.claw_inc == 1; },
      [](Machine& m) { loss_tables(m, m.r.ircdy, m.r.dcdi, m.r.ycdi); },
      [](const Record& r, int g) { return g == 0 && r.ewopt != 1; },
