@@ -49,7 +49,15 @@ using common::fates_per_cycle;
 // The heifer sub-groups of the nutrition stage, categories CC+1 .. CC+heifer_subgroups.
 inline constexpr int heifer_subgroups = 10;
 
-// Category of fate m of cycle c, c = 0 .. LL-1.
-constexpr int cow_state(int c, int m) { return last_young_stock + fates_per_cycle * c + m; }
+// Category of fate m of cycle c (c = 0 .. LL-1), and its inverse.
+using common::cow_state;
+using common::cow_cycle;
+using common::cow_fate;
+using common::cow_template;
+static_assert(last_young_stock == common::young_stock_categories);
+
+// The cows' carcass price pr and its factor kpr stand at the kept-open state of
+// the first cycle, category 29, and serve every cow state.
+inline constexpr int cow_price = cow_state(0, fate::kept_open);
 
 } // namespace kaldu::cat

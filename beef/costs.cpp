@@ -86,34 +86,37 @@ void costs(Run& run)
         r.costimc = r.costi;
 
     using namespace cat::fate;
-    for (int i = 1; i <= LL - 1; ++i) {
-        int k = cat::cow_state(i - 1, pregnant);
+    const int cows = cat::cow_template;
+    for (int c = 0; c < LL - 1; ++c) {
+        int k = cat::cow_state(c, pregnant);
         r.dcostw[k] = r.dw1[k] + r.dw2[k];
-        r.costh[k] = housing(r, r.dcostw[k], r.straw[30], r.dung[30]);
-        r.costvet[k] = r.costv[30];
+        r.costh[k] = housing(r, r.dcostw[k], r.straw[cows], r.dung[cows]);
+        r.costvet[k] = r.costv[cows];
         r.costo[k] = r.costimc;
         r.costfix[k] = r.fixcc * r.lghrcyc;
     }
-    for (int i = 1; i <= LL; ++i) {
+    for (int c = 0; c < LL; ++c) {
         for (int m : {lost, culled}) {
-            int k = cat::cow_state(i - 1, m);
+            int k = cat::cow_state(c, m);
             r.dcostw[k] = r.dw1[k] + r.dw2[k];
-            r.costh[k] = housing(r, r.dcostw[k], r.straw[30], r.dung[30]);
-            r.costvet[k] = r.costv[30] / 2;
+            r.costh[k] = housing(r, r.dcostw[k], r.straw[cows], r.dung[cows]);
+            r.costvet[k] = r.costv[cows] / 2;
             r.costo[k] = m == lost ? r.costimc + r.costdc : r.costimc;
             r.costfix[k] = r.fixcc * r.lghrcyc / 2;
         }
-        int k = cat::cow_state(i - 1, culled_open);
-        r.costh[k] = r.costh[27];
-        r.costvet[k] = r.costv[30];
+        // housing as a culled cow of the first cycle
+        int k = cat::cow_state(c, culled_open);
+        r.costh[k] = r.costh[cat::cow_state(0, culled)];
+        r.costvet[k] = r.costv[cows];
         r.costo[k] = r.costimc;
         r.costfix[k] = r.fixcc * r.agew;
     }
-    for (int i = 1; i <= LL - 1; ++i) {
-        int k = cat::cow_state(i - 1, kept_open);
-        r.costh[k] = r.costh[30];
-        r.costfix[k] = r.costfix[30];
-        r.costvet[k] = r.costv[30] / 2;
+    // kept open: housing and fixed cost of a pregnant cow of the first cycle
+    for (int c = 0; c < LL - 1; ++c) {
+        int k = cat::cow_state(c, kept_open);
+        r.costh[k] = r.costh[cat::cow_state(0, pregnant)];
+        r.costfix[k] = r.costfix[cat::cow_state(0, pregnant)];
+        r.costvet[k] = r.costv[cows] / 2;
         r.costo[k] = r.costimc;
     }
 

@@ -14,18 +14,20 @@ namespace kaldu {
 
 namespace {
 
-// Index ranges, from the model's sizes.
-enum Range { R_DD, R_DD1, R_LL, R_P1, R_P2, R_TRAIT, R_FLAG, R_ZZ, R_CC, R_GG, R_TT, R_GF, R_RFI };
+// Index ranges, from the model's sizes: those both programs name, then its own.
+using namespace common::dump_codes;
+enum Range {
+    R_DD1 = dump_own_ranges, // calving-difficulty classes 0 .. DD-2
+    R_GG,                    // categories 1 .. GG: with the heifer sub-groups
+    R_RFI,                   // the fattened categories
+};
 
-// Which elements of an array are written (for the trait arrays, by the trait).
+// Which elements of an array are written (for the trait arrays, by the trait):
+// the tests both programs name, then its own.
 enum Test {
-    T_ALL,              // every element
-    T_PRESENT,          // absolute value above 1e-6
-    T_PRESENT_DIRECT,   // present, where the trait has a direct component (tt 0 or 2)
-    T_PRESENT_MATERNAL, // present, where the trait has a maternal component (tt 1 or 2)
-    T_GSTD2_D,          // gstd 2: traits in the goal with a direct component
-    T_GSTD3_D,          // gstd 3: traits in the goal
-    T_GSTD_M,           // gstd 2 or 3: traits in the goal with a maternal component
+    T_PRESENT_DIRECT = dump_own_tests, // present, where the trait has a direct component (tt 0 or 2)
+    T_PRESENT_MATERNAL,                // present, where the trait has a maternal component (tt 1 or 2)
+    T_GSTD_M,                          // gstd 2 or 3: traits in the goal with a maternal component
 };
 
 // Conditions of a line, of a paragraph or of a paragraph's blank line.
@@ -1127,15 +1129,11 @@ bool maternal(const Record& r, int k)
 bool passes(const Record& r, int test, double v, int i, int)
 {
     switch (test) {
-    case T_ALL: return true;
-    case T_PRESENT: return common::dump_present(v);
     case T_PRESENT_DIRECT: return direct(r, i) && common::dump_present(v);
     case T_PRESENT_MATERNAL: return maternal(r, i) && common::dump_present(v);
-    case T_GSTD2_D: return r.gstd == 2 && r.to[i] == 2 && direct(r, i);
-    case T_GSTD3_D: return r.gstd == 3 && r.to[i] == 2;
     case T_GSTD_M: return (r.gstd == 2 || r.gstd == 3) && r.to[i] == 2 && maternal(r, i);
     }
-    return true;
+    return common::dump_shared_passes(r, test, v, i);
 }
 
 bool holds(const Record& r, int when)

@@ -348,6 +348,8 @@ namespace t = traits;
 
 using Grid = float (Record::*)[NGRID][NGRID];
 
+constexpr int first_cow = cat::cow_state(0, cat::fate::lost);
+
 constexpr Link chain[] = {
     {t::mature_cow_weight, five_passes, false, nullptr,
      [](Machine& m, int k, int s) { relative_block(m, k, s, 1.0, [](Record& x) -> float& { return x.mcw; }); }},
@@ -441,12 +443,12 @@ constexpr Link chain[] = {
                     in(&Record::rfiw, cat::fattened_heifers_slaughtered),
                     in(&Record::rfiw, cat::fattened_castrates_slaughtered)});
      }},
-    // the cows' values are kept in the first cow state, 25
+    // the cows' values are kept in the first cow state
     {t::rfi_cows, five_passes, true, [](const Record& r) { return r.rfi_cow == 1; },
      [](Machine& m, int k, int s) {
          rfi_block(m, k, s,
-                   {in(&Record::rfis, cat::last_young_stock + 1), in(&Record::rfis, cat::test_bulls_selected),
-                    in(&Record::rfiw, cat::last_young_stock + 1), in(&Record::rfiw, cat::test_bulls_selected)});
+                   {in(&Record::rfis, first_cow), in(&Record::rfis, cat::test_bulls_selected),
+                    in(&Record::rfiw, first_cow), in(&Record::rfiw, cat::test_bulls_selected)});
      }},
 };
 

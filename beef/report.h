@@ -9,7 +9,7 @@
 
 namespace kaldu {
 
-// The whole report, when the model loop ended normally (evrun 133): every
+// The whole report, after the perturbation machine and the weighting: every
 // section, then both files closed.
 void results_report(Run& run);
 

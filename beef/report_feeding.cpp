@@ -130,9 +130,18 @@ const CommonTable culled_before_mating{T18, 3, {cat::heifers_culled_before_matin
 const CommonTable not_conceived{T19, 3, {cat::heifers_not_conceiving}, 1, not_conceived_present};             // 330-348
 const CommonTable purchased{T20, 3, {cat::purchased_females}, 1, purchased_present};                          // 349-369
 const CommonTable first_calving{T22, 3, {cat::heifers_first_calving}, 1, first_calving_present};              // 370-390
-const CommonTable cows_cycle1{TCOWS, 5, {25, 26, 27, 28, 29, 30}, 6, nullptr};            // 410-430
-const CommonTable cows_cycle2{TCOWS, 5, {31, 32, 33, 34, 35, 36}, 6, nullptr};            // 431-451
-const CommonTable cows_cycle3{TCOWS, 5, {37, 38, 39, 40, 41, 42}, 6, nullptr};            // 452-472
+// The six cow states of cycle c, in the order of their fates.
+constexpr CommonTable cows_of_cycle(int c)
+{
+    using namespace cat::fate;
+    return {TCOWS, 5,
+            {cat::cow_state(c, lost), cat::cow_state(c, culled_difficult_calving), cat::cow_state(c, culled),
+             cat::cow_state(c, culled_open), cat::cow_state(c, kept_open), cat::cow_state(c, pregnant)},
+            6, nullptr};
+}
+const CommonTable cows_cycle1 = cows_of_cycle(0); // 410-430
+const CommonTable cows_cycle2 = cows_of_cycle(1); // 431-451
+const CommonTable cows_cycle3 = cows_of_cycle(2); // 452-472
 
 // Label texts 148-157: fattened bulls, died (4), culled (15), slaughtered (14).
 struct CatRow {

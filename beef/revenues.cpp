@@ -12,7 +12,7 @@ void revenues(Run& run)
 
     r.pr[cat::fattened_heifers_slaughtered] = r.pr[cat::fattened_bulls_slaughtered] =
         r.pr[cat::fattened_castrates_slaughtered] = r.pr[cat::heifers_culled_before_mating] =
-            r.pr[cat::heifers_not_conceiving] = r.pr[29] = 0.0f;
+            r.pr[cat::heifers_not_conceiving] = r.pr[cat::cow_price] = 0.0f;
     for (int i = 0; i < r.p1; ++i)
         for (int j = 0; j < r.p2; ++j) {
             if (heifers)
@@ -21,7 +21,7 @@ void revenues(Run& run)
             if (castrates)
                 r.pr[cat::fattened_castrates_slaughtered] += r.Pcs[i][j] * r.Prcs[i][j];
             r.pr[cat::heifers_culled_before_mating] += r.Ph[i][j] * r.Prh[i][j];
-            r.pr[29] += r.Pc[i][j] * r.Prc[i][j];
+            r.pr[cat::cow_price] += r.Pc[i][j] * r.Prc[i][j];
         }
     if (heifers)
         r.pr[cat::fattened_heifers_slaughtered] = r.pr[cat::fattened_heifers_slaughtered] * r.prh / 100;
@@ -33,7 +33,7 @@ void revenues(Run& run)
         r.pr[cat::fattened_castrates_slaughtered] = r.pr[cat::fattened_castrates_slaughtered] * r.prcs / 100;
     r.pr[cat::heifers_culled_before_mating] = r.pr[cat::heifers_culled_before_mating] * r.prh / 100;
     r.pr[cat::heifers_not_conceiving] = r.pr[cat::heifers_culled_before_mating];
-    r.pr[29] = r.pr[29] * r.prc / 100;
+    r.pr[cat::cow_price] = r.pr[cat::cow_price] * r.prc / 100;
 
     for (int k = 1; k <= r.CC; ++k)
         r.rev[k] = 0.0f;
@@ -70,9 +70,9 @@ void revenues(Run& run)
     r.rev[cat::pregnant_heifers_sold] = static_cast<float>((r.wpreg / 2.0 + r.wphse) * r.prphse);
 
     for (int c = 0; c < r.LL; ++c) {
-        r.rev[cat::cow_state(c, cat::fate::culled_difficult_calving)] = r.kpr[29] * (r.wcdys[c] * r.drescw * r.pr[29]);
-        r.rev[cat::cow_state(c, cat::fate::culled)] = r.kpr[29] * (r.wcc[c] * r.drescw * r.pr[29]);
-        r.rev[cat::cow_state(c, cat::fate::culled_open)] = r.pr[29] * (r.wccw[c] * r.drescw);
+        r.rev[cat::cow_state(c, cat::fate::culled_difficult_calving)] = r.kpr[cat::cow_price] * (r.wcdys[c] * r.drescw * r.pr[cat::cow_price]);
+        r.rev[cat::cow_state(c, cat::fate::culled)] = r.kpr[cat::cow_price] * (r.wcc[c] * r.drescw * r.pr[cat::cow_price]);
+        r.rev[cat::cow_state(c, cat::fate::culled_open)] = r.pr[cat::cow_price] * (r.wccw[c] * r.drescw);
     }
 }
 

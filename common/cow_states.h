@@ -1,5 +1,6 @@
-// The fates of the cow states, the same in both programs: a cow state is a
-// reproductive cycle and the way a cow leaves it. The last cycle has fates 1
+// The cow states, the same in both programs: a cow state is a reproductive
+// cycle and the way a cow leaves it (its fate). The young-stock categories
+// 1 .. 24 come first, then six states per cycle; the last cycle has fates 1
 // to 4 only.
 #pragma once
 
@@ -15,5 +16,23 @@ inline constexpr int pregnant = 6;                 // conceived: calves in the n
 } // namespace fate
 
 inline constexpr int fates_per_cycle = 6;
+inline constexpr int young_stock_categories = 24;
+
+// Category of fate m of cycle c, c = 0 .. LL-1 as the per-cycle arrays count
+// (cycle c + 1 of the reports).
+constexpr int cow_state(int c, int m) { return young_stock_categories + fates_per_cycle * c + m; }
+
+// The cycle (0 .. LL-1) and the fate of cow-state category k: the inverse of cow_state.
+constexpr int cow_cycle(int k) { return (k - young_stock_categories - 1) / fates_per_cycle; }
+constexpr int cow_fate(int k) { return (k - young_stock_categories - 1) % fates_per_cycle + 1; }
+
+// The cow template slot: inputs given once for all cows (straw, dung and the
+// veterinary cost in both programs, the feed of the cows in the dairy program)
+// stand at the pregnant state of the first cycle, category 30, and the stages
+// take them from there for every cow state.
+inline constexpr int cow_template = cow_state(0, fate::pregnant);
+
+static_assert(cow_state(0, fate::lost) == 25 && cow_state(0, fate::pregnant) == 30);
+static_assert(cow_cycle(cow_state(3, fate::culled)) == 3 && cow_fate(cow_state(3, fate::culled)) == fate::culled);
 
 } // namespace common

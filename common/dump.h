@@ -70,6 +70,49 @@ template <class Record> struct DumpRules {
 // A condition or test left out of a row: code 0.
 constexpr int dump_code(int code = 0) { return code; }
 
+// The codes both programs' dumps use, one meaning each. A program's own index
+// ranges follow from dump_own_ranges on, its own tests from dump_own_tests on.
+namespace dump_codes {
+
+// Index ranges; each program bounds them by its own sizes and extents.
+enum Range : int {
+    R_LL,    // reproductive cycles 0 .. LL-1
+    R_DD,    // calving-difficulty classes 0 .. DD-1
+    R_P1,    // rows of a carcass grid 0 .. p1-1
+    R_P2,    // columns of a carcass grid 0 .. p2-1
+    R_TRAIT, // every trait number, from 1
+    R_FLAG,  // the trait-choice flags, from 1
+    R_ZZ,    // the saved values zzlosc, from 1
+    R_CC,    // categories 1 .. CC: young stock and cow states
+    R_TT,    // cow states 1 .. TT
+    R_GF,    // the gene-flow classes in use, from 1
+    dump_own_ranges,
+};
+
+// Element tests.
+enum Test : int {
+    T_ALL,     // every element
+    T_PRESENT, // absolute value above 1e-6 (dump_present)
+    T_GSTD2_D, // gstd 2: traits in the goal (to 2) with a direct component (tt 0 or 2)
+    T_GSTD3_D, // gstd 3: traits in the goal
+    dump_own_tests,
+};
+
+} // namespace dump_codes
+
+// Whether element i of value v passes one of the shared tests; the record
+// holds the option gstd and, per trait, the status to and the component type tt.
+template <class Record> bool dump_shared_passes(const Record& r, int test, double v, int i)
+{
+    using namespace dump_codes;
+    switch (test) {
+    case T_PRESENT: return dump_present(v);
+    case T_GSTD2_D: return r.gstd == 2 && r.to[i] == 2 && (r.tt[i] == 0 || r.tt[i] == 2);
+    case T_GSTD3_D: return r.gstd == 3 && r.to[i] == 2;
+    }
+    return true;
+}
+
 // The lines of one row that its condition and test let through, in the form's order.
 template <class Record>
 void write_dump_row(FILE* f, const Record& r, const DumpRow<Record>& row, const DumpRules<Record>& rules)

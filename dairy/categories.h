@@ -46,11 +46,11 @@ inline constexpr int last_young_stock = 24;
 namespace fate = common::fate;
 using common::fates_per_cycle;
 
-// Category of fate m of cycle i, i = 1 .. LL.
-constexpr int cow_state(int i, int m) { return last_young_stock + fates_per_cycle * (i - 1) + m; }
-
-// The cycle (1 .. LL) and the fate of cow-state category k: the inverse of cow_state.
-constexpr int cow_cycle(int k) { return (k - last_young_stock - 1) / fates_per_cycle + 1; }
-constexpr int cow_fate(int k) { return (k - last_young_stock - 1) % fates_per_cycle + 1; }
+// Category of fate m of cycle c (c = 0 .. LL-1), and its inverse.
+using common::cow_state;
+using common::cow_cycle;
+using common::cow_fate;
+using common::cow_template;
+static_assert(last_young_stock == common::young_stock_categories);
 
 } // namespace kalmi::cat

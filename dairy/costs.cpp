@@ -193,30 +193,30 @@ void cow_other_costs(Record& r, float dairy, float beef)
     }
     // The cows that conceive take the mean number, those culled open every
     // insemination; the last cycle has no mating.
-    for (int i = 1; i <= LL - 1; ++i) {
-        r.nin[cat::cow_state(i, cat::fate::pregnant)] = r.ninr[i - 1];
-        r.nin[cat::cow_state(i, cat::fate::culled)] = r.ninr[i - 1];
-        r.nin[cat::cow_state(i, cat::fate::lost)] = r.ninr[i - 1];
-        r.nin[cat::cow_state(i, cat::fate::culled_open)] = static_cast<float>(r.inmax);
+    for (int c = 0; c <= LL - 2; ++c) {
+        r.nin[cat::cow_state(c, cat::fate::pregnant)] = r.ninr[c];
+        r.nin[cat::cow_state(c, cat::fate::culled)] = r.ninr[c];
+        r.nin[cat::cow_state(c, cat::fate::lost)] = r.ninr[c];
+        r.nin[cat::cow_state(c, cat::fate::culled_open)] = static_cast<float>(r.inmax);
     }
     for (int k = 25; k <= r.CC; ++k) {
-        const int c = cat::cow_cycle(k) - 1;
+        const int c = cat::cow_cycle(k);
         r.costi[k] = r.nin[k] * (dairy * (1.0f - r.pcross[c]) + r.pcross[c] * beef);
         r.dmilksum[k] = r.milksum[k] - r.zzmilksum[k];
     }
     // Veterinary cost per lactation, shared out over the state's days; the
     // extra milk against the base run is a cost, less milk a credit. The last
     // cycle's states carry them as well, its lactation being the whole cycle.
-    for (int i = 1; i <= LL; ++i) {
-        const int c = i - 1;
-        const float lact = i < LL ? r.ci[c] - r.dd : r.dayslac[c];
-        for (int m = 1; m <= (i < LL ? 6 : 4); ++m) {
-            const int k = cat::cow_state(i, m);
+    for (int c = 0; c < LL; ++c) {
+        const bool last = c == LL - 1;
+        const float lact = last ? r.dayslac[c] : r.ci[c] - r.dd;
+        for (int m = 1; m <= (last ? 4 : 6); ++m) {
+            const int k = cat::cow_state(c, m);
             if (m == cat::fate::kept_open) {
                 r.costvet[k] = r.costmilkv[k] = r.costo[k] = 0.0f;
                 continue;
             }
-            r.costvet[k] = r.costv[30] * r.d[k] / lact;
+            r.costvet[k] = r.costv[cat::cow_template] * r.d[k] / lact;
             r.costmilkv[k] = r.dmilksum[k] * r.varmilk;
             r.costo[k] = r.costmilkv[k] + r.costd[k] + r.costi[k];
         }
@@ -253,14 +253,14 @@ void costs(Run& run)
     young_stock_inputs(r);
     breeding_calves(r);
 
-    // Cows share the template of slot 30; every lost cow has the disposal cost of cycle 1's.
+    // Cows share the template slot; every lost cow has the disposal cost of cycle 1's.
     for (int k = 25; k <= CC; ++k) {
-        r.fix[k] = r.fix[30];
-        r.straw[k] = r.straw[30];
-        r.dung[k] = r.dung[30];
+        r.fix[k] = r.fix[cat::cow_template];
+        r.straw[k] = r.straw[cat::cow_template];
+        r.dung[k] = r.dung[cat::cow_template];
     }
-    for (int i = 2; i <= r.LL; ++i)
-        r.costd[cat::cow_state(i, cat::fate::lost)] = r.costd[25];
+    for (int c = 1; c < r.LL; ++c)
+        r.costd[cat::cow_state(c, cat::fate::lost)] = r.costd[cat::cow_state(0, cat::fate::lost)];
 
     // Housing (dung credited) and fixed cost of the young stock, and of a calf to weaning.
     for (int g = 0; g <= r.cb; ++g) {

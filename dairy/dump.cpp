@@ -15,39 +15,35 @@ namespace kalmi {
 
 namespace {
 
-// Index ranges of the rows, from the run's sizes; none runs beyond its array.
+// Index ranges of the rows, from the run's sizes; none runs beyond its array:
+// those both programs name, then its own.
+using namespace common::dump_codes;
 enum Range {
-    R_G,      // breed groups 0..cb
+    R_G = dump_own_ranges, // breed groups 0..cb
     R_K,      // categories 1..i4-1
     R_K3,     // categories 3..i4-1
     R_RFI2,   // categories 3, 8, 9, 10 of each group
     R_SECOND, // second calf-feeding period: 8, 9, 10, then CC+8, CC+9
-    R_S0, R_S1, R_S25, // cow-state arrays from 0, 1 or 25 to CC
-    R_C, R_C1,         // cycles 0..LL-1, 0..LL-2
-    R_T, R_TO3,        // traits 1..47; 43, 44, 45, 47
+    R_CC0, R_COWS,     // cow-state arrays from 0 or from the first cow state, 25, to CC
+    R_LL1,             // cycles 0..LL-2
+    R_TO3,             // traits 43, 44, 45, 47
     R_N, R_NH,         // inseminations of cows, of heifers
-    R_X,               // calving-difficulty classes
-    R_R, R_P,          // carcass-grid rows and columns
     R_ETH, R_ECL,      // SCC thresholds, SCC classes
     R_THFAT, R_THPROT, R_THA30, R_THRCT, // payment thresholds of a milk component
     R_CLFAT, R_CLPROT, R_CLA30, R_CLRCT, // payment classes of a milk component
     R_ROW, R_DAY,      // rows 0..2 of a table; days 0..399 of a daily table
-    R_M0, R_M1, R_ACM, // gene-flow classes 0..89, 1..89, 1..acm
-    R_FLAG, R_PTOT, R_ZZ, R_M305, R_TT,
+    R_M0, R_M1,        // gene-flow classes 0..89, 1..89
+    R_PTOT, R_M305,
     R_ONE, R_TWO, R_ZERO, // a fixed index
 };
 
-// Which elements of a row are written.
+// Which elements of a row are written: the tests both programs name, then its own.
 enum Test {
-    T_ALL,       // every element
-    T_ABOVE,     // value above 1e-6 (negative values left out)
+    T_ABOVE = dump_own_tests, // value above 1e-6 (negative values left out)
     T_ABOVE7,    // value above 1e-7
-    T_ABS,       // absolute value above 1e-6
     T_L1,        // l1 of the element above 1e-6, whatever the value
     T_EW_LINE,   // where the ew of the same trait and column is written
-    T_GSTD2_D,   // gstd 2: traits in the goal with a direct component
-    T_GSTD3_D,   // gstd 3: traits in the goal
-    T_GSTD_M,    // traits in the goal with a maternal component
+    T_GOAL_M,    // whatever gstd is: traits in the goal with a maternal component
 };
 
 // Conditions of a row.
@@ -72,7 +68,7 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(a1, "%10.4f"),
         DUMP_REAL(a2, "%10.4f"),
         DUMP_REAL(a30, "%10.4f"),
-        DUMP_REALS(ab, R_C, T_ALL, "%10.4f"),
+        DUMP_REALS(ab, R_LL, T_ALL, "%10.4f"),
         DUMP_LIMIT(ACDC),
         DUMP_INT(acdc),
         DUMP_LIMIT(ACDD),
@@ -127,19 +123,19 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(c1, "%10.4f"),
         DUMP_REAL(c2, "%10.4f"),
         DUMP_REAL(c3, "%10.4f"),
-        DUMP_MATRIX_BY_COLUMN(cal, R_G, R_C, T_ALL, "%f"),
+        DUMP_MATRIX_BY_COLUMN(cal, R_G, R_LL, T_ALL, "%f"),
         DUMP_REALS(calfloss, R_G, T_ALL, "%10.4f"),
         DUMP_INTS(cast, R_G, "%d"),
         DUMP_INT(cb),
         DUMP_INT(CC),
-        DUMP_REALS(cculcm, R_C, T_ALL, "%10.4f"),
-        DUMP_REALS(cculmc, R_C, T_ALL, "%10.4f"),
-        DUMP_REALS(ci, R_C, T_ALL, "%10.4f"),
+        DUMP_REALS(cculcm, R_LL, T_ALL, "%10.4f"),
+        DUMP_REALS(cculmc, R_LL, T_ALL, "%10.4f"),
+        DUMP_REALS(ci, R_LL, T_ALL, "%10.4f"),
         DUMP_REAL(ciav, "%10.4f"),
         DUMP_INT(claw_inc),
-        DUMP_REALS(clcm, R_C, T_ALL, "%10.4f"),
-        DUMP_REALS(clmc, R_C, T_ALL, "%10.4f"),
-        DUMP_REALS(cmat, R_C, T_ALL, "%10.4f"),
+        DUMP_REALS(clcm, R_LL, T_ALL, "%10.4f"),
+        DUMP_REALS(clmc, R_LL, T_ALL, "%10.4f"),
+        DUMP_REALS(cmat, R_LL, T_ALL, "%10.4f"),
         DUMP_REAL(cmd, "%10.4f"),
         DUMP_REALS(conh, R_NH, T_ALL, "%10.4f"),
         DUMP_REALS(cost, R_K, T_ABOVE, "%10.2f"),
@@ -158,16 +154,16 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REALS(costfixwm, R_G, T_ALL, "%10.4f"),
         DUMP_REALS(costfwf, R_G, T_ALL, "%10.4f"),
         DUMP_REALS(costfwm, R_G, T_ALL, "%10.4f"),
-        DUMP_REALS(costh, R_K, T_ABS, "%10.4f"),
+        DUMP_REALS(costh, R_K, T_PRESENT, "%10.4f"),
         DUMP_REAL(costhcd, "%10.4f"),
         DUMP_REAL(costhc, "%10.2f"),
         DUMP_REALS(costhwf, R_G, T_ALL, "%10.4f"),
         DUMP_REALS(costhwm, R_G, T_ALL, "%10.4f"),
-        DUMP_REALS(costi, R_S0, T_ABOVE, "%10.4f"),
+        DUMP_REALS(costi, R_CC0, T_ABOVE, "%10.4f"),
         DUMP_REAL(costlab, "%10.4f"),
         DUMP_REAL(costlabm, "%10.4f"),
         DUMP_REAL(costmach, "%10.4f"),
-        DUMP_REALS(costmilkv, R_S0, T_ABOVE, "%10.4f"),
+        DUMP_REALS(costmilkv, R_CC0, T_ABOVE, "%10.4f"),
         DUMP_REAL(costnacd, "%10.4f", W_CLAW),
         DUMP_REALS(costo, R_K, T_ABOVE, "%10.4f"),
         DUMP_REAL(costoc, "%10.2f"),
@@ -186,15 +182,15 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REALS(costwwf, R_G, T_ALL, "%10.4f"),
         DUMP_REALS(costwwm, R_G, T_ALL, "%10.4f"),
         DUMP_REAL(cowyear, "%10.4f"),
-        DUMP_REALS(cp, R_C, T_ALL, "%10.4f"),
-        DUMP_MATRIX(cpin, R_C1, R_N, T_ALL, "%f"),
-        DUMP_MATRIX(cpindys, R_C1, R_N, T_ALL, "%f"),
-        DUMP_MATRIX(cpinndys, R_C1, R_N, T_ALL, "%f"),
+        DUMP_REALS(cp, R_LL, T_ALL, "%10.4f"),
+        DUMP_MATRIX(cpin, R_LL1, R_N, T_ALL, "%f"),
+        DUMP_MATRIX(cpindys, R_LL1, R_N, T_ALL, "%f"),
+        DUMP_MATRIX(cpinndys, R_LL1, R_N, T_ALL, "%f"),
         DUMP_REAL(crdys, "%10.4f"),
         DUMP_REALS(crinh, R_NH, T_ALL, "%10.4f"),
         DUMP_INT(CT),
-        DUMP_REALS(culh, R_C, T_ALL, "%10.4f"),
-        DUMP_REALS(culvol, R_C, T_ALL, "%10.4f"),
+        DUMP_REALS(culh, R_LL, T_ALL, "%10.4f"),
+        DUMP_REALS(culvol, R_LL, T_ALL, "%10.4f"),
         DUMP_LIMIT(D),
         DUMP_REALS(d, R_K, T_ABOVE, "%10.4f"),
         DUMP_REAL(d1, "%10.4f"),
@@ -202,13 +198,13 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(d2, "%10.4f"),
         DUMP_REAL(d3, "%10.4f"),
         DUMP_REALS(dayshc, R_G, T_ALL, "%10.4f"),
-        DUMP_REALS(dayslac, R_C, T_ALL, "%10.4f"),
+        DUMP_REALS(dayslac, R_LL, T_ALL, "%10.4f"),
         DUMP_REALS(dc1, R_K, T_ABOVE, "%10.4f"),
         DUMP_REALS(dc2, R_SECOND, T_ALL, "%10.4f"),
         DUMP_REALS(dccf, R_G, T_ALL, "%10.4f"),
-        DUMP_REALS(dcd, R_C, T_ALL, "%10.4f"),
+        DUMP_REALS(dcd, R_LL, T_ALL, "%10.4f"),
         DUMP_MATRIX(dcdi, R_ROW, R_DAY, T_ALL, "%f", W_CLAW),
-        DUMP_REALS(dce, R_C, T_ALL, "%10.4f"),
+        DUMP_REALS(dce, R_LL, T_ALL, "%10.4f"),
         DUMP_REALS(dcw, R_G, T_ALL, "%10.4f"),
         DUMP_INT(DD),
         DUMP_REAL(dd, "%10.4f"),
@@ -219,24 +215,24 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REALS(ddrywf2, R_G, T_ALL, "%10.4f"),
         DUMP_REALS(ddrywm, R_G, T_ALL, "%10.4f"),
         DUMP_REALS(ddrywm2, R_G, T_ALL, "%10.4f"),
-        DUMP_MATRIX_BY_COLUMN(dead48f, R_G, R_C, T_ALL, "%f"),
-        DUMP_MATRIX_BY_COLUMN(dead48m, R_G, R_C, T_ALL, "%f"),
-        DUMP_MATRIX_BY_COLUMN(deadfc, R_G, R_C, T_ALL, "%f"),
-        DUMP_MATRIX_BY_COLUMN(deadmc, R_G, R_C, T_ALL, "%f"),
+        DUMP_MATRIX_BY_COLUMN(dead48f, R_G, R_LL, T_ALL, "%f"),
+        DUMP_MATRIX_BY_COLUMN(dead48m, R_G, R_LL, T_ALL, "%f"),
+        DUMP_MATRIX_BY_COLUMN(deadfc, R_G, R_LL, T_ALL, "%f"),
+        DUMP_MATRIX_BY_COLUMN(deadmc, R_G, R_LL, T_ALL, "%f"),
         DUMP_REAL(deltacow, "%10.5f"),
-        DUMP_INTS(delta_d, R_T, "%3d"),
-        DUMP_INTS(delta_m, R_T, "%3d"),
+        DUMP_INTS(delta_d, R_TRAIT, "%3d"),
+        DUMP_INTS(delta_m, R_TRAIT, "%3d"),
         DUMP_REAL(deltamilk, "%10.4f"),
         DUMP_REALS(dfcf, R_G, T_ALL, "%10.4f"),
-        DUMP_REALS(discd, R_S25, T_ABOVE, "%10.4f"),
-        DUMP_REALS(discow, R_S25, T_ABOVE, "%10.4f"),
+        DUMP_REALS(discd, R_COWS, T_ABOVE, "%10.4f"),
+        DUMP_REALS(discow, R_COWS, T_ABOVE, "%10.4f"),
         DUMP_REAL(dismcd, "%10.4f"),
         DUMP_REAL(dismilk, "%10.4f"),
         DUMP_LIMIT(DL),
-        DUMP_REALS(dl, R_S0, T_ABOVE, "%10.4f"),
+        DUMP_REALS(dl, R_CC0, T_ABOVE, "%10.4f"),
         DUMP_REALS(dmcf, R_G, T_ALL, "%10.4f"),
         DUMP_MATRIX(dmi, R_ROW, R_DAY, T_ALL, "%f"),
-        DUMP_REALS(dmilksum, R_S0, T_ABOVE, "%10.4f"),
+        DUMP_REALS(dmilksum, R_CC0, T_ABOVE, "%10.4f"),
         DUMP_REAL(dot, "%10.4f"),
         DUMP_REAL(dotcowh, "%10.2f"),
         DUMP_REAL(dotcowo, "%10.2f"),
@@ -260,19 +256,19 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(dung10, "%10.4f"),
         DUMP_REALS(dungwf, R_G, T_ALL, "%10.4f"),
         DUMP_REALS(dungwm, R_G, T_ALL, "%10.4f"),
-        DUMP_MATRIX_BY_COLUMN(dys, R_G, R_C, T_ALL, "%f"),
+        DUMP_MATRIX_BY_COLUMN(dys, R_G, R_LL, T_ALL, "%f"),
         DUMP_REALS(dysav, R_G, T_ALL, "%10.4f"),
         DUMP_REAL(dysavave, "%10.4f"),
-        DUMP_REALS(dysavh, R_X, T_ALL, "%10.4f"),
-        DUMP_COMMA3(dysavs, R_X, R_G, R_C, "%8.4f"),
-        DUMP_REALS(dysc, R_C, T_ALL, "%10.4f"),
+        DUMP_REALS(dysavh, R_DD, T_ALL, "%10.4f"),
+        DUMP_COMMA3(dysavs, R_DD, R_G, R_LL, "%8.4f"),
+        DUMP_REALS(dysc, R_LL, T_ALL, "%10.4f"),
         DUMP_INT(dyscl),
-        DUMP_COMMA2(dysf, R_G, R_C, "%8.4f"),
-        DUMP_COMMA3(dysff, R_X, R_G, R_C, "%8.4f"),
+        DUMP_COMMA2(dysf, R_G, R_LL, "%8.4f"),
+        DUMP_COMMA3(dysff, R_DD, R_G, R_LL, "%8.4f"),
         DUMP_REALS(dysfflmc, R_G, T_ALL, "%10.4f"),
-        DUMP_COMMA2(dysm, R_G, R_C, "%8.4f"),
-        DUMP_REALS(dysmat, R_C, T_ALL, "%10.4f"),
-        DUMP_COMMA3(dysmm, R_X, R_G, R_C, "%8.4f"),
+        DUMP_COMMA2(dysm, R_G, R_LL, "%8.4f"),
+        DUMP_REALS(dysmat, R_LL, T_ALL, "%10.4f"),
+        DUMP_COMMA3(dysmm, R_DD, R_G, R_LL, "%8.4f"),
         DUMP_REALS(dysmmlmc, R_G, T_ALL, "%10.4f"),
         DUMP_REALS(dysscoreav, R_G, T_ALL, "%10.4f"),
         DUMP_REALS(dysscoreavf, R_G, T_ALL, "%10.4f"),
@@ -288,22 +284,22 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REALS(edfwm2, R_G, T_ALL, "%10.4f"),
         DUMP_OWN(ew0, write_ew_pair, "%10.4f"),
         DUMP_WITH_ROW_BEFORE(ew),
-        DUMP_MATRIX(ewc, R_T, R_G, T_ABS, "%10.4f"),
-        DUMP_REALS(ew_d, R_T, T_ABS, "%10.4f"),
-        DUMP_MATRIX(ewdiff, R_T, R_G, T_EW_LINE, "%10.4f"),
-        DUMP_REALS(ew_m, R_T, T_ABS, "%10.4f"),
+        DUMP_MATRIX(ewc, R_TRAIT, R_G, T_PRESENT, "%10.4f"),
+        DUMP_REALS(ew_d, R_TRAIT, T_PRESENT, "%10.4f"),
+        DUMP_MATRIX(ewdiff, R_TRAIT, R_G, T_EW_LINE, "%10.4f"),
+        DUMP_REALS(ew_m, R_TRAIT, T_PRESENT, "%10.4f"),
         DUMP_INT(ewopt),
-        DUMP_REALS(ewr_da, R_T, T_ABS, "%10.4f"),
-        DUMP_REALS(ewr_dd, R_T, T_ABS, "%10.4f"),
-        DUMP_REALS(ewr_ma, R_T, T_ABS, "%10.4f"),
-        DUMP_REALS(ewr_mm, R_T, T_ABS, "%10.4f"),
-        DUMP_REALS(ewst_d, R_T, T_ABS, "%10.4f"),
-        DUMP_REALS(ewst_m, R_T, T_ABS, "%10.4f"),
+        DUMP_REALS(ewr_da, R_TRAIT, T_PRESENT, "%10.4f"),
+        DUMP_REALS(ewr_dd, R_TRAIT, T_PRESENT, "%10.4f"),
+        DUMP_REALS(ewr_ma, R_TRAIT, T_PRESENT, "%10.4f"),
+        DUMP_REALS(ewr_mm, R_TRAIT, T_PRESENT, "%10.4f"),
+        DUMP_REALS(ewst_d, R_TRAIT, T_PRESENT, "%10.4f"),
+        DUMP_REALS(ewst_m, R_TRAIT, T_PRESENT, "%10.4f"),
         DUMP_REAL(ewsum, "%f"),
         DUMP_REAL(ewsum_d, "%f"),
         DUMP_REAL(ewsum_m, "%f"),
-        DUMP_MATRIX(ewwd, R_T, R_M1, T_ABS, "%10.4f"),
-        DUMP_MATRIX(ewwm, R_T, R_M1, T_ABS, "%10.4f"),
+        DUMP_MATRIX(ewwd, R_TRAIT, R_M1, T_PRESENT, "%10.4f"),
+        DUMP_MATRIX(ewwm, R_TRAIT, R_M1, T_PRESENT, "%10.4f"),
         DUMP_REAL(exfc, "%10.4f"),
         DUMP_REALS(f, R_K, T_ABOVE, "%10.4f"),
         DUMP_REAL(f10, "%10.4f"),
@@ -342,9 +338,9 @@ const std::vector<Paragraph>& paragraphs()
     }},
     {{
         DUMP_INT(gstd),
-        DUMP_REALS(gstd_d, R_T, T_GSTD2_D, "%10.4f"),
-        DUMP_REALS(gstd_d, R_T, T_GSTD3_D, "%10.4f"),
-        DUMP_REALS(gstd_m, R_T, T_GSTD_M, "%10.4f"),
+        DUMP_REALS(gstd_d, R_TRAIT, T_GSTD2_D, "%10.4f"),
+        DUMP_REALS(gstd_d, R_TRAIT, T_GSTD3_D, "%10.4f"),
+        DUMP_REALS(gstd_m, R_TRAIT, T_GOAL_M, "%10.4f"),
         DUMP_REALS(hd, R_M0, T_ABOVE, "%f"),
         DUMP_REAL(herdbook, "%10.4f"),
         DUMP_REALS(hm, R_M0, T_ABOVE, "%f"),
@@ -357,10 +353,10 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_INT(inmaxh),
         DUMP_LIMIT(INS),
         DUMP_REAL(intcm, "%10.4f"),
-        DUMP_REALS(intconc, R_C1, T_ALL, "%10.4f"),
+        DUMP_REALS(intconc, R_LL1, T_ALL, "%10.4f"),
         DUMP_REAL(intconh, "%10.4f"),
-        DUMP_REALS(ircdy, R_C, T_ALL, "%10.4f", W_CLAW),
-        DUMP_REALS(ircmy, R_C, T_ALL, "%10.4f"),
+        DUMP_REALS(ircdy, R_LL, T_ALL, "%10.4f", W_CLAW),
+        DUMP_REALS(ircmy, R_LL, T_ALL, "%10.4f"),
         DUMP_LIMIT(J),
         DUMP_INT(ja),
         DUMP_INT(jb),
@@ -401,14 +397,14 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REALS(l1, R_K, T_ABOVE, "%10.5f"),
         DUMP_REALS(l2, R_TT, T_ALL, "%f"),
         DUMP_INT(L3),
-        DUMP_REALS(l3, R_C, T_ALL, "%f"),
-        DUMP_REALS(labdys, R_X, T_ALL, "%f"),
+        DUMP_REALS(l3, R_LL, T_ALL, "%f"),
+        DUMP_REALS(labdys, R_DD, T_ALL, "%f"),
         DUMP_REAL(labherd, "%10.4f"),
         DUMP_REAL(labherdcd, "%10.4f", W_CLAW),
         DUMP_REAL(labvet, "%10.4f"),
         DUMP_REAL(labvetcd, "%10.4f", W_CLAW),
         DUMP_REAL(lgpre, "%f"),
-        DUMP_REALS(life, R_S25, T_ALL, "%10.4f"),
+        DUMP_REALS(life, R_COWS, T_ALL, "%10.4f"),
         DUMP_REAL(l_inv, "%10.4f"),
         DUMP_INT(LL),
         DUMP_REAL(losc, "%f"),
@@ -435,7 +431,7 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(milk305ave, "%10.4f"),
         DUMP_INT(milkprice),
         DUMP_INT(milkquota),
-        DUMP_REALS(milksum, R_S0, T_ABOVE, "%10.4f"),
+        DUMP_REALS(milksum, R_CC0, T_ABOVE, "%10.4f"),
         DUMP_REAL(milktot, "%10.4f"),
         DUMP_REAL(milktoth, "%10.4f"),
         DUMP_REAL(milktotl, "%10.4f"),
@@ -450,10 +446,10 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(Ncalt, "%10.4f"),
         DUMP_REALS(nccf, R_G, T_ALL, "%f"),
         DUMP_LIMIT(NCP),
-        DUMP_REALS(ncp, R_C1, T_ALL, "%10.4f"),
-        DUMP_REALS(nd, R_C, T_ALL, "%10.4f"),
-        DUMP_REALS(ndaycc, R_C, T_ALL, "%f"),
-        DUMP_REALS(ndaycd, R_C, T_ALL, "%f"),
+        DUMP_REALS(ncp, R_LL1, T_ALL, "%10.4f"),
+        DUMP_REALS(nd, R_LL, T_ALL, "%10.4f"),
+        DUMP_REALS(ndaycc, R_LL, T_ALL, "%f"),
+        DUMP_REALS(ndaycd, R_LL, T_ALL, "%f"),
         DUMP_REAL(ndaydys, "%f"),
         DUMP_REALS(NDEc, R_K, T_ABOVE, "%10.5f"),
         DUMP_REAL(NDEdys, "%10.5f"),
@@ -461,9 +457,9 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REALS(ne, R_K, T_ABOVE, "%10.4f"),
         DUMP_REAL(ne10, "%10.4f"),
         DUMP_REALS(ne2, R_K, T_ABOVE, "%10.4f"),
-        DUMP_REALS(neg, R_S1, T_ABOVE, "%10.4f"),
-        DUMP_REALS(nel, R_S1, T_ABOVE, "%10.4f"),
-        DUMP_REALS(nem, R_S1, T_ABOVE, "%10.4f"),
+        DUMP_REALS(neg, R_CC, T_ABOVE, "%10.4f"),
+        DUMP_REALS(nel, R_CC, T_ABOVE, "%10.4f"),
+        DUMP_REALS(nem, R_CC, T_ABOVE, "%10.4f"),
         DUMP_REALS(nepc, R_K, T_ABOVE, "%10.4f"),
         DUMP_REALS(newf, R_G, T_ALL, "%10.4f"),
         DUMP_REALS(newf2, R_G, T_ALL, "%10.4f"),
@@ -478,9 +474,9 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REALS(Nffa, R_G, T_ALL, "%f"),
         DUMP_REAL(Nfmat, "%f"),
         DUMP_REAL(Nfrer, "%10.4f"),
-        DUMP_REALS(nin, R_S0, T_ABOVE, "%10.4f"),
-        DUMP_REALS(ninr, R_C1, T_ALL, "%10.4f"),
-        DUMP_REALS(nl, R_C, T_ABOVE, "%10.4f"),
+        DUMP_REALS(nin, R_CC0, T_ABOVE, "%10.4f"),
+        DUMP_REALS(ninr, R_LL1, T_ALL, "%10.4f"),
+        DUMP_REALS(nl, R_LL, T_ABOVE, "%10.4f"),
         DUMP_REALS(Nmc48a, R_G, T_ALL, "%f"),
         DUMP_REALS(Nmcba, R_G, T_ALL, "%f"),
         DUMP_REALS(Nmcf, R_G, T_ALL, "%f"),
@@ -499,13 +495,13 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_INT(p1),
         DUMP_LIMIT(P2),
         DUMP_INT(p2),
-        DUMP_REALS(pacd, R_C, T_ALL, "%10.4f", W_CLAW),
+        DUMP_REALS(pacd, R_LL, T_ALL, "%10.4f", W_CLAW),
         DUMP_INTS(paf, R_G, "%d"),
-        DUMP_CUBE(Pb, R_R, R_P, R_G, "%10.4f"),
+        DUMP_CUBE(Pb, R_P1, R_P2, R_G, "%10.4f"),
         DUMP_INTS(pbf, R_G, "%d"),
-        DUMP_CUBE(Pc, R_R, R_P, R_ZERO, "%10.4f"),
+        DUMP_CUBE(Pc, R_P1, R_P2, R_ZERO, "%10.4f"),
         DUMP_REAL(pc, "%10.4f"),
-        DUMP_REALS(pcdys, R_C, T_ALL, "%10.4f"),
+        DUMP_REALS(pcdys, R_LL, T_ALL, "%10.4f"),
         DUMP_REALS(Pcfcmcb, R_G, T_ALL, "%10.4f"),
         DUMP_REALS(Pcfcmcc, R_G, T_ALL, "%10.4f"),
         DUMP_REALS(Pcfcmcca, R_G, T_ALL, "%10.4f"),
@@ -515,11 +511,11 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REALS(Pcflmcca, R_G, T_ALL, "%10.4f"),
         DUMP_REALS(Pcflmch, R_G, T_ALL, "%10.4f"),
         DUMP_REALS(pcmf, R_G, T_ALL, "%f"),
-        DUMP_MATRIX(pconc, R_C1, R_N, T_ALL, "%f"),
+        DUMP_MATRIX(pconc, R_LL1, R_N, T_ALL, "%f"),
         DUMP_REALS(pconh, R_NH, T_ALL, "%10.4f"),
-        DUMP_REALS(pcross, R_C1, T_ALL, "%10.4f"),
+        DUMP_REALS(pcross, R_LL1, T_ALL, "%10.4f"),
         DUMP_REAL(pcrossh, "%10.4f"),
-        DUMP_CUBE(Pcs, R_R, R_P, R_G, "%10.4f"),
+        DUMP_CUBE(Pcs, R_P1, R_P2, R_G, "%10.4f"),
         DUMP_REALS(pdi, R_K, T_ABOVE, "%10.4f"),
         DUMP_REAL(pdi10, "%10.4f"),
         DUMP_REALS(pdi2, R_K, T_ABOVE, "%10.4f"),
@@ -530,9 +526,9 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REALS(pdidwf2, R_G, T_ALL, "%10.4f"),
         DUMP_REALS(pdidwm, R_G, T_ALL, "%10.4f"),
         DUMP_REALS(pdidwm2, R_G, T_ALL, "%10.4f"),
-        DUMP_REALS(pdig, R_S0, T_ABOVE, "%10.4f"),
-        DUMP_REALS(pdil, R_S0, T_ABOVE, "%10.4f"),
-        DUMP_REALS(pdim, R_S0, T_ABOVE, "%10.4f"),
+        DUMP_REALS(pdig, R_CC0, T_ABOVE, "%10.4f"),
+        DUMP_REALS(pdil, R_CC0, T_ABOVE, "%10.4f"),
+        DUMP_REALS(pdim, R_CC0, T_ABOVE, "%10.4f"),
         DUMP_REAL(pdiml, "%10.4f"),
         DUMP_REALS(pdipc, R_K, T_ABOVE, "%10.4f"),
         DUMP_REALS(pdiwf, R_G, T_ALL, "%10.4f"),
@@ -543,24 +539,24 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_MATRIX(pf, R_G, R_ONE, T_ALL, "%f"),
         DUMP_MATRIX(pf, R_G, R_TWO, T_ALL, "%f"),
         DUMP_INTS(pff, R_G, "%d"),
-        DUMP_CUBE(Ph, R_R, R_P, R_G, "%10.4f"),
+        DUMP_CUBE(Ph, R_P1, R_P2, R_G, "%10.4f"),
         DUMP_REALS(Phiscc, R_ETH, T_ALL, "%10.4f"),
-        DUMP_MATRIX_BY_COLUMN(PM, R_ACM, R_ACM, T_ABOVE7, "%8.4f"),
+        DUMP_MATRIX_BY_COLUMN(PM, R_GF, R_GF, T_ABOVE7, "%8.4f"),
         DUMP_MATRIX(pm, R_G, R_ONE, T_ALL, "%f"),
         DUMP_MATRIX(pm, R_G, R_TWO, T_ALL, "%f"),
-        DUMP_REALS(pp, R_S1, T_ABOVE7, "%10.4f"),
+        DUMP_REALS(pp, R_CC, T_ABOVE7, "%10.4f"),
         DUMP_REALS(pr, R_K, T_ABOVE, "%10.4f"),
         DUMP_REAL(praib, "%f"),
         DUMP_REAL(praid, "%f"),
         DUMP_REAL(prairb, "%f"),
         DUMP_REAL(praird, "%f"),
-        DUMP_REALS(pranim, R_K, T_ABS, "%10.4f"),
+        DUMP_REALS(pranim, R_K, T_PRESENT, "%10.4f"),
         DUMP_REAL(prb, "%f"),
-        DUMP_MATRIX(Prb, R_R, R_P, T_ALL, "%10.4f"),
+        DUMP_MATRIX(Prb, R_P1, R_P2, T_ALL, "%10.4f"),
         DUMP_REAL(prc, "%f"),
-        DUMP_MATRIX(Prc, R_R, R_P, T_ALL, "%10.4f"),
+        DUMP_MATRIX(Prc, R_P1, R_P2, T_ALL, "%10.4f"),
         DUMP_REAL(prcs, "%f"),
-        DUMP_MATRIX(Prcs, R_R, R_P, T_ALL, "%10.4f"),
+        DUMP_MATRIX(Prcs, R_P1, R_P2, T_ALL, "%10.4f"),
         DUMP_REAL(prdg, "%f"),
         DUMP_REALS(prf, R_K, T_ABOVE, "%10.4f"),
         DUMP_REAL(prf10, "%10.4f"),
@@ -570,7 +566,7 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REALS(prfwm, R_G, T_ALL, "%10.4f"),
         DUMP_REALS(prfwm2, R_G, T_ALL, "%10.4f"),
         DUMP_REAL(prh, "%f"),
-        DUMP_MATRIX(Prh, R_R, R_P, T_ALL, "%10.4f"),
+        DUMP_MATRIX(Prh, R_P1, R_P2, T_ALL, "%10.4f"),
         DUMP_REAL(prherdcd, "%10.4f", W_CLAW),
         DUMP_REAL(pricedry, "%10.4f"),
         DUMP_REAL(priceherd, "%10.4f"),
@@ -604,7 +600,7 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REALS(rev, R_K, T_ABOVE, "%10.4f"),
         DUMP_REAL(revc, "%10.2f"),
         DUMP_REAL(revcullc, "%10.2f"),
-        DUMP_REALS(revmilk, R_S1, T_ABOVE, "%10.4f"),
+        DUMP_REALS(revmilk, R_CC, T_ABOVE, "%10.4f"),
         DUMP_REAL(revmilkc, "%10.2f"),
         DUMP_MATRIX_BY_COLUMN(ra30, R_ROW, R_CLA30, T_ALL, "%8.3f"),
         DUMP_MATRIX_BY_COLUMN(rf, R_ROW, R_CLFAT, T_ALL, "%8.3f"),
@@ -629,9 +625,9 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(sigmaprot, "%8.3f"),
         DUMP_REAL(sigmaRCT, "%8.3f"),
         DUMP_REAL(sigmaSCS, "%10.4f"),
-        DUMP_REALS(sp, R_S1, T_ABOVE, "%10.4f"),
-        DUMP_REALS(stcd, R_C, T_ALL, "%10.4f"),
-        DUMP_REALS(stce, R_C, T_ALL, "%10.4f"),
+        DUMP_REALS(sp, R_CC, T_ABOVE, "%10.4f"),
+        DUMP_REALS(stcd, R_LL, T_ALL, "%10.4f"),
+        DUMP_REALS(stce, R_LL, T_ALL, "%10.4f"),
         DUMP_REALS(straw, R_K, T_ABOVE, "%10.4f"),
         DUMP_REAL(straw10, "%10.4f"),
         DUMP_REALS(strawwf, R_G, T_ALL, "%10.4f"),
@@ -668,9 +664,9 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REALS(thfat, R_THFAT, T_ALL, "%10.4f"),
         DUMP_REALS(thprot, R_THPROT, T_ALL, "%10.4f"),
         DUMP_REALS(thRCT, R_THRCT, T_ALL, "%10.4f"),
-        DUMP_INTS(to, R_T, "%d"),
+        DUMP_INTS(to, R_TRAIT, "%d"),
         DUMP_INTS(to3, R_TO3, "%d"),
-        DUMP_INTS(tt, R_T, "%d"),
+        DUMP_INTS(tt, R_TRAIT, "%d"),
         DUMP_REALS(totcal, R_G, T_ALL, "%10.4f"),
         DUMP_REAL(Tprof, "%f"),
         DUMP_REAL(Tprofh, "%f"),
@@ -689,19 +685,19 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_INT(utifemcr),
         DUMP_INT(utifemp),
         DUMP_REAL_WIDE(varmilk, "%f"),
-        DUMP_REALS(vetdys, R_X, T_ALL, "%f"),
+        DUMP_REALS(vetdys, R_DD, T_ALL, "%f"),
         DUMP_REALS(wat, R_K, T_ABOVE, "%10.4f"),
         DUMP_REAL(wat10, "%10.4f"),
         DUMP_REALS(watwf, R_G, T_ALL, "%10.4f"),
         DUMP_REALS(watwm, R_G, T_ALL, "%10.4f"),
         DUMP_REALS(wbfat, R_G, T_ALL, "%f"),
         DUMP_REAL(wbfatb, "%f"),
-        DUMP_REALS(wcacal, R_C, T_ALL, "%10.4f"),
-        DUMP_REALS(wcc, R_C, T_ALL, "%10.4f"),
-        DUMP_REALS(wccal, R_C, T_ALL, "%10.4f"),
-        DUMP_REALS(wccw, R_C, T_ALL, "%10.4f"),
-        DUMP_REALS(wcd, R_C, T_ALL, "%10.4f"),
-        DUMP_REALS(wcdys, R_C, T_ALL, "%10.4f"),
+        DUMP_REALS(wcacal, R_LL, T_ALL, "%10.4f"),
+        DUMP_REALS(wcc, R_LL, T_ALL, "%10.4f"),
+        DUMP_REALS(wccal, R_LL, T_ALL, "%10.4f"),
+        DUMP_REALS(wccw, R_LL, T_ALL, "%10.4f"),
+        DUMP_REALS(wcd, R_LL, T_ALL, "%10.4f"),
+        DUMP_REALS(wcdys, R_LL, T_ALL, "%10.4f"),
         DUMP_REALS(wcfat, R_G, T_ALL, "%f"),
         DUMP_REAL(wcfatb, "%f"),
         DUMP_REALS(wcwsc, R_G, T_ALL, "%f"),
@@ -726,9 +722,9 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_REAL(ymi, "%10.4f"),
         DUMP_REAL(ynacdi, "%10.4f"),
         DUMP_MATRIX(zzdmi, R_ROW, R_DAY, T_ALL, "%f"),
-        DUMP_REALS(zzircmy, R_C, T_ALL, "%10.4f"),
+        DUMP_REALS(zzircmy, R_LL, T_ALL, "%10.4f"),
         DUMP_REALS(zzlosc, R_ZZ, T_ALL, "%f"),
-        DUMP_REALS(zzmilksum, R_S1, T_ABOVE, "%10.4f"),
+        DUMP_REALS(zzmilksum, R_CC, T_ABOVE, "%10.4f"),
     }},
     };
     return table;
@@ -773,18 +769,18 @@ std::vector<int> indices(const Record& r, int range)
     case R_SECOND:
         return in_groups(r, {cat::female_calves_sold, cat::male_calves_sold, cat::male_calves_breeding},
                          {cat::female_calves_sold, cat::male_calves_sold});
-    case R_S0: return span(0, r.CC, C1);
-    case R_S1: return span(1, r.CC, C1);
-    case R_S25: return span(25, r.CC, C1);
-    case R_C: return span(0, r.LL - 1, L);
-    case R_C1: return span(0, r.LL - 2, L);
-    case R_T: return span(traits::first_trait, traits::last_trait, NT);
+    case R_CC0: return span(0, r.CC, C1);
+    case R_CC: return span(1, r.CC, C1);
+    case R_COWS: return span(25, r.CC, C1);
+    case R_LL: return span(0, r.LL - 1, L);
+    case R_LL1: return span(0, r.LL - 2, L);
+    case R_TRAIT: return span(traits::first_trait, traits::last_trait, NT);
     case R_TO3: return {traits::rfi_heifers, traits::rfi_fattening, traits::rfi_cows, traits::rfi_extensive_fattening};
     case R_N: return span(0, r.inmax - 1, INS);
     case R_NH: return span(0, r.inmaxh - 1, INS);
-    case R_X: return span(0, r.DD - 1, D);
-    case R_R: return span(0, r.p1 - 1, P1);
-    case R_P: return span(0, r.p2 - 1, P2);
+    case R_DD: return span(0, r.DD - 1, D);
+    case R_P1: return span(0, r.p1 - 1, P1);
+    case R_P2: return span(0, r.p2 - 1, P2);
     case R_ETH: return span(0, r.nSCC - 2, NSCC);
     case R_ECL: return span(0, r.nSCC - 1, NSCC);
     case R_THFAT: return thresholds(r.nfat);
@@ -799,7 +795,7 @@ std::vector<int> indices(const Record& r, int range)
     case R_DAY: return span(0, DL - 1, DL);
     case R_M0: return span(0, 89, ACM);
     case R_M1: return span(1, 89, ACM);
-    case R_ACM: return span(1, r.acm, ACM);
+    case R_GF: return span(1, r.acm, ACM);
     case R_FLAG: return span(1, 8, 9);
     case R_PTOT: return span(cat::first_young_stock, cat::last_young_stock, NCP);
     case R_ZZ: return span(1, 20, 2 * L + 1);
@@ -821,17 +817,13 @@ bool above(double v, double limit)
 bool passes(const Record& r, int test, double v, int i, int j)
 {
     switch (test) {
-    case T_ALL: return true;
     case T_ABOVE: return above(v, 1e-6);
     case T_ABOVE7: return above(v, 1e-7);
-    case T_ABS: return common::dump_present(v);
     case T_L1: return above(r.l1[i], 1e-6);
     case T_EW_LINE: return common::dump_present(r.ew[i][j]);
-    case T_GSTD2_D: return r.gstd == 2 && r.to[i] == 2 && (r.tt[i] == 0 || r.tt[i] == 2);
-    case T_GSTD3_D: return r.gstd == 3 && r.to[i] == 2;
-    case T_GSTD_M: return r.to[i] == 2 && r.tt[i] > 0;
+    case T_GOAL_M: return r.to[i] == 2 && r.tt[i] > 0;
     }
-    return true;
+    return common::dump_shared_passes(r, test, v, i);
 }
 
 bool holds(const Record& r, int when)
@@ -845,7 +837,7 @@ const common::DumpRules<Record> rules = {indices, passes, holds};
 // (columns 0 and 1 only), then ew, each when present.
 void write_ew_pair(FILE* f, const Record& r, const char* fmt)
 {
-    for (int t : indices(r, R_T))
+    for (int t : indices(r, R_TRAIT))
         for (int col = 0; col <= 2; ++col) {
             const double ew0 = r.ew0[t][col], ew = r.ew[t][col];
             if (col < 2 && common::dump_present(ew0))

@@ -112,7 +112,7 @@ void beef_system_values(Record& r)
 
     // The beef traits 1 to 29 mean the same here; its traits 30 to 33 are the
     // dairy traits of residual feed intake.
-    for (int t = 1; t <= traits::productive_life; ++t)
+    for (int t = 1; t <= traits::last_shared_trait; ++t)
         r.ew[t][2] = v.ew[t];
     r.ew[traits::rfi_heifers][2] = v.ew[common::beef_rfi_heifers];
     r.ew[traits::rfi_fattening][2] = v.ew[common::beef_rfi_fattening];

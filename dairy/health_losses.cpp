@@ -14,8 +14,8 @@ namespace {
 // Which daily-table row serves cow state k: the first lactation, the second, or a later one.
 int table_row(int k)
 {
-    const int cycle = cat::cow_cycle(k);
-    return cycle < 3 ? cycle - 1 : 2;
+    const int c = cat::cow_cycle(k);
+    return c < 2 ? c : 2;
 }
 
 // Whether the weighted day sum of a lactation of L days in milk with conception
@@ -38,7 +38,7 @@ void milk_lost(Record& r, const float (*table)[DL], int nfile, float* lost)
             continue;
         const float s = r.sp[k], L = r.dl[k];
         if (!within_table(s, L))
-            stop_lactation_beyond_table(nfile, cat::cow_cycle(k), L, s);
+            stop_lactation_beyond_table(nfile, cat::cow_cycle(k) + 1, L, s);
         lost[k] = lactation_daysum(lactation_curve(r, k), s, L, table[table_row(k)], DL);
     }
 }

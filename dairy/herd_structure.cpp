@@ -73,14 +73,13 @@ void herd_structure(Run& run)
 
     // Losses and culls of each cycle before and after the first insemination.
     const float x = r.intcm / 365.0f;
-    for (int i = 1; i <= LL; ++i) {
-        const int c = i - 1;
-        const float loss = r.pp[cow_state(i, lost)];
+    for (int c = 0; c < LL; ++c) {
+        const float loss = r.pp[cow_state(c, lost)];
         r.clcm[c] = x * loss;
         r.clmc[c] = loss - r.clcm[c];
-        r.pp[cow_state(i, culled)] = r.culh[c] + r.culvol[c];
-        r.cculcm[c] = x * r.pp[cow_state(i, culled)];
-        r.cculmc[c] = r.pp[cow_state(i, culled)] - r.cculcm[c];
+        r.pp[cow_state(c, culled)] = r.culh[c] + r.culvol[c];
+        r.cculcm[c] = x * r.pp[cow_state(c, culled)];
+        r.cculmc[c] = r.pp[cow_state(c, culled)] - r.cculcm[c];
     }
 
     // Calving difficulty per breed group and cycle; class 0 is what the
@@ -141,16 +140,17 @@ void transition_matrix(Run& run)
 
     // Fate probabilities; fate 6 (pregnant) and the last cycle's fate 4 take
     // what the others leave.
-    for (int i = 1; i <= LL; ++i)
-        pp[cow_state(i, culled_difficult_calving)] = r.pcdys[i - 1];
-    for (int i = 1; i <= LL - 1; ++i) {
-        pp[cow_state(i, culled_open)] = r.ncp[i - 1];
-        pp[cow_state(i, kept_open)] = 0.0f;
-        pp[cow_state(i, pregnant)] = 1.0f - pp[cow_state(i, lost)] - pp[cow_state(i, culled_difficult_calving)]
-            - pp[cow_state(i, culled)] - pp[cow_state(i, culled_open)] - pp[cow_state(i, kept_open)];
+    for (int c = 0; c < LL; ++c)
+        pp[cow_state(c, culled_difficult_calving)] = r.pcdys[c];
+    for (int c = 0; c < LL - 1; ++c) {
+        pp[cow_state(c, culled_open)] = r.ncp[c];
+        pp[cow_state(c, kept_open)] = 0.0f;
+        pp[cow_state(c, pregnant)] = 1.0f - pp[cow_state(c, lost)] - pp[cow_state(c, culled_difficult_calving)]
+            - pp[cow_state(c, culled)] - pp[cow_state(c, culled_open)] - pp[cow_state(c, kept_open)];
     }
-    pp[cow_state(LL, culled_open)] = 1.0f - pp[cow_state(LL, lost)] - pp[cow_state(LL, culled_difficult_calving)]
-        - pp[cow_state(LL, culled)];
+    const int last = LL - 1;
+    pp[cow_state(last, culled_open)] = 1.0f - pp[cow_state(last, lost)] - pp[cow_state(last, culled_difficult_calving)]
+        - pp[cow_state(last, culled)];
 
     // A cow that leaves is replaced by a heifer entering cycle 1; a pregnant
     // cow goes on into the next cycle.
@@ -166,7 +166,7 @@ void transition_matrix(Run& run)
     for (int i = 1; i <= LL - 1; ++i) {
         const int nf = i + 1 == LL ? 4 : 6;
         for (int m = 1; m <= nf; ++m)
-            r.t[6 * i][6 * i + m] = pp[cow_state(i + 1, m)];
+            r.t[6 * i][6 * i + m] = pp[cow_state(i, m)];
     }
 
     for (int s = 1; s <= TT; ++s) {
@@ -199,15 +199,14 @@ void transition_matrix(Run& run)
     for (int k = 0; k < C1; ++k)
         r.life[k] = 0.0f;
     float P = 0.0f;
-    for (int i = 1; i <= LL; ++i) {
-        const int c = i - 1;
-        r.life[cow_state(i, lost)] = P + r.ci[c] / 2.0f;
-        r.life[cow_state(i, culled_difficult_calving)] = P + r.ndaydys;
-        r.life[cow_state(i, culled)] = P + r.ci[c] / 2.0f;
-        r.life[cow_state(i, culled_open)] = P + r.dayslac[c];
-        if (i < LL) {
-            r.life[cow_state(i, kept_open)] = 0.0f;
-            r.life[cow_state(i, pregnant)] = P + r.ci[c];
+    for (int c = 0; c < LL; ++c) {
+        r.life[cow_state(c, lost)] = P + r.ci[c] / 2.0f;
+        r.life[cow_state(c, culled_difficult_calving)] = P + r.ndaydys;
+        r.life[cow_state(c, culled)] = P + r.ci[c] / 2.0f;
+        r.life[cow_state(c, culled_open)] = P + r.dayslac[c];
+        if (c < LL - 1) {
+            r.life[cow_state(c, kept_open)] = 0.0f;
+            r.life[cow_state(c, pregnant)] = P + r.ci[c];
         }
         P += r.ci[c];
     }
@@ -232,8 +231,8 @@ void transition_matrix(Run& run)
     r.avelifecl = static_cast<float>(1 / r.l3[0]);
 
     r.losc = 0.0f;
-    for (int i = 1; i <= LL; ++i)
-        r.losc = static_cast<float>(r.losc + r.l3[i - 1] * (r.culh[i - 1] + pp[cow_state(i, lost)]));
+    for (int c = 0; c < LL; ++c)
+        r.losc = static_cast<float>(r.losc + r.l3[c] * (r.culh[c] + pp[cow_state(c, lost)]));
 }
 
 } // namespace kalmi

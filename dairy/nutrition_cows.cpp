@@ -66,15 +66,15 @@ float in_pregnancy(float sum, const LactationCurve& lc, float s, int first, int 
 
 LactationCurve lactation_curve(const Record& r, int k)
 {
-    const int i = cow_cycle(k), m = cow_fate(k);
+    const int c = cow_cycle(k), m = cow_fate(k);
     LactationCurve lc;
-    if (i == 1)
+    if (c == 0)
         lc = {r.a1, r.b1, r.c1, r.d1};
-    else if (i == 2)
+    else if (c == 1)
         lc = {r.a2, r.b2, r.c2, r.d2};
     else
         lc = {r.a2, r.b3, r.c3, r.d3};
-    if (m == culled_difficult_calving || m == culled_open || i == r.LL)
+    if (m == culled_difficult_calving || m == culled_open || c == r.LL - 1)
         lc.dpar = 0.0f;
     return lc;
 }
@@ -136,14 +136,13 @@ void nutrition_cows(Run& run)
     // Days per state; the shares of a cycle in milk and dry.
     for (int k = 25; k <= CC; ++k)
         r.d[k] = 0.0f;
-    for (int i = 1; i <= LL; ++i) {
-        const int c = i - 1;
-        r.d[cat::cow_state(i, culled)] = r.ci[c] / 2.0f;
-        r.d[cat::cow_state(i, lost)] = r.ci[c] / 2.0f;
-        r.d[cat::cow_state(i, culled_difficult_calving)] = r.ndaydys;
-        r.d[cat::cow_state(i, culled_open)] = r.dayslac[c];
-        if (i < LL)
-            r.d[cat::cow_state(i, pregnant)] = r.ci[c];
+    for (int c = 0; c < LL; ++c) {
+        r.d[cat::cow_state(c, culled)] = r.ci[c] / 2.0f;
+        r.d[cat::cow_state(c, lost)] = r.ci[c] / 2.0f;
+        r.d[cat::cow_state(c, culled_difficult_calving)] = r.ndaydys;
+        r.d[cat::cow_state(c, culled_open)] = r.dayslac[c];
+        if (c < LL - 1)
+            r.d[cat::cow_state(c, pregnant)] = r.ci[c];
         r.nl[c] = r.dayslac[c] / r.ci[c];
         r.nd[c] = r.dd / r.ci[c];
     }
@@ -154,25 +153,24 @@ void nutrition_cows(Run& run)
     r.cowyear = days / 365.0f;
 
     // Weights and gains: cows grow in their first two cycles only.
+    // a cow culled for difficult calving at the calving weight of its cycle,
+    // the others at the mean of their cycle's calving weights
     for (int k = 25; k <= CC; ++k) {
-        if (k == 26)
-            r.ww[k] = r.wcacal[0];
-        else if (k <= 30)
-            r.ww[k] = (r.wcacal[1] - r.wcacal[0]) / 2.0f + r.wcacal[0];
-        else if (k == 32)
-            r.ww[k] = r.wcacal[1];
-        else if (k <= 36)
-            r.ww[k] = (r.wcacal[2] - r.wcacal[1]) / 2.0f + r.wcacal[1];
+        const int c = cow_cycle(k);
+        if (c < 2)
+            r.ww[k] = cow_fate(k) == culled_difficult_calving
+                          ? r.wcacal[c]
+                          : (r.wcacal[c + 1] - r.wcacal[c]) / 2.0f + r.wcacal[c];
         else
             r.ww[k] = r.mcwd;
-        r.adg[k] = k <= 30 ? r.adg1cow : k <= 36 ? r.adg2cow : 0.0f;
+        r.adg[k] = c == 0 ? r.adg1cow : c == 1 ? r.adg2cow : 0.0f;
     }
 
     // Days pregnant on leaving, days in milk, conception day.
     for (int k = 25; k <= CC; ++k) {
-        const int i = cow_cycle(k), m = cow_fate(k), c = i - 1;
+        const int c = cow_cycle(k), m = cow_fate(k);
         float dp = 0.0f, sp = 0.0f;
-        if (i < LL) {
+        if (c < LL - 1) {
             if (m == lost || m == culled)
                 dp = r.d[k] - r.intcm - r.intconc[c];
             else if (m == pregnant)
@@ -191,9 +189,9 @@ void nutrition_cows(Run& run)
     // Maintenance, by the housing of the cows; the pregnant state weighs its dry and lactating days.
     r.kt = r.tech2 == 1 ? r.ktb : r.tech2 == 2 ? r.ktf : r.ktp;
     for (int k = 25; k <= CC; ++k) {
-        const int i = cow_cycle(k), c = i - 1;
+        const int c = cow_cycle(k);
         const double w75 = std::pow(dbl(r.ww[k]), 0.75);
-        const float factor = cow_fate(k) == pregnant && i < LL ? r.nd[c] * r.kbd + r.nl[c] * r.kbl : r.kbl;
+        const float factor = cow_fate(k) == pregnant && c < LL - 1 ? r.nd[c] * r.kbd + r.nl[c] * r.kbl : r.kbl;
         r.nem[k] = static_cast<float>(dbl(r.d[k]) * 0.293 * dbl(r.kt) * w75 * dbl(factor));
         r.pdim[k] = static_cast<float>(dbl(r.d[k]) * 3.25 * w75);
         r.neg[k] = r.d[k] * r.adg[k] * 22.0f;
@@ -204,7 +202,7 @@ void nutrition_cows(Run& run)
     const double bw3 = dbl(r.bw[cat::calves_dead_weaning]);
     for (int k = 25; k <= CC; ++k) {
         const int m = cow_fate(k);
-        if (m == culled_difficult_calving || m == culled_open || cow_cycle(k) == LL) {
+        if (m == culled_difficult_calving || m == culled_open || cow_cycle(k) == LL - 1) {
             r.nepc[k] = 0.0f;
             r.pdipc[k] = 0.0f;
             continue;
@@ -233,9 +231,10 @@ void nutrition_cows(Run& run)
     // 305-day yields of lactations 1 to 3, from the pregnant states of cycles 1 to 3.
     for (int c = 0; c < 3; ++c)
         r.milk305[c] = 0.0f;
-    for (int k : {30, 36, 42})
-        if (k <= CC && cow_cycle(k) < LL)
-            r.milk305[(k - 30) / 6] = lactation_305(lactation_curve(r, k), r.sp[k]);
+    for (int c = 0; c < 3 && c < LL - 1; ++c) {
+        const int k = cat::cow_state(c, pregnant);
+        r.milk305[c] = lactation_305(lactation_curve(r, k), r.sp[k]);
+    }
     r.milk21 = r.milk305[1] / r.milk305[0];
     r.milk31 = r.milk305[2] / r.milk305[0];
     r.milk305ave = static_cast<float>(r.l3[0] * dbl(r.milk305[0]) + r.l3[1] * dbl(r.milk305[1]) +

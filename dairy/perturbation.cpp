@@ -555,7 +555,7 @@ constexpr Section chain[] = {
          Record& r = m.r;
          r.tvm = r.losc;
          for (int i = 1; i <= r.LL; ++i) {
-             r.zzlosc[i] = r.pp[cat::cow_state(i, cat::fate::lost)];
+             r.zzlosc[i] = r.pp[cat::cow_state(i - 1, cat::fate::lost)];
              r.zzlosc[r.LL + i] = r.culh[i - 1];
          }
      },
@@ -570,7 +570,7 @@ constexpr Section chain[] = {
          b.runline_step = 4;
          b.set = [&r](int step) {
              for (int i = 1; i <= r.LL; ++i) {
-                 r.pp[cat::cow_state(i, cat::fate::lost)] = common::relative_step(step, r.zzlosc[i]);
+                 r.pp[cat::cow_state(i - 1, cat::fate::lost)] = common::relative_step(step, r.zzlosc[i]);
                  r.culh[i - 1] = common::relative_step(step, r.zzlosc[r.LL + i]);
              }
          };
@@ -694,7 +694,9 @@ constexpr Section chain[] = {
      [](const Record& r, int g) { return in_range(r, g) && r.paf[g] == 1; }, fattening_rfi},
     {t::rfi_cows, group_0, [](const Record& r) { return r.rfi_cow == 1; }, nullptr,
      [](const Record&, int g) { return g == 0; },
-     [](Machine& m, int k, int) { return m.absolute(k, 0, [](Record& r) -> float& { return r.rfi[30]; }, {}); }},
+     [](Machine& m, int k, int) {
+         return m.absolute(k, 0, [](Record& r) -> float& { return r.rfi[cat::cow_template]; }, {});
+     }},
     {t::claw_disease, group_0, [](const Record& r) { return r.claw_inc == 1; },
      [](Machine& m) { loss_tables(m, m.r.ircdy, m.r.dcdi, m.r.ycdi); },
      [](const Record& r, int g) { return g == 0 && r.ewopt != 1; },

@@ -200,7 +200,8 @@ const Cell cow_rows[] = {
 #undef CAT
 
 // Fates shown for a cycle: lost, culled for difficult calving, culled, culled open, pregnant.
-const int cow_fates[] = {1, 2, 3, 4, 6};
+const int cow_fates[] = {cat::fate::lost, cat::fate::culled_difficult_calving, cat::fate::culled,
+                         cat::fate::culled_open, cat::fate::pregnant};
 
 // One cell of a cow table; a category beyond the herd's last cow state has no value.
 void cow_cell(Run& run, const char* fmt, PerCat v, int k)
@@ -211,16 +212,16 @@ void cow_cell(Run& run, const char* fmt, PerCat v, int k)
 // Label texts 359-415: feeding of the cows in the cycles 1, 2 and 3, whatever LL is.
 void cows(Run& run)
 {
-    for (int c = 1; c <= 3; ++c) {
+    for (int c = 0; c < 3; ++c) {
         copy_texts(run, 4);
         std::fputc('\n', run.out);
         for (int m : cow_fates)
-            cow_cell(run, " %9.1f", [](const Record& r, int k) { return r.d[k]; }, 6 * c + 18 + m);
+            cow_cell(run, " %9.1f", [](const Record& r, int k) { return r.d[k]; }, cat::cow_state(c, m));
         for (const Cell& row : cow_rows) {
             copy_texts(run, 1);
             std::fputc('\n', run.out);
             for (int m : cow_fates)
-                cow_cell(run, row.fmt, row.v, 6 * c + 18 + m);
+                cow_cell(run, row.fmt, row.v, cat::cow_state(c, m));
         }
     }
 }

@@ -117,16 +117,15 @@ void revenues(Run& run)
     // Cows: milk, and the carcass of a cow culled; the price factor kpr[30]
     // applies to cows culled for calving difficulty or health, not to open ones.
     const float carcass = r.dresh[0];
-    for (int i = 1; i <= r.LL; ++i) {
+    for (int c = 0; c < r.LL; ++c) {
         using namespace cat::fate;
-        const int c = i - 1;
-        auto k = [i](int m) { return cat::cow_state(i, m); };
+        auto k = [c](int m) { return cat::cow_state(c, m); };
         r.rev[k(lost)] = r.revmilk[k(lost)];
         r.rev[k(culled_difficult_calving)] =
             r.revmilk[k(culled_difficult_calving)] + carcass * r.wcdys[c] * r.kdrescwh * r.pr[30] * r.kpr[30];
         r.rev[k(culled)] = r.revmilk[k(culled)] + carcass * r.wcc[c] * r.kdrescwh * r.pr[30] * r.kpr[30];
         r.rev[k(culled_open)] = r.revmilk[k(culled_open)] + carcass * r.wccw[c] * r.kdrescwh * r.pr[30];
-        if (i < r.LL) {
+        if (c < r.LL - 1) {
             r.rev[k(kept_open)] = 0.0f;
             r.rev[k(pregnant)] = r.revmilk[k(pregnant)];
         }

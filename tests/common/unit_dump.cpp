@@ -155,3 +155,39 @@ TEST(CommonDump, ConditionsOfRowsParagraphsAndBlankLines)
 }
 
 } // namespace tiny
+
+// The trait tests both programs share, on the options and trait arrays alone:
+// trait 1 in the goal with a direct component, 2 in the goal maternal only,
+// 3 in the goal with both, 4 outside the goal.
+struct TraitRecord {
+    int gstd = 2;
+    int to[5] = {0, 2, 2, 2, 1};
+    int tt[5] = {0, 0, 1, 2, 2};
+};
+
+TEST(CommonDump, SharedTraitTests)
+{
+    using namespace dump_codes;
+    auto written_traits = [](int gstd, int test) {
+        TraitRecord r;
+        r.gstd = gstd;
+        std::string s;
+        for (int t = 1; t <= 4; ++t)
+            if (dump_shared_passes(r, test, 0.0, t))
+                s += std::to_string(t);
+        return s;
+    };
+    struct Case {
+        int gstd, test;
+        const char* traits;
+    };
+    for (const Case& c : {Case{2, T_GSTD2_D, "13"}, Case{3, T_GSTD2_D, ""}, Case{1, T_GSTD2_D, ""},
+                          Case{3, T_GSTD3_D, "123"}, Case{2, T_GSTD3_D, ""}, Case{2, T_ALL, "1234"},
+                          Case{2, T_PRESENT, ""}})
+        EXPECT_EQ(written_traits(c.gstd, c.test), c.traits) << "gstd " << c.gstd << ", test " << c.test;
+    // presence by the value alone, a value that is not a number absent
+    TraitRecord r;
+    EXPECT_TRUE(dump_shared_passes(r, T_PRESENT, -2e-6, 4));
+    EXPECT_FALSE(dump_shared_passes(r, T_PRESENT, 1e-6, 1));
+    EXPECT_FALSE(dump_shared_passes(r, T_PRESENT, std::nan(""), 1));
+}
