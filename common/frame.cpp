@@ -1,6 +1,8 @@
 #include "frame.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,9 +11,47 @@
 
 namespace common {
 
+namespace {
+
+// A file of an earlier run that could not be removed, as it stood then.
+struct Stale {
+    std::string name;
+    dev_t dev;
+    ino_t ino;
+    int error;
+};
+
+std::vector<Stale>& stale_files()
+{
+    static std::vector<Stale> files;
+    return files;
+}
+
+// Each closed one of the standard input, output and error gets /dev/null, so
+// that no file the run opens takes its number: a closed input then reads as an
+// empty one, and nothing meant for the console lands in a file.
+void attach_closed_streams()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lower numbers are open, so /dev/null takes this one.
+        int n = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (n != fd) {
+            if (n >= 0)
+                ::close(n);
+            stop_printf("\nError: a standard stream is closed, and /dev/null cannot be opened in its place.\n");
+        }
+    }
+}
+
+} // namespace
+
 void start_up(const Program& p, const RunFrame& f, FILE* in, const std::function<void()>& set_up)
 {
     f.zac = std::clock();
+    attach_closed_streams();
+    stale_files().clear();
     set_up();
     clear_reused();
     forget_descriptions();
@@ -39,6 +79,9 @@ int run_program(const RunFrame& f, const std::function<void()>& stages, const st
             finish_output(f.out, f.outname);
     } catch (const Stop& s) {
         status = 1;
+        const std::string stale = stale_warnings();
+        if (!stale.empty())
+            std::printf("\n%s", stale.c_str());
         // The results file ends saying why; one that cannot be written is not named.
         if (f.results_created &&
             (s.unwritten == f.outname || !end_results_after_stop(f.out, f.outname, s.why)))
@@ -58,27 +101,61 @@ double seconds_since(std::clock_t zac)
     return static_cast<double>(std::clock() - zac) / 1000000.0;
 }
 
-std::string read_token(FILE* in)
+namespace {
+
+// The longest name outname holds.
+const std::size_t name_max = 127;
+
+bool is_control(int c)
 {
-    std::string s;
+    return std::iscntrl(c) && !std::isspace(c);
+}
+
+} // namespace
+
+std::string read_name(FILE* in)
+{
+    // No stretch of the answer is read beyond what a name can hold and one
+    // character more, so that endless input ends the reading.
+    const std::size_t most = name_max + 1;
     int c;
+    std::size_t n = 0;
     while ((c = std::getc(in)) != EOF && std::isspace(c))
-        ;
+        if (++n == most)
+            stop_printf("\nError: no name was given for the results file.\n");
+    std::string name;
     while (c != EOF && !std::isspace(c)) {
-        s += static_cast<char>(c);
+        name += static_cast<char>(c);
+        if (name.size() == most)
+            break;
         c = std::getc(in);
     }
-    return s;
+    if (name.empty())
+        stop_printf("\nError: no name was given for the results file.\n");
+    for (char ch : name)
+        if (is_control(static_cast<unsigned char>(ch)))
+            stop_printf("\nError: the name of the results file holds a control character; a name is one word of "
+                        "printable characters.\n");
+    if (name.size() > name_max)
+        stop_printf("\nError: the name of the results file is longer than 127 characters.\n");
+    // The rest of the name's line holds nothing but blanks.
+    for (n = 0; c != EOF && c != '\n'; c = std::getc(in)) {
+        if (is_control(c))
+            stop_printf("\nError: the name of the results file holds a control character; a name is one word of "
+                        "printable characters.\n");
+        if (!std::isspace(c))
+            stop_printf("\nError: the name of the results file is more than one word; a name is one word without "
+                        "blanks.\n");
+        if (++n == most)
+            stop_printf("\nError: the line of the results file's name does not end after the name.\n");
+    }
+    return name;
 }
 
 FILE* open_results(FILE* in, char (&outname)[128], const std::vector<std::string>& own)
 {
-    std::string name = read_token(in);
+    std::string name = read_name(in);
     std::snprintf(outname, sizeof outname, "%s", name.c_str());
-    if (name.empty())
-        stop_printf("\nError: no name was given for the results file.\n");
-    if (name.size() > 127)
-        stop_printf("\nError: the name of the results file is longer than 127 characters.\n");
     if (names_protected_file(name, own))
         stop_printf("\nError: the results file cannot be %s: the program reads or writes that file itself.\n",
                     outname);
@@ -131,9 +208,22 @@ void remove_stale(const std::vector<const char*>& files)
 {
     for (const char* name : files) {
         struct stat st;
-        if (::lstat(name, &st) == 0 && !S_ISDIR(st.st_mode))
-            ::unlink(name);
+        if (::lstat(name, &st) == 0 && !S_ISDIR(st.st_mode) && ::unlink(name) != 0)
+            stale_files().push_back({name, st.st_dev, st.st_ino, errno});
     }
+}
+
+std::string stale_warnings()
+{
+    std::string lines;
+    for (const Stale& s : stale_files()) {
+        struct stat st;
+        // One the run has written anew since is its own.
+        if (::lstat(s.name.c_str(), &st) == 0 && st.st_dev == s.dev && st.st_ino == s.ino)
+            lines += "Warning: the file " + s.name + " is left from an earlier run; it could not be removed (" +
+                     std::strerror(s.error) + ").\n";
+    }
+    return lines;
 }
 
 bool end_results_after_stop(FILE*& out, const char* name, const std::string& why)
@@ -146,6 +236,9 @@ bool end_results_after_stop(FILE*& out, const char* name, const std::string& why
     std::string reason = one_line(why);
     if (reason.empty())
         reason = "see the message on the console";
+    const std::string stale = stale_warnings();
+    if (!stale.empty())
+        std::fprintf(out, "\n\n%s", stale.c_str());
     std::fprintf(out, "\n\nThe run stopped before its end: %s\n", reason.c_str());
     FILE* fp = out;
     out = nullptr;

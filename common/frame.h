@@ -41,7 +41,8 @@ struct RunFrame {
     bool& results_created;
 };
 
-// The start-up: the clock read, the record set up (set_up), nothing kept from
+// The start-up: the clock read, a closed standard stream given /dev/null
+// before any file is opened, the record set up (set_up), nothing kept from
 // an earlier run in the same process, the earlier run's dumps removed (before
 // anything can stop the run), the banner, the label file opened, the prompt, the
 // results file created from the name read from in, and label text 1 copied into it.
@@ -115,14 +116,18 @@ template <class R, std::size_t N> void check_option_ranges(const char* file, R& 
 
 // ---- the results file and the outputs ----
 
-// One whitespace-free token from the console; empty at the end of the input.
-std::string read_token(FILE* in);
+// The results file's name as typed on the console: the first word, after any
+// white space, on a line that holds nothing else. No name, one longer than 127
+// characters, one holding a control character, more than one word, or a line
+// that goes on without end prints a message and stops; no stretch of the input
+// is read beyond 128 characters.
+std::string read_name(FILE* in);
 
-// Reads the results file's name from in into outname and creates the file.
-// A missing name, one longer than 127 characters, or one that names a file
-// of own (the program's inputs, labels, transfer files and dumps, links
-// followed) prints a message and stops, before anything is written; so does a
-// name that cannot be created, or that is a pipe no one reads.
+// Reads the results file's name from in (read_name) into outname and creates
+// the file. A name that is a file of its own (the program's inputs, labels,
+// transfer files and dumps, links followed, the files themselves compared)
+// prints a message and stops, before anything is written; so does a name that
+// cannot be created, or that is a pipe no one reads.
 FILE* open_results(FILE* in, char (&outname)[128], const std::vector<std::string>& own);
 
 // Everything written to f so far has reached the file; else a message naming
@@ -134,8 +139,12 @@ void finish_output(FILE*& f, const char* name);
 
 // Removes an earlier run's copy of each of the files (the file itself, or a
 // link in its place), so that a run that stops leaves none of them behind as if
-// it were its own.
+// it were its own. One that cannot be removed is noted for stale_warnings.
 void remove_stale(const std::vector<const char*>& files);
+// One warning line for each file of an earlier run that this run could not
+// remove and has not written anew, with the reason; empty when there is none.
+// A run that stops says them on the console and in the results file.
+std::string stale_warnings();
 
 // After a stop: ends the results file with a line saying that the run stopped
 // and why (the stop's message on one line), reopening it when it was already

@@ -29,6 +29,10 @@ void write_output_file(const std::string& name, const std::function<void(FILE*)>
         if (!f && errno != EEXIST)
             break;
     }
+    if (!f && errno == EEXIST)
+        stop_printf("\nError: the file %s cannot be created: no temporary name beside it is free (%s.0.tmp to "
+                    "%s.999.tmp all exist).\n",
+                    name.c_str(), name.c_str(), name.c_str());
     if (!f)
         not_created(name);
     try {

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <deque>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -767,75 +766,83 @@ float maxi(float a, float b)
 
 namespace {
 
-std::vector<std::string> components(const std::string& path)
+// The file a name leads to once every link on the way is followed: the file
+// itself when it is there, else the directory it would be made in and the
+// name's last part. Each step is taken from the directory reached so far, so
+// no length of the working directory's path comes into it.
+struct Place {
+    bool known = false;  // false when the name leads nowhere a file could be made
+    bool exists = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    std::string last;    // of a file not yet there
+};
+
+Place place_of(const std::string& name)
 {
-    std::vector<std::string> parts;
-    std::string::size_type i = 0;
-    while (i <= path.size()) {
-        std::string::size_type j = path.find('/', i);
-        if (j == std::string::npos)
-            j = path.size();
-        if (j > i)
-            parts.push_back(path.substr(i, j - i));
-        i = j + 1;
+    Place p;
+    std::string path = name;
+    int base = AT_FDCWD;  // the directory a relative path starts from
+    int owned = -1;       // base, when it is a directory opened here
+    for (int links = 0; links <= 40 && !path.empty(); ++links) {
+        struct stat st;
+        std::string::size_type slash = path.rfind('/');
+        if (slash == path.size() - 1) {
+            // A name ending in a slash names a directory, one that is there or none.
+            if (::fstatat(base, path.c_str(), &st, 0) == 0)
+                p = {true, true, st.st_dev, st.st_ino, ""};
+            break;
+        }
+        int dir = base;
+        if (slash != std::string::npos) {
+            std::string head = slash == 0 ? "/" : path.substr(0, slash);
+            dir = ::openat(base, head.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (dir < 0)
+                break;
+        }
+        if (dir != base && owned >= 0)
+            ::close(owned);
+        if (dir != base)
+            owned = dir;
+        std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
+        if (::fstatat(dir, last.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (!S_ISLNK(st.st_mode)) {
+                p = {true, true, st.st_dev, st.st_ino, ""};
+                break;
+            }
+            // A link: its target, read from the link's own directory.
+            char buf[PATH_MAX];
+            ssize_t n = ::readlinkat(dir, last.c_str(), buf, sizeof buf);
+            if (n <= 0 || n == static_cast<ssize_t>(sizeof buf))
+                break;
+            path.assign(buf, static_cast<std::size_t>(n));
+            base = dir;
+            continue;
+        }
+        if (errno == ENOENT && last != "." && last != ".." &&
+            (dir == AT_FDCWD ? ::stat(".", &st) : ::fstat(dir, &st)) == 0) {
+            p = {true, false, st.st_dev, st.st_ino, last};
+        }
+        break;
     }
-    return parts;
+    if (owned >= 0)
+        ::close(owned);
+    return p;
 }
 
-// The absolute path a name leads to once every link on the way is followed,
-// whether the file at its end exists or not.
-std::string resolve_path(const std::string& name)
+bool same_place(const Place& a, const Place& b)
 {
-    std::string path = name;
-    if (path.empty() || path[0] != '/') {
-        char cwd[PATH_MAX];
-        if (::getcwd(cwd, sizeof cwd))
-            path = std::string(cwd) + "/" + path;
-    }
-    std::vector<std::string> parts = components(path);
-    std::deque<std::string> rest(parts.begin(), parts.end());
-    std::string cur; // resolved so far; empty is the root
-    int links = 0;
-    while (!rest.empty()) {
-        std::string c = rest.front();
-        rest.pop_front();
-        if (c == ".")
-            continue;
-        if (c == "..") {
-            cur = cur.substr(0, cur.rfind('/') == std::string::npos ? 0 : cur.rfind('/'));
-            continue;
-        }
-        std::string next = cur + "/" + c;
-        char buf[PATH_MAX];
-        ssize_t n = links < 40 ? ::readlink(next.c_str(), buf, sizeof buf - 1) : -1;
-        if (n > 0) {
-            ++links;
-            std::string target(buf, static_cast<std::size_t>(n));
-            if (target[0] == '/')
-                cur.clear();
-            std::vector<std::string> tc = components(target);
-            rest.insert(rest.begin(), tc.begin(), tc.end());
-        } else {
-            cur = next;
-        }
-    }
-    return cur.empty() ? "/" : cur;
+    return a.known && b.known && a.exists == b.exists && a.dev == b.dev && a.ino == b.ino && a.last == b.last;
 }
 
 } // namespace
 
 bool names_protected_file(const std::string& name, const std::vector<std::string>& files)
 {
-    struct stat sn;
-    bool exists = ::stat(name.c_str(), &sn) == 0;
-    std::string target = resolve_path(name);
-    for (const std::string& p : files) {
-        struct stat sp;
-        if (exists && ::stat(p.c_str(), &sp) == 0 && sp.st_dev == sn.st_dev && sp.st_ino == sn.st_ino)
+    const Place target = place_of(name);
+    for (const std::string& f : files)
+        if (same_place(place_of(f), target))
             return true;
-        if (resolve_path(p) == target)
-            return true;
-    }
     return false;
 }
 

@@ -117,9 +117,10 @@ double normdis(double x);
 double probit(double p);
 float maxi(float a, float b);
 
-// True when the name would write over one of the listed files: the same
-// file on disk, or the same path once every link is followed, whether the
-// file at its end exists yet or not.
+// True when the name would write over one of the listed files once every
+// link is followed: the same file on disk, or, for a file not yet there, the
+// same directory and the same last part. No path is formed, so the depth of
+// the working directory does not matter.
 bool names_protected_file(const std::string& name, const std::vector<std::string>& files);
 
 } // namespace common

@@ -341,10 +341,10 @@ TEST(Frame, ResultsNameTooLongOrMissingIsRefused)
         EXPECT_EQ(listing(set.dir.path), before) << c.message;
     }
 
-    // 127 characters fit; leading white space is skipped and the token ends at the first blank.
+    // 127 characters fit; white space before and after the name on its line is skipped.
     Set set(para(valid));
     std::string name(127, 'r');
-    RunResult r = run_kaldu(set.dir.path, "\n  " + name + " more words\n");
+    RunResult r = run_kaldu(set.dir.path, "\n  " + name + " \t\r\nmore words\n");
     EXPECT_TRUE(starts_with(read_file(set.dir.file(name)), label1 + echo(valid) + label2));
     // the test's label file ends before the report does: a stop, and no CHECK
     EXPECT_TRUE(ends_with(mask_time(r.out), closing(name, false))) << r.out;
