@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../common/items.h"
+#include "../common/item_rows.h"
 #include "item_numbers.h"
 #include "run.h"
 
@@ -18,56 +18,8 @@ using Kind = common::Kind;
 using Gate = Item::Gate;
 using Count = Item::Count;
 
-// Row builders.
-inline Item real(const char* name, std::function<float&(Record&)> ref, Gate when = {})
-{
-    return common::real<Record>(name, std::move(ref), std::move(when));
-}
-inline Item integer(const char* name, std::function<int&(Record&)> ref, Gate when = {})
-{
-    return common::integer<Record>(name, std::move(ref), std::move(when));
-}
-inline Item integer_in(const char* name, std::function<int&(Record&)> ref, Count lo, Count hi, Gate when = {})
-{
-    return common::integer_in<Record>(name, std::move(ref), std::move(lo), std::move(hi), std::move(when));
-}
-inline Item date(const char* name, std::function<int&(Record&)> ref, Gate when = {})
-{
-    return common::date<Record>(name, std::move(ref), std::move(when));
-}
-inline Item date_real(const char* name, std::function<float&(Record&)> ref, Gate when = {})
-{
-    return common::date_real<Record>(name, std::move(ref), std::move(when));
-}
-inline Item vec(const char* name, Count count, std::function<float&(Record&, int)> elem, const char* fmt = "%7.3f",
-                Gate when = {})
-{
-    return common::vec<Record>(name, std::move(count), std::move(elem), fmt, std::move(when));
-}
-inline Item vec_double(const char* name, Count count, std::function<double&(Record&, int)> elem, const char* fmt,
-                       Gate when = {})
-{
-    return common::vec_double<Record>(name, std::move(count), std::move(elem), fmt, std::move(when));
-}
-inline Item comment() { return common::comment<Record>(); }
-inline Item matrix(const char* name, Count rows, Count cols, std::function<float&(Record&, int, int)> cell,
-                   const char* fmt, Gate when = {}, bool blank_rows = false)
-{
-    return common::matrix<Record>(name, std::move(rows), std::move(cols), std::move(cell), fmt, std::move(when),
-                                  blank_rows);
-}
-// A whole number given as a real: read with readfloat, stored truncated. Without a range, a value
-// that no integer holds is refused.
-inline Item truncated(const char* name, std::function<int&(Record&)> ref, Count lo = {}, Count hi = {},
-                      Gate when = {})
-{
-    return common::truncated<Record>(name, std::move(ref), std::move(lo), std::move(hi), std::move(when));
-}
-
-// An item whose values are shares, proportions, rates or probabilities (0 to 1),
-// or percentages (0 to 100): a value outside stops the run when it is read.
-inline Item share(Item it) { return common::share<Record>(std::move(it)); }
-inline Item percent(Item it) { return common::percent<Record>(std::move(it)); }
+// The row builders and the field macros of common/item_rows.h.
+using namespace common::rows;
 
 // A parameter file being read: the section heading, the progress line,
 // the file opened and its leading comment skipped.

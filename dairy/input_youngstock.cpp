@@ -33,7 +33,8 @@ Item heifer(const char* name, Slot x, Gate when = {})
 // An item of a fattened family in slot k, present in group g when flag[g] is set.
 Item fattened(const char* name, Slot x, int k, GroupFlag flag, Gate when = {})
 {
-    return flagged_by(name, flag, [x, k](Record& r, int g) -> float& { return (r.*x)[r.CC * g + k]; }, std::move(when));
+    return flagged_by(
+        flag, name, cb_of, [x, k](Record& r, int g) -> float& { return (r.*x)[r.CC * g + k]; }, std::move(when));
 }
 
 } // namespace
