@@ -21,17 +21,11 @@ using Count = Item::Count;
 // The row builders and the field macros of common/item_rows.h.
 using namespace common::rows;
 
-// A parameter file being read: the section heading, the progress line,
-// the file opened and its leading comment skipped.
-common::InFile open_section(Run& run, int nn);
-// Closes the file and ends the section with "\n\n".
-void close_section(Run& run, common::InFile& f);
-
-// Reads the items of a table in order; an item whose condition fails is
-// skipped whole.
-void read_items(Run& run, common::InFile& f, const std::vector<Item>& items);
-// Reads one item of a table.
-void read_item(Run& run, common::InFile& f, const Item& it);
+// A file's section of the results file, and the reading of its table on the run.
+using common::close_section;
+using common::open_section;
+using common::read_item;
+using common::read_items;
 
 using common::fail_range;
 

@@ -551,7 +551,7 @@ struct Record {
     int trait;  // the trait whose block runs; 0 in the base run
     int evrun;  // the run counter of the perturbation machine, 1 in the base run
     int iter;   // steps of the stationary herd iteration in the last pass
-    int nsect;  // number of the next input section of the results file
+    int nsect;  // input sections written so far in the results file (the number of the last heading)
     int nfile;  // number of the parameter file being read
     // values the perturbation machine keeps from pass to pass: the productive
     // life after the high and low passes of the cow losses, and the base values

@@ -328,4 +328,54 @@ template <class R> void read_items(R& r, FILE* out, InFile& f, const std::vector
         read_item(r, out, f, it);
 }
 
+// The same on a program's run: its record r and its results file out.
+template <class Run, class R> void read_items(Run& run, InFile& f, const std::vector<Item<R>>& items)
+{
+    read_items(run.r, run.out, f, items);
+}
+template <class Run, class R> void read_item(Run& run, InFile& f, const Item<R>& it)
+{
+    read_item(run.r, run.out, f, it);
+}
+
+// One step of an input stage: the reader of a parameter file, or a rule or check
+// between the files, and the options under which it runs (null: always).
+template <class Run, class R> struct InputStep {
+    bool (*when)(const R&);
+    void (*read)(Run&);
+};
+
+// The steps in their order, each condition tested just before its step, so that
+// an option repaired by an earlier file holds for every later one.
+template <class Run, class R> void run_input_steps(Run& run, std::span<const InputStep<Run, R>> steps)
+{
+    for (const InputStep<Run, R>& s : steps)
+        if (!s.when || s.when(run.r))
+            s.read(run);
+}
+
+// A parameter file of number nn read as a section of the results file: nsect, the
+// number of sections written so far, is raised and heads the section; the progress
+// line on standard output; the file opened and its leading comment skipped.
+template <class Run> InFile open_section(Run& run, int nn)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, nn <= 9 ? "INPUT0%d.TXT" : "INPUT%d.TXT", nn);
+    std::printf("Reading data from %s\n", name);
+    run.r.nfile = nn;
+    ++run.r.nsect;
+    inp07(run.out, nn, run.r.nsect);
+    InFile f = open_input(name);
+    readcom(f);
+    return f;
+}
+
+// The end of a parameter file's section: the file is closed, then the section
+// ends in the results file with ending ("\n\n" as a rule).
+template <class Run> void close_section(Run& run, InFile& f, const char* ending = "\n\n")
+{
+    close_input(f);
+    std::fputs(ending, run.out);
+}
+
 } // namespace common

@@ -19,14 +19,11 @@ using namespace common::rows;
 // The breed groups of a pair item: cb of the run.
 inline int cb_of(const Record& r) { return r.cb; }
 
-// A parameter file being read: the section number raised, the heading, the
-// progress line, the file opened and its leading comment skipped.
-common::InFile open_section(Run& run, int nn);
-// Closes the file and ends the section with its ending ("\n\n" as a rule).
-void close_section(Run& run, common::InFile& f, const char* ending = "\n\n");
-
-inline void read_items(Run& run, common::InFile& f, const Items& items) { common::read_items(run.r, run.out, f, items); }
-inline void read_item(Run& run, common::InFile& f, const Item& it) { common::read_item(run.r, run.out, f, it); }
+// A file's section of the results file, and the reading of its table on the run.
+using common::close_section;
+using common::open_section;
+using common::read_item;
+using common::read_items;
 
 using common::fail_range;
 

@@ -58,14 +58,6 @@ const Items input25 = {
 
 namespace {
 
-// Cross-bred heifers that go to the beef system are priced with the
-// cross-bred heifer grid when they are culled before mating, so the file is
-// read for them too, even when no cross-bred animal is fattened.
-bool cross_grids_needed(const Record& r)
-{
-    return r.cb == 1 && (r.paf[1] == 1 || r.utifemcr == 3);
-}
-
 bool beef_system(const Record& r) { return r.cb == 1 && r.utifemcr == 3; }
 
 int one(const Record&) { return 1; }
@@ -176,8 +168,6 @@ void read_input24(Run& run)
 
 void read_input25(Run& run)
 {
-    if (!cross_grids_needed(run.r))
-        return;
     common::InFile f = open_section(run, 25);
     read_items(run, f, input25);
     close_section(run, f);

@@ -149,9 +149,6 @@ void read_input21(Run& run)
 
 void read_input12(Run& run)
 {
-    // Read only when the male calves kept for breeding stay beyond weaning.
-    if (!(run.r.age[10] > run.r.agew[0]))
-        return;
     common::InFile f = open_section(run, 12);
     read_items(run, f, input12);
     close_section(run, f);
