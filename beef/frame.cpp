@@ -71,7 +71,7 @@ void system_variables(Run& run)
     r.CC = r.TT + cat::last_young_stock;
     r.GG = r.CC + cat::heifer_subgroups;
     common::outputrw(run.lab, run.out);
-    r.nsect = 1;
+    r.nsect = 0;
     r.nfile = 1;
 }
 

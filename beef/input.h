@@ -2,11 +2,17 @@
 // checks and repairs that belong to each file.
 #pragma once
 
+#include <span>
+
+#include "../common/items.h"
 #include "run.h"
 
 namespace kaldu {
 
-// The whole input stage in its order, ending with the final input checks.
+// The steps of the input stage in their order, each with the options under which
+// it runs; the whole stage runs them.
+using InputStep = common::InputStep<Run, Record>;
+std::span<const InputStep> input_steps();
 void input_stage(Run& run);
 
 // Calendar, reproductive cycles, cow herd, calf weights.

@@ -12,9 +12,6 @@ namespace kaldu {
 
 namespace {
 
-// Name and place of a quantity of the record, for one row of a table.
-#define V(x) #x, [](Record& r) -> auto& { return r.x; }
-
 // Counts of the per-cycle vectors.
 int all_cycles(const Record& r) { return r.LL; }
 int cycles_but_one(const Record& r) { return r.LL - 1; }
@@ -37,7 +34,7 @@ const std::vector<Item> input01 = {
     date(V(dbpas)), date(V(depas)), date(V(dsmp)),  date(V(deai)),  date(V(dsnm2)),
     date(V(denm2)), date(V(dsnm3)), date(V(denm3)), date(V(dw0)),
 };
-const Item input01_startbt = date_real(V(startbt));
+const Item input01_startbt = date(V(startbt));
 
 // Reproductive cycles: fate m of cycle c stands at category cat::cow_state(c, m).
 const std::vector<Item> input02 = {
@@ -173,8 +170,6 @@ const std::vector<Item> input06 = {
     real(V(bwf)),    real(V(bwm)),    real(V(con_1)),  real(V(w1conf)), real(V(w1conm)), real(V(con_2)),
     real(V(w2conf)), real(V(w2conm)), real(V(con_3)),  real(V(w3conf)), real(V(w3conm)), real(V(mwb)),
 };
-
-#undef V
 
 namespace {
 

@@ -6,44 +6,46 @@ namespace kaldu {
 
 namespace {
 
-struct Step {
-    bool (*when)(const Record&); // null: always read
-    void (*read)(Run&);
-};
+bool systems_1_2(const Record& r) { return r.prodsys == 1 || r.prodsys == 2; }
+bool system_1(const Record& r) { return r.prodsys == 1; }
+bool system_3(const Record& r) { return r.prodsys == 3; }
+bool feedlot_0_1(const Record& r) { return r.feedlot == 0 || r.feedlot == 1; }
+bool feedlot_1(const Record& r) { return r.feedlot == 1; }
+bool feedlot_2(const Record& r) { return r.feedlot == 2; }
+bool lactcur_1(const Record& r) { return r.lactcur == 1; }
+bool lactcur_2(const Record& r) { return r.lactcur == 2; }
+bool gstd_2(const Record& r) { return r.gstd == 2; }
+bool gstd_3(const Record& r) { return r.gstd == 3; }
 
-// The conditions are evaluated just before each step, so a fattening
-// option repaired after INPUT03.TXT holds for every later file.
-const Step steps[] = {
+// A fattening option repaired after INPUT03.TXT holds for every later file.
+const InputStep steps[] = {
     {nullptr, read_input01},
     {nullptr, read_input02},
     {nullptr, read_input03},
     {nullptr, read_input06},
-    {[](const Record& r) { return r.prodsys == 1 || r.prodsys == 2; }, read_input13},
+    {systems_1_2, read_input13},
     {nullptr, read_input08},
-    {[](const Record& r) { return r.feedlot == 2; }, read_input09},
-    {[](const Record& r) { return r.feedlot == 1; }, read_input10},
-    {[](const Record& r) { return r.prodsys == 1; }, read_input05},
+    {feedlot_2, read_input09},
+    {feedlot_1, read_input10},
+    {system_1, read_input05},
     {nullptr, read_input04},
-    {[](const Record& r) { return r.prodsys == 3; }, read_input14},
-    {[](const Record& r) { return r.lactcur == 2; }, read_input19},
-    {[](const Record& r) { return r.lactcur == 1; }, read_input20},
+    {system_3, read_input14},
+    {lactcur_2, read_input19},
+    {lactcur_1, read_input20},
     {nullptr, read_input16},
-    {[](const Record& r) { return r.feedlot == 0 || r.feedlot == 1; }, read_input17},
-    {[](const Record& r) { return r.feedlot == 2; }, read_input18},
+    {feedlot_0_1, read_input17},
+    {feedlot_2, read_input18},
     {nullptr, read_input26},
     {nullptr, read_input34},
-    {[](const Record& r) { return r.gstd == 2; }, read_input35},
-    {[](const Record& r) { return r.gstd == 3; }, read_input36},
+    {gstd_2, read_input35},
+    {gstd_3, read_input36},
     {nullptr, final_input_checks},
 };
 
 } // namespace
 
-void input_stage(Run& run)
-{
-    for (const Step& s : steps)
-        if (!s.when || s.when(run.r))
-            s.read(run);
-}
+std::span<const InputStep> input_steps() { return steps; }
+
+void input_stage(Run& run) { common::run_input_steps(run, input_steps()); }
 
 } // namespace kaldu

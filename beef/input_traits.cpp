@@ -65,15 +65,15 @@ const std::vector<Item> input26 = {
     truncated("l_inv", [](Record& r) -> int& { return r.l_inv; }, [](const Record&) { return INT_MIN; },
               [](const Record&) { return 1000; }),
     [] {
-        Item it = vec_double("PM[1][1..acs]", [](const Record& r) { return r.acs; },
+        Item it = vec("PM[1][1..acs]", [](const Record& r) { return r.acs; },
                              [](Record& r, int k) -> double& { return r.PM[1][1 + k]; }, "%7.4f");
         it.keep = [](const Record& r) { return r.prodsys == 1; };
         return share(it);
     }(),
-    share(vec_double("PM[acs+1][1..acs]", [](const Record& r) { return r.acs; },
+    share(vec("PM[acs+1][1..acs]", [](const Record& r) { return r.acs; },
                      [](Record& r, int k) -> double& { return r.PM[r.acs + 1][1 + k]; }, "%7.4f")),
     [] {
-        Item it = vec_double("PM[1][acs+1..acs+acd]", [](const Record& r) { return r.acd; },
+        Item it = vec("PM[1][acs+1..acs+acd]", [](const Record& r) { return r.acd; },
                              [](Record& r, int k) -> double& { return r.PM[1][r.acs + 1 + k]; }, "%7.4f");
         it.keep = [](const Record& r) { return r.prodsys == 1; };
         return share(it);

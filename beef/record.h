@@ -50,7 +50,7 @@ struct Record {
     // ---- run control: the perturbation machine's counters, the input echo's numbers ----
     int trait;                       // the trait whose block runs; 0 in the base run
     int evrun;                       // the run counter of the perturbation machine, 1 in the base run
-    int nsect;                       // number of the next input section of the results file
+    int nsect;                       // input sections written so far in the results file (the number of the last heading)
     int nfile;                       // number of the parameter file being read
     char outname[128];               // the results file's name as typed
 

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "items.h"
+#include "item_rows.h"
 
 namespace common {
 
@@ -27,14 +27,14 @@ template <class R> std::vector<Item<R>> deviation_items(const R& r, bool both)
         typename Item<R>::Gate in_goal = [t](const R& s) { return s.to[t] == 2; };
         Item<R> it;
         if (both && r.tt[t] == 2) {
-            it = vec<R>("gstd_d, gstd_m", [](const R&) { return 2; },
-                        [t](R& s, int k) -> float& { return k == 0 ? s.gstd_d[t] : s.gstd_m[t]; }, "%12.4f",
-                        in_goal);
+            it = rows::vec("gstd_d, gstd_m", [](const R&) { return 2; },
+                           [t](R& s, int k) -> float& { return k == 0 ? s.gstd_d[t] : s.gstd_m[t]; }, "%12.4f",
+                           in_goal);
             it.sep = " ";
         } else if (both && r.tt[t] == 1) {
-            it = vec<R>("gstd_m", one, [t](R& s, int) -> float& { return s.gstd_m[t]; }, "%12.4f", in_goal);
+            it = rows::vec("gstd_m", one, [t](R& s, int) -> float& { return s.gstd_m[t]; }, "%12.4f", in_goal);
         } else {
-            it = vec<R>("gstd_d", one, [t](R& s, int) -> float& { return s.gstd_d[t]; }, "%12.4f", in_goal);
+            it = rows::vec("gstd_d", one, [t](R& s, int) -> float& { return s.gstd_d[t]; }, "%12.4f", in_goal);
         }
         items.push_back(it);
     }

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "textio.h"
@@ -32,9 +33,27 @@ enum class Kind {
     Custom,    // read and echoed by a function of its own
 };
 
+// A function of the record whose result must be exactly of type T: a row's
+// condition answers with a bool, a count with an int, so that a count given
+// where a condition belongs (or the other way round) does not compile.
+template <class R, class T> class Query {
+public:
+    Query() = default;
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, Query> && std::is_same_v<std::invoke_result_t<F&, const R&>, T>)
+    Query(F f) : f_(std::move(f))
+    {
+    }
+    explicit operator bool() const { return static_cast<bool>(f_); }
+    T operator()(const R& r) const { return f_(r); }
+
+private:
+    std::function<T(const R&)> f_;
+};
+
 template <class R> struct Item {
-    using Gate = std::function<bool(const R&)>;
-    using Count = std::function<int(const R&)>;
+    using Gate = Query<R, bool>;
+    using Count = Query<R, int>;
 
     Kind kind = Kind::Real;
     const char* name = "";               // the quantity, for messages
@@ -83,188 +102,10 @@ void inp15b(InFile& in, FILE* out, int cb, int gp, int gc, float pure, float cro
 [[noreturn]] void fail_range(const InFile& f, const char* name, int value, int lo, int hi);
 [[noreturn]] void fail_range_real(const InFile& f, const char* name, double value, int lo, int hi);
 
-// Row builders.
+// The condition of a row (empty: always read) and a count taken from the record;
+// the rows themselves are built by common/item_rows.h.
 template <class R> using Gate = typename Item<R>::Gate;
 template <class R> using Count = typename Item<R>::Count;
-
-// Marks an item whose values are shares, proportions, rates or probabilities
-// (0 to 1), or percentages (0 to 100): a value outside stops the run when it is read.
-template <class R> Item<R> share(Item<R> it)
-{
-    it.bounded = true;
-    it.lo_value = 0.0;
-    it.hi_value = 1.0;
-    return it;
-}
-
-template <class R> Item<R> percent(Item<R> it)
-{
-    it.bounded = true;
-    it.lo_value = 0.0;
-    it.hi_value = 100.0;
-    return it;
-}
-
-template <class R> Item<R> real(const char* name, std::function<float&(R&)> ref, Gate<R> when = {})
-{
-    Item<R> it;
-    it.kind = Kind::Real;
-    it.name = name;
-    it.real = std::move(ref);
-    it.when = std::move(when);
-    return it;
-}
-
-template <class R> Item<R> integer(const char* name, std::function<int&(R&)> ref, Gate<R> when = {})
-{
-    Item<R> it;
-    it.kind = Kind::Integer;
-    it.name = name;
-    it.whole = std::move(ref);
-    it.when = std::move(when);
-    return it;
-}
-
-template <class R>
-Item<R> integer_in(const char* name, std::function<int&(R&)> ref, Count<R> lo, Count<R> hi, Gate<R> when = {})
-{
-    Item<R> it = integer<R>(name, std::move(ref), std::move(when));
-    it.lo = std::move(lo);
-    it.hi = std::move(hi);
-    return it;
-}
-
-template <class R> Item<R> date(const char* name, std::function<int&(R&)> ref, Gate<R> when = {})
-{
-    Item<R> it;
-    it.kind = Kind::Date;
-    it.name = name;
-    it.whole = std::move(ref);
-    it.when = std::move(when);
-    return it;
-}
-
-template <class R> Item<R> date_real(const char* name, std::function<float&(R&)> ref, Gate<R> when = {})
-{
-    Item<R> it;
-    it.kind = Kind::Date;
-    it.name = name;
-    it.real = std::move(ref);
-    it.when = std::move(when);
-    return it;
-}
-
-template <class R>
-Item<R> vec(const char* name, Count<R> count, std::function<float&(R&, int)> elem, const char* fmt = "%7.3f",
-            Gate<R> when = {})
-{
-    Item<R> it;
-    it.kind = Kind::Vector;
-    it.name = name;
-    it.count = std::move(count);
-    it.elem = std::move(elem);
-    it.fmt = fmt;
-    it.when = std::move(when);
-    return it;
-}
-
-template <class R>
-Item<R> vec_double(const char* name, Count<R> count, std::function<double&(R&, int)> elem, const char* fmt,
-                   Gate<R> when = {})
-{
-    Item<R> it;
-    it.kind = Kind::Vector;
-    it.name = name;
-    it.count = std::move(count);
-    it.delem = std::move(elem);
-    it.fmt = fmt;
-    it.when = std::move(when);
-    return it;
-}
-
-template <class R> Item<R> comment()
-{
-    Item<R> it;
-    it.kind = Kind::Comment;
-    it.name = "comment";
-    return it;
-}
-
-template <class R>
-Item<R> matrix(const char* name, Count<R> rows, Count<R> cols, std::function<float&(R&, int, int)> cell,
-               const char* fmt, Gate<R> when = {}, bool blank_rows = false)
-{
-    Item<R> it;
-    it.kind = Kind::Matrix;
-    it.name = name;
-    it.rows = std::move(rows);
-    it.count = std::move(cols);
-    it.cell = std::move(cell);
-    it.fmt = fmt;
-    it.when = std::move(when);
-    it.blank_rows = blank_rows;
-    return it;
-}
-
-// A whole number given as a real: read with readfloat, stored truncated. Without a range, a value
-// that no integer holds is refused.
-template <class R>
-Item<R> truncated(const char* name, std::function<int&(R&)> ref, Count<R> lo = {}, Count<R> hi = {},
-                  Gate<R> when = {})
-{
-    Item<R> it;
-    it.kind = Kind::Truncated;
-    it.name = name;
-    it.whole = std::move(ref);
-    it.lo = std::move(lo);
-    it.hi = std::move(hi);
-    it.when = std::move(when);
-    return it;
-}
-
-// A pair item: one value per existing breed group (cb + 1 of them), element g of elem.
-template <class R>
-Item<R> pair(const char* name, Count<R> cb, std::function<float&(R&, int)> elem, Gate<R> when = {},
-             std::function<void(R&)> after = {})
-{
-    Item<R> it;
-    it.kind = Kind::Pair;
-    it.name = name;
-    it.cb = std::move(cb);
-    it.elem = std::move(elem);
-    it.when = std::move(when);
-    it.after = std::move(after);
-    return it;
-}
-
-// A flagged pair item: the pure-bred value always read (0 when gp is 0), the cross-bred value
-// read when gc is above 0 and cb is 1.
-template <class R>
-Item<R> flagged(const char* name, Count<R> cb, Count<R> gp, Count<R> gc, std::function<float&(R&, int)> elem,
-                Gate<R> when = {})
-{
-    Item<R> it;
-    it.kind = Kind::Flagged;
-    it.name = name;
-    it.cb = std::move(cb);
-    it.gp = std::move(gp);
-    it.gc = std::move(gc);
-    it.elem = std::move(elem);
-    it.when = std::move(when);
-    return it;
-}
-
-// An item with a reader of its own (a plain table, a block of rows); when is tested first.
-template <class R>
-Item<R> custom(const char* name, std::function<void(R&, InFile&, FILE*)> fn, Gate<R> when = {})
-{
-    Item<R> it;
-    it.kind = Kind::Custom;
-    it.name = name;
-    it.custom = std::move(fn);
-    it.when = std::move(when);
-    return it;
-}
 
 // Reads one item of a table into r, echoing it into out. An item whose condition fails
 // is skipped whole.
@@ -485,6 +326,58 @@ template <class R> void read_items(R& r, FILE* out, InFile& f, const std::vector
 {
     for (const Item<R>& it : items)
         read_item(r, out, f, it);
+}
+
+// The same on a program's run: its record r and its results file out.
+template <class Run, class R> void read_items(Run& run, InFile& f, const std::vector<Item<R>>& items)
+{
+    read_items(run.r, run.out, f, items);
+}
+template <class Run, class R> void read_item(Run& run, InFile& f, const Item<R>& it)
+{
+    read_item(run.r, run.out, f, it);
+}
+
+// One step of an input stage: the reader of a parameter file, or a rule or check
+// between the files, and the options under which it runs (null: always).
+template <class Run, class R> struct InputStep {
+    bool (*when)(const R&);
+    void (*read)(Run&);
+};
+
+// The steps in their order, each condition tested just before its step, so that
+// an option repaired by an earlier file holds for every later one.
+template <class Run, class R> void run_input_steps(Run& run, std::span<const InputStep<Run, R>> steps)
+{
+    for (const InputStep<Run, R>& s : steps)
+        if (!s.when || s.when(run.r))
+            s.read(run);
+}
+
+// A parameter file of number nn read as a section of the results file: nsect, the
+// number of sections written so far, is raised and heads the section; the progress
+// line on standard output; the file opened and its leading comment skipped.
+template <class Run> InFile open_section(Run& run, int nn)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, nn <= 9 ? "INPUT0%d.TXT" : "INPUT%d.TXT", nn);
+    std::printf("Reading data from %s\n", name);
+    run.r.nfile = nn;
+    ++run.r.nsect;
+    inp07(run.out, nn, run.r.nsect);
+    InFile f = open_input(name);
+    readcom(f);
+    return f;
+}
+
+// The end of a parameter file's section: the warning when more than white space
+// follows its last item, the file closed, then the section ends in the results
+// file with ending ("\n\n" as a rule).
+template <class Run> void close_section(Run& run, InFile& f, const char* ending = "\n\n")
+{
+    warn_extra_text(f, run.out);
+    close_input(f);
+    std::fputs(ending, run.out);
 }
 
 } // namespace common

@@ -1,13 +1,19 @@
 // The input stage: every parameter file in its fixed order, with the checks
-// and repairs that belong to each file. Each reader is called in file order
-// and tests itself whether the options have its file read.
+// and repairs that belong to each file; the stage's table of steps says under
+// which options each file is read.
 #pragma once
 
+#include <span>
+
+#include "../common/items.h"
 #include "run.h"
 
 namespace kalmi {
 
-// The whole input stage in its order.
+// The steps of the input stage in their order, each with the options under which
+// it runs; the whole stage runs them.
+using InputStep = common::InputStep<Run, Record>;
+std::span<const InputStep> input_steps();
 void input_stage(Run& run);
 
 // Progeny file; cow, slaughter and lactation-curve files; young-stock feed,
@@ -32,7 +38,11 @@ void read_input30(Run& run);
 void read_input37(Run& run);
 void read_input38(Run& run);
 void read_input31(Run& run);
+// T.TXT with label texts 3 to 5 in the beef-system case, or else those labels skipped;
+// then the status of every trait and the components that get weights.
 void read_t_txt(Run& run);
+void skip_t_txt_labels(Run& run);
+void set_trait_status(Run& run);
 void read_input32(Run& run);
 void read_input33(Run& run);
 // In the beef-system case, FROM1_3.TXT read once and checked (present, complete and fit for this

@@ -34,14 +34,14 @@ Gate in_crossbred(GroupFlag flag)
 } // namespace
 
 const Items input11 = {
-    integer(V(DD), one, classes_max),          // 1
-    integer(V(dyscl), one, classes_in_use),    // 2
+    integer_in(V(DD), one, classes_max),          // 1
+    integer_in(V(dyscl), one, classes_in_use),    // 2
     real(V(lgpre)),                            // 3
     real(V(intcm)),                            // 4
     real(V(inint)),                            // 5
     real(V(dd)),                               // 6
-    integer(V(inmax), one, inseminations_max),  // 7
-    integer(V(inmaxh), one, inseminations_max), // 8
+    integer_in(V(inmax), one, inseminations_max),  // 7
+    integer_in(V(inmaxh), one, inseminations_max), // 8
     real(V(nr)),                               // 9
     real(V(crdys)),                            // 10
     share(real(V(cmd))),                              // 11
@@ -114,8 +114,8 @@ const Items input23 = {
     real(V(prh)),                                   // 7
     real(V(prb), in_any_group(&Record::pbf)),       // 8
     real(V(prcs), in_any_group(&Record::cast)),     // 9
-    integer(V(p1), one, rows_max),                  // 10
-    integer(V(p2), one, columns_max),               // 11
+    integer_in(V(p1), one, rows_max),                  // 10
+    integer_in(V(p2), one, columns_max),               // 11
     real(V(wbfatb), in_crossbred(&Record::pbf)),    // 12
     real(V(whfatb), in_crossbred(&Record::pff)),    // 13
     real(V(wcfatb), in_crossbred(&Record::cast)),   // 14

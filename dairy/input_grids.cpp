@@ -25,14 +25,14 @@ using Prices = float (Record::*)[P1][P2];
 // percentage of the carcasses in each class.
 Item grid(const char* name, Grid g, int group, Gate when = {})
 {
-    return percent(common::matrix<Record>(
+    return percent(matrix(
         name, rows, cols, [g, group](Record& r, int i, int j) -> float& { return (r.*g)[i][j][group]; }, "%9.3f",
         std::move(when)));
 }
 
 Item prices(const char* name, Prices p, Gate when = {})
 {
-    return common::matrix<Record>(
+    return matrix(
         name, rows, cols, [p](Record& r, int i, int j) -> float& { return (r.*p)[i][j]; }, "%9.3f",
         std::move(when));
 }
@@ -57,14 +57,6 @@ const Items input25 = {
 };
 
 namespace {
-
-// Cross-bred heifers that go to the beef system are priced with the
-// cross-bred heifer grid when they are culled before mating, so the file is
-// read for them too, even when no cross-bred animal is fattened.
-bool cross_grids_needed(const Record& r)
-{
-    return r.cb == 1 && (r.paf[1] == 1 || r.utifemcr == 3);
-}
 
 bool beef_system(const Record& r) { return r.cb == 1 && r.utifemcr == 3; }
 
@@ -146,14 +138,14 @@ Item path(const Path& p)
 } // namespace
 
 const Items input27 = {
-    integer(V(acsd), one, [](const Record&) { return ACSD; }),
+    integer_in(V(acsd), one, [](const Record&) { return ACSD; }),
     // the last LL dam classes are the cows in their reproductive cycles
-    integer(V(acdd), [](const Record& r) { return r.LL; }, [](const Record&) { return ACDD; }),
-    integer(V(acsb), one, [](const Record&) { return ACSB; }, [](const Record& r) { return r.cb == 1; }),
+    integer_in(V(acdd), [](const Record& r) { return r.LL; }, [](const Record&) { return ACDD; }),
+    integer_in(V(acsb), one, [](const Record&) { return ACSB; }, [](const Record& r) { return r.cb == 1; }),
     // in the beef system the cross-bred dams need classes of their own; with
     // none, their genes would land on the pure-bred calves' class
-    integer(V(acdc), one, [](const Record&) { return ACDC; }, beef_system),
-    integer(V(n_sac), one, selection_classes),
+    integer_in(V(acdc), one, [](const Record&) { return ACDC; }, beef_system),
+    integer_in(V(n_sac), one, selection_classes),
     investment_period(),
     path({1, "PM: sires to sires", first_sire, first_sire, sires}),
     path({2, "PM: sires to dams", first_dam, first_sire, sires}),
@@ -179,8 +171,6 @@ void read_input24(Run& run)
 
 void read_input25(Run& run)
 {
-    if (!cross_grids_needed(run.r))
-        return;
     common::InFile f = open_section(run, 25);
     read_items(run, f, input25);
     close_section(run, f);

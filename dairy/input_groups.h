@@ -14,12 +14,14 @@ namespace kalmi {
 // A group flag: pbf, cast or pff.
 using GroupFlag = int (Record::*)[J];
 
-// A flagged pair item of animals that exist in group g when flag[g] is set.
-inline Item flagged_by(const char* name, GroupFlag flag, std::function<float&(Record&, int)> elem, Gate when = {})
+// A flagged pair item of animals that exist in group g when flag[g] is set:
+// flagged_by(&Record::pbf, G(adgwsm)).
+inline Item flagged_by(GroupFlag flag, const char* name, Count cb, std::function<float&(Record&, int)> elem,
+                       Gate when = {})
 {
     return flagged(
-        name, cb_of, [flag](const Record& r) { return (r.*flag)[0]; }, [flag](const Record& r) { return (r.*flag)[1]; },
-        std::move(elem), std::move(when));
+        name, std::move(cb), [flag](const Record& r) { return (r.*flag)[0]; },
+        [flag](const Record& r) { return (r.*flag)[1]; }, std::move(elem), std::move(when));
 }
 
 // Condition of a single item: the flag is set in either breed group.

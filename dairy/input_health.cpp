@@ -93,8 +93,6 @@ void read_daily_table(Run& run, int nn, float (&table)[L][DL])
 
 void read_input29(Run& run)
 {
-    if (run.r.mast_inc != 1)
-        return;
     common::InFile f = open_section(run, 29);
     read_items(run, f, input29);
     close_section(run, f);
@@ -102,15 +100,11 @@ void read_input29(Run& run)
 
 void read_input30(Run& run)
 {
-    if (run.r.mast_inc != 1)
-        return;
     read_daily_table(run, 30, run.r.dmi);
 }
 
 void read_input37(Run& run)
 {
-    if (run.r.claw_inc != 1)
-        return;
     common::InFile f = open_section(run, 37);
     read_items(run, f, input37);
     close_section(run, f);
@@ -118,8 +112,6 @@ void read_input37(Run& run)
 
 void read_input38(Run& run)
 {
-    if (run.r.claw_inc != 1)
-        return;
     read_daily_table(run, 38, run.r.dcdi);
 }
 

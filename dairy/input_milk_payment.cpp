@@ -34,7 +34,7 @@ using Gate_fn = bool (*)(const Record&);
 // -1 means no payment by that component.
 Item count(const char* name, int Record::*n, Gate_fn when)
 {
-    return integer(
+    return integer_in(
         name, [n](Record& r) -> int& { return r.*n; }, [](const Record&) { return -1; },
         [](const Record&) { return NTHR - 1; }, when);
 }
@@ -179,7 +179,7 @@ const Items input28 = {
     real(V(mSCS), scc_classes),
     deviation("sigmaSCS", &Record::sigmaSCS, [](const Record&) { return true; }, scc_classes),
     // the share of the last class needs at least one limit
-    integer(V(nSCC), [](const Record&) { return 2; }, [](const Record&) { return NSCC; }, scc_classes),
+    integer_in(V(nSCC), [](const Record&) { return 2; }, [](const Record&) { return NSCC; }, scc_classes),
     scc_limits(),
     // block 4: a price term per SCC class
     comment(),

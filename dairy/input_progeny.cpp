@@ -13,8 +13,6 @@ namespace kalmi {
 
 namespace {
 
-#define E(x) [](Record& r, int g) -> float& { return r.x[g]; }
-
 // The share kept for breeding is a pure-bred value alone.
 int pure_only(const Record&) { return 0; }
 
@@ -32,8 +30,8 @@ void cross_heifer_age(Record& r, int k)
 
 const Items input15 = {
     share(pair(G(mxmc))),                                                  // 1
-    share(pair("mtest", pure_only, E(mtest))),                             // 2
-    share(flagged_by("pcmf", &Record::cast, E(pcmf))),                     // 3, after the castrate repair
+    share(pair("mtest", pure_only, [](Record& r, int g) -> float& { return r.mtest[g]; })),                             // 2
+    share(flagged_by(&Record::cast, G(pcmf))),                     // 3, after the castrate repair
     share(real(V(exfc), exfc_read)),                                       // 4
     pair(G(bwf)),                                                   // 5
     pair(G(bwm)),                                                   // 6
@@ -50,24 +48,22 @@ const Items input15 = {
     pair(G(dayshc)),                                                // 17
     pair(GK(age, 23), {}, [](Record& r) { cross_heifer_age(r, 23); }), // 18
     pair(GK(age, 24), {}, [](Record& r) { cross_heifer_age(r, 24); }), // 19
-    flagged_by("adgwsf", &Record::pff, E(adgwsf)),                  // 20
-    flagged_by("adgwsm", &Record::pbf, E(adgwsm)),                  // 21
-    flagged_by("adgwsc", &Record::cast, E(adgwsc)),                 // 22
+    flagged_by(&Record::pff, G(adgwsf)),                  // 20
+    flagged_by(&Record::pbf, G(adgwsm)),                  // 21
+    flagged_by(&Record::cast, G(adgwsc)),                 // 22
     share(pair(G(dresh))),                                                 // 23
     share(pair(G(dresb))),                                                 // 24
-    share(flagged_by("dresc", &Record::cast, E(dresc))),                   // 25
+    share(flagged_by(&Record::cast, G(dresc))),                   // 25
     share(pair(G(dcw))),                                                   // 26
-    share(flagged_by("dmcf", &Record::pbf, E(dmcf))),                      // 27
-    share(flagged_by("nmcf", &Record::pbf, E(nmcf))),                      // 28
-    share(flagged_by("dccf", &Record::cast, E(dccf))),                     // 29
-    share(flagged_by("nccf", &Record::cast, E(nccf))),                     // 30
-    share(flagged_by("dfcf", &Record::pff, E(dfcf))),                      // 31
-    share(flagged_by("nfcf", &Record::pff, E(nfcf))),                      // 32
+    share(flagged_by(&Record::pbf, G(dmcf))),                      // 27
+    share(flagged_by(&Record::pbf, G(nmcf))),                      // 28
+    share(flagged_by(&Record::cast, G(dccf))),                     // 29
+    share(flagged_by(&Record::cast, G(nccf))),                     // 30
+    share(flagged_by(&Record::pff, G(dfcf))),                      // 31
+    share(flagged_by(&Record::pff, G(nfcf))),                      // 32
     share(pair(G(loshin))),                                                // 33
     share(pair(G(sfrp))),                                                  // 34
 };
-
-#undef E
 
 namespace {
 

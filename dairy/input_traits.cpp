@@ -135,42 +135,44 @@ void read_input31(Run& run)
 void read_t_txt(Run& run)
 {
     Record& r = run.r;
-    if (beef_system(r)) {
-        // The reader takes only the choices and statuses the beef program writes.
-        common::TraitChoiceTransfer t = common::read_trait_choice();
-        r.flag[4] = t.gain1;
-        r.flag[5] = t.gain2;
-        r.flag[6] = t.gain3;
-        r.flag[3] = t.losses;
-        r.to3[traits::rfi_heifers] = t.rfi_heifers;
-        r.to3[traits::rfi_fattening] = t.rfi_fattening;
-        r.to3[traits::rfi_extensive_fattening] = t.rfi_pasture;
-        r.to3[traits::rfi_cows] = t.rfi_cows;
-        common::outputrw(run.lab, run.out);
-        std::fprintf(run.out, "):  %d ", r.flag[4]);
-        common::outputrw(run.lab, run.out);
-        std::fprintf(run.out, "):  %d ", r.flag[5]);
-        common::outputrw(run.lab, run.out);
-        std::fprintf(run.out, "):  %d\n\n", r.flag[6]);
-    } else {
-        for (int k = 0; k < 3; ++k)
-            common::outputr(run.lab);
-    }
-    trait_status(r);
-    components(r);
+    // The reader takes only the choices and statuses the beef program writes.
+    common::TraitChoiceTransfer t = common::read_trait_choice();
+    r.flag[4] = t.gain1;
+    r.flag[5] = t.gain2;
+    r.flag[6] = t.gain3;
+    r.flag[3] = t.losses;
+    r.to3[traits::rfi_heifers] = t.rfi_heifers;
+    r.to3[traits::rfi_fattening] = t.rfi_fattening;
+    r.to3[traits::rfi_extensive_fattening] = t.rfi_pasture;
+    r.to3[traits::rfi_cows] = t.rfi_cows;
+    common::outputrw(run.lab, run.out);
+    std::fprintf(run.out, "):  %d ", r.flag[4]);
+    common::outputrw(run.lab, run.out);
+    std::fprintf(run.out, "):  %d ", r.flag[5]);
+    common::outputrw(run.lab, run.out);
+    std::fprintf(run.out, "):  %d\n\n", r.flag[6]);
+}
+
+void skip_t_txt_labels(Run& run)
+{
+    for (int k = 0; k < 3; ++k)
+        common::outputr(run.lab);
+}
+
+void set_trait_status(Run& run)
+{
+    trait_status(run.r);
+    components(run.r);
 }
 
 void read_input32(Run& run)
 {
-    if (run.r.gstd == 2)
-        read_deviations(run, 32, true);
+    read_deviations(run, 32, true);
 }
 
 void read_input33(Run& run)
 {
-    const Record& r = run.r;
-    if (r.gstd == 3 && (r.cb == 0 || r.utifemcr != 3))
-        read_deviations(run, 33, false);
+    read_deviations(run, 33, false);
 }
 
 // The beef system's values are used only after the last perturbation pass; a
@@ -180,10 +182,8 @@ void read_input33(Run& run)
 void check_from1_3(Run& run)
 {
     Record& r = run.r;
-    if (beef_system(r)) {
-        r.from1_3 = read_from1_3(r);
-        r.from1_3_read = true;
-    }
+    r.from1_3 = read_from1_3(r);
+    r.from1_3_read = true;
 }
 
 } // namespace kalmi

@@ -33,7 +33,8 @@ Item heifer(const char* name, Slot x, Gate when = {})
 // An item of a fattened family in slot k, present in group g when flag[g] is set.
 Item fattened(const char* name, Slot x, int k, GroupFlag flag, Gate when = {})
 {
-    return flagged_by(name, flag, [x, k](Record& r, int g) -> float& { return (r.*x)[r.CC * g + k]; }, std::move(when));
+    return flagged_by(
+        flag, name, cb_of, [x, k](Record& r, int g) -> float& { return (r.*x)[r.CC * g + k]; }, std::move(when));
 }
 
 } // namespace
@@ -148,9 +149,6 @@ void read_input21(Run& run)
 
 void read_input12(Run& run)
 {
-    // Read only when the male calves kept for breeding stay beyond weaning.
-    if (!(run.r.age[10] > run.r.agew[0]))
-        return;
     common::InFile f = open_section(run, 12);
     read_items(run, f, input12);
     close_section(run, f);

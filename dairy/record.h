@@ -74,7 +74,7 @@ struct Record {
     // ---- counters ----
     int trait;       // trait of the block now running, 0 in the base run
     int evrun;       // run counter, 1 in the base run, 252 at the end
-    int nsect;       // section counter of the input echo
+    int nsect;       // input sections written so far in the results file (the number of the last heading)
     int nfile;       // number of the file being read
 
     // ---- INPUT15.TXT: progeny file (per group unless said otherwise) ----

@@ -67,7 +67,7 @@ TEST(SystemVariableStage, SizesAndResidualIntakeFlags)
         EXPECT_LT(r.TT, NSTATE);
         EXPECT_LT(r.CC, NCAT);
         EXPECT_LT(r.GG, NSUB);
-        EXPECT_EQ(r.nsect, 1);
+        EXPECT_EQ(r.nsect, 0);
         EXPECT_EQ(r.nfile, 1);
     }
 }

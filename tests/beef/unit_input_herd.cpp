@@ -66,7 +66,7 @@ protected:
         r.TT = 6 * r.LL - 2;
         r.CC = r.TT + 24;
         r.GG = r.CC + 10;
-        r.nsect = 1;
+        r.nsect = 0;
         r.nfile = 1;
         run->out = std::fopen("results.txt", "w");
     }
@@ -151,7 +151,7 @@ TEST_F(CalendarFile, EchoesDatesAndStoresDaysOfTheYear)
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(got[i], calendar[i].day) << "date " << i + 1;
     EXPECT_EQ(r.startbt, 305.0f);
-    EXPECT_EQ(r.nsect, 2);
+    EXPECT_EQ(r.nsect, 1);
 }
 
 TEST_F(CalendarFile, StartOfTheBullTestOnlyInSystemOne)
@@ -163,7 +163,7 @@ TEST_F(CalendarFile, StartOfTheBullTestOnlyInSystemOne)
     for (const Case& c : cases) {
         kaldu::init_record(r);
         r.prodsys = c.prodsys;
-        r.nsect = 1;
+        r.nsect = 0;
         write("INPUT01.TXT", input01(c.items));
         call(kaldu::read_input01);
         EXPECT_EQ(r.startbt, c.startbt) << c.prodsys << " " << c.items;
@@ -296,7 +296,7 @@ TEST_F(CycleFile, ClassCountsOutsideTheArraysStopTheRun)
     for (const Case& c : cases) {
         kaldu::init_record(r);
         r.LL = 4;
-        r.nsect = 1;
+        r.nsect = 0;
         write("INPUT02.TXT", input02(4, c.DD, c.dyscl));
         expected_console += "Reading data from INPUT02.TXT\n";
         if (*c.message) {
@@ -468,7 +468,7 @@ TEST_F(UseOfCalves, FlagsRepairsAndStops)
         r.feedlot = c.feedlot;
         r.rfi_f = c.rfi_f;
         r.DD = 3;
-        r.nsect = 1;
+        r.nsect = 0;
         std::fclose(run->out);
         run->out = std::fopen("results.txt", "w");
         write("INPUT03.TXT",
@@ -534,7 +534,7 @@ TEST_F(CalfWeightFile, TwelveWeightsAndAges)
     for (int i = 0; i < 12; ++i)
         text += item(values[i], "W" + std::to_string(i + 1), "kg");
     write("INPUT06.TXT", text);
-    r.nsect = 4;
+    r.nsect = 3;
     call(kaldu::read_input06);
     const float got[12] = {r.bwf,    r.bwm,    r.con_1, r.w1conf, r.w1conm, r.con_2,
                            r.w2conf, r.w2conm, r.con_3, r.w3conf, r.w3conm, r.mwb};
@@ -642,7 +642,7 @@ TEST_F(InputStageOrder, SectionsRunWithoutGaps)
         r.lactcur = c.lactcur;
         r.gstd = c.gstd;
         r.insh = r.insc = r.tech1 = r.maturity = r.feedcost = r.gene_flow = 1;
-        r.nsect = 1;
+        r.nsect = 0;
         std::fclose(run->out);
         run->out = std::fopen("results.txt", "w");
         // Without fattening every male calf must be sold or tested.
@@ -664,7 +664,7 @@ TEST_F(InputStageOrder, RepairedFatteningHoldsForLaterFiles)
     r.lactcur = 1;
     r.gstd = 1;
     r.insh = r.insc = r.tech1 = r.maturity = r.feedcost = r.gene_flow = 1;
-    r.nsect = 1;
+    r.nsect = 0;
     std::vector<std::string> expected = {"1 01", "2 02", "3 03", "4 06", "5 13", "6 08", "7 05",
                                          "8 04", "9 20", "10 16", "11 17", "12 26", "13 34"};
     EXPECT_EQ(sections(), expected);

@@ -38,7 +38,7 @@ protected:
         old_cwd = buf;
         ASSERT_EQ(chdir(dir.path.c_str()), 0);
         kaldu::init_record(run->r);
-        run->r.nsect = 5;
+        run->r.nsect = 4;
         run->out = std::fopen("results.txt", "w");
         ASSERT_NE(run->out, nullptr);
     }
@@ -304,7 +304,7 @@ TEST_F(RearingFiles, ItemsReadAndSkippedUnderEachOption)
     for (const GateCase& c : cases) {
         SCOPED_TRACE(c.what);
         kaldu::init_record(run->r);
-        run->r.nsect = 5;
+        run->r.nsect = 4;
         std::freopen("results.txt", "w", run->out);
         c.options(run->r);
         std::map<int, std::string> text;
@@ -316,7 +316,7 @@ TEST_F(RearingFiles, ItemsReadAndSkippedUnderEachOption)
         testutil::write_file(c.file, items_file(c.n_items, c.comment_after, text));
         c.reader(*run);
         EXPECT_EQ(results(), expected_section(5, c.file, c.read, ints));
-        EXPECT_EQ(run->r.nsect, 6);
+        EXPECT_EQ(run->r.nsect, 5);
         c.check(run->r);
     }
 }
@@ -368,7 +368,7 @@ TEST_F(RearingFiles, ShareOfHeifersInseminated)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         kaldu::init_record(run->r);
-        run->r.nsect = 5;
+        run->r.nsect = 4;
         run->r.insh = c.insh;
         std::freopen("results.txt", "w", run->out);
         std::map<int, std::string> text;

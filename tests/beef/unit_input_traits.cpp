@@ -64,7 +64,7 @@ protected:
         r.gstd = 1;
         r.p1 = 2;
         r.p2 = 3;
-        r.nsect = 1;
+        r.nsect = 0;
         r.nfile = 1;
         run->out = std::fopen("results.txt", "w");
     }
@@ -139,7 +139,7 @@ TEST_F(TraitFiles, BullAndCowGridsEchoRowsAndSkippedGridsLeaveEmptyLines)
         r.pbf = c.pbf;
         r.p1 = 2;
         r.p2 = 3;
-        r.nsect = 11;
+        r.nsect = 10;
         write_file("INPUT16.TXT", grid_file());
         ASSERT_FALSE(stops(kaldu::read_input16));
         std::string bulls = c.bulls ? grid_echo(0, "Bulls") : "\n\n";
@@ -151,7 +151,7 @@ TEST_F(TraitFiles, BullAndCowGridsEchoRowsAndSkippedGridsLeaveEmptyLines)
         EXPECT_EQ(r.Pb[1][0], c.bulls ? 4.0f : 0.0f);
         EXPECT_EQ(r.Prb[0][1], c.bulls ? 22.0f : 0.0f);
         EXPECT_EQ(r.Pc[2][0], 0.0f) << "nothing is read beyond the grid's rows";
-        EXPECT_EQ(r.nsect, 12);
+        EXPECT_EQ(r.nsect, 11);
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(TraitFiles, SkippedCastrateGridEchoesNothing)
             kaldu::init_record(r);
             r.p1 = 2;
             r.p2 = 3;
-            r.nsect = 12;
+            r.nsect = 11;
             r.feedlot = feedlot;
             r.pcmf = pcmf;
             int nn = feedlot == 2 ? 18 : 17;
@@ -230,7 +230,7 @@ TEST_F(TraitFiles, GeneFlowEchoAndTheSirePathOnlyInSystemOne)
         r.prodsys = ps;
         r.LL = 4;
         r.gene_flow = 1;
-        r.nsect = 13;
+        r.nsect = 12;
         r.PM[5][5] = 7.0;
         write_file("INPUT26.TXT", gene_flow_file("3.9", "5"));
         ASSERT_FALSE(stops(kaldu::read_input26));
@@ -479,7 +479,7 @@ TEST_F(TraitFiles, DeviationItemsByComponent)
     std::string file = "/* deviations */\n" + item("1.5 0.75", "Calving difficulty") + item("12.5", "Cow weight", "kg") +
                        item("0.01 0.02", "Calf gain") + item("0.03", "Fattening gain", "kg/d");
     write_file("INPUT35.TXT", file);
-    r.nsect = 15;
+    r.nsect = 14;
     ASSERT_FALSE(stops(kaldu::read_input35));
     EXPECT_EQ(results(), heading(15, 35) +
                              "\nCalving difficulty    (-):      1.5000       0.7500"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "beef/item_numbers.h"
-#include "common/items.h"
+#include "common/item_rows.h"
 #include "dairy/item_numbers.h"
 #include "testutil.h"
 
@@ -135,11 +135,11 @@ TEST(ItemNumbers, CountsTheRowsThatStandForItems)
         float a = 0, b = 0, c = 0;
     };
     const std::vector<common::Item<R>> items = {
-        common::real<R>("a", [](R& r) -> float& { return r.a; }),
-        common::comment<R>(),
-        common::real<R>("b", [](R& r) -> float& { return r.b; }, [](const R&) { return false; }),
-        common::comment<R>(),
-        common::real<R>("c", [](R& r) -> float& { return r.c; }),
+        common::rows::real("a", [](R& r) -> float& { return r.a; }),
+        common::rows::comment(),
+        common::rows::real("b", [](R& r) -> float& { return r.b; }, [](const R&) { return false; }),
+        common::rows::comment(),
+        common::rows::real("c", [](R& r) -> float& { return r.c; }),
     };
     EXPECT_EQ(common::item_number(items, "a"), 1);
     EXPECT_EQ(common::item_number(items, "b"), 2);
@@ -157,13 +157,13 @@ TEST(ItemNumbers, LookupByFileName)
         float a = 0, b = 0;
     };
     const std::vector<common::Item<R>> one = {
-        common::real<R>("a", [](R& r) -> float& { return r.a; }),
-        common::real<R>("b", [](R& r) -> float& { return r.b; }),
+        common::rows::real("a", [](R& r) -> float& { return r.a; }),
+        common::rows::real("b", [](R& r) -> float& { return r.b; }),
     };
     const std::vector<common::Item<R>> two = {
-        common::real<R>("b", [](R& r) -> float& { return r.b; }),
-        common::real<R>("a, pure-bred", [](R& r) -> float& { return r.a; }),
-        common::real<R>("a", [](R& r) -> float& { return r.a; }),
+        common::rows::real("b", [](R& r) -> float& { return r.b; }),
+        common::rows::real("a, pure-bred", [](R& r) -> float& { return r.a; }),
+        common::rows::real("a", [](R& r) -> float& { return r.a; }),
     };
     const common::FileItems<R> tables[] = {{"ONE.TXT", &one}, {"TWO.TXT", &two}};
     EXPECT_EQ(common::item_table<R>(tables, "TWO.TXT"), &two);

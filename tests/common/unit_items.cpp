@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/items.h"
+#include "common/item_rows.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST(PairItem, EchoesOneValuePerGroup)
 {
     Rec r;
     std::string rest;
-    EXPECT_EQ(read_one(r, common::pair<Rec>("bwf", cbof, xof), item, &rest),
+    EXPECT_EQ(read_one(r, common::rows::pair("bwf", cbof, xof), item, &rest),
               "\nBirth weight    (kg):      1.5000       2.2500");
     EXPECT_EQ(rest, "\nnext");
     EXPECT_FLOAT_EQ(r.x[1], 2.25f);
@@ -73,7 +73,7 @@ TEST(PairItem, EchoesOneValuePerGroup)
     // A pure-bred herd reads the first value; the second stays in the file unread and is dropped.
     Rec p;
     p.cb = 0;
-    EXPECT_EQ(read_one(p, common::pair<Rec>("bwf", cbof, xof), item, &rest), "\nBirth weight    (kg):      1.5000");
+    EXPECT_EQ(read_one(p, common::rows::pair("bwf", cbof, xof), item, &rest), "\nBirth weight    (kg):      1.5000");
     EXPECT_EQ(rest, "\nnext");
     EXPECT_EQ(p.x[1], 0.0f);
 }
@@ -82,7 +82,7 @@ TEST(PairItem, AfterHookRunsBeforeTheEcho)
 {
     Rec r;
     auto zero_cross = [](Rec& q) { q.x[1] = 0.0f; };
-    EXPECT_EQ(read_one(r, common::pair<Rec>("age", cbof, xof, {}, zero_cross), item),
+    EXPECT_EQ(read_one(r, common::rows::pair("age", cbof, xof, {}, zero_cross), item),
               "\nBirth weight    (kg):      1.5000       0.0000");
 }
 
@@ -90,12 +90,12 @@ TEST(PairItem, TooFewValuesStop)
 {
     Rec r;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(read_one(r, common::pair<Rec>("bwf", cbof, xof), " 1.5 \"Birth weight\" \"kg\""), "STOP");
+    EXPECT_EQ(read_one(r, common::rows::pair("bwf", cbof, xof), " 1.5 \"Birth weight\" \"kg\""), "STOP");
     std::string msg = testing::internal::GetCapturedStdout();
     EXPECT_NE(msg.find("INPUT15.TXT, item 1 \"Birth weight\": 2 values are needed, the item holds 1."), std::string::npos) << msg;
 
     testing::internal::CaptureStdout();
-    EXPECT_EQ(read_one(r, common::pair<Rec>("bwf", cbof, xof), " 1.5 x2 \"Birth weight\" \"kg\""), "STOP");
+    EXPECT_EQ(read_one(r, common::rows::pair("bwf", cbof, xof), " 1.5 x2 \"Birth weight\" \"kg\""), "STOP");
     msg = testing::internal::GetCapturedStdout();
     EXPECT_NE(msg.find("INPUT15.TXT"), std::string::npos) << msg;
 }
@@ -122,7 +122,7 @@ TEST(FlaggedItem, FormsByFlags)
         r.gp = c.gp;
         r.gc = c.gc;
         std::string rest;
-        EXPECT_EQ(read_one(r, common::flagged<Rec>("adgwsm", cbof, gpof, gcof, xof), item, &rest), c.echo)
+        EXPECT_EQ(read_one(r, common::rows::flagged("adgwsm", cbof, gpof, gcof, xof), item, &rest), c.echo)
             << c.cb << c.gp << c.gc;
         EXPECT_EQ(rest, "\nnext");
         EXPECT_EQ(r.x[0], c.pure);

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,16 @@ inline std::string fmt(const char* f, double v)
 inline std::string item(const std::string& value, const std::string& desc, const std::string& unit = "-")
 {
     return value + "\n\"" + desc + "\" \"" + unit + "\"\n";
+}
+
+// The given steps of the input stage, in the stage's order and each under the
+// options of its row, as the whole stage would run them.
+inline void read_under_options(kalmi::Run& run, std::initializer_list<void (*)(kalmi::Run&)> readers)
+{
+    for (const kalmi::InputStep& s : kalmi::input_steps())
+        for (auto read : readers)
+            if (s.read == read && (!s.when || s.when(run.r)))
+                s.read(run);
 }
 
 class DairyFiles : public ::testing::Test {

@@ -126,7 +126,8 @@ TEST_F(Grids, CrossBredGridsAreReadWhenCrossBredAnimalsAreFattenedOrGoToTheBeefS
         r.paf[1] = c.pbf1 || c.pff1 || c.cast1;
         r.utifemcr = c.utifemcr;
         write_file("INPUT25.TXT", file25());
-        ASSERT_FALSE(stops(kalmi::read_input25)) << console;
+        ASSERT_FALSE(stops([](kalmi::Run& run) { dairytest::read_under_options(run, {kalmi::read_input25}); }))
+            << console;
         if (c.read.empty()) {
             EXPECT_EQ(console, "");
             EXPECT_EQ(results(), "");

@@ -101,10 +101,8 @@ TEST_F(Health, ClawFilesTakeTheSectionNumbersOfSkippedMastitisFiles)
                                   "0.2 0.3 0.35 \"Cases\" \"cases\"\n0.3 0.25 0.4 0.5\n\"Acute share\" \"-\"\n");
     write_file("INPUT38.TXT", daily_table());
     ASSERT_FALSE(stops([](kalmi::Run& run) {
-        kalmi::read_input29(run);
-        kalmi::read_input30(run);
-        kalmi::read_input37(run);
-        kalmi::read_input38(run);
+        dairytest::read_under_options(
+            run, {kalmi::read_input29, kalmi::read_input30, kalmi::read_input37, kalmi::read_input38});
     })) << console;
     EXPECT_EQ(console, "Reading data from INPUT37.TXT\nReading data from INPUT38.TXT\n");
     std::string expect = heading(13, 37) + real_echo("Acute cost", "EUR", 40) + real_echo("Vet labour", "h", 0.5) +
@@ -124,10 +122,8 @@ TEST_F(Health, ClawFilesTakeTheSectionNumbersOfSkippedMastitisFiles)
     reset();
     r.nsect = 12;
     ASSERT_FALSE(stops([](kalmi::Run& run) {
-        kalmi::read_input29(run);
-        kalmi::read_input30(run);
-        kalmi::read_input37(run);
-        kalmi::read_input38(run);
+        dairytest::read_under_options(
+            run, {kalmi::read_input29, kalmi::read_input30, kalmi::read_input37, kalmi::read_input38});
     }));
     EXPECT_EQ(console, "");
     EXPECT_EQ(results(), "");
@@ -219,10 +215,8 @@ TEST_F(Health, ExampleSetsReadTheirHealthFilesWithIncidencesAndLossesInRange)
         r.LL = kalmi::L;
         r.nsect = 12;
         ASSERT_FALSE(stops([](kalmi::Run& run) {
-            kalmi::read_input29(run);
-            kalmi::read_input30(run);
-            kalmi::read_input37(run);
-            kalmi::read_input38(run);
+            dairytest::read_under_options(
+                run, {kalmi::read_input29, kalmi::read_input30, kalmi::read_input37, kalmi::read_input38});
         })) << console;
         EXPECT_EQ(r.nsect, 16);
         for (int c = 0; c < kalmi::L; ++c) {

@@ -144,8 +144,8 @@ protected:
         write_file("labels.txt", labels);
         run->lab = common::open_input("labels.txt", "label text");
         return stops([](kalmi::Run& run) {
-            kalmi::read_input31(run);
-            kalmi::read_t_txt(run);
+            dairytest::read_under_options(
+                run, {kalmi::read_input31, kalmi::read_t_txt, kalmi::skip_t_txt_labels, kalmi::set_trait_status});
         });
     }
 
@@ -337,8 +337,7 @@ TEST_F(Traits, DeviationsAreWalkedByStatusAndComponentType)
             r.to[t] = 1;
         write_file(gstd == 2 ? "INPUT32.TXT" : "INPUT33.TXT", deviations_file());
         ASSERT_FALSE(stops([](kalmi::Run& run) {
-            kalmi::read_input32(run);
-            kalmi::read_input33(run);
+            dairytest::read_under_options(run, {kalmi::read_input32, kalmi::read_input33});
         })) << console;
         EXPECT_EQ(console, gstd == 2 ? "Reading data from INPUT32.TXT\n" : "Reading data from INPUT33.TXT\n");
         std::string expect = heading(17, gstd == 2 ? 32 : 33);
@@ -371,8 +370,7 @@ TEST_F(Traits, DeviationFilesReadOnlyUnderTheirOption)
         r.gstd = c.gstd, r.cb = c.cb, r.utifemcr = c.utifemcr;
         r.nsect = 16;
         EXPECT_FALSE(stops([](kalmi::Run& run) {
-            kalmi::read_input32(run);
-            kalmi::read_input33(run);
+            dairytest::read_under_options(run, {kalmi::read_input32, kalmi::read_input33});
         })) << console;
         EXPECT_EQ(r.nsect, 16);
         EXPECT_EQ(results(), "");
@@ -463,7 +461,8 @@ TEST_F(Traits, BeefValuesAreCheckedBeforeThePassesAreSpent)
         std::remove("FROM1_3.TXT");
         if (c.file)
             common::write_beef_values(beef_values(c.prodsys, c.L3, c.calving));
-        bool stopped = stops(kalmi::check_from1_3);
+        bool stopped =
+            stops([](kalmi::Run& run) { dairytest::read_under_options(run, {kalmi::check_from1_3}); });
         EXPECT_EQ(stopped, !c.message.empty());
         EXPECT_EQ(console, c.message);
         EXPECT_EQ(r.L3, 0) << "the values are taken by the gene-flow stage";
@@ -494,11 +493,9 @@ TEST_F(Traits, ExampleSetsReadTheirTraitFiles)
         r.acdc = kalmi::ACDC; // the number of age classes comes from INPUT27.TXT
         r.nsect = 15;
         ASSERT_FALSE(stops([](kalmi::Run& run) {
-            kalmi::read_input31(run);
-            kalmi::read_t_txt(run);
-            kalmi::read_input32(run);
-            kalmi::read_input33(run);
-            kalmi::check_from1_3(run);
+            dairytest::read_under_options(run, {kalmi::read_input31, kalmi::read_t_txt, kalmi::skip_t_txt_labels,
+                                                kalmi::set_trait_status, kalmi::read_input32, kalmi::read_input33,
+                                                kalmi::check_from1_3});
         })) << console;
         EXPECT_EQ(r.nsect, c.deviations ? 17 : 16);
         for (int t = 1; t <= 47; ++t) {

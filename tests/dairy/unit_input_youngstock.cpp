@@ -243,7 +243,8 @@ TEST_F(YoungStock, BreedingCalfFileIsReadOnlyWhenTheCalvesStayPastWeaning)
     r.nsect = 5;
     r.age[10] = 70;
     r.agew[0] = 70;
-    ASSERT_FALSE(stops(kalmi::read_input12)) << console;
+    ASSERT_FALSE(stops([](kalmi::Run& run) { dairytest::read_under_options(run, {kalmi::read_input12}); }))
+        << console;
     EXPECT_EQ(console, "");
     EXPECT_EQ(results(), "");
     EXPECT_EQ(r.nsect, 5);
@@ -338,7 +339,7 @@ TEST_F(YoungStock, ExampleSetsReadTheirProgenyCowAndYoungStockFiles)
             kalmi::read_input23(run);
             kalmi::read_input22(run);
             kalmi::read_input21(run);
-            kalmi::read_input12(run);
+            dairytest::read_under_options(run, {kalmi::read_input12});
         })) << console;
         std::string lines = "Reading data from INPUT15.TXT\nReading data from INPUT11.TXT\n"
                             "Reading data from INPUT23.TXT\nReading data from INPUT22.TXT\n"
@@ -384,7 +385,7 @@ TEST_F(YoungStock, BrokenExampleFilesStopNamingFileAndItem)
         kalmi::read_input23(run);
         kalmi::read_input22(run);
         kalmi::read_input21(run);
-        kalmi::read_input12(run);
+        dairytest::read_under_options(run, {kalmi::read_input12});
     };
     // Position of the n-th double quote (from 1) after the leading comment.
     auto quote = [](const std::string& s, int n) {
