@@ -1,10 +1,13 @@
 #include "frame.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "interrupt.h"
 #include "reuse.h"
 
 namespace common {
@@ -28,29 +31,71 @@ void start_up(const Program& p, const RunFrame& f, FILE* in, const std::function
     check_written(f.out, f.outname);
 }
 
-int run_program(const RunFrame& f, const std::function<void()>& stages, const std::function<void(int)>& ending)
+namespace {
+
+// The run under way, for a failure that cannot unwind to run_program.
+const RunFrame* active = nullptr;
+const std::function<void(int)>* active_ending = nullptr;
+
+// After a stop or a failure: the results file ends saying why; one that cannot be
+// written is not named in the closing lines. Needs no memory of its own.
+void end_stopped(const RunFrame& f, const char* why, bool results_unwritten)
 {
-    int status = 0;
-    try {
-        stages();
-        // The report closes the results file; one still open (a run that left the
-        // model loop through a check) has not been checked yet.
-        if (f.out)
-            finish_output(f.out, f.outname);
-    } catch (const Stop& s) {
-        status = 1;
-        // The results file ends saying why; one that cannot be written is not named.
-        if (f.results_created &&
-            (s.unwritten == f.outname || !end_results_after_stop(f.out, f.outname, s.why)))
-            f.results_created = false;
-    }
+    if (f.results_created && (results_unwritten || !end_results_after_stop(f.out, f.outname, why)))
+        f.results_created = false;
+}
+
+// The end of every run: the program's closing lines, the files still open closed.
+void close_run(const RunFrame& f, const std::function<void(int)>& ending, int status)
+{
     ending(status);
     if (f.out)
         std::fclose(f.out);
     f.out = nullptr;
     close_input(f.lab);
     std::fflush(stdout);
+}
+
+} // namespace
+
+int run_program(const RunFrame& f, const std::function<void()>& stages, const std::function<void(int)>& ending)
+{
+    int status = 0;
+    active = &f;
+    active_ending = &ending;
+    try {
+        stages();
+        // The report closes the results file; one still open (a run that left the
+        // model loop through a check) has not been checked yet.
+        if (f.out)
+            finish_output(f.out, f.outname);
+        stop_if_interrupted();
+    } catch (const Stop& s) {
+        status = 1;
+        end_stopped(f, s.why.c_str(), s.unwritten == f.outname);
+    } catch (...) {
+        // Memory that ran out, or an error of the library: ended as a stop.
+        status = 1;
+        const char* why = failure_message();
+        std::fputs(why, stdout);
+        end_stopped(f, why, false);
+    }
+    active = nullptr;
+    active_ending = nullptr;
+    close_run(f, ending, status);
     return status;
+}
+
+void end_run_after_failure(const char* why)
+{
+    const RunFrame* f = active;
+    const std::function<void(int)>* ending = active_ending;
+    active = nullptr;
+    active_ending = nullptr;
+    if (!f)
+        return;
+    end_stopped(*f, why, false);
+    close_run(*f, *ending, 1);
 }
 
 double seconds_since(std::clock_t zac)
@@ -73,7 +118,12 @@ std::string read_token(FILE* in)
 
 FILE* open_results(FILE* in, char (&outname)[128], const std::vector<std::string>& own)
 {
-    std::string name = read_token(in);
+    std::string name;
+    {
+        const InterruptibleRead waiting(in);
+        name = read_token(in);
+    }
+    stop_if_interrupted();
     std::snprintf(outname, sizeof outname, "%s", name.c_str());
     if (name.empty())
         stop_printf("\nError: no name was given for the results file.\n");
@@ -136,25 +186,52 @@ void remove_stale(const std::vector<const char*>& files)
     }
 }
 
-bool end_results_after_stop(FILE*& out, const char* name, const std::string& why)
+bool end_results_after_stop(FILE*& out, const char* name, const char* why)
 {
-    if (!out) {
-        out = std::fopen(name, "a");
-        if (!out)
+    // The line is made in place, so that a run out of memory can still write it.
+    static const char head[] = "\n\nThe run stopped before its end: ";
+    static const char no_reason[] = "see the message on the console";
+    char line[1024];
+    std::size_t n = sizeof head - 1;
+    std::memcpy(line, head, n);
+    std::size_t r = one_line(why, line + n, sizeof line - n - 1);
+    if (r == 0)
+        r = static_cast<std::size_t>(std::snprintf(line + n, sizeof line - n - 1, "%s", no_reason));
+    n += r;
+    line[n++] = '\n';
+
+    // What the file holds so far goes first, then the line straight to the file;
+    // a file already closed is opened again at its end, without waiting on a pipe.
+    bool ok = true;
+    int fd;
+    if (out) {
+        ok = std::fflush(out) == 0 && !std::ferror(out);
+        fd = ::fileno(out);
+    } else {
+        fd = ::open(name, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (fd < 0)
             return false;
+        int flags = ::fcntl(fd, F_GETFL);
+        if (flags != -1)
+            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     }
-    std::string reason = one_line(why);
-    if (reason.empty())
-        reason = "see the message on the console";
-    std::fprintf(out, "\n\nThe run stopped before its end: %s\n", reason.c_str());
-    FILE* fp = out;
-    out = nullptr;
-    bool bad = std::ferror(fp) != 0;
-    if (std::fclose(fp) != 0 || bad) {
+    for (std::size_t done = 0; ok && done < n;) {
+        ssize_t w = ::write(fd, line + done, n - done);
+        if (w < 0 && errno == EINTR)
+            continue;
+        ok = w > 0;
+        if (ok)
+            done += static_cast<std::size_t>(w);
+    }
+    if (out) {
+        ok = std::fclose(out) == 0 && ok;
+        out = nullptr;
+    } else {
+        ok = ::close(fd) == 0 && ok;
+    }
+    if (!ok)
         std::printf("\nError: the file %s could not be written completely.\n", name);
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 } // namespace common
