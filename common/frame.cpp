@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "interrupt.h"
 #include "reuse.h"
 
 namespace common {
@@ -68,32 +69,80 @@ void start_up(const Program& p, const RunFrame& f, FILE* in, const std::function
     check_written(f.out, f.outname);
 }
 
-int run_program(const RunFrame& f, const std::function<void()>& stages, const std::function<void(int)>& ending)
+namespace {
+
+// The run under way, for a failure that cannot unwind to run_program.
+const RunFrame* active = nullptr;
+const std::function<void(int)>* active_ending = nullptr;
+
+// After a stop or a failure: the results file ends saying why; one that cannot be
+// written is not named in the closing lines. Needs no memory of its own.
+void end_stopped(const RunFrame& f, const char* why, bool results_unwritten)
 {
-    int status = 0;
+    // An earlier run's outputs that could not be removed are named first, on the
+    // console and in the results file; a run out of memory may have to skip them.
+    std::string stale;
     try {
-        stages();
-        // The report closes the results file; one still open (a run that left the
-        // model loop through a check) has not been checked yet.
-        if (f.out)
-            finish_output(f.out, f.outname);
-    } catch (const Stop& s) {
-        status = 1;
-        const std::string stale = stale_warnings();
-        if (!stale.empty())
-            std::printf("\n%s", stale.c_str());
-        // The results file ends saying why; one that cannot be written is not named.
-        if (f.results_created &&
-            (s.unwritten == f.outname || !end_results_after_stop(f.out, f.outname, s.why)))
-            f.results_created = false;
+        stale = stale_warnings();
+    } catch (...) {
     }
+    if (!stale.empty())
+        std::printf("\n%s", stale.c_str());
+    if (f.results_created && (results_unwritten || !end_results_after_stop(f.out, f.outname, why, stale.c_str())))
+        f.results_created = false;
+}
+
+// The end of every run: the program's closing lines, the files still open closed.
+void close_run(const RunFrame& f, const std::function<void(int)>& ending, int status)
+{
     ending(status);
     if (f.out)
         std::fclose(f.out);
     f.out = nullptr;
     close_input(f.lab);
     std::fflush(stdout);
+}
+
+} // namespace
+
+int run_program(const RunFrame& f, const std::function<void()>& stages, const std::function<void(int)>& ending)
+{
+    int status = 0;
+    active = &f;
+    active_ending = &ending;
+    try {
+        stages();
+        // The report closes the results file; one still open (a run that left the
+        // model loop through a check) has not been checked yet.
+        if (f.out)
+            finish_output(f.out, f.outname);
+        stop_if_interrupted();
+    } catch (const Stop& s) {
+        status = 1;
+        end_stopped(f, s.why.c_str(), s.unwritten == f.outname);
+    } catch (...) {
+        // Memory that ran out, or an error of the library: ended as a stop.
+        status = 1;
+        const char* why = failure_message();
+        std::fputs(why, stdout);
+        end_stopped(f, why, false);
+    }
+    active = nullptr;
+    active_ending = nullptr;
+    close_run(f, ending, status);
     return status;
+}
+
+void end_run_after_failure(const char* why)
+{
+    const RunFrame* f = active;
+    const std::function<void(int)>* ending = active_ending;
+    active = nullptr;
+    active_ending = nullptr;
+    if (!f)
+        return;
+    end_stopped(*f, why, false);
+    close_run(*f, *ending, 1);
 }
 
 double seconds_since(std::clock_t zac)
@@ -154,7 +203,12 @@ std::string read_name(FILE* in)
 
 FILE* open_results(FILE* in, char (&outname)[128], const std::vector<std::string>& own)
 {
-    std::string name = read_name(in);
+    std::string name;
+    {
+        const InterruptibleRead waiting(in);
+        name = read_name(in);
+    }
+    stop_if_interrupted();
     std::snprintf(outname, sizeof outname, "%s", name.c_str());
     if (names_protected_file(name, own))
         stop_printf("\nError: the results file cannot be %s: the program reads or writes that file itself.\n",
@@ -226,28 +280,59 @@ std::string stale_warnings()
     return lines;
 }
 
-bool end_results_after_stop(FILE*& out, const char* name, const std::string& why)
+bool end_results_after_stop(FILE*& out, const char* name, const char* why, const char* before)
 {
-    if (!out) {
-        out = std::fopen(name, "a");
-        if (!out)
+    // The line is made in place, so that a run out of memory can still write it.
+    static const char head[] = "\n\nThe run stopped before its end: ";
+    static const char no_reason[] = "see the message on the console";
+    char line[1024];
+    std::size_t n = sizeof head - 1;
+    std::memcpy(line, head, n);
+    std::size_t r = one_line(why, line + n, sizeof line - n - 1);
+    if (r == 0)
+        r = static_cast<std::size_t>(std::snprintf(line + n, sizeof line - n - 1, "%s", no_reason));
+    n += r;
+    line[n++] = '\n';
+
+    // What the file holds so far goes first, then the line straight to the file;
+    // a file already closed is opened again at its end, without waiting on a pipe.
+    bool ok = true;
+    int fd;
+    if (out) {
+        ok = std::fflush(out) == 0 && !std::ferror(out);
+        fd = ::fileno(out);
+    } else {
+        fd = ::open(name, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (fd < 0)
             return false;
+        int flags = ::fcntl(fd, F_GETFL);
+        if (flags != -1)
+            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     }
-    std::string reason = one_line(why);
-    if (reason.empty())
-        reason = "see the message on the console";
-    const std::string stale = stale_warnings();
-    if (!stale.empty())
-        std::fprintf(out, "\n\n%s", stale.c_str());
-    std::fprintf(out, "\n\nThe run stopped before its end: %s\n", reason.c_str());
-    FILE* fp = out;
-    out = nullptr;
-    bool bad = std::ferror(fp) != 0;
-    if (std::fclose(fp) != 0 || bad) {
+    auto write_all = [&ok, fd](const char* text, std::size_t size) {
+        for (std::size_t done = 0; ok && done < size;) {
+            ssize_t w = ::write(fd, text + done, size - done);
+            if (w < 0 && errno == EINTR)
+                continue;
+            ok = w > 0;
+            if (ok)
+                done += static_cast<std::size_t>(w);
+        }
+    };
+    if (before && *before) {
+        write_all("\n\n", 2);
+        write_all(before, std::strlen(before));
+    }
+    write_all(line, n);
+    if (out) {
+        ok = std::fclose(out) == 0 && ok;
+        out = nullptr;
+    } else {
+        ok = ::close(fd) == 0 && ok;
+    }
+    if (!ok)
         std::printf("\nError: the file %s could not be written completely.\n", name);
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 } // namespace common

@@ -50,10 +50,17 @@ void start_up(const Program& p, const RunFrame& f, FILE* in, const std::function
 
 // A whole run: stages runs it from start-up to its last output. After a complete
 // run a results file still open is closed and checked, and the status is 0; after
-// a stop the results file ends with the stop's message (results_created is cleared
-// when the file cannot hold it) and the status is 1. Then ending(status) prints the
-// program's closing lines, the files still open are closed, and the status returned.
+// a stop, an interrupt, or a failure that is no stop (memory that ran out, an error
+// of the library; its message printed here), the results file ends with the
+// message (results_created is cleared when the file cannot hold it) and the status
+// is 1. Then ending(status) prints the program's closing lines, the files still
+// open are closed, and the status returned.
 int run_program(const RunFrame& f, const std::function<void()>& stages, const std::function<void(int)>& ending);
+
+// For a failure that cannot unwind to run_program (the process is ending): the
+// run under way, if any, ends as after a stop with the message why, its closing
+// lines printed.
+void end_run_after_failure(const char* why);
 
 // Processor seconds since zac (the clock counts microseconds).
 double seconds_since(std::clock_t zac);
@@ -147,9 +154,10 @@ void remove_stale(const std::vector<const char*>& files);
 std::string stale_warnings();
 
 // After a stop: ends the results file with a line saying that the run stopped
-// and why (the stop's message on one line), reopening it when it was already
-// closed, and closes it. False when the file does not hold that line; a write
-// that failed is then reported on standard output.
-bool end_results_after_stop(FILE*& out, const char* name, const std::string& why);
+// and why (the stop's message on one line), after the lines before when there are
+// any, reopening it when it was already closed, and closes it; it takes no
+// memory, so that a run that ran out of it still ends so. False when the file
+// does not hold that line; a write that failed is then reported on standard output.
+bool end_results_after_stop(FILE*& out, const char* name, const char* why, const char* before = nullptr);
 
 } // namespace common

@@ -1,8 +1,10 @@
 #include "output_file.h"
 
 #include <cerrno>
+#include <unistd.h>
 
 #include "frame.h"
+#include "interrupt.h"
 #include "stop.h"
 
 namespace common {
@@ -14,7 +16,22 @@ namespace {
     stop_printf("\nError: the file %s cannot be created.\n", name.c_str());
 }
 
+// The fresh file being written, for a failure that cannot unwind to remove it.
+char in_progress[512];
+
+void note_in_progress(const std::string& temp)
+{
+    std::snprintf(in_progress, sizeof in_progress, "%s", temp.size() < sizeof in_progress ? temp.c_str() : "");
+}
+
 } // namespace
+
+void remove_output_in_progress()
+{
+    if (in_progress[0])
+        ::unlink(in_progress);
+    in_progress[0] = '\0';
+}
 
 void write_output_file(const std::string& name, const std::function<void(FILE*)>& write)
 {
@@ -35,15 +52,20 @@ void write_output_file(const std::string& name, const std::function<void(FILE*)>
                     name.c_str(), name.c_str(), name.c_str());
     if (!f)
         not_created(name);
+    note_in_progress(temp);
     try {
         write(f);
         finish_output(f, name.c_str());
+        // An interrupt while it was written: the file does not take its name.
+        stop_if_interrupted();
     } catch (...) {
         if (f)
             std::fclose(f);
         std::remove(temp.c_str());
+        in_progress[0] = '\0';
         throw;
     }
+    in_progress[0] = '\0';
     if (std::rename(temp.c_str(), name.c_str()) != 0) {
         std::remove(temp.c_str());
         not_created(name);

@@ -14,6 +14,11 @@ namespace common {
 // cannot be created, written or put in place prints a message naming it and
 // stops the run; whatever stood under the name before is then left as it was,
 // and the fresh file is gone.
+// An interrupt while the file is written stops the run in the same way.
 void write_output_file(const std::string& name, const std::function<void(FILE*)>& write);
+
+// For a failure that cannot unwind (the process is ending): removes the fresh
+// file being written, if any.
+void remove_output_in_progress();
 
 } // namespace common

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "interrupt.h"
 #include "stop.h"
 #include "textio.h"
 
@@ -10,6 +11,8 @@ namespace common {
 
 void run_block(const BlockPasses& b, int& evrun, int first, RunLine line)
 {
+    // Between two blocks the run can stop cleanly after an interrupt.
+    stop_if_interrupted();
     for (int step = 1; step <= block_passes; ++step) {
         b.set(step);
         if (line.at(step) && line.before_count)

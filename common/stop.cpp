@@ -3,6 +3,9 @@
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <exception>
+#include <new>
 #include <vector>
 
 namespace common {
@@ -35,21 +38,57 @@ void stop_printf(const char* fmt, ...)
     throw s;
 }
 
-std::string one_line(const std::string& message)
+namespace {
+
+// The text from p to end with its white space runs as single blanks, into buf.
+std::size_t collapse(const char* p, const char* end, char* buf, std::size_t size)
 {
-    std::string s;
+    std::size_t n = 0;
     bool blank = false;
-    for (char c : message) {
-        if (std::isspace(static_cast<unsigned char>(c))) {
-            blank = !s.empty();
+    for (; p != end && n + 1 < size; ++p) {
+        if (std::isspace(static_cast<unsigned char>(*p))) {
+            blank = n > 0;
             continue;
         }
-        if (blank)
-            s += ' ';
+        if (blank) {
+            if (n + 2 >= size)
+                break;
+            buf[n++] = ' ';
+        }
         blank = false;
-        s += c;
+        buf[n++] = *p;
     }
+    buf[n] = '\0';
+    return n;
+}
+
+} // namespace
+
+std::string one_line(const std::string& message)
+{
+    std::string s(message.size() + 1, '\0');
+    s.resize(collapse(message.data(), message.data() + message.size(), s.data(), s.size()));
     return s;
+}
+
+std::size_t one_line(const char* message, char* buf, std::size_t size)
+{
+    return collapse(message, message + std::strlen(message), buf, size);
+}
+
+const char* failure_message()
+{
+    static char text[300];
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return "\nError: the program ran out of memory.\n";
+    } catch (const std::exception& e) {
+        std::snprintf(text, sizeof text, "\nError: the run failed: %s.\n", e.what());
+    } catch (...) {
+        return "\nError: the run failed for a reason the program does not know.\n";
+    }
+    return text;
 }
 
 } // namespace common

@@ -1,6 +1,7 @@
 // A stop of the run, and the stops with a message of one or several lines.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
@@ -23,5 +24,13 @@ struct Stop {
 
 // The message of a stop on one line: its white space runs as single blanks.
 std::string one_line(const std::string& message);
+// The same into buf of size bytes (at least 1), cut short where it does not fit;
+// it needs no memory of its own. Returns the length written.
+std::size_t one_line(const char* message, char* buf, std::size_t size);
+
+// The message of a failure that is no stop, for the console and the results
+// file: the exception being handled (memory that ran out, an error of the
+// library), named without taking memory. Only inside a handler.
+const char* failure_message();
 
 } // namespace common

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "interrupt.h"
 #include "stop.h"
 
 namespace common {
@@ -100,6 +101,8 @@ void forget_descriptions()
 
 InFile open_input(const std::string& name, const std::string& unit)
 {
+    // Between two files the run can stop cleanly after an interrupt.
+    stop_if_interrupted();
     InFile f;
     f.name = name;
     f.unit = unit;

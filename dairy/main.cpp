@@ -1,9 +1,12 @@
 #include <memory>
 
+#include "../common/process.h"
 #include "run.h"
 
 int main()
 {
-    auto run = std::make_unique<kalmi::Run>();
-    return kalmi::run_kalmi(*run, stdin);
+    return common::guarded_main([] {
+        auto run = std::make_unique<kalmi::Run>();
+        return kalmi::run_kalmi(*run, stdin);
+    });
 }
