@@ -160,6 +160,14 @@ bool is_control(int c)
     return std::iscntrl(c) && !std::isspace(c);
 }
 
+// A name refused; an interrupt that ended the reading is said instead, since
+// the answer was cut short by it.
+[[noreturn]] void refuse_name(const char* message)
+{
+    stop_if_interrupted();
+    stop_printf("%s", message);
+}
+
 } // namespace
 
 std::string read_name(FILE* in)
@@ -171,7 +179,7 @@ std::string read_name(FILE* in)
     std::size_t n = 0;
     while ((c = std::getc(in)) != EOF && std::isspace(c))
         if (++n == most)
-            stop_printf("\nError: no name was given for the results file.\n");
+            refuse_name("\nError: no name was given for the results file.\n");
     std::string name;
     while (c != EOF && !std::isspace(c)) {
         name += static_cast<char>(c);
@@ -180,23 +188,23 @@ std::string read_name(FILE* in)
         c = std::getc(in);
     }
     if (name.empty())
-        stop_printf("\nError: no name was given for the results file.\n");
+        refuse_name("\nError: no name was given for the results file.\n");
     for (char ch : name)
         if (is_control(static_cast<unsigned char>(ch)))
-            stop_printf("\nError: the name of the results file holds a control character; a name is one word of "
+            refuse_name("\nError: the name of the results file holds a control character; a name is one word of "
                         "printable characters.\n");
     if (name.size() > name_max)
-        stop_printf("\nError: the name of the results file is longer than 127 characters.\n");
+        refuse_name("\nError: the name of the results file is longer than 127 characters.\n");
     // The rest of the name's line holds nothing but blanks.
     for (n = 0; c != EOF && c != '\n'; c = std::getc(in)) {
         if (is_control(c))
-            stop_printf("\nError: the name of the results file holds a control character; a name is one word of "
+            refuse_name("\nError: the name of the results file holds a control character; a name is one word of "
                         "printable characters.\n");
         if (!std::isspace(c))
-            stop_printf("\nError: the name of the results file is more than one word; a name is one word without "
+            refuse_name("\nError: the name of the results file is more than one word; a name is one word without "
                         "blanks.\n");
         if (++n == most)
-            stop_printf("\nError: the line of the results file's name does not end after the name.\n");
+            refuse_name("\nError: the line of the results file's name does not end after the name.\n");
     }
     return name;
 }

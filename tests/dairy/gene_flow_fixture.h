@@ -120,7 +120,9 @@ inline std::string run_stage(kalmi::Run& run, const std::string& from = "")
     std::filesystem::current_path(dir.path);
     testing::internal::CaptureStdout();
     try {
-        kalmi::check_from1_3(run);
+        // The input stage reads FROM1_3.TXT when the cross-bred heifers go to beef production system 3.
+        if (run.r.cb == 1 && run.r.utifemcr == 3)
+            kalmi::check_from1_3(run);
         kalmi::gene_flow(run);
     } catch (...) {
         std::string out = testing::internal::GetCapturedStdout();
