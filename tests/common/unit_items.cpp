@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "common/item_rows.h"
@@ -58,6 +59,24 @@ auto cbof = [](const Rec& r) { return r.cb; };
 auto gpof = [](const Rec& r) { return r.gp; };
 auto gcof = [](const Rec& r) { return r.gc; };
 auto xof = [](Rec& r, int g) -> float& { return r.x[g]; };
+
+// A row's condition answers with a bool and a count with an int: a count given
+// where a condition belongs (an integer row written with a range where it takes
+// none) does not compile, nor a condition given as a count.
+int count_of(const Rec& r) { return r.cb; }
+bool test_of(const Rec& r) { return r.cb > 0; }
+using WholeRef = int& (*)(Rec&);
+static_assert(std::is_constructible_v<common::Gate<Rec>, decltype(&test_of)>);
+static_assert(!std::is_constructible_v<common::Gate<Rec>, decltype(&count_of)>);
+static_assert(std::is_constructible_v<common::Count<Rec>, decltype(&count_of)>);
+static_assert(!std::is_constructible_v<common::Count<Rec>, decltype(&test_of)>);
+template <class Third>
+concept integer_row_takes = requires(WholeRef ref, Third third) { common::rows::integer("cb", ref, third); };
+static_assert(integer_row_takes<decltype(&test_of)>);
+static_assert(!integer_row_takes<decltype(&count_of)>);
+template <class Lo, class Hi>
+concept integer_row_takes_a_range = requires(WholeRef ref, Lo lo, Hi hi) { common::rows::integer("cb", ref, lo, hi); };
+static_assert(!integer_row_takes_a_range<decltype(&count_of), decltype(&count_of)>);
 
 const std::string item = " 1.5 2.25 \"Birth weight\" \"kg\"\nnext";
 
