@@ -155,13 +155,12 @@ common::BeefValuesTransfer read_from1_3(const Record& r)
                                     "age classes of cross-bred dams (acdc) in INPUT27.TXT");
 }
 
-void gene_flow(Run& run)
+void gene_flow(Record& r)
 {
-    Record& r = run.r;
     std::printf("Calculating gene flow\n");
     complete_matrix(r);
     beef_system_values(r);
-    class_weights(run);
+    class_weights(r);
     iterate(r);
 }
 

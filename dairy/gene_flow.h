@@ -4,7 +4,7 @@
 #pragma once
 
 #include "../common/transfer.h"
-#include "run.h"
+#include "record.h"
 
 namespace kalmi {
 
@@ -13,7 +13,7 @@ namespace kalmi {
 // heifers go to beef production system 3, forms the weighting stage's values
 // per class (class_weights) and sums the discounted genes per class (m_sum).
 // Prints its own progress line.
-void gene_flow(Run& run);
+void gene_flow(Record& r);
 
 // FROM1_3.TXT read and checked: besides the reader's own checks, its cycles
 // must fit the cross-bred dam classes of INPUT27.TXT (acdc).

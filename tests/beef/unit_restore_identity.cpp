@@ -16,6 +16,7 @@
 #include "beef/dump.h"
 #include "beef/model_pass.h"
 #include "beef/perturbation.h"
+#include "beef/run.h"
 #include "testutil.h"
 
 using namespace kaldu;
@@ -81,17 +82,17 @@ TEST(RestoreIdentity, EveryRestorePassLeavesTheWholeRecordAsTheBaseRunDid)
         std::string base;
         std::vector<std::pair<int, std::string>> restored; // run number and dump of each restore pass
         int passes = 0, last = 0;
-        Pass pass = [&](kaldu::Run& x) {
+        Pass pass = [&](Record& x) {
             model_pass(x);
             ++passes;
-            last = x.r.evrun;
+            last = x.evrun;
             if (last == 1)
-                base = dump_of(x.r);
+                base = dump_of(x);
             else if (restore_pass(last))
-                restored.emplace_back(last, dump_of(x.r));
+                restored.emplace_back(last, dump_of(x));
         };
         testing::internal::CaptureStdout();
-        model_loop(*run, pass);
+        model_loop(run->r, pass);
         testing::internal::GetCapturedStdout();
         std::fclose(run->out);
         run->out = nullptr;

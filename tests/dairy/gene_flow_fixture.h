@@ -119,7 +119,7 @@ inline std::string run_stage(kalmi::Run& run, const std::string& from = "")
     std::filesystem::current_path(dir.path);
     testing::internal::CaptureStdout();
     try {
-        kalmi::gene_flow(run);
+        kalmi::gene_flow(run.r);
     } catch (...) {
         std::string out = testing::internal::GetCapturedStdout();
         std::filesystem::current_path(before);

@@ -13,6 +13,7 @@
 #include "dairy/dump.h"
 #include "dairy/perturbation.h"
 #include "dairy/model_pass.h"
+#include "dairy/run.h"
 #include "testutil.h"
 
 namespace {
@@ -63,12 +64,12 @@ void expect_restored(const std::string& example, int option = 0, int value = 0)
     ASSERT_TRUE(testutil::run_dairy_in(dir, *run, [&](kalmi::Run& run) {
         testutil::dairy_inputs(run);
         kalmi::model_loop(
-            run,
-            [&](kalmi::Run& r) {
+            run.r,
+            [&](kalmi::Record& r) {
                 kalmi::model_pass(r);
                 ++passes;
             },
-            [&](kalmi::Run& r) { base = dump_lines(r.r); });
+            [&](const kalmi::Record& r) { base = dump_lines(r); });
     })) << example;
     std::vector<std::string> last = dump_lines(run->r);
     EXPECT_GT(passes, 50) << example;
