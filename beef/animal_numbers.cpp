@@ -327,9 +327,8 @@ void cows(Record& r)
 
 } // namespace
 
-void animal_numbers(Run& run)
+void animal_numbers(Record& r)
 {
-    Record& r = run.r;
     calf_losses(r);
     male_calves(r);
 

@@ -2,7 +2,7 @@
 // balance, and the weights, days and productive life of the cow states.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kaldu {
 
@@ -10,6 +10,6 @@ namespace kaldu {
 // the run when the young stock does not balance with the calvings
 // (nonsense5) or when the heifers are heavier after their first calving
 // than the cows after their second (nonsense7).
-void animal_numbers(Run& run);
+void animal_numbers(Record& r);
 
 } // namespace kaldu

@@ -73,9 +73,8 @@ Source fattening_base(const Record& r)
 
 } // namespace
 
-void coefficients(Run& run)
+void coefficients(Record& r)
 {
-    Record& r = run.r;
 
     // Conception rates of the later mating periods and the heifers' minimum mating weight.
     r.kcon2h = r.cr2nmh / nonzero(r.crinh, crinh_src);

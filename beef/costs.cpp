@@ -1,5 +1,7 @@
 #include "costs.h"
 
+#include <initializer_list>
+
 #include "categories.h"
 
 namespace kaldu {
@@ -33,9 +35,8 @@ void fattened(Record& r, int k)
 
 } // namespace
 
-void costs(Run& run)
+void costs(Record& r)
 {
-    Record& r = run.r;
     const int LL = r.LL, CC = r.CC;
 
     r.aic = 0.0f;

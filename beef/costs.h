@@ -2,10 +2,10 @@
 // difficult calving and the costs per cow and year.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kaldu {
 
-void costs(Run& run);
+void costs(Record& r);
 
 } // namespace kaldu

@@ -6,9 +6,8 @@
 
 namespace kaldu {
 
-void discounting(Run& run)
+void discounting(Record& r)
 {
-    Record& r = run.r;
     const int CC = r.CC;
     const bool castrates = static_cast<double>(r.pcmf) > 1e-6;
 

@@ -2,10 +2,10 @@
 // factors and the discounted expressions.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kaldu {
 
-void discounting(Run& run);
+void discounting(Record& r);
 
 } // namespace kaldu

@@ -1172,10 +1172,9 @@ void write_dump(const Record& r, FILE* f)
     common::write_dump_paragraphs(f, r, paragraphs(), rules);
 }
 
-void variable_dump(Run& run, const char* file)
+void variable_dump(const Record& r, const char* file)
 {
-    common::write_output_file(file, [&](FILE* f) { write_dump(run.r, f); });
-    run.wrote_check = true;
+    common::write_output_file(file, [&](FILE* f) { write_dump(r, f); });
 }
 
 } // namespace kaldu

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "run.h"
+#include "record.h"
 
 namespace kaldu {
 
 // Writes the dump under the name file ("CHECK"), whole or not at all: one that
 // cannot be written stops the run and leaves no part of it.
-void variable_dump(Run& run, const char* file);
+void variable_dump(const Record& r, const char* file);
 // Writes the dump of the record to an open file.
 void write_dump(const Record& r, FILE* f);
 // The first name of each paragraph that the dump writes for this record.

@@ -545,9 +545,8 @@ void test_bulls(Record& r)
 
 } // namespace
 
-void feed_costs(Run& run)
+void feed_costs(Record& r)
 {
-    Record& r = run.r;
     clear_results(r);
     whole_requirements(r);
     days_per_head(r);

@@ -1,7 +1,7 @@
 // Dry matter and feed costs: the last part of the nutrition stage.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kaldu {
 
@@ -9,6 +9,6 @@ namespace kaldu {
 // and feed cost per head (with minerals, water and residual feed intake), for
 // the stable, pasture, fattening and finishing rations, the breeding bull and
 // the young bulls of the performance test.
-void feed_costs(Run& run);
+void feed_costs(Record& r);
 
 } // namespace kaldu

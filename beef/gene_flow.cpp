@@ -4,9 +4,8 @@
 
 namespace kaldu {
 
-void gene_flow(Run& run)
+void gene_flow(Record& r)
 {
-    Record& r = run.r;
     const int acs = r.acs, acd = r.acd, LL = r.LL;
     const int P = acs + acd + 1;
 

@@ -2,10 +2,10 @@
 // the progeny, discounted over the investment period.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kaldu {
 
-void gene_flow(Run& run);
+void gene_flow(Record& r);
 
 } // namespace kaldu

@@ -1,6 +1,7 @@
 #include "growth.h"
 
 #include "../common/textio.h"
+#include "run.h"
 
 namespace kaldu {
 
@@ -253,9 +254,8 @@ void heifers(Record& r)
 
 } // namespace
 
-void growth(Run& run)
+void growth(Record& r)
 {
-    Record& r = run.r;
     // The slaughter weights of fattening with pasture as read: a pass may
     // replace them by the weight reached on pasture, for that pass only.
     if (base_run(r)) {

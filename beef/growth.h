@@ -2,7 +2,7 @@
 // test and the replacement heifers' ages and weights at their matings.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kaldu {
 
@@ -10,6 +10,6 @@ namespace kaldu {
 // inputs, the calendar of the reproductive cycle and the ratio
 // coefficients; writes weights, ages and gains of every young-stock group
 // that the production system and the fattening options model.
-void growth(Run& run);
+void growth(Record& r);
 
 } // namespace kaldu

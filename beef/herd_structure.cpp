@@ -191,9 +191,8 @@ void totals(Record& r)
 
 void stationary_shares(Record& r, int n) { common::stationary_into(r, n); }
 
-void herd_structure(Run& run)
+void herd_structure(Record& r)
 {
-    Record& r = run.r;
     r.ecr2nmc = r.ecrinc * r.kcon2c;
     r.ecr3nmc = r.ecrinc * r.kcon3c;
     cycle_rates(r);

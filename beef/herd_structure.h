@@ -2,7 +2,7 @@
 // transition matrix of the states and the stationary shares of the herd.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kaldu {
 
@@ -10,7 +10,7 @@ namespace kaldu {
 // difficulty and conception inputs; writes the fate probabilities, t, l2,
 // l3, Ncal, l4 and losc. Prints a line for every row of t that does not
 // sum to 1 and goes on.
-void herd_structure(Run& run);
+void herd_structure(Record& r);
 
 // The stationary shares of the cow states 1 to n (n at most NSTATE - 1):
 // the damped power iteration on r.t, leaving l2, l2_0, sl2 and iter.

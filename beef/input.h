@@ -43,6 +43,6 @@ void read_input36(Run& run);
 void final_input_checks(Run& run);
 
 // Ratios of the dependent inputs to their base inputs, once after the input stage.
-void coefficients(Run& run);
+void coefficients(Record& r);
 
 } // namespace kaldu

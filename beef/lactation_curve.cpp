@@ -20,9 +20,8 @@ float shape(float mp, float a, float lm)
 
 } // namespace
 
-void lactation_curve(Run& run)
+void lactation_curve(Record& r)
 {
-    Record& r = run.r;
 
     // Peak yields; a score of 5 leaves the mature level as given.
     r.mpm = r.mpm0 * (0.125f * r.pl + 0.375f);

@@ -2,13 +2,13 @@
 // mature cows' peak-yield level and its score.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kaldu {
 
 // One pass of the lactation-curve stage; the model pass runs it only when
 // the curve is derived (lactcur 2). Stops the run (nonsense1) at the first
 // group whose scale parameter is not above 0.
-void lactation_curve(Run& run);
+void lactation_curve(Record& r);
 
 } // namespace kaldu

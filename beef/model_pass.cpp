@@ -16,12 +16,12 @@
 #include "profit.h"
 #include "reproductive_cycle.h"
 #include "revenues.h"
+#include "run.h"
 
 namespace kaldu {
 
-void model_pass(Run& run)
+void model_pass(Record& r)
 {
-    Record& r = run.r;
     const bool base = base_run(r);
     // Progress lines are shown in the base run only.
     auto say = [base](const char* line) {
@@ -31,33 +31,33 @@ void model_pass(Run& run)
 
     say("Calculating the structure of the cow herd");
     say("  Constructing matrix T for systems 1 to 3");
-    herd_structure(run);
+    herd_structure(r);
     say("Calculating parameters for reproductive cycles of beef cattle");
-    reproductive_cycle(run);
+    reproductive_cycle(r);
     say("Calculating parameters for growth in beef cattle");
-    growth(run);
-    animal_numbers(run);
+    growth(r);
+    animal_numbers(r);
     if (r.lactcur == 2) {
         say("Calculating parameters for the lactation curve");
-        lactation_curve(run);
+        lactation_curve(r);
     }
     say("Calculating parameters for energy and protein requirements");
-    nutrition_calves(run);
-    nutrition_heifers(run);
-    nutrition_sold_heifers(run);
-    nutrition_cows(run);
-    feed_costs(run);
+    nutrition_calves(r);
+    nutrition_heifers(r);
+    nutrition_sold_heifers(r);
+    nutrition_cows(r);
+    feed_costs(r);
     say("Calculating costs");
-    costs(run);
+    costs(r);
     say("Calculating revenues");
-    revenues(run);
+    revenues(r);
     say("Calculating number of discounted expressions");
-    discounting(run);
+    discounting(r);
     say("Calculating profit");
-    profit(run);
+    profit(r);
     if (base) {
         say("Calculating gene flow");
-        gene_flow(run);
+        gene_flow(r);
     }
     std::fflush(stdout);
 }

@@ -2,10 +2,10 @@
 // to the profit per cow and year.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kaldu {
 
-void model_pass(Run& run);
+void model_pass(Record& r);
 
 } // namespace kaldu

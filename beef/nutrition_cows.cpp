@@ -416,9 +416,8 @@ void breeding_bulls(Record& r)
 
 } // namespace
 
-void nutrition_cows(Run& run)
+void nutrition_cows(Record& r)
 {
-    Record& r = run.r;
     purchased_females(r);
     failed_purchased_heifers(r);
     clear_cow_states(r);

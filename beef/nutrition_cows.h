@@ -2,7 +2,7 @@
 // cow states and the bulls: the part of the nutrition stage after the heifers.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kaldu {
 
@@ -10,6 +10,6 @@ namespace kaldu {
 // bulls of the performance test and the breeding bull. Stops the run when a
 // purchased female would gain more than 1 kg a day or is bought further in
 // pregnancy than a pregnancy lasts.
-void nutrition_cows(Run& run);
+void nutrition_cows(Record& r);
 
 } // namespace kaldu

@@ -455,9 +455,8 @@ void pregnancy(Record& r, int k, const PregnancyDays& days, float L)
 
 } // namespace
 
-void nutrition_heifers(Run& run)
+void nutrition_heifers(Record& r)
 {
-    Record& r = run.r;
     const int c1 = r.CC + 1, c2 = r.CC + 2, c3 = r.CC + 3, c4 = r.CC + 4, c5 = r.CC + 5, c6 = r.CC + 6;
     for (int k :
          {cat::rearing_heifers_lost, cat::heifers_not_conceiving, cat::heifers_first_calving, c1, c2, c3, c4, c5, c6})
@@ -578,9 +577,8 @@ void culled_before_mating(Record& r, const Calendar& cal)
 
 } // namespace
 
-void nutrition_sold_heifers(Run& run)
+void nutrition_sold_heifers(Record& r)
 {
-    Record& r = run.r;
     const int c2 = r.CC + 2, c3 = r.CC + 3;
     const int c7 = r.CC + 7, c8 = r.CC + 8, c9 = r.CC + 9, c10 = r.CC + 10;
     for (int k :

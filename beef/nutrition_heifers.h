@@ -4,15 +4,15 @@
 // sold open (23) and pregnant (24), and culled before mating (18).
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kaldu {
 
 // Rearing heifers, sub-groups CC+1 .. CC+6, categories 7, 19 and 22.
-void nutrition_heifers(Run& run);
+void nutrition_heifers(Record& r);
 
 // Sold sub-groups CC+7 .. CC+10, categories 18, 23 and 24; after nutrition_heifers.
-void nutrition_sold_heifers(Run& run);
+void nutrition_sold_heifers(Record& r);
 
 // The heifer calendar counts from January 1st of the year of the first pasture
 // period after birth; P and Q are the first and last pasture day.

@@ -243,9 +243,8 @@ void fattened_heifers(Record& r)
 
 } // namespace
 
-void nutrition_calves(Run& run)
+void nutrition_calves(Record& r)
 {
-    Record& r = run.r;
     r.kff = 100.0f / (100.0f - r.losff);
     r.kfpa = 100.0f / (100.0f - r.losfpa);
     r.kfw = 100.0f / (100.0f - r.loswf);

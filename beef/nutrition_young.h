@@ -5,12 +5,12 @@
 // 12, 13).
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kaldu {
 
 // First part of the nutrition stage, in every pass; prints nothing.
-void nutrition_calves(Run& run);
+void nutrition_calves(Record& r);
 
 // Days of a calf in the stable and on pasture: it is born on the herd's mean
 // calving day, lives P days and goes to pasture when the pasture next opens.

@@ -23,7 +23,6 @@ constexpr int base_run_number = 1;
 using Var = std::function<float&(Record&)>;
 
 struct Machine {
-    Run& run;
     Record& r;
     const Pass& pass;
     common::MarginalValues values;
@@ -32,7 +31,7 @@ struct Machine {
     // stands before its fourth pass unless line says otherwise.
     void block(common::BlockPasses b, int s, common::RunLine line = {common::run_line_at(4)})
     {
-        b.pass = [this] { pass(run); };
+        b.pass = [this] { pass(r); };
         common::run_block(b, r.evrun, s, line);
     }
 
@@ -463,10 +462,9 @@ static_assert(machine_end == 133, "the machine ends at run number 133");
 
 } // namespace
 
-void perturbation_machine(Run& run, const Pass& pass)
+void perturbation_machine(Record& r, const Pass& pass)
 {
-    Record& r = run.r;
-    Machine m{run, r, pass, {}};
+    Machine m{r, pass, {}};
     std::printf("Calculating economic values (This will take some time)\n");
     for (int k = 0; k < NTRAIT; ++k)
         r.ew[k] = r.ew0[k] = r.ew_d[k] = r.ew_m[k] = 0.0f;
@@ -482,18 +480,17 @@ void perturbation_machine(Run& run, const Pass& pass)
     }
 }
 
-void model_loop(Run& run, const Pass& pass)
+void model_loop(Record& r, const Pass& pass)
 {
-    Record& r = run.r;
     r.trait = 0;
     r.evrun = base_run_number;
-    pass(run);
+    pass(r);
     if (!std::isfinite(r.Tprof))
         stop_profit_not_finite();
     // The profitability ratios overflow single precision on costs beyond all proportion.
     common::require_finite_base("profitab", r.profitab);
     common::require_finite_base("profitabd", r.profitabd);
-    perturbation_machine(run, pass);
+    perturbation_machine(r, pass);
 }
 
 } // namespace kaldu

@@ -5,18 +5,18 @@
 
 #include <functional>
 
-#include "run.h"
+#include "record.h"
 
 namespace kaldu {
 
-using Pass = std::function<void(Run&)>;
+using Pass = std::function<void(Record&)>;
 
 // Runs the base pass (trait 0, run number 1), which stops the run when its
 // profit is not a finite number, then every block of the machine; leaves
 // evrun at the machine's end, 133.
-void model_loop(Run& run, const Pass& pass);
+void model_loop(Record& r, const Pass& pass);
 
 // The machine alone, entered after the base pass.
-void perturbation_machine(Run& run, const Pass& pass);
+void perturbation_machine(Record& r, const Pass& pass);
 
 } // namespace kaldu

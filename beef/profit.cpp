@@ -1,6 +1,7 @@
 #include "profit.h"
 
 #include "categories.h"
+#include "run.h"
 
 namespace kaldu {
 
@@ -14,9 +15,8 @@ float ratio(float num, float den)
 
 } // namespace
 
-void profit(Run& run)
+void profit(Record& r)
 {
-    Record& r = run.r;
     r.Trev = r.Tcost = r.Tprof = 0.0f;
     for (int k = 1; k <= r.CC; ++k) {
         r.Trev = r.Trev + r.rev[k] * r.NDEr[k];

@@ -1,10 +1,10 @@
 // Discounted revenue, cost, subsidies and the profit per cow and year.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kaldu {
 
-void profit(Run& run);
+void profit(Record& r);
 
 } // namespace kaldu

@@ -3,19 +3,16 @@
 
 #include <cstdio>
 
-#include "../common/frame.h"
-#include "../common/textio.h"
-
 namespace kaldu {
 
 void results_report(Run& run)
 {
     std::printf("Writing results to output file\n");
-    report_herd(run);
-    report_feeding(run);
-    report_economics(run);
-    common::close_input(run.lab);
-    common::finish_output(run.out, run.r.outname);
+    ReportRun report = report_run(run);
+    report_herd(report);
+    report_feeding(report);
+    report_economics(report);
+    common::close_report(run.lab, run.out, run.r.outname);
 }
 
 } // namespace kaldu

@@ -25,158 +25,161 @@ bool present(const Record& r, int k)
 
 // Feed cost per head of the young stock and of the cow states of cycles 1
 // to 3 (label texts 473-485).
-void feed_costs(Run& run)
+void feed_costs(ReportRun& run)
 {
     const Record& r = run.r;
     copy_texts(run, 6);
     for (int k = cat::first_young_stock; k <= cat::last_young_stock; ++k)
-        if (present(r, k))
-            std::fprintf(run.out, k == cat::first_young_stock ? "\n  Category %2d: %9.1f\n" : "  Category %2d: %9.1f\n",
-                         k, static_cast<double>(r.costf[k]));
+        if (present(r, k)) {
+            std::fprintf(run.out, k == cat::first_young_stock ? "\n  Category %2d: " : "  Category %2d: ", k);
+            put(run.out, "%9.1f\n", r.costf[k]);
+        }
     // Each cycle's six states follow their own texts; an absent first state
     // still ends the heading line.
     const int texts[3] = {3, 2, 2};
     for (int c = 0; c < 3; ++c) {
         copy_texts(run, texts[c]);
         int first = 25 + 6 * c;
-        if (present(r, first))
-            std::fprintf(run.out, "\n  Category %2d: %9.1f\n", first, static_cast<double>(r.costf[first]));
-        else
+        if (present(r, first)) {
+            std::fprintf(run.out, "\n  Category %2d: ", first);
+            put(run.out, "%9.1f\n", r.costf[first]);
+        } else {
             std::fputc('\n', run.out);
+        }
         for (int k = first + 1; k < first + 6; ++k)
-            if (present(r, k))
-                std::fprintf(run.out, "  Category %2d: %9.1f\n", k, static_cast<double>(r.costf[k]));
+            if (present(r, k)) {
+                std::fprintf(run.out, "  Category %2d: ", k);
+                put(run.out, "%9.1f\n", r.costf[k]);
+            }
     }
 }
 
 // Base class-mean scores of the carcass grids (columns and rows) and of
 // calving difficulty (label texts 486-498). A row is shown when its score is
 // above 1e-6; the castrates' rows when castrates are fattened.
-#define SCORE(x) {1, VALUES("%8.3f", r.x), [](const Record& r) { return r.x > 1e-6; }}
-#define CASTRATES [](const Record& r) { return r.pcmf > 1e-6; }
-const ReportRow class_scores[] = {
-    {4, nullptr},
-    SCORE(Pcfcmcb),
-    SCORE(Pcfcmcc),
-    {1, VALUES("%8.3f", r.Pcfcmcca), CASTRATES},
-    SCORE(Pcfcmch),
-    SCORE(Pcflmcb),
-    SCORE(Pcflmcc),
-    {1, VALUES("%8.3f", r.Pcflmcca), CASTRATES},
-    SCORE(Pcflmch),
-    {1, VALUES("%8.3f", r.dysscoreav)},
-};
+#define SCORE(x) block(run, run.r.x > 1e-6, {{1, VALUES("%8.3f", r.x)}})
+void class_scores(ReportRun& run)
+{
+    const bool castrates = run.r.pcmf > 1e-6;
+    copy_texts(run, 4);
+    SCORE(Pcfcmcb);
+    SCORE(Pcfcmcc);
+    block(run, castrates, {{1, VALUES("%8.3f", r.Pcfcmcca)}});
+    SCORE(Pcfcmch);
+    SCORE(Pcflmcb);
+    SCORE(Pcflmcc);
+    block(run, castrates, {{1, VALUES("%8.3f", r.Pcflmcca)}});
+    SCORE(Pcflmch);
+    block(run, true, {{1, VALUES("%8.3f", r.dysscoreav)}});
+}
 #undef SCORE
-#undef CASTRATES
 
 // Cost components per head of categories 4 to CC, and per cow over the cow
 // states (label texts 499-505).
-void costs_per_head(Run& run)
+void costs_per_head(ReportRun& run)
 {
     const Record& r = run.r;
     copy_texts(run, 6);
     for (int k = 4; k <= r.CC; ++k)
-        if (present(r, k))
-            std::fprintf(run.out, "\n  Category %3d %10.1f %9.1f %9.1f %9.1f %9.1f %9.1f", k,
-                         static_cast<double>(r.costvet[k]), static_cast<double>(r.costh[k]),
-                         static_cast<double>(r.costo[k]), static_cast<double>(r.costfix[k]),
-                         static_cast<double>(r.costf[k]), static_cast<double>(r.cost[k]));
+        if (present(r, k)) {
+            std::fprintf(run.out, "\n  Category %3d", k);
+            put_values(run.out, " %10.1f %9.1f %9.1f %9.1f %9.1f %9.1f",
+                       {r.costvet[k], r.costh[k], r.costo[k], r.costfix[k], r.costf[k], r.cost[k]});
+        }
     copy_texts(run, 1);
-    std::fprintf(run.out, "\n               %10.1f %9.1f %9.1f %9.1f %9.1f %9.1f", static_cast<double>(r.costvetc),
-                 static_cast<double>(r.costhc), static_cast<double>(r.costoc), static_cast<double>(r.costfixc),
-                 static_cast<double>(r.costfc), static_cast<double>(r.costc));
+    put_values(run.out, "\n               %10.1f %9.1f %9.1f %9.1f %9.1f %9.1f",
+               {r.costvetc, r.costhc, r.costoc, r.costfixc, r.costfc, r.costc});
 }
 
 // Breeding bulls, mating and difficult calvings (label texts 506-511): the
 // bull's four cost items in one row, then one text before each value.
-const ReportRow mating_costs[] = {
-    {1, VALUES("%8.1f", r.costimc)},
-    {1, VALUES("%8.1f", r.costimh)},
-    {1, VALUES("%8.1f", r.costdysc)},
-    {1, VALUES("%8.1f", r.costdys)},
-};
-
-void bull_costs(Run& run)
+void bull_costs(ReportRun& run)
 {
-    const Record& r = run.r;
-    copy_texts(run, 2);
-    std::fprintf(run.out, "\n %15.1f %10.1f %10.1f %10.1f", static_cast<double>(r.costvbbt),
-                 static_cast<double>(r.costhbb), static_cast<double>(r.fixcbbt), static_cast<double>(r.costbb));
-    write_rows(run, mating_costs);
+    block(run, true,
+          {{2, VALUES("\n %15.1f %10.1f %10.1f %10.1f", r.costvbbt, r.costhbb, r.fixcbbt, r.costbb)},
+           {1, VALUES("%8.1f", r.costimc)},
+           {1, VALUES("%8.1f", r.costimh)},
+           {1, VALUES("%8.1f", r.costdysc)},
+           {1, VALUES("%8.1f", r.costdys)}});
 }
 
 // Costs per cow, per calf and per animal sold, per head and per kg (label
 // texts 512-529). The rows of the animals sold are shown when their category
 // is not below 1e-6.
-#define SOLD(k) [](const Record& r) { return !(r.l1[k] < 1e-6); }
-const ReportRow product_costs[] = {
-    {3, VALUES("%10.0f", r.costcowy)},
-    {1, VALUES("%10.0f", r.costcw)},
-    {1, VALUES("%10.0f", r.costcwf)},
-    {1, VALUES("%10.2f", r.costcwfkg)},
-    {1, VALUES("%10.0f", r.costcwm)},
-    {1, VALUES("%10.2f", r.costcwmkg)},
-    {1, VALUES("%10.0f", r.costfatb), SOLD(cat::fattened_bulls_slaughtered)},
-    {1, VALUES("%10.0f", r.costfath), SOLD(cat::fattened_heifers_slaughtered)},
-    {1, VALUES("%10.0f", r.costfatc), SOLD(cat::fattened_castrates_slaughtered)},
-    {1, VALUES("%10.2f", r.costfatbkg), SOLD(cat::fattened_bulls_slaughtered)},
-    {1, VALUES("%10.2f", r.costfathkg), SOLD(cat::fattened_heifers_slaughtered)},
-    {1, VALUES("%10.2f", r.costfatckg), SOLD(cat::fattened_castrates_slaughtered)},
-    {1, VALUES("%10.0f", r.costhnpr), SOLD(cat::breeding_heifers_sold)},
-    {1, VALUES("%10.0f", r.costhpr), SOLD(cat::pregnant_heifers_sold)},
-    {1, VALUES("%10.2f", r.costhnprkg), SOLD(cat::breeding_heifers_sold)},
-    {1, VALUES("%10.2f", r.costhprkg), SOLD(cat::pregnant_heifers_sold)},
-};
-#undef SOLD
+void product_costs(ReportRun& run)
+{
+    const Record& r = run.r;
+    auto sold = [&](int k) { return !(r.l1[k] < 1e-6); };
+    const bool bulls = sold(cat::fattened_bulls_slaughtered), heifers = sold(cat::fattened_heifers_slaughtered),
+               castrates = sold(cat::fattened_castrates_slaughtered), open = sold(cat::breeding_heifers_sold),
+               pregnant = sold(cat::pregnant_heifers_sold);
+    block(run, true,
+          {{3, VALUES("%10.0f", r.costcowy)},
+           {1, VALUES("%10.0f", r.costcw)},
+           {1, VALUES("%10.0f", r.costcwf)},
+           {1, VALUES("%10.2f", r.costcwfkg)},
+           {1, VALUES("%10.0f", r.costcwm)},
+           {1, VALUES("%10.2f", r.costcwmkg)}});
+    block(run, bulls, {{1, VALUES("%10.0f", r.costfatb)}});
+    block(run, heifers, {{1, VALUES("%10.0f", r.costfath)}});
+    block(run, castrates, {{1, VALUES("%10.0f", r.costfatc)}});
+    block(run, bulls, {{1, VALUES("%10.2f", r.costfatbkg)}});
+    block(run, heifers, {{1, VALUES("%10.2f", r.costfathkg)}});
+    block(run, castrates, {{1, VALUES("%10.2f", r.costfatckg)}});
+    block(run, open, {{1, VALUES("%10.0f", r.costhnpr)}});
+    block(run, pregnant, {{1, VALUES("%10.0f", r.costhpr)}});
+    block(run, open, {{1, VALUES("%10.2f", r.costhnprkg)}});
+    block(run, pregnant, {{1, VALUES("%10.2f", r.costhprkg)}});
+}
 
 // Carcass prices per kg (label texts 530-533).
-void carcass_prices(Run& run)
+void carcass_prices(ReportRun& run)
 {
     const Record& r = run.r;
     copy_texts(run, 4);
-    std::fprintf(run.out, "\n %5.1f %10.1f %10.1f %8.1f", static_cast<double>(r.pr[cat::fattened_heifers_slaughtered]),
-                 static_cast<double>(r.pr[cat::fattened_bulls_slaughtered]),
-                 static_cast<double>(r.pr[cat::fattened_castrates_slaughtered]), static_cast<double>(r.pr[29]));
+    put_values(run.out, "\n %5.1f %10.1f %10.1f %8.1f",
+               {r.pr[cat::fattened_heifers_slaughtered], r.pr[cat::fattened_bulls_slaughtered],
+                r.pr[cat::fattened_castrates_slaughtered], r.pr[29]});
 }
 
 // Revenue per head (label text 534).
-void revenues(Run& run)
+void revenues(ReportRun& run)
 {
     const Record& r = run.r;
     copy_texts(run, 1);
     for (int k = 1; k <= r.CC; ++k)
-        if (present(r, k))
-            std::fprintf(run.out, "\n  Category %3d %15.1f", k, static_cast<double>(r.rev[k]));
+        if (present(r, k)) {
+            std::fprintf(run.out, "\n  Category %3d", k);
+            put(run.out, " %15.1f", r.rev[k]);
+        }
 }
 
 // Discounted expressions per category, of difficult calving and of the two
 // components (label texts 535-539).
-const ReportRow expressions[] = {
-    {1, VALUES("%8.3f", r.NDEdys)},
-    {1, VALUES("%8.3f", r.NDEd)},
-    {1, VALUES("%8.3f", r.NDEm)},
-};
 
-void discounted_expressions(Run& run)
+void discounted_expressions(ReportRun& run)
 {
     const Record& r = run.r;
     copy_texts(run, 2);
     for (int k = 1; k <= r.CC; ++k)
-        if (present(r, k))
-            std::fprintf(run.out, "\n  Category %2d %15.5f %15.5f", k, static_cast<double>(r.NDEr[k]),
-                         static_cast<double>(r.NDEc[k]));
-    write_rows(run, expressions);
+        if (present(r, k)) {
+            std::fprintf(run.out, "\n  Category %2d", k);
+            put_values(run.out, " %15.5f %15.5f", {r.NDEr[k], r.NDEc[k]});
+        }
+    block(run, true, {{1, VALUES("%8.3f", r.NDEdys)}, {1, VALUES("%8.3f", r.NDEd)}, {1, VALUES("%8.3f", r.NDEm)}});
 }
 
 // Revenues, subsidies, costs and profit per cow and year (label texts 540-547).
-const ReportRow totals[] = {
-    {3, VALUES("%10.1f", r.Trev)},
-    {1, VALUES("%10.1f", r.dot)},
-    {1, VALUES("%10.1f", r.Tcost)},
-    {1, VALUES("%10.1f", r.Tprof)},
-    {1, VALUES("%10.1f", r.profitab)},
-    {1, VALUES("%10.1f", r.profitabd)},
-};
+void totals(ReportRun& run)
+{
+    block(run, true,
+          {{3, VALUES("%10.1f", r.Trev)},
+           {1, VALUES("%10.1f", r.dot)},
+           {1, VALUES("%10.1f", r.Tcost)},
+           {1, VALUES("%10.1f", r.Tprof)},
+           {1, VALUES("%10.1f", r.profitab)},
+           {1, VALUES("%10.1f", r.profitabd)}});
+}
 
 // The trait rows of the economic values and weights: a trait of status 0
 // (a partial trait) has no label text in these tables.
@@ -191,16 +194,16 @@ bool always(int)
 }
 
 // Marginal economic values (label texts 548-571).
-void marginal_values(Run& run)
+void marginal_values(ReportRun& run)
 {
     copy_texts(run, 1);
     common::trait_rows(run, has_text, always,
-                       [&](int t) { std::fprintf(run.out, "%9.3f", static_cast<double>(run.r.ew[t])); });
+                       [&](int t) { put(run.out, "%9.3f", run.r.ew[t]); });
 }
 
 // Economic weights of the direct and the maternal component, a dash where
 // the component has no weight (label texts 572-595).
-void economic_weights(Run& run)
+void economic_weights(ReportRun& run)
 {
     const Record& r = run.r;
     FILE* out = run.out;
@@ -210,16 +213,16 @@ void economic_weights(Run& run)
         double d = r.ew_d[t], m = r.ew_m[t];
         bool has_d = std::fabs(d) > 1e-6, has_m = std::fabs(m) > 1e-6;
         if (r.tt[t] == 0)
-            std::fprintf(out, "\n%12.4f         -", d);
+            put(out, "\n%12.4f         -", d);
         else if (r.tt[t] == 1)
-            std::fprintf(out, "\n      -      %12.4f", m);
+            put(out, "\n      -      %12.4f", m);
         else if (r.tt[t] == 2) {
             if (has_d && has_m)
-                std::fprintf(out, "\n%12.4f %12.4f", d, m);
+                put_values(out, "\n%12.4f %12.4f", {d, m});
             else if (has_d)
-                std::fprintf(out, "\n%12.4f         -", d);
+                put(out, "\n%12.4f         -", d);
             else if (has_m)
-                std::fprintf(out, "\n      -      %12.4f", m);
+                put(out, "\n      -      %12.4f", m);
         }
     });
 }
@@ -231,7 +234,7 @@ const char* const maternal_cell = "                                            -
 // Relative weights within the direct and within the maternal component,
 // with a genetic standard deviation per component (label texts 596-621).
 // Production system 3 reports the direct component only.
-void relative_within(Run& run)
+void relative_within(ReportRun& run)
 {
     const Record& r = run.r;
     FILE* out = run.out;
@@ -243,11 +246,11 @@ void relative_within(Run& run)
     copy_texts(run, 1);
     common::trait_rows(run, has_text, always, [&](int t) {
         if (r.tt[t] == 2 && own_heifers)
-            std::fprintf(out, both_cells, static_cast<double>(r.ewr_dd[t]), static_cast<double>(r.ewr_mm[t]));
+            put_values(out, both_cells, {r.ewr_dd[t], r.ewr_mm[t]});
         else if (r.tt[t] == 0 || r.tt[t] == 2)
-            std::fprintf(out, direct_cell, static_cast<double>(r.ewr_dd[t]));
+            put(out, direct_cell, r.ewr_dd[t]);
         else if (r.tt[t] == 1)
-            std::fprintf(out, maternal_cell, static_cast<double>(r.ewr_mm[t]));
+            put(out, maternal_cell, r.ewr_mm[t]);
     });
     // Two closing texts: the first for production systems 1 and 2, the
     // second for production system 3.
@@ -256,7 +259,7 @@ void relative_within(Run& run)
 
 // Relative weights in per cent of the total, and the shares of the two
 // components (label texts 622-647).
-void relative_of_total(Run& run)
+void relative_of_total(ReportRun& run)
 {
     const Record& r = run.r;
     FILE* out = run.out;
@@ -267,11 +270,11 @@ void relative_of_total(Run& run)
     copy_texts(run, 1);
     common::trait_rows(run, has_text, always, [&](int t) {
         if (r.tt[t] == 2)
-            std::fprintf(out, both_cells, static_cast<double>(r.ewr_da[t]), static_cast<double>(r.ewr_ma[t]));
+            put_values(out, both_cells, {r.ewr_da[t], r.ewr_ma[t]});
         else if (r.tt[t] == 0)
-            std::fprintf(out, direct_cell, static_cast<double>(r.ewr_da[t]));
+            put(out, direct_cell, r.ewr_da[t]);
         else if (r.tt[t] == 1)
-            std::fprintf(out, maternal_cell, static_cast<double>(r.ewr_ma[t]));
+            put(out, maternal_cell, r.ewr_ma[t]);
     });
     // A breeding goal without any standardised weight has no shares: both
     // are shown as 0 rather than as the quotient 0/0.
@@ -279,13 +282,13 @@ void relative_of_total(Run& run)
     double share_d = sum != 0.0 ? 100.0 * static_cast<double>(r.ewsum_d) / sum : 0.0;
     double share_m = sum != 0.0 ? 100.0 * static_cast<double>(r.ewsum_m) / sum : 0.0;
     copy_texts(run, 1);
-    std::fprintf(out, "                                   %10.3f       %10.3f", share_d, share_m);
+    put_values(out, "                                   %10.3f       %10.3f", {share_d, share_m});
     copy_texts(run, 1);
 }
 
 // Relative weights with one genetic standard deviation per trait (label
 // texts 648-672).
-void relative_per_trait(Run& run)
+void relative_per_trait(ReportRun& run)
 {
     if (run.r.gstd != 3) {
         skip_texts(run, 25);
@@ -293,24 +296,24 @@ void relative_per_trait(Run& run)
     }
     copy_texts(run, 1);
     common::trait_rows(run, has_text, always, [&](int t) {
-        std::fprintf(run.out, "                                        %7.3f", static_cast<double>(run.r.ewr_dd[t]));
+        put(run.out, "                                        %7.3f", run.r.ewr_dd[t]);
     });
     copy_texts(run, 1);
 }
 
 } // namespace
 
-void report_economics(Run& run)
+void report_economics(ReportRun run)
 {
     feed_costs(run);
-    write_rows(run, class_scores);
+    class_scores(run);
     costs_per_head(run);
     bull_costs(run);
-    write_rows(run, product_costs);
+    product_costs(run);
     carcass_prices(run);
     revenues(run);
     discounted_expressions(run);
-    write_rows(run, totals);
+    totals(run);
     marginal_values(run);
     economic_weights(run);
     relative_within(run);

@@ -23,14 +23,14 @@ bool has(const Record& r, int k)
 
 // One row of a table: a single category gets the bare conversion; several
 // get a line break, then one blank and the conversion per category.
-void write_cells(Run& run, const char* conv, PerCat v, const int* cats, int ncat)
+void write_cells(ReportRun& run, const char* conv, PerCat v, const int* cats, int ncat)
 {
     if (ncat > 1)
         std::fputc('\n', run.out);
     for (int i = 0; i < ncat; ++i) {
         if (ncat > 1)
             std::fputc(' ', run.out);
-        std::fprintf(run.out, conv, v(run.r, cats[i]));
+        put(run.out, conv, v(run.r, cats[i]));
     }
 }
 
@@ -78,16 +78,15 @@ struct CommonTable {
     int heading;
     int cats[6];
     int ncat;
-    bool (*when)(const Record&); // null: always written
 };
 
-void common_table(Run& run, const CommonTable& t)
+void common_table(ReportRun& run, bool written, const CommonTable& t)
 {
     int rows = 0;
     for (const CommonRow& row : common_rows)
         if (row.conv[t.table])
             ++rows;
-    if (t.when && !t.when(run.r)) {
+    if (!written) {
         skip_texts(run, t.heading + rows - 1);
         return;
     }
@@ -104,32 +103,13 @@ void common_table(Run& run, const CommonTable& t)
 }
 
 // The tables of the common row list, with the label texts they take.
-bool culled_before_mating_present(const Record& r)
-{
-    return has(r, cat::heifers_culled_before_mating);
-}
-bool not_conceived_present(const Record& r)
-{
-    return has(r, cat::heifers_not_conceiving);
-}
-// Replacement females are bought when the own female calves do not suffice, and always in system 3.
-bool purchased_present(const Record& r)
-{
-    return r.Nfrp > r.Nfcw || r.prodsys == 3;
-}
-bool first_calving_present(const Record& r)
-{
-    return has(r, cat::heifers_first_calving);
-}
-
-const CommonTable calves_dead{T3, 8, {cat::calves_dead_weaning}, 1, nullptr};                                // 120-147
-const CommonTable heifers_lost{T7, 3, {cat::rearing_heifers_lost}, 1, nullptr};                               // 216-234
-const CommonTable calves_sold{T8_9, 3, {cat::female_calves_sold, cat::male_calves_sold}, 2, nullptr};         // 235-257
-const CommonTable culled_before_mating{T18, 3, {cat::heifers_culled_before_mating}, 1,
-                                       culled_before_mating_present};                                         // 311-329
-const CommonTable not_conceived{T19, 3, {cat::heifers_not_conceiving}, 1, not_conceived_present};             // 330-348
-const CommonTable purchased{T20, 3, {cat::purchased_females}, 1, purchased_present};                          // 349-369
-const CommonTable first_calving{T22, 3, {cat::heifers_first_calving}, 1, first_calving_present};              // 370-390
+const CommonTable calves_dead{T3, 8, {cat::calves_dead_weaning}, 1};                          // 120-147
+const CommonTable heifers_lost{T7, 3, {cat::rearing_heifers_lost}, 1};                        // 216-234
+const CommonTable calves_sold{T8_9, 3, {cat::female_calves_sold, cat::male_calves_sold}, 2};  // 235-257
+const CommonTable culled_before_mating{T18, 3, {cat::heifers_culled_before_mating}, 1};       // 311-329
+const CommonTable not_conceived{T19, 3, {cat::heifers_not_conceiving}, 1};                    // 330-348
+const CommonTable purchased{T20, 3, {cat::purchased_females}, 1};                             // 349-369
+const CommonTable first_calving{T22, 3, {cat::heifers_first_calving}, 1};                     // 370-390
 // The six cow states of cycle c, in the order of their fates.
 constexpr CommonTable cows_of_cycle(int c)
 {
@@ -137,7 +117,7 @@ constexpr CommonTable cows_of_cycle(int c)
     return {TCOWS, 5,
             {cat::cow_state(c, lost), cat::cow_state(c, culled_difficult_calving), cat::cow_state(c, culled),
              cat::cow_state(c, culled_open), cat::cow_state(c, kept_open), cat::cow_state(c, pregnant)},
-            6, nullptr};
+            6};
 }
 const CommonTable cows_cycle1 = cows_of_cycle(0); // 410-430
 const CommonTable cows_cycle2 = cows_of_cycle(1); // 431-451
@@ -155,11 +135,9 @@ const CatRow bull_rows[] = {
     {CAT(atdry), "%10.1f"}, {CAT(addry), "%10.3f"}, {CAT(f), "%8.1f"},   {CAT(costff), "%8.0f"},
 };
 
-void fattened_bulls(Run& run)
+void fattened_bulls(ReportRun& run, bool written)
 {
-    const Record& r = run.r;
-    if (!(has(r, cat::fattened_bulls_died) || has(r, cat::fattened_bulls_slaughtered) ||
-          has(r, cat::fattened_bulls_culled))) {
+    if (!written) {
         skip_texts(run, 10);
         return;
     }
@@ -241,23 +219,27 @@ const FatTable fattened_heifers{
      {CAT(costm), "%9.1f"}},
 };
 
-void fat_rows(Run& run, const FatTable& t, const FatRow* rows, int n)
+void fat_rows(ReportRun& run, const FatTable& t, const FatRow* rows, int n)
 {
     for (int i = 0; i < n; ++i) {
         copy_texts(run, 1);
         if (rows[i].alone)
-            std::fprintf(run.out, rows[i].conv, rows[i].v(run.r, t.cats[2]));
+            put(run.out, rows[i].conv, rows[i].v(run.r, t.cats[2]));
         else
             write_cells(run, rows[i].conv, rows[i].v, t.cats, 3);
     }
 }
 
-void fattened(Run& run, const FatTable& t)
+// Without fattening (feedlot 0) the groups are empty; the texts are skipped all the same.
+bool fattened_present(const Record& r, const FatTable& t)
+{
+    return (has(r, t.present[0]) || has(r, t.present[1]) || has(r, t.present[2])) &&
+           (r.feedlot == 1 || r.feedlot == 2);
+}
+
+void fattened(ReportRun& run, bool written, const FatTable& t)
 {
     const Record& r = run.r;
-    // Without fattening (feedlot 0) the groups are empty; the texts are skipped all the same.
-    bool written = (has(r, t.present[0]) || has(r, t.present[1]) || has(r, t.present[2])) &&
-                   (r.feedlot == 1 || r.feedlot == 2);
     if (!written) {
         skip_texts(run, 29);
         return;
@@ -276,65 +258,61 @@ void fattened(Run& run, const FatTable& t)
 }
 
 // Label texts 258-280: the young bulls of the performance test that are selected and sold (category 10).
-bool bull_test(const Record& r)
+void test_bulls(ReportRun& run)
 {
-    return r.prodsys == 1;
+    block(run, run.r.prodsys == 1,
+          {{3, VALUES("%7.3f", r.adgwt)},     {1, VALUES("%7.3f", r.adgtm)},
+           {1, VALUES("%9.1f", r.nebt)},      {1, VALUES("%9.1f", r.net)},
+           {1, VALUES("%9.1f", r.netse)},     {1, VALUES("%9.0f", r.pditb)},
+           {1, VALUES("%9.0f", r.pdit)},      {1, VALUES("%9.0f", r.pditse)},
+           {1, VALUES("%10.1f", r.atdrytb)},  {1, VALUES("%10.3f", r.addrytb)},
+           {1, VALUES("%10.1f", r.atdryt)},   {1, VALUES("%10.3f", r.addryt)},
+           {1, VALUES("%10.1f", r.atdrytse)}, {1, VALUES("%10.3f", r.addrytse)},
+           {1, VALUES("%7.1f", r.ftb)},       {1, VALUES("%7.1f", r.ft)},
+           {1, VALUES("%7.1f", r.fts)},       {1, VALUES("%9.1f", r.costftb)},
+           {1, VALUES("%9.1f", r.costft)},    {1, VALUES("%9.1f", r.costftse)},
+           {1, VALUES("%9.1f", r.costwt[cat::test_bulls_selected])}});
 }
-
-const ReportRow test_bulls[] = {
-    {3, VALUES("%7.3f", r.adgwt), bull_test},     {1, VALUES("%7.3f", r.adgtm), bull_test},
-    {1, VALUES("%9.1f", r.nebt), bull_test},      {1, VALUES("%9.1f", r.net), bull_test},
-    {1, VALUES("%9.1f", r.netse), bull_test},     {1, VALUES("%9.0f", r.pditb), bull_test},
-    {1, VALUES("%9.0f", r.pdit), bull_test},      {1, VALUES("%9.0f", r.pditse), bull_test},
-    {1, VALUES("%10.1f", r.atdrytb), bull_test},  {1, VALUES("%10.3f", r.addrytb), bull_test},
-    {1, VALUES("%10.1f", r.atdryt), bull_test},   {1, VALUES("%10.3f", r.addryt), bull_test},
-    {1, VALUES("%10.1f", r.atdrytse), bull_test}, {1, VALUES("%10.3f", r.addrytse), bull_test},
-    {1, VALUES("%7.1f", r.ftb), bull_test},       {1, VALUES("%7.1f", r.ft), bull_test},
-    {1, VALUES("%7.1f", r.fts), bull_test},       {1, VALUES("%9.1f", r.costftb), bull_test},
-    {1, VALUES("%9.1f", r.costft), bull_test},    {1, VALUES("%9.1f", r.costftse), bull_test},
-    {1, VALUES("%9.1f", r.costwt[cat::test_bulls_selected]), bull_test},
-};
 
 // Label texts 281-296: the herd's breeding bulls, pasture and stable season.
-const ReportRow breeding_bulls[] = {
-    {3, VALUES("%9.0f", r.nebbs)},     {1, VALUES("%9.0f", r.nebbw)},     {1, VALUES("%9.0f", r.pdibbs)},
-    {1, VALUES("%9.0f", r.pdibbw)},    {1, VALUES("%10.1f", r.atdrybbs)}, {1, VALUES("%10.3f", r.addrybbs)},
-    {1, VALUES("%10.1f", r.atdrybbw)}, {1, VALUES("%10.3f", r.addrybbw)}, {1, VALUES("%9.0f", r.fbbs)},
-    {1, VALUES("%9.0f", r.fbbw)},      {1, VALUES("%9.0f", r.costfbbs)},  {1, VALUES("%9.0f", r.costfbbw)},
-    {1, VALUES("%9.0f", r.costmbb)},   {1, VALUES("%9.0f", r.costwtbb)},
-};
-
-// Label texts 297-310: test bulls not selected (category 11), fed up to the end of the test.
-bool rejected(const Record& r)
+void breeding_bulls(ReportRun& run)
 {
-    return has(r, cat::test_bulls_rejected);
+    block(run, true,
+          {{3, VALUES("%9.0f", r.nebbs)},     {1, VALUES("%9.0f", r.nebbw)},     {1, VALUES("%9.0f", r.pdibbs)},
+           {1, VALUES("%9.0f", r.pdibbw)},    {1, VALUES("%10.1f", r.atdrybbs)}, {1, VALUES("%10.3f", r.addrybbs)},
+           {1, VALUES("%10.1f", r.atdrybbw)}, {1, VALUES("%10.3f", r.addrybbw)}, {1, VALUES("%9.0f", r.fbbs)},
+           {1, VALUES("%9.0f", r.fbbw)},      {1, VALUES("%9.0f", r.costfbbs)},  {1, VALUES("%9.0f", r.costfbbw)},
+           {1, VALUES("%9.0f", r.costmbb)},   {1, VALUES("%9.0f", r.costwtbb)}});
 }
 
-const ReportRow rejected_bulls[] = {
-    {3, VALUES("%7.1f", r.d[cat::test_bulls_rejected]), rejected},
-    {1, VALUES("%8.1f", r.nebt), rejected},
-    {1, VALUES("%8.1f", r.net), rejected},
-    {1, VALUES("%9.0f", r.pditb), rejected},
-    {1, VALUES("%9.0f", r.pdit), rejected},
-    {1, VALUES("%10.1f", r.atdrytb), rejected},
-    {1, VALUES("%10.3f", r.addrytb), rejected},
-    {1, VALUES("%10.1f", r.atdryt), rejected},
-    {1, VALUES("%10.3f", r.addryt), rejected},
-    {1, VALUES("%9.1f", r.costftb), rejected},
-    {1, VALUES("%9.1f", r.costft), rejected},
-    {1, VALUES("%7.1f", r.costwt[cat::test_bulls_rejected]), rejected},
-};
+// Label texts 297-310: test bulls not selected (category 11), fed up to the end of the test.
+void rejected_bulls(ReportRun& run)
+{
+    block(run, has(run.r, cat::test_bulls_rejected),
+          {{3, VALUES("%7.1f", r.d[cat::test_bulls_rejected])},
+           {1, VALUES("%8.1f", r.nebt)},
+           {1, VALUES("%8.1f", r.net)},
+           {1, VALUES("%9.0f", r.pditb)},
+           {1, VALUES("%9.0f", r.pdit)},
+           {1, VALUES("%10.1f", r.atdrytb)},
+           {1, VALUES("%10.3f", r.addrytb)},
+           {1, VALUES("%10.1f", r.atdryt)},
+           {1, VALUES("%10.3f", r.addryt)},
+           {1, VALUES("%9.1f", r.costftb)},
+           {1, VALUES("%9.1f", r.costft)},
+           {1, VALUES("%7.1f", r.costwt[cat::test_bulls_rejected])}});
+}
 
 // Label texts 391-409: open (23) and pregnant (24) breeding heifers sold, the rows of the lost rearing
 // heifers' table as cell pairs with a dash for an absent category.
-void heifers_sold(Run& run)
+void heifers_sold(ReportRun& run, bool written)
 {
     const Record& r = run.r;
     int rows = 0;
     for (const CommonRow& row : common_rows)
         if (row.conv[T7])
             ++rows;
-    if (!(has(r, cat::breeding_heifers_sold) || has(r, cat::pregnant_heifers_sold))) {
+    if (!written) {
         skip_texts(run, 3 + rows - 1);
         return;
     }
@@ -357,25 +335,28 @@ void heifers_sold(Run& run)
 
 } // namespace
 
-void report_feeding(Run& run)
+void report_feeding(ReportRun run)
 {
-    common_table(run, calves_dead);
-    fattened_bulls(run);
-    fattened(run, castrates);
-    fattened(run, fattened_heifers);
-    common_table(run, heifers_lost);
-    common_table(run, calves_sold);
-    write_rows(run, test_bulls);
-    write_rows(run, breeding_bulls);
-    write_rows(run, rejected_bulls);
-    common_table(run, culled_before_mating);
-    common_table(run, not_conceived);
-    common_table(run, purchased);
-    common_table(run, first_calving);
-    heifers_sold(run);
-    common_table(run, cows_cycle1);
-    common_table(run, cows_cycle2);
-    common_table(run, cows_cycle3);
+    const Record& r = run.r;
+    common_table(run, true, calves_dead);
+    fattened_bulls(run, has(r, cat::fattened_bulls_died) || has(r, cat::fattened_bulls_slaughtered) ||
+                            has(r, cat::fattened_bulls_culled));
+    fattened(run, fattened_present(r, castrates), castrates);
+    fattened(run, fattened_present(r, fattened_heifers), fattened_heifers);
+    common_table(run, true, heifers_lost);
+    common_table(run, true, calves_sold);
+    test_bulls(run);
+    breeding_bulls(run);
+    rejected_bulls(run);
+    common_table(run, has(r, cat::heifers_culled_before_mating), culled_before_mating);
+    common_table(run, has(r, cat::heifers_not_conceiving), not_conceived);
+    // Replacement females are bought when the own female calves do not suffice, and always in system 3.
+    common_table(run, r.Nfrp > r.Nfcw || r.prodsys == 3, purchased);
+    common_table(run, has(r, cat::heifers_first_calving), first_calving);
+    heifers_sold(run, has(r, cat::breeding_heifers_sold) || has(r, cat::pregnant_heifers_sold));
+    common_table(run, true, cows_cycle1);
+    common_table(run, true, cows_cycle2);
+    common_table(run, true, cows_cycle3);
 }
 
 } // namespace kaldu

@@ -94,9 +94,8 @@ void cows(Record& r)
 
 } // namespace
 
-void reproductive_cycle(Run& run)
+void reproductive_cycle(Record& r)
 {
-    Record& r = run.r;
     r.cr2nmh = r.crinh * r.kcon2h;
     r.cr3nmh = r.crinh * r.kcon3h;
 

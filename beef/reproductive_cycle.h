@@ -2,14 +2,14 @@
 // periods, the mean mating and calving days, the weaning age and the seasons.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kaldu {
 
 // One pass of the reproductive cycle, after the herd structure. Stops the
 // run (nonsense11) when the herd's mean calving day lies inside the
 // pasture period.
-void reproductive_cycle(Run& run);
+void reproductive_cycle(Record& r);
 
 // Middle day of a mating period from its first to its last day; a period
 // over the turn of the year gives a day after 365, a period of one day

@@ -4,9 +4,8 @@
 
 namespace kaldu {
 
-void revenues(Run& run)
+void revenues(Record& r)
 {
-    Record& r = run.r;
     const bool heifers = static_cast<double>(r.pff) > 1e-6;
     const bool castrates = static_cast<double>(r.pcmf) > 1e-6;
 

@@ -1,10 +1,10 @@
 // Carcass prices from the grids and the revenue per head of every category.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kaldu {
 
-void revenues(Run& run);
+void revenues(Record& r);
 
 } // namespace kaldu

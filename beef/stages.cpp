@@ -20,11 +20,12 @@ void run_stages(Run& run)
 {
     Record& r = run.r;
     input_stage(run);
-    coefficients(run);
-    model_loop(run, model_pass);
-    weighting(run);
+    coefficients(r);
+    model_loop(r, model_pass);
+    weighting(r);
     results_report(run);
-    variable_dump(run, "CHECK");
+    variable_dump(r, "CHECK");
+    run.wrote_check = true;
     if (r.prodsys == 3)
         write_from1_3(r);
 }

@@ -139,9 +139,8 @@ void require_finite_results(const Record& r)
 
 } // namespace
 
-void weighting(Run& run)
+void weighting(Record& r)
 {
-    Record& r = run.r;
     economic_weights(r);
     estimate_differences(r);
     standardised_weights(r);

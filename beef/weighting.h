@@ -2,10 +2,10 @@
 // standardised and relative values, and the cost figures of the report.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kaldu {
 
-void weighting(Run& run);
+void weighting(Record& r);
 
 } // namespace kaldu

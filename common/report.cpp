@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "frame.h"
+
 namespace common {
 
 void copy_texts(InFile& lab, FILE* out, int n)
@@ -94,6 +96,12 @@ void put_values(FILE* out, const char* fmt, std::initializer_list<double> v)
         put(out, f.substr(start, end - start).c_str(), x);
         start = end;
     }
+}
+
+void close_report(InFile& lab, FILE*& out, const char* name)
+{
+    finish_output(out, name);
+    close_input(lab);
 }
 
 } // namespace common

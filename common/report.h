@@ -46,22 +46,38 @@ void put(FILE* out, const char* fmt, double v);
 // The values of a format with one conversion per value, each through put.
 void put_values(FILE* out, const char* fmt, std::initializer_list<double> v);
 
+// What a report section touches of a program's run: the label file it takes
+// its texts from, the results file it writes, and the record it reports on,
+// which it only reads.
+template <class Record> struct ReportRun {
+    InFile& lab;
+    FILE* out;
+    const Record& r;
+};
+
+// The report's part of a program's run (a record r, a label file lab and a
+// results file out).
+template <class Run> ReportRun<std::remove_cvref_t<decltype(std::declval<Run&>().r)>> report_run(Run& run)
+{
+    return {run.lab, run.out, run.r};
+}
+
 // One row of a report: its label texts, then its values. write writes the
-// values (null: the texts alone); when the row's test fails, its texts are
-// skipped and nothing is written.
+// values (null: the texts alone).
 template <class Run> struct ReportRow {
     using Record = std::remove_cvref_t<decltype(std::declval<Run&>().r)>;
     int texts;
     void (*write)(Run&);
-    bool (*when)(const Record&) = nullptr; // null: always written
 };
 
-// The rows in turn; when written is false, the texts of every row are skipped.
-template <class Run> void write_rows(Run& run, const ReportRow<Run>* rows, size_t n, bool written = true)
+// A block of rows, the one way a report hides rows: when written, each row's
+// texts and values in turn; otherwise every text of the rows is skipped, so
+// what follows starts at the same text either way.
+template <class Run> void block(Run& run, bool written, const ReportRow<Run>* rows, size_t n)
 {
     for (size_t i = 0; i < n; ++i) {
         const ReportRow<Run>& row = rows[i];
-        if (!written || (row.when && !row.when(run.r))) {
+        if (!written) {
             skip_texts(run.lab, row.texts);
             continue;
         }
@@ -71,15 +87,14 @@ template <class Run> void write_rows(Run& run, const ReportRow<Run>* rows, size_
     }
 }
 
-template <class Run, size_t N> void write_rows(Run& run, const ReportRow<Run> (&rows)[N], bool written = true)
+template <class Run> void block(Run& run, bool written, std::initializer_list<ReportRow<Run>> rows)
 {
-    write_rows(run, rows, N, written);
+    block(run, written, rows.begin(), rows.size());
 }
 
-template <class Run> void write_rows(Run& run, std::initializer_list<ReportRow<Run>> rows, bool written = true)
-{
-    write_rows(run, rows.begin(), rows.size(), written);
-}
+// The end of a report: the results file closed and checked (one that could not
+// be written completely stops the run), then the label file.
+void close_report(InFile& lab, FILE*& out, const char* name);
 
 // The rows of a per-trait table of the economic values, traits 1 to the last
 // in order: a trait without a label text in the table (has_text(r, t) false)

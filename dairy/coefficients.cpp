@@ -84,9 +84,8 @@ float scs(float count)
 
 } // namespace
 
-void coefficients(Run& run)
+void coefficients(Record& r)
 {
-    Record& r = run.r;
     std::printf("Testing data and calculating several coefficients\n");
 
     float first = nonzero(r.ecrinc[0], ecrinc_src);

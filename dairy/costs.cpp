@@ -1,6 +1,7 @@
 #include "costs.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "categories.h"
 
@@ -243,9 +244,8 @@ void calving_difficulty(Record& r)
 
 } // namespace
 
-void costs(Run& run)
+void costs(Record& r)
 {
-    Record& r = run.r;
     const int CC = r.CC;
     const float dairy = r.nr * r.praird + r.praid;
     const float beef = r.nr * r.prairb + r.praib;
@@ -356,8 +356,8 @@ void costs(Run& run)
 
     calving_difficulty(r);
 
-    mastitis(run);
-    claw_disorders(run);
+    mastitis(r);
+    claw_disorders(r);
 }
 
 } // namespace kalmi

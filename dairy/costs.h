@@ -3,16 +3,16 @@
 // then the losses of mastitis and claw disorders.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kalmi {
 
 // Whole stage: the cost steps, then mastitis and claw_disorders.
-void costs(Run& run);
+void costs(Record& r);
 
 // Blocks of the stage that follow the cost steps, in the order the stage runs
 // them; both use the milk price of the pass (milk_price.h).
-void mastitis(Run& run);       // only when mast_inc is 1
-void claw_disorders(Run& run); // only when claw_inc is 1
+void mastitis(Record& r);       // only when mast_inc is 1
+void claw_disorders(Record& r); // only when claw_inc is 1
 
 } // namespace kalmi

@@ -17,9 +17,8 @@ float factor(float x, float t)
 
 } // namespace
 
-void discounting(Run& run)
+void discounting(Record& r)
 {
-    Record& r = run.r;
     const int CC = r.CC;
 
     // Times of the revenues (age at leaving) and of the costs (middle of the

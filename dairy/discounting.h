@@ -2,10 +2,10 @@
 // and the discounted expressions NDEr and NDEc; l1 of the cow states from l2.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kalmi {
 
-void discounting(Run& run);
+void discounting(Record& r);
 
 } // namespace kalmi

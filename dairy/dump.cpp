@@ -863,9 +863,9 @@ void write_dump(const Record& r, FILE* f)
     common::write_dump_paragraphs(f, r, paragraphs(), rules);
 }
 
-void variable_dump(Run& run, const char* file)
+void variable_dump(const Record& r, const char* file)
 {
-    common::write_output_file(file, [&](FILE* f) { write_dump(run.r, f); });
+    common::write_output_file(file, [&](FILE* f) { write_dump(r, f); });
 }
 
 } // namespace kalmi

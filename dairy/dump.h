@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "run.h"
+#include "record.h"
 
 namespace kalmi {
 
 // Writes the dump under the name file (CHECKDhelp after the base run, CHECKD at
 // the end), whole or not at all: a dump that cannot be written stops the run
 // and leaves no part of it.
-void variable_dump(Run& run, const char* file);
+void variable_dump(const Record& r, const char* file);
 // Writes the dump of the record to an open file.
 void write_dump(const Record& r, FILE* f);
 // The names of the dump's rows, in the order they are written.

@@ -185,9 +185,8 @@ void after_weaning(Record& r)
 
 } // namespace
 
-void feed_loss_factors(Run& run)
+void feed_loss_factors(Record& r)
 {
-    Record& r = run.r;
     r.kff = 0.0f;
     if (r.paf[0] + r.paf[1] > 0) {
         check_loss(r.losff, "losff");
@@ -197,9 +196,8 @@ void feed_loss_factors(Run& run)
     r.kfw = 100.0f / (100.0f - r.loswf);
 }
 
-void feed(Run& run)
+void feed(Record& r)
 {
-    Record& r = run.r;
     clear_results(r);
     rations(r);
     categories(r);
@@ -207,9 +205,8 @@ void feed(Run& run)
     after_weaning(r);
 }
 
-void weaning_feed(Run& run)
+void weaning_feed(Record& r)
 {
-    Record& r = run.r;
     for (int g = 0; g <= r.cb; ++g) {
         const float agew = r.agew[g], d1w = r.d1w[g];
         const float d2w = agew - d1w;

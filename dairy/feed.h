@@ -2,14 +2,14 @@
 // requirements into feed.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kalmi {
 
-void feed_loss_factors(Run& run); // kff, kfw
+void feed_loss_factors(Record& r); // kff, kfw
 // Dry matter eaten, fresh feed and feed cost per head of every category.
-void feed(Run& run);
+void feed(Record& r);
 // The calves raised to weaning: dry matter and feed cost.
-void weaning_feed(Run& run);
+void weaning_feed(Record& r);
 
 } // namespace kalmi

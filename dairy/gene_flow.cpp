@@ -153,13 +153,12 @@ void iterate(Record& r)
 
 } // namespace
 
-void gene_flow(Run& run)
+void gene_flow(Record& r)
 {
-    Record& r = run.r;
     std::printf("Calculating gene flow\n");
     complete_matrix(r);
     beef_system_values(r);
-    class_weights(run);
+    class_weights(r);
     iterate(r);
 }
 

@@ -3,7 +3,7 @@
 // discounted over the investment period. Runs once, after the last pass.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kalmi {
 
@@ -12,6 +12,6 @@ namespace kalmi {
 // FROM1_3.TXT (check_from1_3) when cross-bred heifers go to beef production
 // system 3, forms the weighting stage's values per class (class_weights) and
 // sums the discounted genes per class (m_sum). Prints its own progress line.
-void gene_flow(Run& run);
+void gene_flow(Record& r);
 
 } // namespace kalmi

@@ -155,9 +155,8 @@ double dam_age_classes(float ageh1cal, int LL)
     return std::ceil(years - 0.5) + LL - 1;
 }
 
-void growth(Run& run)
+void growth(Record& r)
 {
-    Record& r = run.r;
     calves(r);
     slaughter_weights(r);
     fattening(r);

@@ -2,7 +2,7 @@
 // animal, heifer and cow leaves, dies or changes state.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kalmi {
 
@@ -11,7 +11,7 @@ namespace kalmi {
 // Stops when the cow weight after the second calving exceeds the mature
 // weight, and when the number of dam age classes does not fit the age at
 // first calving and the number of cycles.
-void growth(Run& run);
+void growth(Record& r);
 
 // The number of age classes of dairy dams that an age at first calving (days)
 // and LL cycles give: the age in whole years, a half year rounding down, plus

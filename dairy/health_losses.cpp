@@ -54,9 +54,8 @@ float per_year(const Record& r, const float* lost)
 
 } // namespace
 
-void mastitis(Run& run)
+void mastitis(Record& r)
 {
-    Record& r = run.r;
     if (r.mast_inc != 1)
         return;
     milk_lost(r, r.dmi, 30, r.discow);
@@ -77,9 +76,8 @@ void mastitis(Run& run)
     r.losstotal = r.lossmilk + r.costvetm + r.costlabm + r.costom;
 }
 
-void claw_disorders(Run& run)
+void claw_disorders(Record& r)
 {
-    Record& r = run.r;
     if (r.claw_inc != 1)
         return;
     milk_lost(r, r.dcdi, 38, r.discd);

@@ -61,9 +61,8 @@ void mating(Record& r, int c)
 
 } // namespace
 
-void herd_structure(Run& run)
+void herd_structure(Record& r)
 {
-    Record& r = run.r;
     const int LL = r.LL;
 
     // Later inseminations follow the first; the first rate itself is the
@@ -131,9 +130,8 @@ void herd_structure(Run& run)
 
 void stationary_shares(Record& r, int n) { common::stationary_into(r, n); }
 
-void transition_matrix(Run& run)
+void transition_matrix(Record& r)
 {
-    Record& r = run.r;
     const int LL = r.LL;
     const int TT = r.TT;
     float* pp = r.pp;

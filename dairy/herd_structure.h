@@ -3,7 +3,7 @@
 // stationary herd and the per-cycle results drawn from it.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kalmi {
 
@@ -11,12 +11,12 @@ namespace kalmi {
 // the first insemination, calving difficulty (class 0 included), crossing
 // shares, conceptions, calving interval and days in milk. Stops when no cow of
 // a cycle with mating conceives.
-void herd_structure(Run& run);
+void herd_structure(Record& r);
 
 // Fate probabilities, the matrix t with its row check, the stationary shares
 // l2, and l3, Ncalt, avecalc, life, ciav, avelifecy, avelifecl and losc.
 // Stops on a row of t that does not sum to 1, and when no cow stays pregnant.
-void transition_matrix(Run& run);
+void transition_matrix(Record& r);
 
 // The damped power iteration on the states 1..n of r.t from the whole herd in
 // state 1; leaves l2, l2_0 and iter. A chain that has not settled after 2000

@@ -51,6 +51,6 @@ void read_input33(Run& run);
 void check_from1_3(Run& run);
 
 // Ratios of the dependent inputs to their base inputs, once after the input stage.
-void coefficients(Run& run);
+void coefficients(Record& r);
 
 } // namespace kalmi

@@ -97,9 +97,8 @@ void scc_shares(Record& r)
 
 } // namespace
 
-void milk_price(Run& run)
+void milk_price(Record& r)
 {
-    Record& r = run.r;
     const PaymentScheme& scheme = payment_scheme(r.milkprice);
     r.prmilk = r.prmilkb;
     r.prscc = r.prmilkfp = 0.0f;

@@ -2,7 +2,7 @@
 // scheme milkprice, from the milk's composition and its somatic cell count.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kalmi {
 
@@ -27,6 +27,6 @@ float linregm(float mu, float sigma, float lo, float hi, float b0, float b1, flo
 
 // The step of the pass: prmilk and its parts, the SCC class shares pSCC, the
 // SCC price term prscc, the class payments of the components and prmilkfp.
-void milk_price(Run& run);
+void milk_price(Record& r);
 
 } // namespace kalmi

@@ -11,6 +11,7 @@
 #include "profit.h"
 #include "progeny.h"
 #include "revenues.h"
+#include "run.h"
 
 namespace kalmi {
 
@@ -24,28 +25,27 @@ void progress(const Record& r, const char* line)
 
 } // namespace
 
-void model_pass(Run& run)
+void model_pass(Record& r)
 {
-    const Record& r = run.r;
     progress(r, "Calculating parameters describing the structure of the cow herd");
-    herd_structure(run);
+    herd_structure(r);
     progress(r, "  Constructing matrix T for system 4");
-    transition_matrix(run);
+    transition_matrix(r);
     progress(r, "Calculating parameters describing the structure of the progeny");
-    progeny_structure(run);
+    progeny_structure(r);
     progress(r, "Calculating parameters for growth");
-    growth(run);
+    growth(r);
     progress(r, "Calculating parameters for nutrition");
-    nutrition(run);
-    milk_price(run);
+    nutrition(r);
+    milk_price(r);
     progress(r, "Calculating costs");
-    costs(run);
+    costs(r);
     progress(r, "Calculating revenues");
-    revenues(run);
+    revenues(r);
     progress(r, "Calculating number of discounted expressions");
-    discounting(run);
+    discounting(r);
     progress(r, "Calculating profit");
-    profit(run);
+    profit(r);
 }
 
 } // namespace kalmi

@@ -1,10 +1,10 @@
 // One model pass: the chain of stages from herd structure to profit.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kalmi {
 
-void model_pass(Run& run);
+void model_pass(Record& r);
 
 } // namespace kalmi

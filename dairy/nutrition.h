@@ -5,18 +5,18 @@
 #pragma once
 
 #include "feed.h"
-#include "run.h"
+#include "record.h"
 
 namespace kalmi {
 
 // Whole nutrition stage: young stock and fattened animals, cows, feed, and
 // last the calves raised to weaning.
-void nutrition(Run& run);
+void nutrition(Record& r);
 
 // The blocks of the stage, in the order the stage runs them.
-void nutrition_young(Run& run);      // categories 1..24 of each group
-void nutrition_cows(Run& run);       // cow states 25..CC
-void weaning_requirements(Run& run); // calves raised to weaning: energy and protein
+void nutrition_young(Record& r);      // categories 1..24 of each group
+void nutrition_cows(Record& r);       // cow states 25..CC
+void weaning_requirements(Record& r); // calves raised to weaning: energy and protein
 
 // ---- lactation curve -------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "item_numbers.h"
 #include "messages.h"
 #include "model_pass.h"
+#include "run.h"
 
 namespace kalmi {
 
@@ -112,9 +113,8 @@ float lactation_305(const LactationCurve& lc, float s)
     return in_pregnancy(sum, lc, s, common::whole_days(1.0f + s), 305, nullptr, 0);
 }
 
-void nutrition_cows(Run& run)
+void nutrition_cows(Record& r)
 {
-    Record& r = run.r;
     const int LL = r.LL, CC = r.CC;
 
     // The curve a t^b exp(c t) rises from 0 at day 0 only for an exponent b above 0;

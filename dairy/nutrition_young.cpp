@@ -377,9 +377,8 @@ PregnancySums pregnancy_sums(float x, bool fraction)
     return kept(common::key_of(x, static_cast<int>(fraction)), [&] { return pregnancy_sums_fresh(x, fraction); });
 }
 
-void nutrition_young(Run& run)
+void nutrition_young(Record& r)
 {
-    Record& r = run.r;
     for (int k = 0; k <= r.CT; ++k) {
         r.ne[k] = r.ne2[k] = r.nepc[k] = 0.0f;
         r.pdi[k] = r.pdi2[k] = r.pdipc[k] = 0.0f;
@@ -396,9 +395,8 @@ void nutrition_young(Run& run)
     pregnant_heifers(r);
 }
 
-void weaning_requirements(Run& run)
+void weaning_requirements(Record& r)
 {
-    Record& r = run.r;
     for (int g = 0; g <= r.cb; ++g) {
         r.adgcm[g] = r.kgcmf[g] * r.adgcf[g];
         r.newm[g] = r.newf[g] = r.pdiwm[g] = r.pdiwf[g] = 0.0f;
@@ -427,14 +425,14 @@ void weaning_requirements(Run& run)
     }
 }
 
-void nutrition(Run& run)
+void nutrition(Record& r)
 {
-    feed_loss_factors(run);
-    nutrition_young(run);
-    nutrition_cows(run);
-    feed(run);
-    weaning_requirements(run);
-    weaning_feed(run);
+    feed_loss_factors(r);
+    nutrition_young(r);
+    nutrition_cows(r);
+    feed(r);
+    weaning_requirements(r);
+    weaning_feed(r);
 }
 
 } // namespace kalmi

@@ -48,12 +48,11 @@ struct Block {
 };
 
 struct Machine {
-    Run& run;
     Record& r;
     const Pass& pass;
     common::MarginalValues mv;
 
-    Machine(Run& ru, const Pass& p) : run(ru), r(ru.r), pass(p) {}
+    Machine(Record& rec, const Pass& p) : r(rec), pass(p) {}
 
     bool quota_on(Quota q) const
     {
@@ -95,7 +94,7 @@ struct Machine {
         const bool quota = quota_on(b.quota);
         common::BlockPasses p;
         p.set = b.set;
-        p.pass = [this] { pass(run); };
+        p.pass = [this] { pass(r); };
         p.record = [&](int step) {
             const bool high = step % 2 == 1;
             const float profit = b.losses ? *b.losses : r.Tprof;
@@ -722,10 +721,9 @@ bool block_runs(const Record& r, int trait, int g)
     return false;
 }
 
-void perturbation_machine(Run& run, const Pass& pass)
+void perturbation_machine(Record& r, const Pass& pass)
 {
-    Record& r = run.r;
-    Machine m(run, pass);
+    Machine m(r, pass);
     std::printf("Calculating economic weights (This will take some time)\n");
     std::memset(r.ew0, 0, sizeof r.ew0);
     std::memset(r.ew, 0, sizeof r.ew);
@@ -758,20 +756,19 @@ void perturbation_machine(Run& run, const Pass& pass)
     }
 }
 
-void model_loop(Run& run, const Pass& pass, const Pass& after_base)
+void model_loop(Record& r, const Pass& pass, const AfterBase& after_base)
 {
-    Record& r = run.r;
     r.trait = 0;
     r.evrun = base_run_number;
-    pass(run);
+    pass(r);
     if (!std::isfinite(r.Tprof))
         stop_profit_not_finite();
     // The profitability ratios overflow single precision on costs beyond all proportion.
     common::require_finite_base("profitab", r.profitab);
     common::require_finite_base("profitabd", r.profitabd);
     if (after_base)
-        after_base(run);
-    perturbation_machine(run, pass);
+        after_base(r);
+    perturbation_machine(r, pass);
 }
 
 } // namespace kalmi

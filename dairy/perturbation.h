@@ -5,23 +5,25 @@
 
 #include <functional>
 
-#include "run.h"
+#include "record.h"
 
 namespace kalmi {
 
-using Pass = std::function<void(Run&)>;
+using Pass = std::function<void(Record&)>;
+// What follows the base pass (the dump of the base run); it leaves the record as it is.
+using AfterBase = std::function<void(const Record&)>;
 
 // Runs the base pass (trait 0, run number 1), which stops the run when its
 // profit is not a finite number, after_base (the dump of the base run), then
 // every block of the machine; leaves evrun at 252 with every moved input at
 // its base value.
-void model_loop(Run& run, const Pass& pass, const Pass& after_base = {});
+void model_loop(Record& r, const Pass& pass, const AfterBase& after_base = {});
 
 // Whether the machine runs a block of passes for the trait in breed group g
 // (false for a trait whose values are formed from other traits' passes).
 bool block_runs(const Record& r, int trait, int g);
 
 // The machine alone, entered after the base pass.
-void perturbation_machine(Run& run, const Pass& pass);
+void perturbation_machine(Record& r, const Pass& pass);
 
 } // namespace kalmi

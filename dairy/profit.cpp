@@ -5,9 +5,8 @@
 
 namespace kalmi {
 
-void profit(Run& run)
+void profit(Record& r)
 {
-    Record& r = run.r;
     const int CC = r.CC;
     float trev = 0.0f, tcost = 0.0f;
     for (int k = 1; k < r.i4; ++k) {

@@ -1,11 +1,11 @@
 // The last stage of the dairy model pass: the profit per cow and year.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kalmi {
 
 // Trev, Tcost, dot, Tprof and the profitability ratios.
-void profit(Run& run);
+void profit(Record& r);
 
 } // namespace kalmi

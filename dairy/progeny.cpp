@@ -4,6 +4,7 @@
 
 #include "categories.h"
 #include "messages.h"
+#include "run.h"
 #include "traits.h"
 
 namespace kalmi {
@@ -302,9 +303,8 @@ void crossbred_females(Record& r)
 
 } // namespace
 
-void progeny_structure(Run& run)
+void progeny_structure(Record& r)
 {
-    Record& r = run.r;
     // Set only under a condition below: cleared so that no pass sees an
     // earlier pass's value.
     r.Nffa[0] = r.Nffa[1] = 0.0f;

@@ -3,7 +3,7 @@
 // surplus and the cross-bred female calves.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kalmi {
 
@@ -13,6 +13,6 @@ namespace kalmi {
 // kpm1, kpm2 that spread a moved calfloss in the passes of trait 2. Stops when
 // the pure-bred female calves cannot replace the cows, and when a breed group
 // has no calvings.
-void progeny_structure(Run& run);
+void progeny_structure(Record& r);
 
 } // namespace kalmi

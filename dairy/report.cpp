@@ -8,7 +8,7 @@
 
 namespace kalmi {
 
-void triple(Run& run, float a, float b, const char* lead)
+void triple(ReportRun& run, float a, float b, const char* lead)
 {
     std::fputs(lead, run.out);
     put(run.out, "%8.4f", a);
@@ -18,7 +18,7 @@ void triple(Run& run, float a, float b, const char* lead)
     }
 }
 
-void group_pair(Run& run, const char* fmt, const float* x)
+void group_pair(ReportRun& run, const char* fmt, const float* x)
 {
     put(run.out, fmt, x[0]);
     if (run.r.cb == 1) {
@@ -77,8 +77,11 @@ bool evaluated(const Record& r, int t, int col)
 void results_report(Run& run)
 {
     std::printf("Writing results to output file\n");
-    report_herd(run);
-    report_economics(run);
+    ReportRun report = report_run(run);
+    report_herd(report);
+    report_feeding(report);
+    report_economics(report);
+    common::close_report(run.lab, run.out, run.outname);
 }
 
 } // namespace kalmi

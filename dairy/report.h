@@ -6,24 +6,27 @@
 #pragma once
 
 #include <cstdio>
-#include <initializer_list>
 
 #include "../common/report.h"
 #include "run.h"
 
 namespace kalmi {
 
-// The whole report, at the end of the run: the herd part, then the economic
-// part, which ends by closing the results file and the label file.
+// The whole report, after the weighting stage: every section in its order,
+// then the results file and the label file closed.
 void results_report(Run& run);
 
-// Herd, reproduction, weights, animals per cow, heifers, fattening, class-mean
-// scores and the feeding tables (it ends with the feeding part below).
-void report_herd(Run& run);
+// What a section touches: the label file, the results file and the record,
+// read only. A section takes it by value, as a view of the run.
+using ReportRun = common::ReportRun<Record>;
+using common::report_run;
+
+// Herd, reproduction, weights, animals per cow, heifers, fattening and class-mean scores.
+void report_herd(ReportRun run);
 // Feeding of the young stock, of the cows and of the calves raised to weaning.
-void report_feeding(Run& run);
-// Costs, revenues, profit and the economic values, then both files closed.
-void report_economics(Run& run);
+void report_feeding(ReportRun run);
+// Costs, revenues, profit, the economic values and the closing text.
+void report_economics(ReportRun run);
 
 // A cell of each breed group: a and b as "%10.3f %10.3f" when g is 1, a alone
 // when g is 0, nothing for any other g.
@@ -45,27 +48,22 @@ using common::skip_texts;
 using common::absent;
 using common::put;
 
-// One row of the report: label texts copied, then the values behind them.
-using ReportRow = common::ReportRow<Run>;
-
-// A block of rows: when written, each row's texts and values in turn;
-// otherwise every text of the rows is skipped.
-inline void block(Run& run, bool written, std::initializer_list<ReportRow> rows)
-{
-    common::write_rows(run, rows, written);
-}
+// One row of the report: label texts copied, then the values behind them;
+// rows are hidden a block at a time.
+using ReportRow = common::ReportRow<ReportRun>;
+using common::block;
 
 // The cells of a group triple: a as "%8.4f"; with cross-breeding also b and a + b. lead comes first.
-void triple(Run& run, float a, float b, const char* lead = "");
+void triple(ReportRun& run, float a, float b, const char* lead = "");
 
 // The cells of a group pair x[0], x[1] in one format: the pure-bred cell alone without cross-breeding.
-void group_pair(Run& run, const char* fmt, const float* x);
+void group_pair(ReportRun& run, const char* fmt, const float* x);
 
 // Row writers of the report's cell forms.
-#define ONE(fmt, x) [](Run& run) { put(run.out, fmt, run.r.x); }
-#define CB(x) [](Run& run) { printcb(run.r.cb, run.out, run.r.x[0], run.r.x[1]); }
-#define TRIPLE(x) [](Run& run) { triple(run, run.r.x[0], run.r.x[1]); }
-#define TRIPLE_CAT(k) [](Run& run) { triple(run, run.r.l1[k], run.r.l1[run.r.CC + (k)]); }
-#define PAIR(fmt, x) [](Run& run) { group_pair(run, fmt, run.r.x); }
+#define ONE(fmt, x) [](ReportRun& run) { put(run.out, fmt, run.r.x); }
+#define CB(x) [](ReportRun& run) { printcb(run.r.cb, run.out, run.r.x[0], run.r.x[1]); }
+#define TRIPLE(x) [](ReportRun& run) { triple(run, run.r.x[0], run.r.x[1]); }
+#define TRIPLE_CAT(k) [](ReportRun& run) { triple(run, run.r.l1[k], run.r.l1[run.r.CC + (k)]); }
+#define PAIR(fmt, x) [](ReportRun& run) { group_pair(run, fmt, run.r.x); }
 
 } // namespace kalmi

@@ -2,8 +2,8 @@
 // prices, revenues, discounted expressions, the totals and the profit per
 // cow and year, the warning on the reference trait for daily gain in
 // fattening, the marginal economic values in their pure-bred, cross-bred and
-// beef-system columns, the economic weights and the relative values. It ends
-// the report by closing the results file and then the label file.
+// beef-system columns, the economic weights and the relative values, and the
+// closing text.
 //
 // Every optional part consumes its label texts whether it is written or not,
 // so each section starts at a fixed text of the label file.
@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <limits>
 
-#include "../common/frame.h"
 #include "categories.h"
 #include "report.h"
 #include "traits.h"
@@ -49,7 +48,7 @@ std::array<Range, 3> ranges(const Record& r)
 
 // Label texts 459-468: cost components per head of every category present,
 // then per cow and year.
-void costs_per_head(Run& run)
+void costs_per_head(ReportRun& run)
 {
     const Record& r = run.r;
     FILE* out = run.out;
@@ -78,7 +77,7 @@ void costs_per_head(Run& run)
 }
 
 // Label texts 469-471: cost of difficult calvings per cow and cycle.
-void difficult_calvings(Run& run)
+void difficult_calvings(ReportRun& run)
 {
     copy_texts(run, 3);
     put(run.out, "%8.1f", run.r.costdys);
@@ -113,7 +112,7 @@ const PriceLayout price_layouts[2][2] = {
 };
 
 // One price row of breed group g (category k of the group at CC*g + k).
-void price_row(Run& run, int g)
+void price_row(ReportRun& run, int g)
 {
     const Record& r = run.r;
     int base = r.CC * g;
@@ -134,7 +133,7 @@ void price_row(Run& run, int g)
 }
 
 // Label texts 472-475: the price rows of the pure-bred and the cross-bred group.
-void prices(Run& run)
+void prices(ReportRun& run)
 {
     copy_texts(run, 4);
     price_row(run, 0);
@@ -143,7 +142,7 @@ void prices(Run& run)
 }
 
 // Label texts 476-479: revenue per head, then the cows' revenues per cow and year.
-void revenues(Run& run)
+void revenues(ReportRun& run)
 {
     const Record& r = run.r;
     FILE* out = run.out;
@@ -167,7 +166,7 @@ void revenues(Run& run)
 }
 
 // Label texts 480-482: discounted expressions of revenues and costs per category.
-void discounted_expressions(Run& run)
+void discounted_expressions(ReportRun& run)
 {
     const Record& r = run.r;
     FILE* out = run.out;
@@ -186,7 +185,7 @@ void discounted_expressions(Run& run)
 }
 
 // Label texts 483-491: revenues, subsidies, costs and profit per cow and year.
-void totals(Run& run)
+void totals(ReportRun& run)
 {
     const Record& r = run.r;
     const float values[6] = {r.Trev, r.dot, r.Tcost, r.Tprof, r.profitabd, r.profitab};
@@ -200,7 +199,7 @@ void totals(Run& run)
 // A breed group that fattens no heifers has the daily gain of its fattened
 // bulls, or failing bulls of its castrates, as its reference trait for daily
 // gain in fattening; a box says so. No label text.
-void warning_box(Run& run, int g)
+void warning_box(ReportRun& run, int g)
 {
     const Record& r = run.r;
     if (!(r.pff[g] == 0 && (r.pbf[g] == 1 || r.cast[g] == 1)))
@@ -223,7 +222,7 @@ void warning_box(Run& run, int g)
     std::fputs("********************************************************\n\n", out);
 }
 
-void warning_boxes(Run& run)
+void warning_boxes(ReportRun& run)
 {
     const Record& r = run.r;
     warning_box(run, 0);
@@ -318,7 +317,7 @@ int option_column(const Record& r)
     }
 }
 
-void ew_row(Run& run, int t)
+void ew_row(ReportRun& run, int t)
 {
     const Record& r = run.r;
     int col = option_column(r);
@@ -337,7 +336,7 @@ void ew_row(Run& run, int t)
 }
 
 // Label texts 492-530: marginal economic values.
-void marginal_values(Run& run)
+void marginal_values(ReportRun& run)
 {
     const Record& r = run.r;
     common::copy_one_of_two(run.lab, run.out, r.ewopt == 0);
@@ -359,7 +358,7 @@ bool both_below(const Record& r, int t)
 }
 
 // Label texts 531-568: economic weights of the direct and the maternal component.
-void economic_weights(Run& run)
+void economic_weights(ReportRun& run)
 {
     const Record& r = run.r;
     FILE* out = run.out;
@@ -404,7 +403,7 @@ void maternal_cell(FILE* out, float m)
 
 // Label texts 569-608: relative values within the direct and within the
 // maternal component, with a deviation per component (gstd 2).
-void relative_within(Run& run)
+void relative_within(ReportRun& run)
 {
     const Record& r = run.r;
     FILE* out = run.out;
@@ -431,7 +430,7 @@ void relative_within(Run& run)
 
 // Label texts 609-648: relative values among all components and the share of
 // each component, when there are maternal weights (gstd 2).
-void relative_of_all(Run& run)
+void relative_of_all(ReportRun& run)
 {
     const Record& r = run.r;
     FILE* out = run.out;
@@ -464,7 +463,7 @@ void relative_of_all(Run& run)
 }
 
 // Label texts 649-687: relative values with one deviation per trait (gstd 3).
-void relative_per_trait(Run& run)
+void relative_per_trait(ReportRun& run)
 {
     const Record& r = run.r;
     if (!(r.gstd == 3 && (r.cb == 0 || (r.cb == 1 && r.utifemcr != 3)))) {
@@ -480,7 +479,7 @@ void relative_per_trait(Run& run)
 
 } // namespace
 
-void report_economics(Run& run)
+void report_economics(ReportRun run)
 {
     costs_per_head(run);
     difficult_calvings(run);
@@ -494,11 +493,7 @@ void report_economics(Run& run)
     relative_within(run);
     relative_of_all(run);
     relative_per_trait(run);
-    // Closing text 688; then the results file and the label file are done.
-    copy_texts(run, 1);
-    // A results file that could not be written completely stops the run.
-    common::close_input(run.lab);
-    common::finish_output(run.out, run.outname);
+    copy_texts(run, 1); // closing text, 688
 }
 
 } // namespace kalmi

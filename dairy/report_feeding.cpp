@@ -34,7 +34,7 @@ const Cell calf_rows[] = {
     {CAT(ddry2), "%9.3f"}, {CAT(f2), "%8.1f"},     {CAT(costwt), "%8.1f"}, {CAT(costf), "%8.1f"},
 };
 
-template <int N> void rows_of(Run& run, const Cell (&rows)[N], int k)
+template <int N> void rows_of(ReportRun& run, const Cell (&rows)[N], int k)
 {
     for (const Cell& c : rows) {
         copy_texts(run, 1);
@@ -43,7 +43,7 @@ template <int N> void rows_of(Run& run, const Cell (&rows)[N], int k)
 }
 
 // Category block of category k: `lead` texts, the days, then one text before each row.
-void category_block(Run& run, bool written, int k, int lead = 3)
+void category_block(ReportRun& run, bool written, int k, int lead = 3)
 {
     if (!written) {
         skip_texts(run, lead + 7);
@@ -55,7 +55,7 @@ void category_block(Run& run, bool written, int k, int lead = 3)
 }
 
 // Calf block of category k: 2 texts, the days, then one text before each of 12 rows.
-void calf_block(Run& run, bool written, int k)
+void calf_block(ReportRun& run, bool written, int k)
 {
     if (!written) {
         skip_texts(run, 14);
@@ -67,7 +67,7 @@ void calf_block(Run& run, bool written, int k)
 }
 
 // Fattening block: columns died, culled, slaughtered (categories a, b, c).
-void fattening_block(Run& run, bool written, int a, int b, int c)
+void fattening_block(ReportRun& run, bool written, int a, int b, int c)
 {
     if (!written) {
         skip_texts(run, 9);
@@ -88,7 +88,7 @@ void fattening_block(Run& run, bool written, int a, int b, int c)
     }
 }
 
-void heading(Run& run, bool written)
+void heading(ReportRun& run, bool written)
 {
     block(run, written, {{2, nullptr}});
 }
@@ -114,7 +114,7 @@ float both2(const Record& r, int a, int b)
 }
 
 // Label texts 117-136: male calves kept for breeding (category 10) in its three feeding periods.
-void breeding_calves(Run& run)
+void breeding_calves(ReportRun& run)
 {
     const Record& r = run.r;
     const bool present = r.l1[cat::male_calves_breeding] > 1e-5;
@@ -142,7 +142,7 @@ void breeding_calves(Run& run)
 }
 
 // Label texts 113-358: feeding of the young stock.
-void young_stock(Run& run)
+void young_stock(ReportRun& run)
 {
     const Record& r = run.r;
     const int CC = r.CC;
@@ -204,13 +204,13 @@ const int cow_fates[] = {cat::fate::lost, cat::fate::culled_difficult_calving, c
                          cat::fate::culled_open, cat::fate::pregnant};
 
 // One cell of a cow table; a category beyond the herd's last cow state has no value.
-void cow_cell(Run& run, const char* fmt, PerCat v, int k)
+void cow_cell(ReportRun& run, const char* fmt, PerCat v, int k)
 {
     put(run.out, fmt, k <= run.r.CC ? v(run.r, k) : std::numeric_limits<float>::quiet_NaN());
 }
 
 // Label texts 359-415: feeding of the cows in the cycles 1, 2 and 3, whatever LL is.
-void cows(Run& run)
+void cows(ReportRun& run)
 {
     for (int c = 0; c < 3; ++c) {
         copy_texts(run, 4);
@@ -227,7 +227,7 @@ void cows(Run& run)
 }
 
 // Label texts 416-458: the female, then the male calf raised to weaning.
-void weaning(Run& run)
+void weaning(ReportRun& run)
 {
     block(run, true,
           {{7, PAIR("%8.1f", agew)},
@@ -269,7 +269,7 @@ void weaning(Run& run)
 
 } // namespace
 
-void report_feeding(Run& run)
+void report_feeding(ReportRun run)
 {
     young_stock(run);
     cows(run);

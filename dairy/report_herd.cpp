@@ -1,7 +1,7 @@
 // Results report, first part: herd size and structure, reproduction, cow
 // weights, animals per cow, calves and replacement, ages and weights of the
 // young stock, heifers and fattened animals, and the class-mean scores of the
-// carcass grids and of calving difficulty. The feeding tables follow.
+// carcass grids and of calving difficulty.
 #include <cstdio>
 
 #include "categories.h"
@@ -19,7 +19,7 @@ float both(const Record& r, int k)
 }
 
 // Label texts 6-10: number of the last pure-bred category; iterations of the herd model.
-void herd_size(Run& run)
+void herd_size(ReportRun& run)
 {
     copy_texts(run, 2);
     std::fprintf(run.out, "\n %8d", run.r.CC);
@@ -28,7 +28,7 @@ void herd_size(Run& run)
 }
 
 // Label texts 11-14: stationary share of every cow state, the always-empty ones included.
-void cow_states(Run& run)
+void cow_states(ReportRun& run)
 {
     const Record& r = run.r;
     copy_texts(run, 4);
@@ -39,7 +39,7 @@ void cow_states(Run& run)
 }
 
 // Label texts 15-16: calvings per cycle and their sum, kept in single precision as it runs.
-void calvings(Run& run)
+void calvings(ReportRun& run)
 {
     const Record& r = run.r;
     copy_texts(run, 2);
@@ -53,7 +53,7 @@ void calvings(Run& run)
 }
 
 // One row per cycle 1 to LL-1, a line break before the first row and between rows.
-template <class Value> void cycle_list(Run& run, Value value)
+template <class Value> void cycle_list(ReportRun& run, Value value)
 {
     for (int c = 1; c <= run.r.LL - 1; ++c) {
         std::fprintf(run.out, "\n  Reproductive cycle %2d: ", c);
@@ -69,7 +69,7 @@ float conception(const Record& r, int i)
 }
 
 // Label texts 17-28: conception, days to conception, calving interval, productive life, difficult calvings.
-void reproduction(Run& run)
+void reproduction(ReportRun& run)
 {
     const Record& r = run.r;
     copy_texts(run, 3);
@@ -88,13 +88,13 @@ void reproduction(Run& run)
 
 // Label texts 29-36: cow weights in the first three cycles.
 #define CYCLES3(x, fmt)                                                                                      \
-    [](Run& run) {                                                                                           \
+    [](ReportRun& run) {                                                                                           \
         put(run.out, "\n  %7.1f", run.r.x[0]);                                                               \
         put(run.out, " %7.1f", run.r.x[1]);                                                                  \
         put(run.out, fmt, run.r.x[2]);                                                                       \
     }
 
-void cow_weights(Run& run)
+void cow_weights(ReportRun& run)
 {
     block(run, true,
           {{4, CYCLES3(wcacal, " %7.1f")},
@@ -107,7 +107,7 @@ void cow_weights(Run& run)
 #undef CYCLES3
 
 // Label texts 37-42: animals per cow and cycle in the young-stock categories.
-void animals(Run& run)
+void animals(ReportRun& run)
 {
     const Record& r = run.r;
     copy_texts(run, 6);
@@ -126,7 +126,7 @@ void animals(Run& run)
 }
 
 // Label texts 43-59: calves born, weaned, sold and fattened; replacement heifers.
-void calves(Run& run)
+void calves(ReportRun& run)
 {
     const Record& r = run.r;
     copy_texts(run, 1);
@@ -145,13 +145,13 @@ void calves(Run& run)
            {1, TRIPLE(Nfcw)},
            {1, TRIPLE(Nmcf)},
            {1,
-            [](Run& run) {
+            [](ReportRun& run) {
                 triple(run, run.r.l1[cat::male_calves_sold], run.r.l1[run.r.CC + cat::male_calves_sold], "\n  ");
             }},
            {1, TRIPLE_CAT(cat::fattened_castrates_slaughtered)},
            {1, TRIPLE_CAT(cat::fattened_bulls_slaughtered)},
            {1,
-            [](Run& run) {
+            [](ReportRun& run) {
                 triple(run, run.r.l1[cat::female_calves_sold], run.r.l1[run.r.CC + cat::female_calves_sold], "\n  ");
             }},
            {1, TRIPLE_CAT(cat::fattened_heifers_slaughtered)},
@@ -161,7 +161,7 @@ void calves(Run& run)
 }
 
 // Label texts 60-79: calves dying before weaning and weaned; heifers and heifers sold.
-void calves_and_heifers(Run& run)
+void calves_and_heifers(ReportRun& run)
 {
     const Record& r = run.r;
     block(run, true, {{4, CB(agedcw)}, {1, CB(wwf)}, {1, CB(wwm)}, {1, CB(wdcwf)}});
@@ -176,11 +176,11 @@ void calves_and_heifers(Run& run)
     block(run, r.utifemp == 4, {{1, ONE("%8.1f", ww[cat::pregnant_heifers_sold])}});
     block(run, r.utifemp == 3, {{1, ONE("%8.1f", ww[cat::breeding_heifers_sold])}});
     block(run, r.cb == 1 && r.utifemcr == 3,
-          {{1, [](Run& run) { put(run.out, "%8.1f", run.r.ww[run.r.CC + cat::breeding_heifers_sold]); }}});
+          {{1, [](ReportRun& run) { put(run.out, "%8.1f", run.r.ww[run.r.CC + cat::breeding_heifers_sold]); }}});
 }
 
 // Label texts 80-100: ages and weights of the fattened animals; weight of the male calves for breeding.
-void fattened(Run& run)
+void fattened(ReportRun& run)
 {
     const Record& r = run.r;
     const bool castrates5 = r.pcmf[0] + r.pcmf[1] > 1e-5;
@@ -208,12 +208,12 @@ float score(const Record& r, const double* x, int trait, int g)
 }
 
 #define SCORE(x, trait)                                                                                              \
-    [](Run& run) {                                                                                                   \
+    [](ReportRun& run) {                                                                                                   \
         const Record& q = run.r;                                                                                     \
         printcb(q.cb, run.out, score(q, q.x, trait, 0), score(q, q.x, trait, 1));                                    \
     }
 
-void scores(Run& run)
+void scores(ReportRun& run)
 {
     const Record& r = run.r;
     const bool bulls = both(r, cat::fattened_bulls_slaughtered) > 1e-6,
@@ -236,7 +236,7 @@ void scores(Run& run)
 
 } // namespace
 
-void report_herd(Run& run)
+void report_herd(ReportRun run)
 {
     herd_size(run);
     cow_states(run);
@@ -248,7 +248,6 @@ void report_herd(Run& run)
     calves_and_heifers(run);
     fattened(run);
     scores(run);
-    report_feeding(run);
 }
 
 } // namespace kalmi

@@ -1,5 +1,7 @@
 #include "revenues.h"
 
+#include <initializer_list>
+
 #include "categories.h"
 
 namespace kalmi {
@@ -94,9 +96,8 @@ float herd_sum(const Record& r, const float* x)
 
 } // namespace
 
-void revenues(Run& run)
+void revenues(Record& r)
 {
-    Record& r = run.r;
     const int CC = r.CC;
     carcass_prices(r);
 

@@ -2,10 +2,10 @@
 // the revenue per head of every category and the cows' revenue per cow and year.
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kalmi {
 
-void revenues(Run& run);
+void revenues(Record& r);
 
 } // namespace kalmi

@@ -18,14 +18,15 @@ namespace kalmi {
 // cannot be read or written) ends the run where it happens.
 void run_stages(Run& run)
 {
+    Record& r = run.r;
     input_stage(run);
-    coefficients(run);
+    coefficients(r);
     // CHECKDhelp holds the base run.
-    model_loop(run, model_pass, [](Run& base) { variable_dump(base, "CHECKDhelp"); });
-    gene_flow(run);
-    weighting(run);
+    model_loop(r, model_pass, [](const Record& base) { variable_dump(base, "CHECKDhelp"); });
+    gene_flow(r);
+    weighting(r);
     results_report(run);
-    variable_dump(run, "CHECKD");
+    variable_dump(r, "CHECKD");
 }
 
 } // namespace kalmi

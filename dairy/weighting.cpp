@@ -75,9 +75,8 @@ void require_finite_results(const Record& r)
 
 } // namespace
 
-void class_weights(Run& run)
+void class_weights(Record& r)
 {
-    Record& r = run.r;
     const int acm = r.acm, acsb = r.acsb, acdd = r.acdd, acdc = r.acdc;
 
     // Marginal value per calving of each evaluated group; a group without
@@ -120,9 +119,8 @@ void class_weights(Run& run)
         r.hm[j] = static_cast<float>(2 * r.PM[acm][j] * r.pc);
 }
 
-void weighting(Run& run)
+void weighting(Record& r)
 {
-    Record& r = run.r;
     economic_weights(r);
     estimate_differences(r);
     standardised_weights(r);

@@ -3,18 +3,18 @@
 // component) and the dam classes (maternal component).
 #pragma once
 
-#include "run.h"
+#include "record.h"
 
 namespace kalmi {
 
 // Values of one expression per class and trait (ewwd, ewwm), the calves per cow
 // of the calf classes (hd) and the maternal weights of the dam classes (hm).
 // The gene-flow stage calls it once the beef system's values are in.
-void class_weights(Run& run);
+void class_weights(Record& r);
 
 // After the gene flow: the economic weights ew_d and ew_m, the difference ewdiff
 // of the two estimates of each marginal value, and with genetic standard
 // deviations the standardised and relative weights.
-void weighting(Run& run);
+void weighting(Record& r);
 
 } // namespace kalmi

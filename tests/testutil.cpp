@@ -157,7 +157,7 @@ void load_example(kaldu::Run& run, const std::string& name)
         common::outputrw(run.lab, run.out);
         kaldu::system_variables(run);
         kaldu::input_stage(run);
-        kaldu::coefficients(run);
+        kaldu::coefficients(run.r);
     } catch (...) {
         std::string out = testing::internal::GetCapturedStdout();
         if (::chdir(here.c_str()) != 0) {
@@ -203,7 +203,7 @@ bool run_dairy_in(const ScratchDir& dir, kalmi::Run& run, const std::function<vo
 void dairy_inputs(kalmi::Run& run)
 {
     kalmi::input_stage(run);
-    kalmi::coefficients(run);
+    kalmi::coefficients(run.r);
 }
 
 void set_option(const std::string& path, int k, const std::string& value)

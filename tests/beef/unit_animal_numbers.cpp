@@ -8,6 +8,7 @@
 #include <string>
 
 #include "beef/animal_numbers.h"
+#include "beef/run.h"
 #include "common/textio.h"
 
 using kaldu::Record;
@@ -184,7 +185,7 @@ TEST(AnimalNumbers, EveryCalfBornIsAccountedFor)
         kaldu::Run run;
         Record& r = run.r;
         apply(r, v);
-        ASSERT_NO_THROW(kaldu::animal_numbers(run)) << v.name;
+        ASSERT_NO_THROW(kaldu::animal_numbers(run.r)) << v.name;
 
         // Calves: dead at calving, dead within 48 hours, lost before weaning, weaned.
         EXPECT_NEAR(r.l1[1] + r.l1[2] + r.l1[3] + r.Nfcw + r.Nmcw, r.Ncal, eps) << v.name;
@@ -245,7 +246,7 @@ TEST(AnimalNumbers, CalfLossesByHand)
     kaldu::Run run;
     Record& r = run.r;
     fill(r);
-    kaldu::animal_numbers(run);
+    kaldu::animal_numbers(run.r);
     EXPECT_NEAR(r.deadc[0], 0.01 + 0.06 * 0.16 + 0.02 * 0.84, 1e-7);
     EXPECT_NEAR(r.deadfc[0], 0.5 * (0.01 + 0.06 * 0.12 + 0.02 * 0.88), 1e-7);
     EXPECT_NEAR(r.deadmc[0], 0.5 * (0.01 + 0.06 * 0.2 + 0.02 * 0.8), 1e-7);
@@ -278,7 +279,7 @@ TEST(AnimalNumbers, HeifersOverTheirThreeMatingSeasons)
     kaldu::Run run;
     Record& r = run.r;
     fill(r);
-    kaldu::animal_numbers(run);
+    kaldu::animal_numbers(run.r);
     EXPECT_NEAR(r.conh1, con[0], 1e-6);
     EXPECT_NEAR(r.conh2, con[1], 1e-6);
     EXPECT_NEAR(r.conh3, con[2], 1e-6);
@@ -330,7 +331,7 @@ TEST(AnimalNumbers, OwnHeifersJustEnoughAreNoShortage)
     r.phmat1 = 1;
     r.phmat2 = 0;
     r.dfrp = r.sfrp = 0.25f;
-    kaldu::animal_numbers(run);
+    kaldu::animal_numbers(run.r);
     ASSERT_EQ(r.Nfcw, 0.5f);
     ASSERT_EQ(r.Nfrp, 0.5f);
     // Nothing bought, nothing left to sell or fatten.
@@ -352,7 +353,7 @@ TEST(AnimalNumbers, RoundingLeavesNoHeifersCulledAfterTheFirstSeason)
     r.hcmat1 = 0;
     r.phmat1 = 0.9;
     r.phmat2 = 0.1;
-    kaldu::animal_numbers(run);
+    kaldu::animal_numbers(run.r);
     ASSERT_NE(1 - r.conh1 - r.h1mprp, 0.0f);
     EXPECT_EQ(r.h1mpf, 0.0f);
     EXPECT_EQ(r.phc1, 0.0f);
@@ -368,7 +369,7 @@ TEST(AnimalNumbers, EveryHeiferConceivingLeavesNoUndefinedShares)
     r.crh1mp = 1;
     r.phmat1 = 0.75;
     r.phmat2 = 0.25;
-    kaldu::animal_numbers(run);
+    kaldu::animal_numbers(run.r);
     EXPECT_EQ(r.hmpf, 0.0f);
     for (float v : {r.phc1, r.phc2, r.phc3, r.hcmat1p, r.hcmat2p, r.agehcmat, r.whcmat})
         EXPECT_TRUE(std::isfinite(v));
@@ -381,13 +382,13 @@ TEST(AnimalNumbers, SurplusGoneInALaterPassLeavesNoSurplus)
     kaldu::Run run;
     Record& r = run.r;
     fill(r);
-    kaldu::animal_numbers(run);
+    kaldu::animal_numbers(run.r);
     ASSERT_GT(r.Nfav, 0.0f);
     // A later pass in which the heifers conceive worse: a shortage.
     r.trait = 12;
     r.crh1mp = 0.5f;
     r.dprfrep = 0;
-    kaldu::animal_numbers(run);
+    kaldu::animal_numbers(run.r);
     ASSERT_GT(r.l1[20], 0.0f);
     EXPECT_EQ(r.Nfav, 0.0f);
     EXPECT_EQ(r.Nffa, 0.0f);
@@ -402,7 +403,7 @@ TEST(AnimalNumbers, MovedCalfLossesSplitAsInTheBaseRun)
         if (!die48)
             for (int c = 0; c < r.LL; ++c)
                 r.dcd[c] = r.dce[c] = 0;
-        kaldu::animal_numbers(run);
+        kaldu::animal_numbers(run.r);
         // The ratios the profit stage keeps after the base run.
         r.kp21 = r.l1[2] / r.l1[1];
         r.kpm1 = r.pm[1] / r.pf[1];
@@ -412,7 +413,7 @@ TEST(AnimalNumbers, MovedCalfLossesSplitAsInTheBaseRun)
         r.trait = 2;
         r.calfloss = static_cast<float>(1.01 * base);
         const float moved = r.calfloss;
-        ASSERT_NO_THROW(kaldu::animal_numbers(run)) << die48;
+        ASSERT_NO_THROW(kaldu::animal_numbers(run.r)) << die48;
         EXPECT_NEAR(r.l1[1] + r.l1[2], moved, 1e-7) << die48;
         EXPECT_FLOAT_EQ(r.calfloss, moved) << die48;
         EXPECT_NEAR(r.pm[1] / r.pf[1], r.kpm1, 1e-4) << die48;
@@ -436,7 +437,7 @@ TEST(AnimalNumbers, UnbalancedYoungStockStops)
         kaldu::Run run;
         apply(run.r, variants[5]);
         run.r.dprfrep = 5e-7f;
-        EXPECT_EQ(stop_message([&] { kaldu::animal_numbers(run); }), l1_message);
+        EXPECT_EQ(stop_message([&] { kaldu::animal_numbers(run.r); }), l1_message);
     }
     // A base run without calves dead at calving gives ratios that are not
     // numbers; the passes that move the calf losses must not pass the check.
@@ -446,7 +447,7 @@ TEST(AnimalNumbers, UnbalancedYoungStockStops)
         run.r.trait = 2;
         run.r.calfloss = 0.02f;
         run.r.kp21 = run.r.kpm1 = std::numeric_limits<float>::quiet_NaN();
-        EXPECT_EQ(stop_message([&] { kaldu::animal_numbers(run); }), l1_message);
+        EXPECT_EQ(stop_message([&] { kaldu::animal_numbers(run.r); }), l1_message);
     }
 }
 
@@ -460,26 +461,26 @@ TEST(AnimalNumbers, HeifersHeavierThanCowsAfterTheirSecondCalvingStop)
         kaldu::Run run;
         fill(run.r);
         run.r.wcacal[1] = 500;
-        EXPECT_EQ(stop_message([&] { kaldu::animal_numbers(run); }), heavier);
+        EXPECT_EQ(stop_message([&] { kaldu::animal_numbers(run.r); }), heavier);
     }
     {
         kaldu::Run run;
         fill(run.r);
         run.r.wh2cal = std::numeric_limits<float>::quiet_NaN();
-        EXPECT_EQ(stop_message([&] { kaldu::animal_numbers(run); }), heavier);
+        EXPECT_EQ(stop_message([&] { kaldu::animal_numbers(run.r); }), heavier);
     }
     // Equal weights pass.
     kaldu::Run run;
     fill(run.r);
-    kaldu::animal_numbers(run);
+    kaldu::animal_numbers(run.r);
     run.r.wcacal[1] = run.r.whcal;
-    EXPECT_NO_THROW(kaldu::animal_numbers(run));
+    EXPECT_NO_THROW(kaldu::animal_numbers(run.r));
     // Production system 3 buys its heifers and does not check them.
     kaldu::Run bought;
     apply(bought.r, variants[5]);
     bought.r.wcacal[0] = 600;
     bought.r.wcacal[1] = 500;
-    EXPECT_NO_THROW(kaldu::animal_numbers(bought));
+    EXPECT_NO_THROW(kaldu::animal_numbers(bought.r));
     EXPECT_FLOAT_EQ(bought.r.whcal, 600);
 }
 
@@ -488,7 +489,7 @@ TEST(AnimalNumbers, CowWeightsDaysAndProductiveLife)
     kaldu::Run run;
     Record& r = run.r;
     fill(r);
-    kaldu::animal_numbers(run);
+    kaldu::animal_numbers(run.r);
     const float w0 = r.wcacal[0], w1 = 560, g1 = (w1 - w0) / 365, g2 = (600 - w1) / 365;
 
     // Four cycles: the last two are mature.

@@ -78,7 +78,7 @@ protected:
         ::testing::internal::CaptureStdout();
         bool stopped = false;
         try {
-            kaldu::coefficients(*run);
+            kaldu::coefficients(run->r);
         } catch (const common::Stop&) {
             stopped = true;
         }

@@ -33,7 +33,7 @@ TEST(Costs, FattenedGroupsByOption)
     }
     r.lifebb = r.cowb = 1.0f;
     r.feedlot = 2;
-    costs(*run);
+    costs(run->r);
     // heifers and castrates: housed over the stable season, the slaughtered
     // ones also over their finishing; fixed costs over their days
     struct Row { int k; float costh, costfix, costvet, costo; } rows[] = {
@@ -54,7 +54,7 @@ TEST(Costs, FattenedGroupsByOption)
 
     // intensive fattening: housing over the days in the category
     r.feedlot = 1;
-    costs(*run);
+    costs(run->r);
     EXPECT_FLOAT_EQ(r.costh[12], 112 * 0.125f);
     EXPECT_FLOAT_EQ(r.costfix[17], 117.0f);
     EXPECT_FLOAT_EQ(r.costvet[13], 20.0f);
@@ -63,7 +63,7 @@ TEST(Costs, FattenedGroupsByOption)
     // last pass that formed it
     float kept = r.cost[17];
     r.pcmf = 0.0f, r.pbf = 0;
-    costs(*run);
+    costs(run->r);
     EXPECT_EQ(r.costh[17], 0.0f);
     EXPECT_EQ(r.costo[5], 0.0f);
     EXPECT_EQ(r.costfix[14], 0.0f);
@@ -101,7 +101,7 @@ TEST(Costs, CowStatesMatingAndDifficultCalving)
     r.Ncal = 1.0;
     r.labdys[1] = 2, r.costlab = 10, r.vetdys[1] = 50;
     r.cost[8] = r.cost[9] = -1.0f; // calves sold are costed even without animals
-    costs(*run);
+    costs(run->r);
 
     // served with insemination in cycles 1 to 3: (0.5 x 0.8 + 0.1 x 0.25) x 0.25 each
     EXPECT_FLOAT_EQ(r.aic, 3 * 0.10625f);
@@ -144,17 +144,17 @@ TEST(Costs, CowStatesMatingAndDifficultCalving)
     EXPECT_NEAR(r.costc, r.costvetc + r.costhc + r.costoc + r.costfixc + r.costfc + r.costdys, 1e-3);
     EXPECT_NEAR(r.costfc, 22 * 0.05f * 100, 1e-3);
     // a second pass forms the same sums
-    costs(*run);
+    costs(run->r);
     EXPECT_FLOAT_EQ(r.dysscoreav, 1.3f);
     EXPECT_FLOAT_EQ(r.costdys, 21.0f);
 
     // a breeding-bull housing cost below 1e-6 counts as 0
     r.strawbb = 2, r.dungbb = 2, r.lifebb = 1; // 0.125 per day
     r.dwx = 4e-6f;
-    costs(*run);
+    costs(run->r);
     EXPECT_EQ(r.costhbb, 0.0f);
     r.dwx = 1e-5f;
-    costs(*run);
+    costs(run->r);
     EXPECT_FLOAT_EQ(r.costhbb, 1.25e-6f);
 }
 
@@ -178,7 +178,7 @@ TEST(Costs, HeifersAndPurchasedFemales)
     r.d[18] = 100, r.d[19] = 300, r.d[23] = 400, r.d[24] = 500, r.d[7] = 50, r.d[20] = 265;
     r.prrep = 2, r.wfrep = 400;
     r.Nfcw = 0.3f, r.Nfrp = 0.35f; // own female calves do not suffice
-    costs(*run);
+    costs(run->r);
 
     const float mating = 0.5f * 40 + 30 * 0.5f;
     EXPECT_FLOAT_EQ(r.costimh, mating);
@@ -204,7 +204,7 @@ TEST(Costs, HeifersAndPurchasedFemales)
     // production system 3, females bought open: mated, and category 19 costed alike
     r.prodsys = 3;
     r.dprfrep = 0;
-    costs(*run);
+    costs(run->r);
     EXPECT_FLOAT_EQ(r.dcostw[20], 132.5f);
     EXPECT_FLOAT_EQ(r.costvet[20], 265 * 60 / 530.0f);
     EXPECT_FLOAT_EQ(r.costo[20], mating);
@@ -214,7 +214,7 @@ TEST(Costs, HeifersAndPurchasedFemales)
     EXPECT_EQ(r.costo[22], 0.0f); // no rearing in this system
     // females bought pregnant: no mating cost, category 19 not costed
     r.dprfrep = 90;
-    costs(*run);
+    costs(run->r);
     EXPECT_EQ(r.costo[20], 0.0f);
     EXPECT_EQ(r.costh[19] + r.costvet[19] + r.costfix[19] + r.costo[19], 0.0f);
 }

@@ -19,13 +19,13 @@ TEST(Discounting, RateZeroAndNegativeTimes)
     }
     r.agew = 220.0f, r.agecal = 900.0f, r.d[20] = 200.0f, r.lghrcyc = 365.0f;
     r.u = 0.0f;
-    discounting(*run);
+    discounting(run->r);
     for (int k = 1; k <= r.CC; ++k) {
         EXPECT_EQ(r.NDEr[k], r.l1[k]) << k;
         EXPECT_EQ(r.NDEc[k], r.l1[k]) << k;
     }
     r.u = 0.05f;
-    discounting(*run);
+    discounting(run->r);
     for (int k = 1; k <= r.CC; ++k)
         EXPECT_EQ(r.qc[k] > 1.0f, r.tc[k] < 0.0f) << k; // above 1 exactly for negative times
     EXPECT_GT(r.qc[20], 1.0f);
@@ -33,6 +33,6 @@ TEST(Discounting, RateZeroAndNegativeTimes)
     // a negative cost still gets the discounted expressions of this pass
     r.cost[7] = -5.0f;
     r.l1[7] = 0.3f;
-    discounting(*run);
+    discounting(run->r);
     EXPECT_EQ(r.NDEc[7], 0.3f);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "beef/dump.h"
+#include "beef/run.h"
 
 using namespace kaldu;
 

@@ -9,6 +9,7 @@
 
 #include "beef/model_pass.h"
 #include "beef/perturbation.h"
+#include "beef/run.h"
 #include "beef/weighting.h"
 #include "testutil.h"
 
@@ -30,15 +31,15 @@ std::unique_ptr<kaldu::Run> run_all(const std::string& set, Recorded& rec)
     auto run = std::make_unique<kaldu::Run>();
     testutil::load_example(*run, set);
     testing::internal::CaptureStdout();
-    model_loop(*run, [&rec](kaldu::Run& x) {
+    model_loop(run->r, [&rec](Record& x) {
         model_pass(x);
-        rec.profit[x.r.evrun] = x.r.Tprof;
-        rec.trait[x.r.evrun] = x.r.trait;
-        if (x.r.evrun == 1 && x.r.trait == 0)
-            rec.base = std::make_unique<Record>(x.r);
+        rec.profit[x.evrun] = x.Tprof;
+        rec.trait[x.evrun] = x.trait;
+        if (x.evrun == 1 && x.trait == 0)
+            rec.base = std::make_unique<Record>(x);
     });
     testing::internal::GetCapturedStdout();
-    weighting(*run);
+    weighting(run->r);
     return run;
 }
 
@@ -56,7 +57,7 @@ TEST(Examples, BaseRunBalancesAndTotals)
         auto run = std::make_unique<kaldu::Run>();
         testutil::load_example(*run, set);
         testing::internal::CaptureStdout();
-        model_pass(*run);
+        model_pass(run->r);
         testing::internal::GetCapturedStdout();
         const Record& r = run->r;
         ASSERT_TRUE(std::isfinite(r.Tprof));

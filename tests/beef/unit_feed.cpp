@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "beef/feed.h"
+#include "beef/run.h"
 
 using namespace kaldu;
 
@@ -89,7 +90,7 @@ struct Feed {
         r.d[20] = 280, r.l1[20] = 0.05f;
     }
 
-    void run_it() { feed_costs(*run); }
+    void run_it() { feed_costs(run->r); }
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "beef/gene_flow.h"
+#include "beef/run.h"
 #include "herd_fixture.h"
 
 using namespace kaldu;
@@ -26,10 +27,10 @@ TEST(GeneFlow, OneYearAndTheSharesOfTheMatrix)
         copy.u = u;
         auto run2 = std::make_unique<kaldu::Run>();
         run2->r = copy;
-        gene_flow(*run2);
+        gene_flow(run2->r);
         return std::make_pair(run2->r.NDEd, run2->r.NDEm);
     };
-    gene_flow(*run);
+    gene_flow(run->r);
     const int P = 10;
     double dam_part = 0, hm = 0;
     for (int c = P - 4; c <= P - 1; ++c) {

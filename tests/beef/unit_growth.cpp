@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "beef/growth.h"
+#include "beef/run.h"
 
 using kaldu::Record;
 
@@ -114,7 +115,7 @@ TEST(Growth, CalfWeightsFollowTheThreeSegments)
         kaldu::Run run;
         fill(run.r);
         run.r.agew = c.agew;
-        kaldu::growth(run);
+        kaldu::growth(run.r);
         EXPECT_NEAR(run.r.wwf, c.wwf, 1e-3) << c.agew;
         EXPECT_NEAR(run.r.wwm, c.wwm, 1e-3) << c.agew;
         EXPECT_FLOAT_EQ(run.r.agedcw, c.agew / 2);
@@ -128,7 +129,7 @@ TEST(Growth, IntensiveFatteningFromWeaningToSlaughter)
     kaldu::Run run;
     Record& r = run.r;
     fill(r);
-    kaldu::growth(run);
+    kaldu::growth(run.r);
 
     EXPECT_NEAR(r.dresc, 0.5775, 1e-6);
     EXPECT_NEAR(r.dresb, 0.605, 1e-6);
@@ -173,7 +174,7 @@ TEST(Growth, SlaughterWeightsFollowMatureWeightOnlyInSystemOne)
         r.wcfat = 580;
         r.mwb = 1000;
         r.mcw = 606; // a 1 % heavier cow
-        kaldu::growth(run);
+        kaldu::growth(run.r);
         const bool follows = prodsys == 1;
         EXPECT_NEAR(r.whfat, follows ? 545.4 : 500, 1e-3) << prodsys;
         EXPECT_NEAR(r.wbfat, follows ? 666.6 : 650, 1e-3) << prodsys;
@@ -188,7 +189,7 @@ TEST(Growth, FatteningWithPasture)
     kaldu::Run run;
     Record& r = run.r;
     fill_pasture(r, 1);
-    kaldu::growth(run);
+    kaldu::growth(run.r);
 
     // Heifers: 268 + 195 x 0.5 = 365.5 after the stable, + 170 x 0.75 = 493 after
     // pasture, then 47 days at 1.0 kg to 540 kg.
@@ -229,7 +230,7 @@ TEST(Growth, SlaughterAtTheEndOfPastureWhenTheWeightIsReached)
         fill_pasture(r, 2);
         r.whxfat = read;
         r.dasf = 12; // from an earlier pass
-        kaldu::growth(run);
+        kaldu::growth(run.r);
         EXPECT_FLOAT_EQ(r.whxfat, 493.0f) << read;
         EXPECT_FLOAT_EQ(r.agesf, 585.0f) << read;
         EXPECT_EQ(r.dasf, 0.0f) << read;
@@ -245,7 +246,7 @@ TEST(Growth, SlaughterWeightReachedOnPastureHoldsForItsPassOnly)
     r.wcxfat = 540;
 
     // Base run: both groups are past their weight at the end of pasture.
-    kaldu::growth(run);
+    kaldu::growth(run.r);
     EXPECT_FLOAT_EQ(r.whxfat, 493.0f);
     EXPECT_NEAR(r.wcxfat, 549, 1e-3);
     EXPECT_EQ(r.dasf, 0.0f);
@@ -258,7 +259,7 @@ TEST(Growth, SlaughterWeightReachedOnPastureHoldsForItsPassOnly)
     r.trait = 9;
     r.evrun = 37;
     r.dgfxw = 0.4f;
-    kaldu::growth(run);
+    kaldu::growth(run.r);
     EXPECT_NEAR(r.wfxs, 448, 1e-3);
     EXPECT_FLOAT_EQ(r.whxfat, 480.0f);
     EXPECT_NEAR(r.dasf, 32 / 0.8, 1e-3);
@@ -270,7 +271,7 @@ TEST(Growth, SlaughterWeightReachedOnPastureHoldsForItsPassOnly)
     // The restore pass gives the base run's figures again.
     r.evrun = 38;
     r.dgfxw = 0.5f;
-    kaldu::growth(run);
+    kaldu::growth(run.r);
     for (auto f : {&Record::whxfat, &Record::wfxs, &Record::dasf, &Record::agesf, &Record::wcxfat, &Record::wcxs,
                    &Record::dasc, &Record::agesc})
         EXPECT_EQ(r.*f, base.*f);
@@ -286,7 +287,7 @@ TEST(Growth, PerformanceTestOfYoungBulls)
     r.feedlot = 0; // the test runs without fattening too
     r.pff = r.pcmf = 0;
     r.pbf = 0;
-    kaldu::growth(run);
+    kaldu::growth(run.r);
     // Start on day 300, 20 days after weaning at 296 kg with 0.5 kg a day.
     EXPECT_FLOAT_EQ(r.agebbst, 240);
     EXPECT_NEAR(r.wbbst, 306, 1e-3);
@@ -317,7 +318,7 @@ TEST(Growth, BreedingBullsBoughtOutsideSystemOne)
         r.agebbse = c.agebbse;
         r.wbbse = 500;
         r.adgtm = 0.25f; // the value of an earlier pass stays when the bull is mature at sale
-        kaldu::growth(run);
+        kaldu::growth(run.r);
         EXPECT_NEAR(r.adgtm, c.adgtm, 1e-6) << c.agebbse;
         EXPECT_EQ(r.agebbst, 0.0f);
         EXPECT_EQ(r.wbbse, 500.0f);
@@ -332,7 +333,7 @@ TEST(Growth, HeifersMatedOnPasture)
     kaldu::Run run;
     Record& r = run.r;
     fill(r);
-    kaldu::growth(run);
+    kaldu::growth(run.r);
     EXPECT_FLOAT_EQ(r.dcalmat, 80);
     EXPECT_FLOAT_EQ(r.dmatpas, 120);
     EXPECT_FLOAT_EQ(r.dpascal, 165);
@@ -381,7 +382,7 @@ TEST(Growth, HeifersMatedBeforeAndAfterPasture)
         r.mcw = 700;
         r.davmath = c.davmath;
         r.davcalh = c.davcalh;
-        kaldu::growth(run);
+        kaldu::growth(run.r);
         EXPECT_NEAR(r.whmat1, c.whmat1, 1e-3) << c.davmath;
         EXPECT_NEAR(r.wh1cal, c.wh1cal, 1e-3) << c.davmath;
         EXPECT_NEAR(r.whmat2, c.whmat2, 1e-3) << c.davmath;
@@ -416,7 +417,7 @@ TEST(Growth, HeiferCalvingWeightsOverTheSeasonsOfAPregnancy)
         r.davcalh = c.davcalh;
         r.adgcon3f = r.adgh1s = r.adgh2w = r.adgh2s = r.adgh3w = r.adgh3s = r.adgh4w = g;
         r.mcw = 2000;
-        kaldu::growth(run);
+        kaldu::growth(run.r);
         EXPECT_FLOAT_EQ(r.agehmat1, c.agehmat1) << c.davmath;
         EXPECT_NEAR(r.wh1cal - r.whmat1, g * c.days, 1e-3) << c.davmath;
         EXPECT_NEAR(r.wh2cal - r.whmat2, g * c.days, 1e-3) << c.davmath;
@@ -443,7 +444,7 @@ TEST(Growth, ShareOfHeifersHeavyEnoughForTheFirstSeason)
         fill(run.r);
         run.r.kmcwhmin = c.kmcwhmin;
         run.r.sigmawh = c.sigmawh;
-        kaldu::growth(run);
+        kaldu::growth(run.r);
         EXPECT_NEAR(run.r.phmat1, c.phmat1, 2e-7) << c.kmcwhmin;
         EXPECT_NEAR(run.r.phmat2, 1 - c.phmat1, 2e-7) << c.kmcwhmin;
     }

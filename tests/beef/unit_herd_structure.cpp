@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "beef/herd_structure.h"
+#include "beef/run.h"
 #include "testutil.h"
 
 using kaldu::NSTATE;
@@ -127,7 +128,7 @@ std::vector<double> direct_solution(const Record& r, int n)
 std::string stage_output(KRun& run)
 {
     testing::internal::CaptureStdout();
-    kaldu::herd_structure(run);
+    kaldu::herd_structure(run.r);
     return testing::internal::GetCapturedStdout();
 }
 

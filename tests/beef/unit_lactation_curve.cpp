@@ -7,6 +7,7 @@
 #include <string>
 
 #include "beef/lactation_curve.h"
+#include "beef/run.h"
 #include "common/textio.h"
 
 using kaldu::Record;
@@ -31,7 +32,7 @@ TEST(LactationCurve, EachCurvePeaksOnItsPeakDayWithItsPeakYield)
         kaldu::Run run;
         Record& r = run.r;
         fill(r, mpm0, 5);
-        kaldu::lactation_curve(run);
+        kaldu::lactation_curve(run.r);
         // Relative peaks 6 : 8.25 : 9.25 : 10; peak days 10 later, 10 and 5
         // earlier than the mature cows' 40 + peak yield.
         struct Group {
@@ -65,7 +66,7 @@ TEST(LactationCurve, ScoreScalesThePeakYield)
     for (const Case& c : cases) {
         kaldu::Run run;
         fill(run.r, 24, c.pl);
-        kaldu::lactation_curve(run);
+        kaldu::lactation_curve(run.r);
         EXPECT_FLOAT_EQ(run.r.mpm, c.mpm) << c.pl;
     }
 }
@@ -89,7 +90,7 @@ TEST(LactationCurve, NoCurveWithoutAPositiveScaleStops)
         r.b2 = r.b3 = r.b4 = r.bm = 0.25f;
         r.c2 = r.c3 = r.c4 = r.cm = 0.004f;
         testing::internal::CaptureStdout();
-        EXPECT_THROW(kaldu::lactation_curve(run), common::Stop) << c.mpm0;
+        EXPECT_THROW(kaldu::lactation_curve(run.r), common::Stop) << c.mpm0;
         EXPECT_EQ(testing::internal::GetCapturedStdout(), message) << c.mpm0;
         EXPECT_FALSE(r.a2 > 0) << c.mpm0;
         for (float v : {r.b2, r.b3, r.b4, r.bm})
@@ -100,6 +101,6 @@ TEST(LactationCurve, NoCurveWithoutAPositiveScaleStops)
     // Just below 30 kg every group has a curve.
     kaldu::Run run;
     fill(run.r, 29.9f, 5);
-    EXPECT_NO_THROW(kaldu::lactation_curve(run));
+    EXPECT_NO_THROW(kaldu::lactation_curve(run.r));
     EXPECT_GT(run.r.a2, 0.0f);
 }

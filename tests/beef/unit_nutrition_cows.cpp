@@ -10,6 +10,7 @@
 #include <string>
 
 #include "beef/nutrition_cows.h"
+#include "beef/run.h"
 #include "common/textio.h"
 
 using namespace kaldu;
@@ -129,7 +130,7 @@ struct Herd {
         r.adgtm = 0.0f;
     }
 
-    void run_it() { nutrition_cows(*run); }
+    void run_it() { nutrition_cows(run->r); }
 };
 
 // Runs f and returns what it printed when it stopped the run, or "" when it did not stop.

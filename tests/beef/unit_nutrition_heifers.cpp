@@ -84,8 +84,8 @@ struct Fixture {
     }
     void run_both()
     {
-        nutrition_heifers(*run);
-        nutrition_sold_heifers(*run);
+        nutrition_heifers(run->r);
+        nutrition_sold_heifers(run->r);
     }
 };
 

@@ -181,7 +181,7 @@ TEST(NutritionCalves, GrossRequirementsByHandForCalvesThatDoNotGrow)
     Record& r = f.r;
     r.wwf = r.bwf; // female calves weaned at birth weight: no gain
     r.fat = 0.0f;  // milk without energy
-    nutrition_calves(*f.run);
+    nutrition_calves(f.run->r);
     EXPECT_FLOAT_EQ(r.adg[8], 0.0f);
     EXPECT_FLOAT_EQ(r.dw[8], 40.0f);
     EXPECT_FLOAT_EQ(r.ds[8], 160.0f);
@@ -214,7 +214,7 @@ TEST(NutritionCalves, MilkCurvesByLactationAndTheirWeights)
         r.a2 = 2.0f, r.a3 = 3.0f, r.a4 = 4.0f, r.am = 5.0f;
         r.b2 = r.b3 = r.b4 = r.bm = 0.0f;
         r.c2 = r.c3 = r.c4 = r.cm = 0.0f;
-        nutrition_calves(*f.run);
+        nutrition_calves(f.run->r);
         EXPECT_FLOAT_EQ(r.wl_1[8], c.first * 40.0f) << c.ageh1cal;
         EXPECT_FLOAT_EQ(r.wl_2[8], c.second * 40.0f) << c.ageh1cal;
         EXPECT_FLOAT_EQ(r.wl_3[8], 5.0f * 40.0f) << c.ageh1cal;
@@ -224,7 +224,7 @@ TEST(NutritionCalves, MilkCurvesByLactationAndTheirWeights)
     Fixture f;
     Record& r = f.r;
     r.a3 = r.a4 = r.am = r.a2;
-    nutrition_calves(*f.run);
+    nutrition_calves(f.run->r);
     for (int k : {3, 8, 9}) {
         EXPECT_NEAR(r.wl[k], 0.9 * r.wl_1[k], 1e-4 * r.wl[k]) << k;
         EXPECT_NEAR(r.sl[k], 0.9 * r.sl_1[k], 1e-4 * r.sl[k] + 1e-6) << k;
@@ -235,12 +235,12 @@ TEST(NutritionCalves, MilkCoversRequirementsButNeverBelowZero)
 {
     Fixture dry;
     dry.r.fat = 0.0f;
-    nutrition_calves(*dry.run);
+    nutrition_calves(dry.run->r);
     for (float fat : {1.0f, 4.0f, 12.0f}) {
         Fixture f;
         Record& r = f.r;
         r.fat = fat;
-        nutrition_calves(*f.run);
+        nutrition_calves(f.run->r);
         for (int k : {3, 8, 9}) {
             const Record& g = dry.r; // requirements before the milk
             EXPECT_FLOAT_EQ(r.new_[k], std::max(0.0f, g.new_[k] - r.newl[k])) << fat << " " << k;
@@ -254,7 +254,7 @@ TEST(NutritionCalves, MilkCoversRequirementsButNeverBelowZero)
     // Young calves in the stable live on milk: at a normal fat content the
     // milk's energy is more than they need there.
     Fixture f;
-    nutrition_calves(*f.run);
+    nutrition_calves(f.run->r);
     EXPECT_GT(f.r.newl[8], dry.r.new_[8]);
     EXPECT_EQ(f.r.new_[8], 0.0f);
 }
@@ -269,7 +269,7 @@ TEST(NutritionCalves, WeanedBeforePastureHaveNoPastureRequirement)
     r.wwm = 74.0f;
     r.wdcwf = 55.0f;
     r.wdcwm = 57.0f;
-    nutrition_calves(*f.run);
+    nutrition_calves(f.run->r);
     for (int k : {3, 8, 9}) {
         EXPECT_EQ(r.ds[k], 0.0f) << k;
         EXPECT_EQ(r.dsl[k], 0.0f) << k;
@@ -298,7 +298,7 @@ TEST(NutritionFattening, BullsByHandWithTheConstantsOfTheSystem)
         r.agesm = r.agew + 2.0f;    // two days: 251 and 252 kg
         r.agedwsm = r.agew + 0.5f;  // half a day at 250.5 kg
         r.agecwsm = r.agew;         // no days at all
-        nutrition_calves(*f.run);
+        nutrition_calves(f.run->r);
         const double S14 = p75(251) + p75(252);
         EXPECT_NEAR(r.ne[14], (0.34 * c.kt + c.e) * S14 + c.g * 2, 1e-3) << c.prodsys;
         EXPECT_NEAR(r.pdi[14], (3.25 + c.p) * S14 + 440, 1e-2) << c.prodsys;
@@ -327,7 +327,7 @@ TEST(NutritionFattening, IntensiveCastratesAndHeifersByMaturity)
         r.kgaincf = 1.1f;
         r.agesc = r.agedwsc = r.agecwsc = r.agew + 10.0f;
         r.agesf = r.agedwsf = r.agecwsf = r.agew + 10.0f;
-        nutrition_calves(*f.run);
+        nutrition_calves(f.run->r);
         const double wm = 250.0, wf = 230.0, kt = 1.1f;
         EXPECT_NEAR(r.ne[17], c.kce * 0.34 * kt * 10 * p75(wm), 1e-3) << c.maturity;
         EXPECT_NEAR(r.pdi[17], c.kcp * 3.25 * 10 * p75(wm), 1e-2) << c.maturity;
@@ -347,7 +347,7 @@ TEST(NutritionFattening, EachGroupSetsOnlyItsOwnMaturityFactors)
     Fixture castrates;
     castrates.r.pcmf = 0.5f;
     castrates.r.pff = 0.0f;
-    nutrition_calves(*castrates.run);
+    nutrition_calves(castrates.run->r);
     EXPECT_FLOAT_EQ(castrates.r.kce, 1.0f);
     EXPECT_FLOAT_EQ(castrates.r.kcp, 1.0f);
     EXPECT_EQ(castrates.r.khe, 0.0f);
@@ -356,7 +356,7 @@ TEST(NutritionFattening, EachGroupSetsOnlyItsOwnMaturityFactors)
     Fixture heifers;
     heifers.r.pcmf = 0.0f;
     heifers.r.pff = 0.4f;
-    nutrition_calves(*heifers.run);
+    nutrition_calves(heifers.run->r);
     EXPECT_FLOAT_EQ(heifers.r.khe, 1.15f);
     EXPECT_FLOAT_EQ(heifers.r.khp, 0.9f);
     EXPECT_EQ(heifers.r.kce, 0.0f);
@@ -370,7 +370,7 @@ TEST(NutritionFattening, WithPastureBySeason)
     fattening_with_pasture(r);
     r.dgfxs = 0.0f; // heifers and castrates at pasture without gain, for a hand check
     r.dgcxs = 0.0f;
-    nutrition_calves(*f.run);
+    nutrition_calves(f.run->r);
     // Castrates: all in the stable first; 5 and 16 leave at its end.
     EXPECT_GT(r.new_[5], 0.0f);
     EXPECT_EQ(r.new_[5], r.new_[17]);
@@ -398,7 +398,7 @@ TEST(NutritionFattening, WithPastureBySeason)
     fattening_with_pasture(g.r);
     g.r.wcxfat = g.r.wcxs;
     g.r.whxfat = g.r.wfxs;
-    nutrition_calves(*g.run);
+    nutrition_calves(g.run->r);
     EXPECT_EQ(g.r.neas[17], 0.0f);
     EXPECT_EQ(g.r.pdias[17], 0.0f);
     EXPECT_EQ(g.r.neas[12], 0.0f);
@@ -421,13 +421,13 @@ TEST(NutritionCalves, SecondPassLeavesNoTraceOfTheFirst)
     };
     Fixture reused, fresh;
     fattening_with_pasture(reused.r);
-    nutrition_calves(*reused.run);
+    nutrition_calves(reused.run->r);
     ASSERT_GT(reused.r.sl[8], 0.0f);
     ASSERT_GT(reused.r.neas[17], 0.0f);
     second(reused.r);
-    nutrition_calves(*reused.run);
+    nutrition_calves(reused.run->r);
     second(fresh.r);
-    nutrition_calves(*fresh.run);
+    nutrition_calves(fresh.run->r);
     EXPECT_EQ(std::memcmp(&reused.r, &fresh.r, sizeof(Record)), 0);
     EXPECT_EQ(reused.r.sl_1[8], 0.0f);
     EXPECT_EQ(reused.r.neas[17], 0.0f);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "beef/perturbation.h"
+#include "beef/run.h"
 #include "common/textio.h"
 
 using namespace kaldu;
@@ -50,8 +51,7 @@ struct StandIn {
 
     Pass pass()
     {
-        return [this](Run& run) {
-            Record& r = run.r;
+        return [this](Record& r) {
             if (!have_base) {
                 base = r;
                 base.losc = losses(r);
@@ -160,7 +160,7 @@ struct Outcome {
 Outcome run_machine(Run& run, StandIn& m)
 {
     testing::internal::CaptureStdout();
-    model_loop(run, m.pass());
+    model_loop(run.r, m.pass());
     Outcome o{testing::internal::GetCapturedStdout(), m.passes, m.runs, run.r.evrun};
     return o;
 }
@@ -414,7 +414,7 @@ TEST(Perturbation, BaseProfitNotFiniteStops)
     StandIn m;
     m.extra = [](Record& r) { r.Tprof = NAN; };
     testing::internal::CaptureStdout();
-    EXPECT_THROW(model_loop(*run, m.pass()), common::Stop);
+    EXPECT_THROW(model_loop(run->r, m.pass()), common::Stop);
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("not a finite number"), std::string::npos);
     EXPECT_EQ(m.passes, 1);

@@ -28,7 +28,7 @@ TEST(Profit, TotalsSubsidiesAndBaseRatios)
         r.l2[6 * i - 2] = 0.01 * i;
     r.dotcows = 50.0f;
     r.l1[1] = 0.02f, r.l1[2] = 0.01f, r.pf[1] = 0.01f, r.pm[1] = 0.01f, r.pf[2] = 0.0f;
-    profit(*run);
+    profit(run->r);
     float trev = 0, tcost = 0;
     for (int k = 1; k <= r.CC; ++k) {
         trev += 10.0f * 0.5f;
@@ -46,7 +46,7 @@ TEST(Profit, TotalsSubsidiesAndBaseRatios)
     EXPECT_EQ(r.kpm2, 0.0f); // no females dead within 48 hours
     // no calves dead at calving: the ratios are 0, not undefined
     r.l1[1] = 0.0f, r.pf[1] = 0.0f;
-    profit(*run);
+    profit(run->r);
     EXPECT_EQ(r.kp21, 0.0f);
     EXPECT_EQ(r.kpm1, 0.0f);
 }

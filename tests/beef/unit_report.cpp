@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "beef/report.h"
+#include "beef/run.h"
 #include "common/textio.h"
 #include "testutil.h"
 
@@ -54,8 +55,8 @@ struct Report {
     }
     void herd_and_feeding()
     {
-        report_herd(*run);
-        report_feeding(*run);
+        report_herd(report_run(*run));
+        report_feeding(report_run(*run));
     }
     std::string output()
     {
@@ -276,7 +277,7 @@ TEST(ResultsReport, MeanDaysAreRoundedToWholeDaysOfTheYear)
         Report rep;
         rep.r.davcal = rep.r.davmat = c.day;
         rep.r.intcmc = c.day;
-        report_herd(*rep.run);
+        report_herd(report_run(*rep.run));
         Written w = parse(rep.output());
         EXPECT_EQ(w.after[20], c.calving);
         EXPECT_EQ(w.after[21], c.mating);
@@ -297,7 +298,7 @@ TEST(ResultsReport, AnimalNumbersFollowTheProductionSystem)
         r.Nfav = 0.111f;
         r.Nfcw = 0.444f;
         r.Nffa = 0.222f;
-        report_herd(*rep.run);
+        report_herd(report_run(*rep.run));
         Written w = parse(rep.output());
         std::string lines = w.after[35];
         EXPECT_TRUE(lines.starts_with("\n  Category  1:   0.0123\n  Category  2:   0.0200\n")) << lines;
@@ -334,7 +335,7 @@ TEST(ResultsReport, HerdRowsPrintTheirOwnValues)
     r.agehmat1 = 445.2f, r.agehmat2 = 810.2f, r.agehmat3 = 1175.2f;
     r.agehmat = 607.6f, r.whmat = 470.54f, r.whdmh = 421.33f;
     r.agebbst = 249.4f, r.wbbst = 301.46f, r.adgtm = 0.4172f;
-    report_herd(*rep.run);
+    report_herd(report_run(*rep.run));
     Written w = parse(rep.output());
 
     struct Case {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "beef/report.h"
+#include "beef/run.h"
 #include "testutil.h"
 
 using namespace kaldu;
@@ -125,7 +126,7 @@ Report report(Run& run)
         common::outputr(run.lab);
     run.out = std::tmpfile();
 
-    report_economics(run);
+    report_economics(report_run(run));
 
     Report rep;
     rep.consumed = run.lab.done;

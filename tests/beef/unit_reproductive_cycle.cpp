@@ -5,6 +5,7 @@
 #include <string>
 
 #include "beef/reproductive_cycle.h"
+#include "beef/run.h"
 #include "common/textio.h"
 
 using kaldu::Record;
@@ -56,7 +57,7 @@ std::string run_stage(KRun& run)
 {
     testing::internal::CaptureStdout();
     try {
-        kaldu::reproductive_cycle(run);
+        kaldu::reproductive_cycle(run.r);
     } catch (const common::Stop&) {
         return "STOP" + testing::internal::GetCapturedStdout();
     }

@@ -17,6 +17,7 @@
 #include "beef/model_pass.h"
 #include "beef/perturbation.h"
 #include "common/perturb.h"
+#include "beef/run.h"
 #include "testutil.h"
 
 using namespace kaldu;
@@ -78,18 +79,18 @@ TEST(RestoreIdentity, EveryRestorePassLeavesTheWholeRecordAsTheBaseRunDid)
         int passes = 0, last = 0;
         // Every block is five passes, the last of them its restore pass; the
         // passes are counted, so a block that a run skips shifts nothing.
-        Pass pass = [&](kaldu::Run& x) {
+        Pass pass = [&](Record& x) {
             model_pass(x);
             ++passes;
-            last = x.r.evrun;
-            traits.push_back(x.r.trait);
+            last = x.evrun;
+            traits.push_back(x.trait);
             if (passes == 1)
-                base = dump_of(x.r);
+                base = dump_of(x);
             else if ((passes - 1) % common::block_passes == 0)
-                restored.emplace_back(last, dump_of(x.r));
+                restored.emplace_back(last, dump_of(x));
         };
         testing::internal::CaptureStdout();
-        model_loop(*run, pass);
+        model_loop(run->r, pass);
         testing::internal::GetCapturedStdout();
         std::fclose(run->out);
         run->out = nullptr;

@@ -21,7 +21,7 @@ TEST(Revenues, GridOfBaseFactorsGivesTheBasePrice)
             r.Prb[i][j] = r.Prc[i][j] = r.Prh[i][j] = r.Prcs[i][j] = 1.0f;
         }
     r.Pb[20][20] = 50.0f; // outside the grid in use
-    revenues(*run);
+    revenues(run->r);
     EXPECT_FLOAT_EQ(r.pr[14], 4.2f);
     EXPECT_FLOAT_EQ(r.pr[11], 4.2f);
     EXPECT_FLOAT_EQ(r.pr[29], 3.1f);
@@ -32,7 +32,7 @@ TEST(Revenues, GridOfBaseFactorsGivesTheBasePrice)
     r.pbf = 0;
     r.pcmf = 0.0f;
     r.wbbt = 500.0f, r.dresb = 0.6f, r.wbfat = 700.0f;
-    revenues(*run);
+    revenues(run->r);
     EXPECT_EQ(r.pr[14], 0.0f);
     EXPECT_EQ(r.rev[14], 0.0f);
     EXPECT_EQ(r.pr[17], 0.0f);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "beef/run.h"
 #include "beef/weighting.h"
 
 using namespace kaldu;
@@ -34,7 +35,7 @@ std::unique_ptr<Run> weighted(int gstd)
 TEST(Weighting, DifferencesAndWeightsByComponent)
 {
     auto run = weighted(1);
-    weighting(*run);
+    weighting(run->r);
     const Record& r = run->r;
     EXPECT_NEAR(r.ewdiff[5], 10.0f, 1e-4);
     EXPECT_EQ(r.ewdiff[7], 0.0f);
@@ -61,7 +62,7 @@ TEST(Weighting, StandardisedAndRelativeValues)
         r.delta_d[9] = 1;  // direct weight 13.5, sd 2 -> 27
         r.delta_d[1] = 1;  // 1.5 x 2 = 3
         r.delta_m[4] = 1;  // 2 x 4 = 8
-        weighting(*run);
+        weighting(run->r);
         EXPECT_FLOAT_EQ(r.ewsum_d, 30.0f);
         EXPECT_FLOAT_EQ(r.ewsum_m, 8.0f);
         EXPECT_FLOAT_EQ(r.ewsum, 38.0f);
@@ -75,7 +76,7 @@ TEST(Weighting, StandardisedAndRelativeValues)
         auto run = weighted(2);
         Record& r = run->r;
         r.delta_d[9] = 1;
-        weighting(*run);
+        weighting(run->r);
         EXPECT_EQ(r.ewsum_m, 0.0f);
         EXPECT_EQ(r.ewsum, r.ewsum_d);
         EXPECT_EQ(r.ewr_mm[4], 0.0f);
@@ -86,7 +87,7 @@ TEST(Weighting, StandardisedAndRelativeValues)
         Record& r = run->r;
         for (int k = 1; k <= 33; ++k)
             r.to[k] = (k == 3 || k == 5) ? 2 : 1;
-        weighting(*run);
+        weighting(run->r);
         EXPECT_FLOAT_EQ(r.ewst_d[3], 6.0f);
         EXPECT_FLOAT_EQ(r.ewst_d[5], 10.0f);
         EXPECT_FLOAT_EQ(r.ewsum, 16.0f);
@@ -111,7 +112,7 @@ TEST(Weighting, CostFigures)
     r.l1[14] = 0.4f, r.cost[14] = 1200.0f, r.l1[4] = 0.01f, r.cost[4] = 500.0f;
     r.l1[15] = 0.02f, r.cost[15] = 800.0f, r.rev[15] = 900.0f;
     r.wbfat = 700.0f, r.dresb = 0.58f;
-    weighting(*run);
+    weighting(run->r);
     EXPECT_FLOAT_EQ(r.costcowy, 0.5f * 800.0f + 0.05f * 20.0f + 10.0f);
     EXPECT_FLOAT_EQ(r.costcw, 411.0f / 0.7f);
     EXPECT_FLOAT_EQ(r.costcwf, 300.0f + 411.0f / 0.7f);

@@ -111,12 +111,13 @@ TEST(DairyChain, FileChangedAfterTheInputStageIsNotReadAgain)
                     std::remove("FROM1_3.TXT");
                 else
                     common::write_beef_values(other);
-                kalmi::coefficients(r);
-                kalmi::model_loop(r, kalmi::model_pass, [](kalmi::Run& base) { kalmi::variable_dump(base, "CHECKDhelp"); });
-                kalmi::gene_flow(r);
-                kalmi::weighting(r);
+                kalmi::coefficients(r.r);
+                kalmi::model_loop(r.r, kalmi::model_pass,
+                                  [](const kalmi::Record& base) { kalmi::variable_dump(base, "CHECKDhelp"); });
+                kalmi::gene_flow(r.r);
+                kalmi::weighting(r.r);
                 kalmi::results_report(r);
-                kalmi::variable_dump(r, "CHECKD");
+                kalmi::variable_dump(r.r, "CHECKD");
             },
             &console);
         ASSERT_TRUE(done) << console;

@@ -123,7 +123,7 @@ inline std::string run_stage(kalmi::Run& run, const std::string& from = "")
         // The input stage reads FROM1_3.TXT when the cross-bred heifers go to beef production system 3.
         if (run.r.cb == 1 && run.r.utifemcr == 3)
             kalmi::check_from1_3(run);
-        kalmi::gene_flow(run);
+        kalmi::gene_flow(run.r);
     } catch (...) {
         std::string out = testing::internal::GetCapturedStdout();
         std::filesystem::current_path(before);

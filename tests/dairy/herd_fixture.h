@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -253,7 +254,10 @@ StageResult run_stage(F stage, kalmi::Run& run)
     StageResult res;
     testing::internal::CaptureStdout();
     try {
-        stage(run);
+        if constexpr (std::is_invocable_v<F, kalmi::Run&>)
+            stage(run);
+        else
+            stage(run.r);
     } catch (const common::Stop&) {
         res.stopped = true;
     }

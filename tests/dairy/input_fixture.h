@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "common/textio.h"
 #include "dairy/input.h"
@@ -96,13 +97,17 @@ protected:
         return testutil::read_file("results.txt");
     }
 
-    // Runs a stage; true when it stopped. Its console text is kept.
+    // Runs a stage (on the run, or on the record for a stage that opens no
+    // file); true when it stopped. Its console text is kept.
     template <class F> bool stops(F stage)
     {
         ::testing::internal::CaptureStdout();
         bool stopped = false;
         try {
-            stage(*run);
+            if constexpr (std::is_invocable_v<F, kalmi::Run&>)
+                stage(*run);
+            else
+                stage(run->r);
         } catch (const common::Stop& s) {
             stopped = true;
             why = s.why;

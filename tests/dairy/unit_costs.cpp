@@ -7,6 +7,7 @@
 #include "dairy/costs.h"
 #include "dairy/discounting.h"
 #include "dairy/profit.h"
+#include "dairy/run.h"
 
 using namespace kalmi;
 
@@ -94,7 +95,7 @@ TEST(DairyCosts, FattenedHeifersOnly)
     auto run = herd();
     Record& r = run->r;
     r.pff[0] = 1;
-    costs(*run);
+    costs(run->r);
     for (int k : {13, 6}) {
         EXPECT_EQ(r.costvet[k], 20.0f);
         EXPECT_EQ(r.straw[k], 3.0f);
@@ -128,7 +129,7 @@ TEST(DairyCosts, YoungStockTotalsByCategory)
         r.utifemcr = 3;
         for (int g = 0; g <= cb; ++g)
             r.pbf[g] = r.cast[g] = r.pff[g] = 1;
-        costs(*run);
+        costs(run->r);
         for (int g = 0; g <= cb; ++g) {
             const int o = r.CC * g;
             for (int k = 4; k <= 24; ++k) {
@@ -166,7 +167,7 @@ TEST(DairyCosts, MaleCalvesForBreeding)
     Record& r = run->r;
     r.costvet10 = 12.0f, r.straw10 = 4.0f, r.dung10 = 3.0f, r.fix10 = 1.5f, r.dottest = 0.5f;
     r.d[10] = 42.0f;
-    costs(*run);
+    costs(run->r);
     EXPECT_EQ(r.costvet[10], 21.0f);
     EXPECT_EQ(r.straw[10], 2.0f);
     EXPECT_EQ(r.dung[10], 1.0f);
@@ -174,7 +175,7 @@ TEST(DairyCosts, MaleCalvesForBreeding)
     EXPECT_EQ(r.cost[10], 42 * 0.5f + 100.0f + 42 * 0.1875f + 21.0f); // no pre-weaning cost
 
     r.d[10] = 112.0f; // 56 days before weaning, 56 after
-    costs(*run);
+    costs(run->r);
     EXPECT_EQ(r.costvet[10], 40.0f);
     EXPECT_EQ(r.straw[10], 3.0f);
     EXPECT_EQ(r.dung[10], 2.0f);
@@ -190,7 +191,7 @@ TEST(DairyCosts, BreedingHeifersSoldAtWeaning)
     Record& r = run->r;
     r.age[23] = 56.0f;
     r.costd[23] = 7.0f; // would show if other cost entered
-    costs(*run);
+    costs(run->r);
     EXPECT_EQ(r.cost[23], r.costwf[0]);
     EXPECT_EQ(r.costf[23], 50.0f);
     EXPECT_EQ(r.costh[23], 10.5f);
@@ -199,7 +200,7 @@ TEST(DairyCosts, BreedingHeifersSoldAtWeaning)
 
     r.age[23] = 200.0f;
     r.costf[23] = 230.0f; // the feed stage's value, which the sale at weaning replaced
-    costs(*run);
+    costs(run->r);
     EXPECT_EQ(r.cost[23], 123 * 1.0f + 230.0f + housing(123, 2, 8) + 40.0f + 7.0f + r.costwf[0]);
 }
 
@@ -210,7 +211,7 @@ TEST(DairyCosts, CrossBredHeifersOnlyForTheBeefSystem)
         auto run = herd(1);
         Record& r = run->r;
         r.utifemcr = use;
-        costs(*run);
+        costs(run->r);
         for (int k : {7, 18, 19, 22, 23, 24})
             EXPECT_EQ(r.cost[r.CC + k] == 0.0f, use != 3) << use << " " << k;
         EXPECT_EQ(r.costd[r.CC + 7], use == 3 ? 15.0f : 0.0f);
@@ -230,7 +231,7 @@ TEST(DairyCosts, Inseminations)
     r.pcross[0] = 0.2f, r.pcross[1] = 0.5f;
     for (int use : {1, 4}) {
         r.utifemp = use;
-        costs(*run);
+        costs(run->r);
         const double nin22 = (0.6 + 2 * 0.24 + 3 * 0.096) / 0.936;
         EXPECT_NEAR(r.nin[22], nin22, 1e-6);
         EXPECT_EQ(r.nin[24], r.nin[22]);
@@ -262,13 +263,13 @@ TEST(DairyCosts, CowStates)
 {
     auto run = herd();
     Record& r = run->r;
-    costs(*run);
+    costs(run->r);
     for (int k = 25; k <= r.CC; ++k)
         EXPECT_EQ(r.costmilkv[k], 0.0f); // base run
     // more milk in cycle 1, less in cycle 2
     r.milksum[30] += 100.0f;
     r.milksum[33] -= 50.0f;
-    costs(*run);
+    costs(run->r);
     EXPECT_FLOAT_EQ(r.costmilkv[30], 10.0f);
     EXPECT_FLOAT_EQ(r.costmilkv[33], -5.0f);
     EXPECT_FLOAT_EQ(r.costvet[30], 68.0f * 80.0f / 340.0f);
@@ -295,7 +296,7 @@ TEST(DairyCosts, LastCycle)
     auto run = herd();
     Record& r = run->r;
     r.milksum[39] += 40.0f;
-    costs(*run);
+    costs(run->r);
     for (int k = 37; k <= 40; ++k) {
         EXPECT_EQ(r.nin[k], 0.0f);
         EXPECT_FLOAT_EQ(r.costvet[k], 68.0f * r.d[k] / 330.0f) << k;
@@ -316,7 +317,7 @@ TEST(DairyCosts, PerCowAndYear)
     r.dysff[1][0][0] = 0.2f;
     r.l3[0] = 1.0;
     r.cal[0][0] = 1.0f;
-    costs(*run);
+    costs(run->r);
     ASSERT_GT(r.costdys, 0.0f);
     const float parts = r.costvetc + r.costhc + r.costoc + r.costfixc + r.costfc;
     EXPECT_NEAR(r.costc, parts, 1e-5 * std::fabs(parts));
@@ -349,7 +350,7 @@ TEST(DairyCosts, CostOfDifficultCalving)
                 r.dysmm[0][g][c] = 1.0f - r.dysmm[1][g][c] - r.dysmm[2][g][c];
             }
         }
-        costs(*run);
+        costs(run->r);
         double expect = 0.0;
         for (int n = 0; n < 3; ++n) {
             double h = 0.0;
@@ -374,7 +375,7 @@ TEST(DairyCosts, CalvesDeadBeforeWeaning)
     r.d[10] = 42.0f;
     r.Nmc48a[0] = 0.45f, r.dcw[0] = 0.04f, r.losfw[0] = 0.018f;
     r.l1[3] = 0.05f;
-    costs(*run);
+    costs(run->r);
     auto mean = [&](double Xm, double X9, double X10, double Xf) {
         return ((0.4 * Xm + X9 * 0.5 * 28 / 56 + X10 * 0.1 * 42 / 56) * 0.45 * 0.04 + Xf * 0.018) / (2 * 0.05);
     };
@@ -387,11 +388,11 @@ TEST(DairyCosts, CalvesDeadBeforeWeaning)
 
     // no calf dies before weaning
     r.dcw[0] = 0.0f, r.losfw[0] = 0.0f, r.l1[3] = 0.0f;
-    costs(*run);
+    costs(run->r);
     for (float x : {r.costf[3], r.costh[3], r.costfix[3], r.costvet[3]})
         EXPECT_EQ(x, 0.0f);
     EXPECT_EQ(r.cost[3], 5.0f);
-    discounting(*run);
+    discounting(run->r);
     EXPECT_EQ(r.tc[3], 0.0f);
     EXPECT_EQ(r.NDEc[3], 0.0f);
 }

@@ -16,6 +16,7 @@
 
 #include "common/textio.h"
 #include "dairy/dump.h"
+#include "dairy/run.h"
 #include "testutil.h"
 
 using namespace kalmi;
@@ -502,14 +503,14 @@ TEST(DairyDump, BothDumpsShareTheirRowsAndForm)
     r.evrun = 1;
     r.costmilkv[30] = -2.0f;
     r.l1[30] = 0.2f, r.adg[3] = 0.7f, r.Tprof = 300.0f;
-    variable_dump(*run, "CHECKDhelp");
+    variable_dump(run->r, "CHECKDhelp");
     ASSERT_TRUE(testutil::file_exists("CHECKDhelp"));
     EXPECT_FALSE(testutil::file_exists("CHECKD"));
     // the end of the run: the last pass changed the values
     r.evrun = 252;
     r.costmilkv[30] = 4.0f, r.dmilksum[30] = 10.0f;
     r.adg[3] = 0.75f, r.Tprof = 310.0f;
-    variable_dump(*run, "CHECKD");
+    variable_dump(run->r, "CHECKD");
     std::string help = testutil::read_file("CHECKDhelp"), end = testutil::read_file("CHECKD");
     EXPECT_EQ(files_in(dir.path), (std::vector<std::string>{"CHECKD", "CHECKDhelp"}));
 
@@ -537,7 +538,7 @@ TEST(DairyDump, TheCallerNamesTheFileAndAnOlderDumpIsReplacedWhole)
     auto run = stand_in();
     // the file is the caller's choice, whatever the run counter says
     run->r.evrun = 7;
-    variable_dump(*run, "CHECKD");
+    variable_dump(run->r, "CHECKD");
     EXPECT_EQ(files_in(dir.path), (std::vector<std::string>{"CHECKD"}));
     EXPECT_EQ(testutil::read_file("CHECKD"), dump_of(run->r));
 
@@ -546,7 +547,7 @@ TEST(DairyDump, TheCallerNamesTheFileAndAnOlderDumpIsReplacedWhole)
     testutil::write_file("CHECKD.0.tmp", "the user's own\n");
     run->r.evrun = 252;
     run->r.Trev = 5.0f;
-    variable_dump(*run, "CHECKD");
+    variable_dump(run->r, "CHECKD");
     EXPECT_EQ(testutil::read_file("CHECKD"), dump_of(run->r));
     EXPECT_EQ(testutil::read_file("CHECKD.0.tmp"), "the user's own\n");
     EXPECT_EQ(files_in(dir.path), (std::vector<std::string>{"CHECKD", "CHECKD.0.tmp"}));
@@ -562,7 +563,7 @@ TEST(DairyDump, ADumpThatCannotBeWrittenStopsAndLeavesNoPart)
     // CHECKD cannot take the place of a directory of that name
     fs::create_directories("CHECKD/inside");
     testing::internal::CaptureStdout();
-    EXPECT_THROW(variable_dump(*run, "CHECKD"), common::Stop);
+    EXPECT_THROW(variable_dump(run->r, "CHECKD"), common::Stop);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nError: the file CHECKD cannot be created.\n");
     EXPECT_EQ(files_in(dir.path), (std::vector<std::string>{"CHECKD"}));
     EXPECT_TRUE(fs::is_directory("CHECKD/inside"));
@@ -574,7 +575,7 @@ TEST(DairyDump, ADumpThatCannotBeWrittenStopsAndLeavesNoPart)
         fs::remove(fs::path(dir.path) / "gone");
         run->r.evrun = 1;
         testing::internal::CaptureStdout();
-        EXPECT_THROW(variable_dump(*run, "CHECKDhelp"), common::Stop);
+        EXPECT_THROW(variable_dump(run->r, "CHECKDhelp"), common::Stop);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nError: the file CHECKDhelp cannot be created.\n");
     }
     EXPECT_EQ(files_in(dir.path), (std::vector<std::string>{"CHECKD"}));

@@ -207,7 +207,7 @@ TEST(DairyGeneFlow, BeefSystemValuesAreThoseReadWithTheInputs)
                 std::remove("FROM1_3.TXT");
             else
                 testutil::write_file("FROM1_3.TXT", other);
-            kalmi::gene_flow(*run);
+            kalmi::gene_flow(run->r);
         } catch (const common::Stop&) {
             stopped = true;
         }
@@ -228,7 +228,7 @@ TEST(DairyGeneFlow, BeefSystemValuesAreThoseReadWithTheInputs)
     // A beef-system run whose inputs did not read the file is not taken as one without it.
     auto unread = make(o);
     testing::internal::CaptureStdout();
-    EXPECT_THROW(kalmi::gene_flow(*unread), common::Stop);
+    EXPECT_THROW(kalmi::gene_flow(unread->r), common::Stop);
     EXPECT_NE(testing::internal::GetCapturedStdout().find("FROM1_3.TXT was not read with the inputs"),
               std::string::npos);
     // As the file holds them: the rate and the marginal values in single precision.

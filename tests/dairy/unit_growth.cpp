@@ -9,6 +9,7 @@
 #include "dairy/growth.h"
 #include "dairy/herd_structure.h"
 #include "dairy/progeny.h"
+#include "dairy/run.h"
 #include "herd_fixture.h"
 
 using dairy_test::HerdOptions;
@@ -25,10 +26,10 @@ dairy_test::StageResult pass(kalmi::Run& run)
 {
     return run_stage(
         [](kalmi::Run& x) {
-            kalmi::herd_structure(x);
-            kalmi::transition_matrix(x);
-            kalmi::progeny_structure(x);
-            kalmi::growth(x);
+            kalmi::herd_structure(x.r);
+            kalmi::transition_matrix(x.r);
+            kalmi::progeny_structure(x.r);
+            kalmi::growth(x.r);
         },
         run);
 }

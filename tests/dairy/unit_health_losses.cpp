@@ -11,6 +11,7 @@
 #include "dairy/costs.h"
 #include "dairy/milk_price.h"
 #include "dairy/revenues.h"
+#include "dairy/run.h"
 
 using namespace kalmi;
 
@@ -92,8 +93,8 @@ TEST(DairyMastitis, ConstantTableDiscardsItsShare)
     fill(r.dmi, [](int, int) { return 0.02f; });
     for (int k = 25; k <= r.CC; ++k)
         r.milksum[k] = (k - 25) % 6 == 4 ? 0.0f : static_cast<float>(direct_sum(r, k, [](int) { return 1.0; }));
-    mastitis(*run);
-    revenues(*run);
+    mastitis(run->r);
+    revenues(run->r);
     for (int k = 25; k <= r.CC; ++k) {
         if ((k - 25) % 6 == 4) {
             EXPECT_EQ(r.discow[k], 0.0f);
@@ -111,7 +112,7 @@ TEST(DairyMastitis, TableRowsAndPositions)
     Record& r = run->r;
     r.mast_inc = 1;
     fill(r.dmi, [](int row, int t) { return (1.0f + row) * (0.001f + 0.0001f * t); });
-    mastitis(*run);
+    mastitis(run->r);
     for (int k = 25; k <= r.CC; ++k) {
         if ((k - 25) % 6 == 4)
             continue;
@@ -138,14 +139,14 @@ TEST(DairyMastitis, Losses)
     r.costdrug = 30.0f, r.labvet = 0.5f, r.pricevet = 40.0f, r.labherd = 2.0f, r.priceherd = 15.0f;
     r.costmach = 5.0f, r.pricedry = 8.0f;
     r.pdry = 0.0f;
-    mastitis(*run);
+    mastitis(run->r);
     const double ymi = 0.4 * 0.3 + 0.3 * 0.4 + 0.2 * 0.5;
     EXPECT_NEAR(r.ymi, ymi, 1e-6);
     EXPECT_NEAR(r.costvetm, 50 * ymi, 1e-5);
     EXPECT_NEAR(r.costlabm, 30 * ymi, 1e-5);
     EXPECT_NEAR(r.costom, 5 * ymi, 1e-6); // no dry-off treated
     r.pdry = 0.6f;
-    mastitis(*run);
+    mastitis(run->r);
     const double dry = (r.l2[6] / 400.0 + r.l2[12] / 390.0) * 0.6 * 365;
     EXPECT_NEAR(r.pydry, dry, 1e-6);
     EXPECT_NEAR(r.costom, 4 * 8 * dry + 5 * ymi, 1e-5);
@@ -165,7 +166,7 @@ TEST(DairyClaw, LossesOutsideTheRevenue)
     r.costnacd = 10.0f, r.labherdcd = 0.5f, r.prherdcd = 20.0f;
     for (int k = 25; k <= r.CC; ++k)
         r.milksum[k] = 5000.0f;
-    claw_disorders(*run);
+    claw_disorders(run->r);
     double ya = 0.0, yn = 0.0;
     for (int c = 0; c < 3; ++c) {
         ya += r.l3[c] * 0.25 * r.ircdy[c];
@@ -179,7 +180,7 @@ TEST(DairyClaw, LossesOutsideTheRevenue)
     EXPECT_GT(r.discd[30], 0.0f);
     EXPECT_FLOAT_EQ(r.losstcd, r.lossmcd + r.costvetcd + r.costhcd);
     EXPECT_EQ(r.discow[30], 0.0f);
-    revenues(*run);
+    revenues(run->r);
     for (int k = 25; k <= r.CC; ++k)
         if ((k - 25) % 6 != 4) {
             EXPECT_EQ(r.revmilk[k], 5000.0f * 0.35f);
@@ -194,8 +195,8 @@ TEST(DairyMastitis, OffLeavesNothing)
     fill(r.dmi, [](int, int) { return 0.02f; });
     fill(r.dcdi, [](int, int) { return 0.02f; });
     r.ircmy[0] = r.ircdy[0] = 1.0f;
-    mastitis(*run);
-    claw_disorders(*run);
+    mastitis(run->r);
+    claw_disorders(run->r);
     EXPECT_EQ(r.discow[30], 0.0f);
     EXPECT_EQ(r.discd[30], 0.0f);
     EXPECT_EQ(r.losstotal, 0.0f);
@@ -217,9 +218,9 @@ TEST(DairyMastitis, LactationBeyondTheTableStops)
             bool stopped = false;
             try {
                 if (file == 30)
-                    mastitis(*run);
+                    mastitis(run->r);
                 else
-                    claw_disorders(*run);
+                    claw_disorders(run->r);
             } catch (const common::Stop&) {
                 stopped = true;
             }

@@ -54,17 +54,17 @@ std::unique_ptr<Loaded> load(const std::string& example, const std::vector<std::
         common::outputrw(run.lab, run.out);
         kalmi::system_variables(run);
         kalmi::input_stage(run);
-        kalmi::coefficients(run);
+        kalmi::coefficients(run.r);
         if (whole_pass) {
             // Only what the pass itself prints.
             testing::internal::GetCapturedStdout();
             testing::internal::CaptureStdout();
-            kalmi::model_pass(run);
+            kalmi::model_pass(run.r);
         } else {
-            kalmi::herd_structure(run);
-            kalmi::transition_matrix(run);
-            kalmi::progeny_structure(run);
-            kalmi::growth(run);
+            kalmi::herd_structure(run.r);
+            kalmi::transition_matrix(run.r);
+            kalmi::progeny_structure(run.r);
+            kalmi::growth(run.r);
         }
     } catch (const common::Stop&) {
         l->stopped = true;
@@ -195,7 +195,7 @@ TEST(DairyHerdExamples, ProgressLinesOfTheBaseRunOnly)
         run.r.evrun = 2;
         run.out = std::tmpfile();
         testing::internal::CaptureStdout();
-        kalmi::model_pass(run);
+        kalmi::model_pass(run.r);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
         EXPECT_EQ(run.r.Tprof, base);
         std::fclose(run.out);

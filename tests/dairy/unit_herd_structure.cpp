@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dairy/herd_structure.h"
+#include "dairy/run.h"
 #include "herd_fixture.h"
 
 using dairy_test::direct_solution;
@@ -25,8 +26,8 @@ dairy_test::StageResult herd(kalmi::Run& run)
 {
     return run_stage(
         [](kalmi::Run& x) {
-            kalmi::herd_structure(x);
-            kalmi::transition_matrix(x);
+            kalmi::herd_structure(x.r);
+            kalmi::transition_matrix(x.r);
         },
         run);
 }

@@ -11,6 +11,7 @@
 #include "dairy/costs.h"
 #include "dairy/milk_price.h"
 #include "dairy/revenues.h"
+#include "dairy/run.h"
 
 using namespace kalmi;
 
@@ -118,7 +119,7 @@ TEST(DairyMilkPayment, CellCountShares)
 {
     auto run = payment_record(2);
     Record& r = run->r;
-    milk_price(*run);
+    milk_price(run->r);
     const double z0 = (2.5 - 3.0) / 1.2, z1 = (4.0 - 3.0) / 1.2;
     EXPECT_NEAR(r.pSCC[0], Phi(z0), 1e-7);
     EXPECT_NEAR(r.pSCC[1], Phi(z1) - Phi(z0), 1e-7);
@@ -134,7 +135,7 @@ TEST(DairyMilkPayment, Schemes)
     for (int scheme = 1; scheme <= 5; ++scheme) {
         auto run = payment_record(scheme);
         Record& r = run->r;
-        milk_price(*run);
+        milk_price(run->r);
         double expect = 0.0;
         switch (scheme) {
         case 1: expect = 0.32; break;
@@ -165,7 +166,7 @@ TEST(DairyMilkPayment, PriceAddsThePartsOfItsTableRow)
         Record& r = run->r;
         r.prmilkb = 0.32f;
         r.nfat = 2, r.nprot = 0, r.na30 = 1, r.nRCT = 1, r.nSCC = 3;
-        milk_price(*run);
+        milk_price(run->r);
         const PaymentScheme& s = payment_scheme(scheme);
         EXPECT_EQ(r.pSCC[1] != 0.0f, s.scc_classes);
         EXPECT_EQ(r.prscc != 0.0f, s.scc_terms);
@@ -187,7 +188,7 @@ TEST(DairyMilkPayment, BasePriceIgnoresComposition)
     for (float fat : {3.0f, 4.1f, 5.5f}) {
         r.fat = fat;
         r.mSCS = fat;
-        milk_price(*run);
+        milk_price(run->r);
         EXPECT_EQ(r.prmilk, 0.32f);
     }
 }

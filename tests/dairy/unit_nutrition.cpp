@@ -294,7 +294,7 @@ TEST(PregnancyCurve, SumsWholeDaysAndTheFractionAndNothingBeforeConception)
 
 TEST_F(Stage, FirstCalfPeriodOfSixtyAndAHalfDaysSumsDaysOneToSixty)
 {
-    nutrition(*run);
+    nutrition(run->r);
     // Calf 8 of group 0 is sold at 75 days.
     const double bw = r.bw[8], g = r.adg[8];
     ASSERT_FLOAT_EQ(r.dc1[8], 60.5f);
@@ -322,7 +322,7 @@ TEST_F(Stage, FirstCalfPeriodOfSixtyAndAHalfDaysSumsDaysOneToSixty)
 
 TEST_F(Stage, BreedingMaleLeavingBeforeWeaning)
 {
-    nutrition(*run); // leaves at 100.4 days, weaned at 120
+    nutrition(run->r); // leaves at 100.4 days, weaned at 120
     const double g = r.adg[10], bw = r.bw[10];
     const long double S = sum_pow(bw, g, 61, 100, 0.75) +
                           0.4L * std::pow(static_cast<long double>(static_cast<float>(bw + g * 100.4f)), 0.75L);
@@ -338,7 +338,7 @@ TEST_F(Stage, BreedingMaleLeavingBeforeWeaning)
 TEST_F(Stage, BreedingMaleStayingPastWeaningHasThreeFeedParts)
 {
     r.age[10] = 200.0f;
-    nutrition(*run);
+    nutrition(run->r);
     const float a = 80.0f;
     const double W0 = static_cast<float>(r.bw[10] + r.adg[10] * 120.0f), g = r.adg10;
     long double S = sum_pow(W0, g, 1, 80, 0.75);
@@ -373,7 +373,7 @@ TEST_F(Stage, BreedingMaleWithAFirstPeriodBeyondWeaning)
 {
     r.age[10] = 200.0f;
     r.agec1[0] = 130.5f;
-    nutrition(*run);
+    nutrition(run->r);
     const double g = r.adg[10], bw = r.bw[10];
     EXPECT_FLOAT_EQ(r.dc1[10], 120.0f);
     const long double S1 = sum_pow(bw, g, 1, 120, 0.75);
@@ -398,7 +398,7 @@ TEST_F(Stage, CastratesOfMaturityTypeOneNeedMoreEnergyAndLessProtein)
     r.agew[1] = r.agew[0];
     r.adgwsf[1] = r.adgwsf[0];
     r.wwm[1] = r.wwm[0];
-    nutrition(*run);
+    nutrition(run->r);
     EXPECT_FLOAT_EQ(r.kce[1], 1.15f);
     EXPECT_FLOAT_EQ(r.kcp[1], 0.9f);
     for (int m : {5, 16, 17}) {
@@ -409,7 +409,7 @@ TEST_F(Stage, CastratesOfMaturityTypeOneNeedMoreEnergyAndLessProtein)
 
 TEST_F(Stage, FattenedAndRearingFamiliesAgainstDirectSums)
 {
-    nutrition(*run);
+    nutrition(run->r);
     const double kt = r.ktb; // tech1 1
     // Fattened heifer of group 0, slaughtered at 540.75 days.
     {
@@ -460,7 +460,7 @@ TEST_F(Stage, FattenedAndRearingFamiliesAgainstDirectSums)
 // sum of the growth line (whole days, then the fractional day).
 TEST_F(Stage, RemainingFamiliesAgainstDirectSums)
 {
-    nutrition(*run);
+    nutrition(run->r);
     const double kt = r.ktb; // tech1 1
     const int o = r.CC;
     auto line = [](double W0, double g, double D, auto f) {
@@ -517,7 +517,7 @@ TEST_F(Stage, HeifersBeyondPregnancyOrSoldAtWeaningGetNoShare)
 {
     r.age[24] = 450.0f + 283.0f; // 283 days after first mating, pregnancy counts 282
     r.age[23] = 110.0f;          // sold before weaning at 120
-    nutrition(*run);
+    nutrition(run->r);
     EXPECT_EQ(r.nepc[24], 0.0f);
     EXPECT_EQ(r.pdipc[24], 0.0f);
     EXPECT_EQ(r.ne[23], 0.0f);
@@ -530,7 +530,7 @@ TEST_F(Stage, HeifersBeyondPregnancyOrSoldAtWeaningGetNoShare)
 
 TEST_F(Stage, CalvesRaisedToWeaning)
 {
-    nutrition(*run);
+    nutrition(run->r);
     // Group 0: first period 60.5 days, second to weaning at 120.
     const double gm = r.kgcmf[0] * r.adgcf[0];
     const float W0 = r.bwf[0] * r.kbwmf[0];
@@ -550,7 +550,7 @@ TEST_F(Stage, CalvesRaisedToWeaning)
 
     // With weaning before the first period ends there is no second period.
     r.agec1[1] = 120.0f;
-    nutrition(*run);
+    nutrition(run->r);
     EXPECT_FLOAT_EQ(r.d1w[1], 100.0f);
     EXPECT_EQ(r.newf2[1], 0.0f);
     EXPECT_EQ(r.fwf2[1], 0.0f);
@@ -563,7 +563,7 @@ TEST_F(Stage, CowStatesDaysAndMaintenance)
 {
     r.ci[0] = 400.0f;
     r.dayslac[0] = 340.0f;
-    nutrition(*run);
+    nutrition(run->r);
     // dd 60 of a 400-day cycle: 0.15 dry, 0.85 in milk; kbd 1 and kbl 1.2 give 1.17.
     EXPECT_FLOAT_EQ(r.nd[0], 0.15f);
     EXPECT_FLOAT_EQ(r.nl[0], 0.85f);
@@ -600,7 +600,7 @@ TEST_F(Stage, CowStatesDaysAndMaintenance)
 
 TEST_F(Stage, MilkOfTheCowStates)
 {
-    nutrition(*run);
+    nutrition(run->r);
     // Pregnant state of cycle 1: conception on day 100 and 300 days in milk.
     const LactationCurve lc1{r.a1, r.b1, r.c1, r.d1};
     EXPECT_NEAR(r.a1, (80.0 - 9.07184) / 2.96, 1e-4);
@@ -634,7 +634,7 @@ TEST_F(Stage, MilkOfTheCowStates)
     r.evrun = 2;
     r.milk *= 1.01f;
     const float base26 = r.zzmilksum[26];
-    nutrition(*run);
+    nutrition(run->r);
     EXPECT_GT(r.milksum[26], base26);
     EXPECT_EQ(r.zzmilksum[26], base26);
 }
@@ -644,7 +644,7 @@ TEST(CowStates, ThreeCyclesHaveNoThirdPregnantState)
     auto run = std::make_unique<kalmi::Run>();
     herd(run->r, 3, 0);
     run->r.milk305[2] = 123.0f; // left from elsewhere: cleared
-    nutrition(*run);
+    nutrition(run->r);
     const Record& r = run->r;
     EXPECT_GT(r.milk305[1], 0.0f);
     EXPECT_EQ(r.milk305[2], 0.0f);
@@ -656,7 +656,7 @@ TEST(CowStates, FifteenCyclesLeaveTheLastWithoutPregnancy)
 {
     auto run = std::make_unique<kalmi::Run>();
     herd(run->r, 15, 1);
-    nutrition(*run);
+    nutrition(run->r);
     const Record& r = run->r;
     ASSERT_EQ(r.CC, 112);
     for (int i = 1; i < 15; ++i) {
@@ -681,7 +681,7 @@ TEST_F(Stage, LateConceptionGivesNoNegativePregnancy)
     // Conception on day 230.5 of a 400-day cycle: the lost and culled states
     // leave at 200 days, 30.5 days before conception.
     r.intconc[1] = 170.5f;
-    nutrition(*run);
+    nutrition(run->r);
     for (int k : {31, 33}) {
         EXPECT_FLOAT_EQ(r.dp[k], -30.5f) << k;
         EXPECT_EQ(r.nepc[k], 0.0f) << k;
@@ -692,7 +692,7 @@ TEST_F(Stage, LateConceptionGivesNoNegativePregnancy)
 TEST_F(Stage, RequirementsAreTheSumOfTheirParts)
 {
     herd(r, 6, 1);
-    nutrition(*run);
+    nutrition(run->r);
     for (int k = 25; k <= r.CC; ++k) {
         EXPECT_EQ(r.ne[k], r.nel[k] + r.nem[k] + r.neg[k] + r.nepc[k]) << k;
         EXPECT_EQ(r.pdi[k], r.pdil[k] + r.pdim[k] + r.pdig[k] + r.pdipc[k]) << k;
@@ -736,7 +736,7 @@ TEST_F(Stage, FeedOfEveryCategory)
     for (int feedcost : {1, 2}) {
         SCOPED_TRACE(feedcost);
         r.feedcost = feedcost;
-        nutrition(*run);
+        nutrition(run->r);
         check_feed(r);
     }
     // Slot rations reach the categories that share them.
@@ -752,18 +752,18 @@ TEST_F(Stage, ProteinPoorRationTakesTheProteinAmountOnlyWithFeedcostOne)
 {
     r.pdid[22] = 20.0f; // poor in PDI, rich in energy
     r.edf[22] = 11.0f;
-    nutrition(*run);
+    nutrition(run->r);
     const float e = r.ne[19] / 11.0f, p = r.pdi[19] / 20.0f;
     ASSERT_GT(p, e);
     EXPECT_EQ(r.tdry[19], p);
     r.feedcost = 2;
-    nutrition(*run);
+    nutrition(run->r);
     EXPECT_EQ(r.tdry[19], e);
 }
 
 TEST_F(Stage, FeedLossFactors)
 {
-    nutrition(*run);
+    nutrition(run->r);
     EXPECT_FLOAT_EQ(r.kff, 100.0f / 90.0f);
     // A fattened heifer's feed costs 11.1 % more than at its bare price; its water is not multiplied.
     const float bare = r.f[12] * r.prf[12];
@@ -776,7 +776,7 @@ TEST_F(Stage, FeedLossFactors)
     for (int g = 0; g < 2; ++g)
         r.pbf[g] = r.pff[g] = r.paf[g] = r.cast[g] = 0;
     r.losff = 100.0f; // not read then
-    nutrition(*run);
+    nutrition(run->r);
     EXPECT_EQ(r.kff, 0.0f);
     EXPECT_EQ(r.costf[12], 0.0f);
     check_feed(r);
@@ -800,7 +800,7 @@ TEST_F(Stage, MeaninglessInputsStopTheRun)
         herd(r);
         c.set(r);
         testing::internal::CaptureStdout();
-        EXPECT_THROW(nutrition(*run), common::Stop) << c.text;
+        EXPECT_THROW(nutrition(run->r), common::Stop) << c.text;
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_NE(out.find(c.text), std::string::npos) << out;
     }
@@ -819,7 +819,7 @@ TEST(NutritionPasses, RestoredInputsGiveTheBaseRecord)
         herd(r, 5, cb);
         r.age[23] = 100.0f; // a period of no days, with a residual intake
         r.age[10] = 200.0f;
-        nutrition(*run);
+        nutrition(run->r);
         auto base = std::make_unique<Record>(r);
 
         r.trait = 5;
@@ -829,7 +829,7 @@ TEST(NutritionPasses, RestoredInputsGiveTheBaseRecord)
         r.rfi[22] = rfi * 1.01f;
         r.milk = milk * 0.99f;
         r.ktp = ktp * 1.01f;
-        nutrition(*run);
+        nutrition(run->r);
         EXPECT_NE(r.ne[9], base->ne[9]);
 
         r.bwf[0] = bwf;
@@ -837,7 +837,7 @@ TEST(NutritionPasses, RestoredInputsGiveTheBaseRecord)
         r.milk = milk;
         r.ktp = ktp;
         r.evrun = 6;
-        nutrition(*run);
+        nutrition(run->r);
         r.trait = base->trait;
         r.evrun = base->evrun;
         EXPECT_EQ(std::memcmp(&r, base.get(), sizeof r), 0);
@@ -855,11 +855,11 @@ namespace {
 // The stages of a pass up to and with nutrition.
 void pass_to_nutrition(kalmi::Run& run)
 {
-    herd_structure(run);
-    transition_matrix(run);
-    progeny_structure(run);
-    growth(run);
-    nutrition(run);
+    herd_structure(run.r);
+    transition_matrix(run.r);
+    progeny_structure(run.r);
+    growth(run.r);
+    nutrition(run.r);
 }
 
 // Reads an example set in-process and runs the base pass up to nutrition.

@@ -18,6 +18,7 @@
 #include "common/stop.h"
 #include "common/textio.h"
 #include "dairy/perturbation.h"
+#include "dairy/run.h"
 
 using kalmi::Record;
 
@@ -215,8 +216,7 @@ std::unique_ptr<Result> machine(int ewopt, void (*adjust)(Record&) = nullptr, do
         adjust(res->run->r);
     Stand* st = &res->stand;
     testing::internal::CaptureStdout();
-    kalmi::model_loop(*res->run, [st](kalmi::Run& run) { st->pass(run.r); },
-                      [&res](kalmi::Run& run) { res->base = run.r; });
+    kalmi::model_loop(res->run->r, [st](Record& r) { st->pass(r); }, [&res](const Record& r) { res->base = r; });
     res->console = testing::internal::GetCapturedStdout();
     return res;
 }
@@ -647,12 +647,12 @@ TEST(DairyMachine, BaseProfitNotFiniteStops)
     bool dumped = false;
     testing::internal::CaptureStdout();
     EXPECT_THROW(kalmi::model_loop(
-                     *run,
-                     [&](kalmi::Run& x) {
-                         passes.push_back({x.r.trait, x.r.evrun});
-                         x.r.Tprof = NAN;
+                     run->r,
+                     [&](Record& x) {
+                         passes.push_back({x.trait, x.evrun});
+                         x.Tprof = NAN;
                      },
-                     [&](kalmi::Run&) { dumped = true; }),
+                     [&](const Record&) { dumped = true; }),
                  common::Stop);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, "\nError: the profit of the base run is not a finite number; check the input parameters.\n\n");
@@ -661,7 +661,7 @@ TEST(DairyMachine, BaseProfitNotFiniteStops)
 
     run->r = *herd(2);
     testing::internal::CaptureStdout();
-    EXPECT_NO_THROW(kalmi::model_loop(*run, [](kalmi::Run& x) { x.r.Tprof = x.r.evrun > 1 ? NAN : 0.0f; }));
+    EXPECT_NO_THROW(kalmi::model_loop(run->r, [](Record& x) { x.Tprof = x.evrun > 1 ? NAN : 0.0f; }));
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(run->r.evrun, 252);
 }
@@ -675,7 +675,7 @@ TEST(DairyMachine, RunLinesBetweenThePasses)
     echoed->stand.echo = true;
     Stand* st = &echoed->stand;
     testing::internal::CaptureStdout();
-    kalmi::model_loop(*echoed->run, [st](kalmi::Run& run) { st->pass(run.r); });
+    kalmi::model_loop(echoed->run->r, [st](Record& r) { st->pass(r); });
     const std::string console = testing::internal::GetCapturedStdout();
     std::istringstream in(console);
     std::string line, before;
@@ -701,7 +701,7 @@ TEST(DairyMachine, CubicProfitPinsTheStepSizes)
     res->run->r = *herd(0);
     Stand* st = &res->stand;
     testing::internal::CaptureStdout();
-    kalmi::model_loop(*res->run, [st](kalmi::Run& run) { st->pass(run.r); });
+    kalmi::model_loop(res->run->r, [st](Record& r) { st->pass(r); });
     testing::internal::GetCapturedStdout();
     const Record& r = res->run->r;
     // Relative steps of 1 % and 0.5 % on a birth weight of 40 kg: h = 0.4, then 0.2.

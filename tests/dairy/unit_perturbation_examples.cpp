@@ -71,13 +71,13 @@ std::unique_ptr<Loaded> machine_on(const std::string& example, void (*adjust)(Re
             testutil::dairy_inputs(run);
             if (adjust)
                 adjust(run.r);
-            kalmi::model_loop(run, [dp](kalmi::Run& x) {
+            kalmi::model_loop(run.r, [dp](Record& x) {
                 kalmi::model_pass(x);
-                const int p = x.r.evrun;
+                const int p = x.evrun;
                 dp->passes.push_back(p);
                 if (p == 1)
-                    *dp->base = x.r;
-                else if (restore_pass(p) && differs(x.r, *dp->base) >= 0)
+                    *dp->base = x;
+                else if (restore_pass(p) && differs(x, *dp->base) >= 0)
                     dp->bad_restores.push_back(p);
             });
         },
@@ -178,7 +178,7 @@ Record moved_pass(const Record& base, int t, int p, const std::function<void(Rec
     run->r.trait = t;
     run->r.evrun = p;
     move(run->r);
-    kalmi::model_pass(*run);
+    kalmi::model_pass(run->r);
     return run->r;
 }
 

@@ -18,6 +18,7 @@
 #include "dairy/model_pass.h"
 #include "dairy/profit.h"
 #include "dairy/revenues.h"
+#include "dairy/run.h"
 #include "testutil.h"
 
 using namespace kalmi;
@@ -58,7 +59,7 @@ TEST(DairyRevenues, SoldAlivePerKgOrPerHead)
     r.ww[9] = 55.0f, r.pr[9] = 0.0f, r.pranim[9] = 180.0f;
     r.ww[r.CC + 8] = 50.0f, r.pr[r.CC + 8] = 3.5f;
     r.ww[24] = 600.0f, r.pranim[24] = 1500.0f;
-    revenues(*run);
+    revenues(run->r);
     EXPECT_EQ(r.rev[10], 240.0f);
     EXPECT_EQ(r.rev[9], 180.0f);
     EXPECT_EQ(r.rev[r.CC + 8], 175.0f);
@@ -90,7 +91,7 @@ TEST(DairyRevenues, CarcassPricesAndSlaughteredAnimals)
     r.l1[18] = 0.1f, r.whmat1[0] = 380.0f;
     r.l1[19] = 1e-7f, r.whcmat = 420.0f; // too few to count
     r.pr[30] = 99.0f;                     // a price of an earlier pass
-    revenues(*run);
+    revenues(run->r);
     const float pr12 = (0.25f * 4.0f + 0.25f * 4.5f + 0.5f * 3.5f) * 0.5f; // 1.9375
     EXPECT_EQ(r.pr[12], pr12);
     EXPECT_EQ(r.pr[r.CC + 12], (0.5f * 4.5f + 0.5f * 3.5f) * 0.5f);
@@ -121,7 +122,7 @@ TEST(DairyRevenues, CowsByFate)
             r.wcdys[c] = 600.0f, r.wcc[c] = 620.0f, r.wccw[c] = 640.0f;
         for (int k = 25; k <= r.CC; ++k)
             r.discow[k] = 100.0f; // counts only with mastitis modelled
-        revenues(*run);
+        revenues(run->r);
         for (int i = 1; i <= 3; ++i) {
             const int k = 6 * i + 18;
             const float milk = (r.milksum[k + 1] - (mast ? 100.0f : 0.0f)) * 0.4f;
@@ -161,7 +162,7 @@ TEST(DairyDiscounting, TimesAndFactors)
     r.cost[7] = 300.0f, r.agedmh[0] = 438.0f, r.l1[7] = 0.02f;
     for (int k = 25; k <= r.CC; ++k)
         r.rev[k] = r.cost[k] = (k - 25) % 6 == 4 ? 0.0f : 1000.0f;
-    discounting(*run);
+    discounting(run->r);
     EXPECT_EQ(r.tr[9], 73.0f / 365.0f);
     EXPECT_EQ(r.tc[9], 73.0f / 730.0f);
     EXPECT_EQ(r.tr[r.CC + 12], 500.0f / 365.0f);
@@ -178,7 +179,7 @@ TEST(DairyDiscounting, TimesAndFactors)
     EXPECT_EQ(r.NDEdys, 1.0f);
 
     r.u = 0.0f;
-    discounting(*run);
+    discounting(run->r);
     for (int k = 1; k < r.i4; ++k) {
         if (r.rev[k] > 0.0f) {
             EXPECT_EQ(r.NDEr[k], r.l1[k]) << k;
@@ -198,7 +199,7 @@ TEST(DairyDiscounting, CalvesDeadBeforeWeaning)
     r.age[9] = 28.0f, r.age[10] = 84.0f;
     r.cost[9] = r.cost[10] = r.cost[3] = 10.0f;
     r.Nmc48a[0] = 0.45f, r.dcw[0] = 0.04f, r.losfw[0] = 0.018f, r.l1[3] = 0.03f;
-    discounting(*run);
+    discounting(run->r);
     const double tc9 = 28.0 / 730, tc10 = 84.0 / 730;
     const double expect =
         (56 * 0.018 / 730 + 0.45 * 0.04 * (56 * 0.4 / 730 + tc9 * 0.5 * 28 / 56 + tc10 * 0.1 * 84 / 56)) / (4 * 0.03);
@@ -215,14 +216,14 @@ TEST(DairyProfit, NegativeCostCounts)
     r.u = 0.05f;
     r.ageh1cal[0] = 800.0f;
     r.cost[22] = 100.0f, r.l1[22] = 0.5f;
-    discounting(*run);
-    profit(*run);
+    discounting(run->r);
+    profit(run->r);
     EXPECT_EQ(r.tc[22], 800.0f / 730.0f);
     const double q = std::pow(static_cast<double>(1.0f / 1.05f), static_cast<double>(800.0f / 730.0f));
     EXPECT_NEAR(r.Tcost, 100 * 0.5 * q, 1e-4);
     r.cost[22] = -40.0f, r.l1[22] = 0.25f;
-    discounting(*run);
-    profit(*run);
+    discounting(run->r);
+    profit(run->r);
     EXPECT_EQ(r.tc[22], 0.0f);
     EXPECT_EQ(r.qc[22], 1.0f);
     EXPECT_EQ(r.NDEc[22], 0.25f);
@@ -235,8 +236,8 @@ TEST(DairyProfit, NoCostNoRatio)
     auto run = herd();
     Record& r = run->r;
     r.rev[25] = 500.0f;
-    discounting(*run);
-    profit(*run);
+    discounting(run->r);
+    profit(run->r);
     EXPECT_EQ(r.Tcost, 0.0f);
     EXPECT_GT(r.Tprof, 0.0f);
     EXPECT_EQ(r.profitab, 0.0f);
@@ -262,8 +263,8 @@ TEST(DairyProfit, TotalsAndRatios)
             r.rev[k] = 0.4f * r.milksum[k];
             r.cost[k] = 0.5f * r.rev[k];
         }
-        discounting(*run);
-        profit(*run);
+        discounting(run->r);
+        profit(run->r);
         double milk = 0.0, rev = 0.0, cost = 12.0;
         for (int k = 25; k <= r.CC; ++k) {
             milk += r.l2[k - 24] * r.milksum[k];
@@ -286,7 +287,7 @@ TEST(DairyProfit, TotalsAndRatios)
 
         // a mean calving interval of a year leaves the totals as they are per cycle
         r.ciav = 365.0f;
-        profit(*run);
+        profit(run->r);
         EXPECT_NEAR(r.Tcost, cost, 1e-5 * cost);
         EXPECT_NEAR(r.Trev, rev, 1e-5 * rev);
     }
@@ -300,10 +301,10 @@ TEST(DairyProfit, NonFiniteProfitLeftForTheModelLoop)
     Record& r = run->r;
     r.ciav = 0.0f;
     r.cost[25] = 10.0f, r.rev[25] = 20.0f;
-    discounting(*run);
+    discounting(run->r);
     for (int trait : {0, 4}) {
         r.trait = trait;
-        EXPECT_NO_THROW(profit(*run));
+        EXPECT_NO_THROW(profit(run->r));
         EXPECT_FALSE(std::isfinite(r.Tprof));
     }
 }
@@ -330,7 +331,7 @@ std::unique_ptr<Run> base_pass(const Variant& v)
         dir, *run,
         [](Run& r) {
             testutil::dairy_inputs(r);
-            model_pass(r);
+            model_pass(r.r);
         },
         &out);
     EXPECT_FALSE(stopped) << out;
@@ -419,12 +420,12 @@ TEST(DairyProfitExamples, Invariants)
         const float base = r.Tprof;
         r.trait = 4; // not the base run: nothing is kept
         r.evrun = 2;
-        model_pass(*run);
+        model_pass(run->r);
         EXPECT_EQ(r.Tprof, base);
 
         // the same pass without interest: every factor is 1
         r.u = 0.0f;
-        model_pass(*run);
+        model_pass(run->r);
         for (int k = 1; k < r.i4; ++k) {
             if (r.rev[k] != 0.0f) {
                 EXPECT_EQ(r.NDEr[k], r.l1[k]) << k;

@@ -7,6 +7,7 @@
 
 #include "dairy/herd_structure.h"
 #include "dairy/progeny.h"
+#include "dairy/run.h"
 #include "herd_fixture.h"
 
 using dairy_test::HerdOptions;
@@ -21,9 +22,9 @@ dairy_test::StageResult pass(kalmi::Run& run)
 {
     return run_stage(
         [](kalmi::Run& x) {
-            kalmi::herd_structure(x);
-            kalmi::transition_matrix(x);
-            kalmi::progeny_structure(x);
+            kalmi::herd_structure(x.r);
+            kalmi::transition_matrix(x.r);
+            kalmi::progeny_structure(x.r);
         },
         run);
 }

@@ -23,6 +23,7 @@
 #include "dairy/perturbation.h"
 #include "dairy/model_pass.h"
 #include "dairy/report.h"
+#include "dairy/run.h"
 #include "dairy/stages.h"
 #include "testutil.h"
 
@@ -146,7 +147,7 @@ struct Report {
     std::map<int, std::string> after; // what stands behind each of them
     std::string text;                 // the whole part of the results file
     int consumed = 0;                 // label texts consumed, from the start of the file
-    bool files_closed = false;
+    bool files_open = false; // the section leaves both files to the end of the report
 };
 
 // Runs the report part with the label file standing at text 459.
@@ -160,11 +161,12 @@ Report report(Run& run)
     std::string results = dir.file("results.txt");
     run.out = std::fopen(results.c_str(), "w");
 
-    report_economics(run);
+    report_economics(report_run(run));
 
     Report rep;
     rep.consumed = run.lab.done;
-    rep.files_closed = run.out == nullptr && run.lab.fp == nullptr;
+    rep.files_open = run.out != nullptr && run.lab.fp != nullptr;
+    common::close_report(run.lab, run.out, "results.txt");
     rep.text = testutil::read_file(results);
     std::regex label("<(\\d+)>");
     for (auto it = std::sregex_iterator(rep.text.begin(), rep.text.end(), label); it != std::sregex_iterator();
@@ -225,7 +227,7 @@ TEST(DairyReportEconomics, EveryLayoutConsumesTexts459To688InOrder)
                                 Report rep = report(*run);
 
                                 EXPECT_EQ(rep.consumed, 688);
-                                EXPECT_TRUE(rep.files_closed);
+                                EXPECT_TRUE(rep.files_open);
                                 ASSERT_FALSE(rep.copied.empty());
                                 EXPECT_EQ(rep.copied.front(), 459);
                                 EXPECT_EQ(rep.copied.back(), 688);
@@ -692,10 +694,10 @@ std::set<std::pair<int, int>> blocks_run(const char* example, int opt, int value
     std::set<std::pair<int, int>> ran;
     bool done = testutil::run_dairy_in(dir, *run, [&](Run& x) {
         testutil::dairy_inputs(x);
-        model_loop(x, [&](Run& p) {
+        model_loop(x.r, [&](Record& p) {
             for (const Section& s : sections)
-                if (p.r.trait == s.trait && p.r.evrun > s.B && p.r.evrun <= s.B + 5 * s.groups)
-                    ran.insert({s.trait, (p.r.evrun - 1 - s.B) / 5});
+                if (p.trait == s.trait && p.evrun > s.B && p.evrun <= s.B + 5 * s.groups)
+                    ran.insert({s.trait, (p.evrun - 1 - s.B) / 5});
             model_pass(p);
         });
     });
@@ -849,5 +851,47 @@ TEST(DairyReportEconomics, AComputedZeroIsAZeroAndAValueNotComputedADash)
         }
         // fattening daily gain: group 0 fattens heifers and castrates, so it runs where its group does
         EXPECT_EQ(nine.substr(0, 13), ewopt == 1 ? "\n" + dash : "\n      7.0000");
+    }
+}
+
+// The whole report writes its sections in their order, from label text 6 to
+// the closing text 688, each text once, and closes the results file and the
+// label file at its end.
+TEST(DairyResultsReport, WholeReportRunsFromText6To688AndClosesBothFiles)
+{
+    for (int cb : {0, 1}) {
+        SCOPED_TRACE(cb);
+        Options o;
+        o.cb = cb;
+        auto run = herd(o);
+        testutil::ScratchDir dir;
+        testutil::write_file(dir.file("TEXTD_OUT.TXT"), numbered_labels());
+        run->lab = common::open_input(dir.file("TEXTD_OUT.TXT"), "label text");
+        for (int i = 0; i < 5; ++i)
+            common::outputr(run->lab);
+        const std::string results = dir.file("results.txt");
+        run->out = std::fopen(results.c_str(), "w");
+        std::snprintf(run->outname, sizeof run->outname, "results.txt");
+
+        testing::internal::CaptureStdout();
+        results_report(*run);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "Writing results to output file\n");
+        EXPECT_EQ(run->out, nullptr);
+        EXPECT_EQ(run->lab.fp, nullptr);
+        EXPECT_EQ(run->lab.done, 688);
+
+        const std::string text = testutil::read_file(results);
+        std::regex label("<(\\d+)>");
+        std::vector<int> copied;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), label); it != std::sregex_iterator(); ++it)
+            copied.push_back(std::stoi((*it)[1]));
+        ASSERT_FALSE(copied.empty());
+        EXPECT_EQ(copied.front(), 6);
+        EXPECT_EQ(copied.back(), 688);
+        EXPECT_TRUE(std::is_sorted(copied.begin(), copied.end()));
+        EXPECT_EQ(std::adjacent_find(copied.begin(), copied.end()), copied.end());
+        // The feeding part stands between the herd part and the costs.
+        for (int t : {113, 359, 416, 458})
+            EXPECT_NE(std::find(copied.begin(), copied.end(), t), copied.end()) << t;
     }
 }

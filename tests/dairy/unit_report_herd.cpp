@@ -59,6 +59,12 @@ struct Report {
             std::fclose(run->out);
         common::close_input(run->lab);
     }
+    // The herd part of the report and the feeding part that follows it.
+    void herd_and_feeding()
+    {
+        report_herd(report_run(*run));
+        report_feeding(report_run(*run));
+    }
     // Animals of category k of group g (present when above the thresholds).
     void present(int k, int g = 0, float n = 0.02f) { r.l1[r.CC * g + k] = n; }
 
@@ -174,7 +180,7 @@ std::vector<int> expected_texts(const Record& r)
 // order, and the part ends exactly after text 458 whatever it copied.
 void expect_layout(Report& rep, const std::string& what)
 {
-    report_herd(*rep.run);
+    rep.herd_and_feeding();
     EXPECT_EQ(rep.run->lab.done, 458) << what;
     std::string out = rep.output();
     EXPECT_EQ(parse(out).texts, expected_texts(rep.r)) << what;
@@ -261,7 +267,7 @@ TEST(DairyReportHerd, MaleCalvesForBreedingByTheirThresholds)
     Report rep;
     rep.r.l1[10] = 5e-6f;
     rep.r.ww[10] = 215.5f;
-    report_herd(*rep.run);
+    rep.herd_and_feeding();
     Written w = parse(rep.output());
     EXPECT_EQ(w.after[100], "   215.5");
     EXPECT_EQ(w.after.count(117), 0u);
@@ -275,7 +281,7 @@ TEST(DairyReportHerd, HerdSizeIterationsAndCowStates)
     rep.r.iter = 57;
     for (int s = 1; s <= rep.r.TT; ++s)
         rep.r.l2[s] = s / 1000.0;
-    report_herd(*rep.run);
+    rep.herd_and_feeding();
     Written w = parse(rep.output());
     EXPECT_EQ(w.after[7], "\n       46");
     EXPECT_EQ(w.after[10], "\nNumber of iterations: 57");
@@ -298,7 +304,7 @@ TEST(DairyReportHerd, CalvingsPerCycleWithTheirSingleSum)
     for (int c = 0; c < 4; ++c)
         rep.r.l3[c] = l3[c];
     ASSERT_GE(l3[0] + l3[1] + l3[2] + l3[3], 0.49995);
-    report_herd(*rep.run);
+    rep.herd_and_feeding();
     EXPECT_EQ(parse(rep.output()).after[16], "\nReproductive cycle  1:   0.4999\n"
                                              "Reproductive cycle  2:   0.0000\n"
                                              "Reproductive cycle  3:   0.0000\n"
@@ -316,7 +322,7 @@ TEST(DairyReportHerd, CycleListsOfConceptionAndDaysToConception)
     rep.r.cp[2] = 0.3f, rep.r.cmat[2] = 0.4f;
     rep.r.intconc[0] = 21.5f, rep.r.intconc[1] = 22.25f, rep.r.intconc[2] = 0.0f;
     rep.r.tconh = 0.9876f;
-    report_herd(*rep.run);
+    rep.herd_and_feeding();
     Written w = parse(rep.output());
     EXPECT_EQ(w.after[19], "   0.988");
     EXPECT_EQ(w.after[20], "\n  Reproductive cycle  1:    0.500"
@@ -331,7 +337,7 @@ TEST(DairyReportHerd, CycleListOfTwoCyclesIsOneRow)
 {
     Report rep(0, 2);
     rep.r.cp[0] = 0.5f, rep.r.cmat[0] = 1.0f;
-    report_herd(*rep.run);
+    rep.herd_and_feeding();
     EXPECT_EQ(parse(rep.output()).after[20], "\n  Reproductive cycle  1:    0.500");
 }
 
@@ -344,7 +350,7 @@ TEST(DairyReportHerd, ReproductionAndCowWeights)
     for (int c = 0; c < 3; ++c) {
         r.wcacal[c] = 600 + c, r.wcc[c] = 610 + c, r.wcd[c] = 620 + c, r.wccw[c] = 630 + c, r.wcdys[c] = 640 + c;
     }
-    report_herd(*rep.run);
+    rep.herd_and_feeding();
     Written w = parse(rep.output());
     EXPECT_EQ(w.after[23], "  391.72");
     EXPECT_EQ(w.after[24], "    3.23");
@@ -369,7 +375,7 @@ TEST(DairyReportHerd, AnimalsPerCategory)
             rep.r.l1[k] = k / 100.0f;
             rep.r.l1[rep.r.CC + k] = cb * k / 1000.0f;
         }
-        report_herd(*rep.run);
+        rep.herd_and_feeding();
         std::string want = "\n";
         char buf[80];
         for (int k = 1; k <= 24; ++k) {
@@ -396,7 +402,7 @@ TEST(DairyReportHerd, CalvesAndReplacement)
         r.l1[8] = 0.01f, r.l1[r.CC + 8] = cb * 0.02f;
         r.l1[17] = 0.04f;
         r.Nfmat = 0.3154f, r.Nfrer = 0.3422f, r.Nfav = 0.0951f;
-        report_herd(*rep.run);
+        rep.herd_and_feeding();
         Written w = parse(rep.output());
         if (cb == 1) {
             EXPECT_EQ(w.after[43], "  0.8000   0.2000   1.0000");
@@ -429,7 +435,7 @@ TEST(DairyReportHerd, CellsOfBothGroups)
         r.Pcfcmcb[0] = 2.38049, r.Pcfcmcb[1] = 2.7404;
         r.ewopt = 2, r.ja = 0, r.jb = 1, r.pbf[0] = r.pbf[1] = 1; // both bull blocks ran
         r.utifemp = 4, r.ww[24] = 512.25f;
-        report_herd(*rep.run);
+        rep.herd_and_feeding();
         Written w = parse(rep.output());
         EXPECT_EQ(w.after[63], cb ? "    35.000     40.000" : "    35.000");
         EXPECT_EQ(w.after[70], "   433.8");
@@ -459,7 +465,7 @@ TEST(DairyReportHerd, ScoresOfGroupsWhoseBlockDidNotRunAreDashes)
         r.l1[14] = 0.1f;
         r.Pcfcmcb[0] = 0.0, r.Pcfcmcb[1] = 2.56; // fat score of the bulls
         r.Pcfcmcc[0] = 3.1;                      // of the cows: pure-bred only
-        report_herd(*rep.run);
+        rep.herd_and_feeding();
         Written w = parse(rep.output());
         EXPECT_EQ(w.after[103], c.bulls) << "ewopt " << c.ewopt;
         EXPECT_EQ(w.after[104], c.cows) << "ewopt " << c.ewopt;
@@ -472,7 +478,7 @@ TEST(DairyReportHerd, CrossBredHeifersForTheBeefSystem)
     rep.r.utifemcr = 3;
     rep.r.ww[rep.r.CC + 23] = 396.5f;
     rep.r.ww[23] = 111;
-    report_herd(*rep.run);
+    rep.herd_and_feeding();
     EXPECT_EQ(parse(rep.output()).after[79], "   396.5");
 }
 
@@ -486,7 +492,7 @@ TEST(DairyReportHerd, MaleCalvesForBreedingFeeding)
     r.tdry[10] = 30.714f, r.ddry[10] = 1.0969f, r.f[10] = 236.24f;
     r.ne2[10] = 531, r.ddry2[10] = 1.9427f;
     r.ne10 = 3144, r.pdi10 = 46097, r.tdry10 = 460.97f, r.ddry10 = 4.1906f, r.f10 = 838.1f;
-    report_herd(*rep.run);
+    rep.herd_and_feeding();
     Written w = parse(rep.output());
     const std::map<int, std::string> want = {
         {119, "   180.0"},   {120, "     3.8"},    {121, "   249.0"},      {122, "     306"},
@@ -509,7 +515,7 @@ TEST(DairyReportHerd, FatteningBlockColumns)
     r.ne[CC + 4] = 10, r.ne[CC + 15] = 20, r.ne[CC + 14] = 30;
     r.tdry[CC + 4] = 1.5f, r.tdry[CC + 15] = 2.5f, r.tdry[CC + 14] = 3.25f;
     r.costf[CC + 14] = 893.64f;
-    report_herd(*rep.run);
+    rep.herd_and_feeding();
     Written w = parse(rep.output());
     EXPECT_EQ(w.after[149], "     1.0      2.0      3.0");
     EXPECT_EQ(w.after[150], "      10       20       30");
@@ -527,7 +533,7 @@ TEST(DairyReportHerd, CalfBlock)
     r.d[k] = 28, r.ne[k] = 341.4f, r.pdi[k] = 7843, r.tdry[k] = 34.1f, r.ddry[k] = 1.2179f, r.f[k] = 262.3f;
     r.ne2[k] = 12, r.pdi2[k] = 345, r.tdry2[k] = 5.5f, r.ddry2[k] = 0.5f, r.f2[k] = 4;
     r.costwt[k] = 0.24f, r.costf[k] = 91.3f;
-    report_herd(*rep.run);
+    rep.herd_and_feeding();
     Written w = parse(rep.output());
     const char* want[] = {"    28.0", "     341",    "     7843", "     34.10", "    1.218",
                           "   262.3",  "      12",    "      345", "      5.50", "    0.500",
@@ -547,7 +553,7 @@ TEST(DairyReportHerd, CowTables)
         r.ddry[k] = k / 1000.0f;
         r.costf[k] = 10.0f * k;
     }
-    report_herd(*rep.run);
+    rep.herd_and_feeding();
     Written w = parse(rep.output());
     EXPECT_EQ(w.after[362], "\n      25.0      26.0      27.0      28.0      30.0");
     EXPECT_EQ(w.after[381], "\n      31.0      32.0      33.0      34.0      36.0");
@@ -557,7 +563,7 @@ TEST(DairyReportHerd, CowTables)
 
     Report small(0, 2); // CC 34: cycle 2 has no pregnant state, cycle 3 none at all
     small.r.d[31] = 5;
-    report_herd(*small.run);
+    small.herd_and_feeding();
     Written s = parse(small.output());
     EXPECT_EQ(s.after[381], "\n       5.0       0.0       0.0       0.0         -");
     EXPECT_EQ(s.after[400], "\n         -         -         -         -         -");
@@ -572,7 +578,7 @@ TEST(DairyReportHerd, CalvesRaisedToWeaning)
         r.pdiwf2[0] = 10676, r.pdiwf2[1] = 11000;
         r.ddrywm[0] = 1.0969f, r.ddrywm[1] = 1.2f;
         r.costwm[0] = 254.83f, r.costwm[1] = 260;
-        report_herd(*rep.run);
+        rep.herd_and_feeding();
         Written w = parse(rep.output());
         EXPECT_EQ(w.after[422], cb ? "    70.0     75.0" : "    70.0");
         EXPECT_EQ(w.after[429], cb ? "    10676     11000" : "    10676");
@@ -595,7 +601,7 @@ TEST(DairyReportHerd, ValuesThatAreNotNumbersAreDashes)
 
     Report rep(1, 4);
     rep.r.dysav[1] = static_cast<float>(nan); // no calving of cross-bred calves: 0 / 0
-    report_herd(*rep.run);
+    rep.herd_and_feeding();
     EXPECT_EQ(parse(rep.output()).after[27], "       -");
 }
 
@@ -622,7 +628,7 @@ TEST(DairyReportHerd, ExampleSets)
         auto run = std::make_unique<kalmi::Run>();
         ASSERT_TRUE(testutil::run_dairy_in(dir, *run, [](kalmi::Run& r) {
             testutil::dairy_inputs(r);
-            kalmi::model_loop(r, kalmi::model_pass);
+            kalmi::model_loop(r.r, kalmi::model_pass);
         })) << example;
 
         rep.r = run->r;

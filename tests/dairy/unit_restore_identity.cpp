@@ -15,6 +15,7 @@
 #include "dairy/perturbation.h"
 #include "dairy/model_pass.h"
 #include "common/perturb.h"
+#include "dairy/run.h"
 #include "testutil.h"
 
 namespace {
@@ -99,19 +100,19 @@ void expect_restored(const std::string& example, int option = 0, int value = 0)
     ASSERT_TRUE(testutil::run_dairy_in(dir, *run, [&](kalmi::Run& run) {
         testutil::dairy_inputs(run);
         kalmi::model_loop(
-            run,
-            [&](kalmi::Run& r) {
+            run.r,
+            [&](kalmi::Record& r) {
                 kalmi::model_pass(r);
                 ++passes;
                 if (passes > 1 && (passes - 1) % common::block_passes == 0) {
                     ++blocks;
-                    const std::string where = "restore pass " + std::to_string(r.r.evrun) + " (trait " +
-                                              std::to_string(r.r.trait) + ")";
-                    if (differing < 3 && differences(base, model_lines(r.r), where) > 0)
+                    const std::string where = "restore pass " + std::to_string(r.evrun) + " (trait " +
+                                              std::to_string(r.trait) + ")";
+                    if (differing < 3 && differences(base, model_lines(r), where) > 0)
                         ++differing;
                 }
             },
-            [&](kalmi::Run& r) { base = model_lines(r.r); });
+            [&](const kalmi::Record& r) { base = model_lines(r); });
     }));
     EXPECT_GT(passes, 50);
     EXPECT_EQ((passes - 1) % common::block_passes, 0) << passes << " passes";

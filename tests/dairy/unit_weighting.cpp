@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "dairy/run.h"
 #include "dairy/weighting.h"
 #include "gene_flow_fixture.h"
 
@@ -40,7 +41,7 @@ TEST(DairyWeighting, PureBredHerd)
     Record& r = run->r;
     values(r, 1);
     run_stage(*run);
-    kalmi::weighting(*run);
+    kalmi::weighting(run->r);
     const int acm = r.acm;
 
     EXPECT_EQ(r.hd[acm - 1], 0.0f);
@@ -74,7 +75,7 @@ TEST(DairyWeighting, BeefSystemHerd)
     values(r, 2);
     r.l1[r.CC + 23] = 0.3f;
     run_stage(*run, from1_3(4, 0.9f, {0.25, 0.35, 0.25, 0.15}, -20.0f));
-    kalmi::weighting(*run);
+    kalmi::weighting(run->r);
     const int acm = r.acm, dams_end = r.acsb + r.acdd;
     EXPECT_NEAR(r.pc, 1.08f, 2e-6);
 
@@ -115,7 +116,7 @@ TEST(DairyWeighting, GroupWithoutCalvingsCountsNothing)
     r.Ncal[1] = 0.0f;
     r.l1[r.CC + 23] = 0.3f;
     run_stage(*run);
-    kalmi::weighting(*run);
+    kalmi::weighting(run->r);
     EXPECT_EQ(r.pc, 0.0f);
     for (int t = 1; t < NT; ++t) {
         SCOPED_TRACE(t);
@@ -161,7 +162,7 @@ TEST(DairyWeighting, DifferenceOfTheTwoEstimates)
                 r.ew[t][g] = c.ew;
             }
         }
-        kalmi::weighting(*run);
+        kalmi::weighting(run->r);
         for (int t = 1; t < NT; ++t) {
             SCOPED_TRACE(testing::Message() << "cb " << cb << ", trait " << t);
             const Case& c = cases[t % 6];
@@ -201,7 +202,7 @@ TEST(DairyWeighting, StandardisedDirectAndMaternal)
         weights(r, d, m);
         r.delta_d[5] = 0;
         r.delta_m[6] = 0;
-        kalmi::weighting(*run);
+        kalmi::weighting(run->r);
 
         double sum_d = 0.0, sum_m = 0.0, dd = 0.0, mm = 0.0, all = 0.0;
         for (int t = 1; t < NT; ++t) {
@@ -255,7 +256,7 @@ TEST(DairyWeighting, StandardisedPerTrait)
             r.gstd_d[t] = t == 7 ? 2.0f : 0.2f;
             r.to[t] = t % 3 == 1 ? 2 : 1;
         }
-        kalmi::weighting(*run);
+        kalmi::weighting(run->r);
         EXPECT_EQ(r.ewst_d[7], c.want);
         double sum = 0.0, shares = 0.0;
         for (int t = 1; t < NT; ++t) {
@@ -284,7 +285,7 @@ TEST(DairyWeighting, NoDeviationsNoStandardisedWeights)
         r.to[t] = 2;
     }
     weights(r, d, m);
-    kalmi::weighting(*run);
+    kalmi::weighting(run->r);
     for (int t = 1; t < NT; ++t) {
         EXPECT_EQ(r.ew_d[t], d[t]);
         EXPECT_EQ(r.ew_m[t], m[t]);

@@ -45,9 +45,9 @@ std::unique_ptr<Done> complete(const std::string& example)
         dir, *d->run,
         [](kalmi::Run& run) {
             testutil::dairy_inputs(run);
-            kalmi::model_loop(run, kalmi::model_pass);
-            kalmi::gene_flow(run);
-            kalmi::weighting(run);
+            kalmi::model_loop(run.r, kalmi::model_pass);
+            kalmi::gene_flow(run.r);
+            kalmi::weighting(run.r);
         },
         &d->out);
     return d;
