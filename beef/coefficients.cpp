@@ -3,10 +3,9 @@
 // each pass rebuilds a dependant as base x ratio, so a moved base carries it along.
 #include <cstdio>
 
-#include "../common/stop.h"
-
 #include "input.h"
 #include "item_numbers.h"
+#include "messages.h"
 
 namespace kaldu {
 
@@ -33,10 +32,7 @@ const Source dresh_src{"INPUT08.TXT", "dresh"};
 // A base input of 0 would make its ratios undefined.
 float nonzero(float v, const Source& s)
 {
-    if (v == 0.0f)
-        common::stop_printf("\nError: in the file %s, %s: the value %g is not allowed; the inputs that depend "
-                            "on it are taken in proportion to it, so it must not be 0.\n",
-                            s.file, item_ref(s.file, s.name).c_str(), static_cast<double>(v));
+    common::nonzero_base(v, s.file, item_number(s.file, s.name), s.name);
     return v;
 }
 
@@ -44,9 +40,7 @@ float nonzero(float v, const Source& s)
 float differs(float diff, const Source& s, float v, const Source& other, const char* why)
 {
     if (diff == 0.0f)
-        common::stop_printf("\nError: in the file %s, %s: the value %g must differ from %s; %s.\n", s.file,
-                            item_ref(s.file, s.name).c_str(), static_cast<double>(v),
-                            item_ref(other.file, other.name).c_str(), why);
+        stop_inputs_alike(s.file, s.name, v, other.file, other.name, why);
     return diff;
 }
 

@@ -1,6 +1,9 @@
 #include "messages.h"
 
+#include <string>
+
 #include "../common/stop.h"
+#include "item_numbers.h"
 
 namespace kaldu {
 
@@ -97,6 +100,64 @@ void nonsense11()
 {
     stop_with({"\nSomething is going wrong.", "The date of calving must be outside the pasture period.",
                "  Correct the appropriate dates in INPUT01.TXT and restart the program.\n"});
+}
+
+void stop_no_days_to_calving(bool pregnant, bool ps3)
+{
+    if (pregnant)
+        stop_with({"\n\n\nSomething is going wrong with category 20",
+                   "Days of pregnancy of purchased female for replacement are equal to",
+                   "  the length of pregnancy: no days are left from purchase to calving.",
+                   ps3 ? "Correct these input parameters in INPUT14.TXT and INPUT03.TXT,"
+                       : "Correct these input parameters in INPUT13.TXT and INPUT03.TXT,",
+                   "  respectively, and restart the program.\n"});
+    if (ps3)
+        stop_with({"\n\n\nSomething is going wrong with category 20",
+                   "Age at first calving is not greater than age of purchased female",
+                   "  for replacement at purchase.",
+                   "Correct these input parameters in INPUT14.TXT and restart the program.\n"});
+    stop_with({"\n\n\nSomething is going wrong with category 20",
+               "Age at first calving is not greater than age of purchased female",
+               "  for replacement at purchase.",
+               "Correct the parameters of the heifers in INPUT13.TXT and the length",
+               "  of pregnancy in INPUT03.TXT and restart the program.\n"});
+}
+
+void stop_bull_matures_before_use()
+{
+    stop_with({"\nSomething is going wrong with the breeding bulls.",
+               "Age at which breeding bulls reach their mature weight must be greater",
+               "  than their age at the start of use.",
+               "Correct these input parameters in INPUT04.TXT and restart the program.\n"});
+}
+
+void stop_negative_dprfrep(bool ps3, float dprfrep)
+{
+    const char* file = ps3 ? "INPUT14.TXT" : "INPUT13.TXT";
+    common::stop_printf("\nError: in the file %s, %s: the value %g is negative; the days of "
+                        "pregnancy at purchase must be 0 or more.\n",
+                        file, item_ref(file, "dprfrep").c_str(), static_cast<double>(dprfrep));
+}
+
+void stop_heifers_never_conceive(bool ps3, float crh1mp)
+{
+    const char* aih_file = ps3 ? "INPUT14.TXT" : "INPUT13.TXT";
+    const std::string aih = item_ref(aih_file, "aih");
+    const std::string c1 = item_ref("INPUT03.TXT", "crinh");
+    const std::string c2 = item_ref("INPUT03.TXT", "cr2nmh");
+    const std::string c3 = item_ref("INPUT03.TXT", "cr3nmh");
+    common::stop_printf("\nError: the heifers conceive in none of the three mating periods (conception rate %g over "
+                        "the whole mating period), so they have no calving day. Correct INPUT03.TXT, %s, %s and %s, "
+                        "or %s, %s, and restart the program.\n",
+                        static_cast<double>(crh1mp), c1.c_str(), c2.c_str(), c3.c_str(), aih_file, aih.c_str());
+}
+
+void stop_inputs_alike(const char* file, const char* name, float v, const char* other_file, const char* other_name,
+                       const char* why)
+{
+    common::stop_printf("\nError: in the file %s, %s: the value %g must differ from %s; %s.\n", file,
+                        item_ref(file, name).c_str(), static_cast<double>(v),
+                        item_ref(other_file, other_name).c_str(), why);
 }
 
 void stop_profit_not_finite()

@@ -27,6 +27,21 @@ namespace kaldu {
 [[noreturn]] void nonsense10();
 // A calving date falls in the pasture season (INPUT01.TXT).
 [[noreturn]] void nonsense11();
+// A purchased replacement female (category 20) has no days in the herd before her
+// first calving: pregnant at purchase for the whole pregnancy, or bought at or after
+// the age at first calving (INPUT14.TXT in production system 3, else INPUT13.TXT).
+[[noreturn]] void stop_no_days_to_calving(bool pregnant, bool ps3);
+// A bought-in breeding bull reaches its mature weight at or before the start of its
+// use, so its gain up to maturity has no days (INPUT04.TXT).
+[[noreturn]] void stop_bull_matures_before_use();
+// Negative days of pregnancy at purchase (INPUT14.TXT in production system 3, else INPUT13.TXT).
+[[noreturn]] void stop_negative_dprfrep(bool ps3, float dprfrep);
+// The heifers conceive in none of the three mating periods, so they have no calving day.
+[[noreturn]] void stop_heifers_never_conceive(bool ps3, float crh1mp);
+// An input equal to another one where the coefficient stage divides by their
+// difference: the item name of file, its value v, the other item, and why.
+[[noreturn]] void stop_inputs_alike(const char* file, const char* name, float v, const char* other_file,
+                                    const char* other_name, const char* why);
 // The profit of the base run is not a finite number.
 [[noreturn]] void stop_profit_not_finite();
 

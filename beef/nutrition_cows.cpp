@@ -5,7 +5,6 @@
 #include <initializer_list>
 
 #include "../common/daysum.h"
-#include "../common/stop.h"
 #include "../common/textio.h"
 #include "categories.h"
 #include "messages.h"
@@ -19,40 +18,6 @@ namespace {
 inline void add(float& s, double v)
 {
     s = static_cast<float>(static_cast<double>(s) + v);
-}
-
-// A purchased female must spend some days in the herd before her first calving,
-// for her daily gain up to it is formed over these days.
-[[noreturn]] void no_days_to_calving(const Record& r)
-{
-    const bool ps3 = r.prodsys == 3;
-    if (r.dprfrep > 0.0f)
-        common::stop_with({"\n\n\nSomething is going wrong with category 20",
-                   "Days of pregnancy of purchased female for replacement are equal to",
-                   "  the length of pregnancy: no days are left from purchase to calving.",
-                   ps3 ? "Correct these input parameters in INPUT14.TXT and INPUT03.TXT,"
-                       : "Correct these input parameters in INPUT13.TXT and INPUT03.TXT,",
-                   "  respectively, and restart the program.\n"});
-    if (ps3)
-        common::stop_with({"\n\n\nSomething is going wrong with category 20",
-                   "Age at first calving is not greater than age of purchased female",
-                   "  for replacement at purchase.",
-                   "Correct these input parameters in INPUT14.TXT and restart the program.\n"});
-    common::stop_with({"\n\n\nSomething is going wrong with category 20",
-               "Age at first calving is not greater than age of purchased female",
-               "  for replacement at purchase.",
-               "Correct the parameters of the heifers in INPUT13.TXT and the length",
-               "  of pregnancy in INPUT03.TXT and restart the program.\n"});
-}
-
-// The daily gain of a bought-in breeding bull up to maturity is formed over
-// the days between the start of its use and its maturity.
-[[noreturn]] void bull_matures_before_use()
-{
-    common::stop_with({"\nSomething is going wrong with the breeding bulls.",
-               "Age at which breeding bulls reach their mature weight must be greater",
-               "  than their age at the start of use.",
-               "Correct these input parameters in INPUT04.TXT and restart the program.\n"});
 }
 
 // Category 20, the purchased replacement females, from purchase to first calving.
@@ -73,7 +38,7 @@ void purchased_females(Record& r)
     r.d[cat::purchased_females] = pregnant ? r.lgpre - r.dprfrep : r.agecal - r.agefrep;
     // a pregnancy longer than its length is reported by its own message below
     if (!(r.d[cat::purchased_females] > 0.0f) && r.dprfrep <= r.lgpre)
-        no_days_to_calving(r);
+        stop_no_days_to_calving(pregnant, r.prodsys == 3);
     float calving_weight;
     if (r.prodsys == 3) {
         calving_weight = r.wcacal[0];
@@ -402,7 +367,7 @@ void breeding_bulls(Record& r)
     r.dbb = r.dm + r.dslg;
     if (r.prodsys != 1) {
         if (!(r.dm > 0.0f))
-            bull_matures_before_use();
+            stop_bull_matures_before_use();
         r.adgtm = (r.mwb - r.wbbse) / r.dm;
     }
     const float S = common::daysum(r.wbbse, r.adgtm, r.dm);

@@ -139,7 +139,7 @@ void carcass_prices(ReportRun& run)
     copy_texts(run, 4);
     put_values(run.out, "\n %5.1f %10.1f %10.1f %8.1f",
                {r.pr[cat::fattened_heifers_slaughtered], r.pr[cat::fattened_bulls_slaughtered],
-                r.pr[cat::fattened_castrates_slaughtered], r.pr[29]});
+                r.pr[cat::fattened_castrates_slaughtered], r.pr[cat::cow_price]});
 }
 
 // Revenue per head (label text 534).

@@ -1,10 +1,6 @@
 #include "reproductive_cycle.h"
 
-#include <cstdio>
-#include <string>
 
-#include "../common/stop.h"
-#include "item_numbers.h"
 #include "messages.h"
 
 namespace kaldu {
@@ -68,30 +64,6 @@ void cows(Record& r)
     r.intcmc = 365.0f + r.davmatc - r.davcalc;
 }
 
-// Days of pregnancy at purchase: INPUT14.TXT in production system 3,
-// INPUT13.TXT for the females the other systems buy when short.
-[[noreturn]] void fail_negative_dprfrep(const Record& r)
-{
-    const char* file = r.prodsys == 3 ? "INPUT14.TXT" : "INPUT13.TXT";
-    common::stop_printf("\nError: in the file %s, %s: the value %g is negative; the days of "
-                        "pregnancy at purchase must be 0 or more.\n",
-                        file, item_ref(file, "dprfrep").c_str(),
-                        static_cast<double>(r.dprfrep));
-}
-
-[[noreturn]] void fail_heifers_never_conceive(const Record& r)
-{
-    const char* aih_file = r.prodsys == 3 ? "INPUT14.TXT" : "INPUT13.TXT";
-    const std::string aih = item_ref(aih_file, "aih");
-    const std::string c1 = item_ref("INPUT03.TXT", "crinh");
-    const std::string c2 = item_ref("INPUT03.TXT", "cr2nmh");
-    const std::string c3 = item_ref("INPUT03.TXT", "cr3nmh");
-    common::stop_printf("\nError: the heifers conceive in none of the three mating periods (conception rate %g over "
-                        "the whole mating period), so they have no calving day. Correct INPUT03.TXT, %s, %s and %s, "
-                        "or %s, %s, and restart the program.\n",
-                        static_cast<double>(r.crh1mp), c1.c_str(), c2.c_str(), c3.c_str(), aih_file, aih.c_str());
-}
-
 } // namespace
 
 void reproductive_cycle(Record& r)
@@ -117,11 +89,11 @@ void reproductive_cycle(Record& r)
     // Herd means from the days before any reduction into the year, the
     // first calvings weighted by l3[0], the later ones by the rest of Ncal.
     if (!(r.dprfrep >= 0.0f))
-        fail_negative_dprfrep(r);
+        stop_negative_dprfrep(r.prodsys == 3, r.dprfrep);
     const float W = static_cast<float>(r.Ncal - r.l3[0]);
     if (r.prodsys != 3 || r.dprfrep == 0.0f) {
         if (!(r.crh1mp > 0.0f))
-            fail_heifers_never_conceive(r);
+            stop_heifers_never_conceive(r.prodsys == 3, r.crh1mp);
         r.pregaih = r.aihc / r.crh1mp;
         r.preg2nmh = open1 * r.cr2nmh / r.crh1mp;
         r.preg3nmh = (open1 - open1 * r.cr2nmh) * r.cr3nmh / r.crh1mp;

@@ -1,5 +1,6 @@
 #include "items.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -29,6 +30,18 @@ void inp15b(InFile& in, FILE* out, int cb, int gp, int gc, float pure, float cro
         std::fprintf(out, "%12.4f         -", static_cast<double>(pure));
     else if (gp == 0 && gc > 0 && cb == 1)
         std::fprintf(out, "        -    %12.4f", static_cast<double>(cross));
+}
+
+void nonzero_base(float v, const std::string& file, int item, const char* name, const char* why)
+{
+    if (std::fabs(v) > 0.0f)
+        return;
+    const std::string at = item_ref_with_part(file, item, name);
+    if (why)
+        stop_printf("\nError: in the file %s, %s: %s.\n", file.c_str(), at.c_str(), why);
+    stop_printf("\nError: in the file %s, %s: the value %g is not allowed; the inputs that depend on it are taken in "
+                "proportion to it, so it must not be 0.\n",
+                file.c_str(), at.c_str(), static_cast<double>(v));
 }
 
 void fail_values(InFile& f, const char* name, int needed, int got)

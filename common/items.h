@@ -321,6 +321,12 @@ std::string item_ref(std::span<const FileItems<R>> tables, const std::string& fi
     return item_ref_with_part(file, item_number(tables, file, name), name);
 }
 
+// A base input: the inputs tied to it are kept as ratios to it, so 0 stops the
+// run with a message naming the file and the item (as item_ref_with_part), and
+// why it must not be 0: by default that its dependants are taken in proportion
+// to it, else the words of why.
+void nonzero_base(float v, const std::string& file, int item, const char* name, const char* why = nullptr);
+
 // Reads the items of a table in order.
 template <class R> void read_items(R& r, FILE* out, InFile& f, const std::vector<Item<R>>& items)
 {

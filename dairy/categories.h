@@ -53,4 +53,8 @@ using common::cow_fate;
 using common::cow_template;
 static_assert(last_young_stock == common::young_stock_categories);
 
+// The cows' carcass price pr, formed from the cow carcass grid, and its factor kpr
+// stand at the cow template slot, category 30, and serve every cow state.
+inline constexpr int cow_price = cow_template;
+
 } // namespace kalmi::cat

@@ -1,10 +1,8 @@
 #include "feed.h"
 
-#include <cstdio>
 
 #include "../common/textio.h"
 #include "categories.h"
-#include "item_numbers.h"
 #include "messages.h"
 
 namespace kalmi {
@@ -30,12 +28,8 @@ inline float ratio(float num, float den) { return den > 0.0f ? num / den : 0.0f;
 // A feed-loss share of 100 % or more leaves no feed eaten.
 void check_loss(float loss, const char* name)
 {
-    if (!(loss < 100.0f)) {
-        char what[128];
-        std::snprintf(what, sizeof what, "the value %g is not allowed; the feed losses must be below 100 %%",
-                      static_cast<double>(loss));
-        bad_input("INPUT11.TXT", item_number("INPUT11.TXT", name), name, what);
-    }
+    if (!(loss < 100.0f))
+        stop_feed_loss(name, loss);
 }
 
 // Copies the six values of a ration from slot `from` to category `to`.

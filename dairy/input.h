@@ -10,6 +10,10 @@
 
 namespace kalmi {
 
+// Cross-bred heifers go to beef production system 3 (cross-breeding, utifemcr 3): the
+// files of that system (T.TXT, FROM1_3.TXT) and its items are read.
+inline bool beef_system(const Record& r) { return r.cb == 1 && r.utifemcr == 3; }
+
 // The steps of the input stage in their order, each with the options under which
 // it runs; the whole stage runs them.
 using InputStep = common::InputStep<Run, Record>;

@@ -58,8 +58,6 @@ const Items input25 = {
 
 namespace {
 
-bool beef_system(const Record& r) { return r.cb == 1 && r.utifemcr == 3; }
-
 int one(const Record&) { return 1; }
 
 // The classes of the selection group hold the selected genes at the start.

@@ -3,8 +3,8 @@
 // refusal of a base input of 0.
 #pragma once
 
-#include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "input_engine.h"
 #include "messages.h"
@@ -30,20 +30,12 @@ inline Gate in_any_group(GroupFlag flag)
     return [flag](const Record& r) { return (r.*flag)[0] + (r.*flag)[1] > 0; };
 }
 
-// A base input of the coefficient stage: the inputs tied to it are kept as ratios
-// to it, so 0 (or a value that is not a number) stops the run with a message naming
-// the file, the item and, for a pair item, the breed group (g -1: no group).
-inline void nonzero_base(float v, const char* file, int item, const char* name, int g = -1)
+// A base input of the coefficient stage, checked as its file is read (common::nonzero_base);
+// g names the breed group of a pair item (-1: no group).
+inline void nonzero_base(float v, const char* file, const char* name, int g = -1)
 {
-    if (std::fabs(v) > 0.0f)
-        return;
-    char what[200], label[64];
-    std::snprintf(label, sizeof label, "%s%s", name, g < 0 ? "" : g == 0 ? ", pure-bred" : ", cross-bred");
-    std::snprintf(what, sizeof what,
-                  "the value %g is not allowed; the inputs that depend on it are taken in proportion to it, "
-                  "so it must not be 0",
-                  static_cast<double>(v));
-    bad_input(file, item, label, what);
+    const std::string label = std::string(name) + (g < 0 ? "" : g == 0 ? ", pure-bred" : ", cross-bred");
+    common::nonzero_base(v, file, item_number(file, name), label.c_str());
 }
 
 } // namespace kalmi

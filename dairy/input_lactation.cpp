@@ -2,12 +2,10 @@
 // reproductive cycle to the next (losses, culling, calf deaths, crossing,
 // conception rates per insemination, calving-difficulty classes per breed
 // group of the calf).
-#include <cmath>
 #include <cstdio>
 
 #include "input.h"
 #include "input_engine.h"
-#include "messages.h"
 
 namespace kalmi {
 
@@ -31,10 +29,8 @@ Item first_rate_not_zero(const char* name, Count count, float (Record::*v)[INS])
     Item it = share(vec(name, std::move(count), [v](Record& r, int j) -> float& { return (r.*v)[j]; }, "%8.4f"));
     return custom(name, [it, v](Record& r, common::InFile& f, FILE* out) {
         common::read_item(r, out, f, it);
-        float first = (r.*v)[0];
-        if (first == 0.0f || std::isnan(first))
-            bad_input(f.name.c_str(), f.done, it.name,
-                      "the first conception rate must not be 0, the later ones are taken relative to it");
+        common::nonzero_base((r.*v)[0], f.name, f.done, it.name,
+                             "the first conception rate must not be 0, the later ones are taken relative to it");
     });
 }
 

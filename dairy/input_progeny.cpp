@@ -140,18 +140,18 @@ void heifer_gain_substitute(Record& r)
 void base_inputs(const Record& r)
 {
     for (int g = 0; g <= r.cb; ++g) {
-        nonzero_base(r.bwf[g], "INPUT15.TXT", item_number("INPUT15.TXT", "bwf"), "bwf", g);
-        nonzero_base(r.adgcf[g], "INPUT15.TXT", item_number("INPUT15.TXT", "adgcf"), "adgcf", g);
-        nonzero_base(r.dresh[g], "INPUT15.TXT", item_number("INPUT15.TXT", "dresh"), "dresh", g);
+        nonzero_base(r.bwf[g], "INPUT15.TXT", "bwf", g);
+        nonzero_base(r.adgcf[g], "INPUT15.TXT", "adgcf", g);
+        nonzero_base(r.dresh[g], "INPUT15.TXT", "dresh", g);
         // The fattening gains of a group are ratios to the heifers' gain or to the
         // gain that stands in for it.
         if (r.paf[g] == 1) {
             if (r.pff[g] == 1)
-                nonzero_base(r.adgwsf[g], "INPUT15.TXT", item_number("INPUT15.TXT", "adgwsf"), "adgwsf", g);
+                nonzero_base(r.adgwsf[g], "INPUT15.TXT", "adgwsf", g);
             else if (r.pbf[g] == 1)
-                nonzero_base(r.adgwsf[g], "INPUT15.TXT", item_number("INPUT15.TXT", "adgwsm"), "adgwsm", g);
+                nonzero_base(r.adgwsf[g], "INPUT15.TXT", "adgwsm", g);
             else
-                nonzero_base(r.adgwsf[g], "INPUT15.TXT", item_number("INPUT15.TXT", "adgwsc"), "adgwsc", g);
+                nonzero_base(r.adgwsf[g], "INPUT15.TXT", "adgwsc", g);
         }
     }
 }

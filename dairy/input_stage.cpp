@@ -8,8 +8,6 @@ namespace kalmi {
 
 namespace {
 
-// Cross-bred heifers go to beef production system 3.
-bool beef_system(const Record& r) { return r.cb == 1 && r.utifemcr == 3; }
 bool other_system(const Record& r) { return !beef_system(r); }
 
 // The male calves kept for breeding stay beyond weaning.

@@ -17,9 +17,6 @@ namespace {
 
 constexpr int last_trait = NT - 1;
 
-// Cross-bred heifers go to beef production system 3.
-bool beef_system(const Record& r) { return r.cb == 1 && r.utifemcr == 3; }
-
 bool fattening(const Record& r) { return r.paf[0] + r.paf[1] != 0; }
 
 // FROM1_3.TXT read and checked: besides the reader's own checks, its cycles

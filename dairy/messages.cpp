@@ -7,6 +7,7 @@
 #include "../common/items.h"
 #include "../common/stop.h"
 #include "../common/textio.h"
+#include "item_numbers.h"
 
 namespace kalmi {
 
@@ -212,6 +213,50 @@ void nonsense6(int k)
     std::snprintf(second, sizeof second, "category %d per kg live weight and in the same time per head.", k);
     stop_with({"\n\n\nSomething is going wrong. You cannot sell the animals of", second,
                "Correct the error in INPUT21.TXT and restart the program.\n\n"});
+}
+
+namespace {
+
+// Heifers whose first calving, or a group-1 sale of pregnant heifers, falls at
+// or before weaning have no growth line to divide their gain over.
+[[noreturn]] void no_rearing_days(const char* what, float age, float agew)
+{
+    common::stop_printf("\nError: %s (%g days) is not above the weaning age (%g days, INPUT15.TXT, %s); the "
+                        "heifers' daily gain cannot be formed. Correct the ages and restart the program.\n",
+                        what, static_cast<double>(age), static_cast<double>(agew),
+                        item_ref("INPUT15.TXT", "agew").c_str());
+}
+
+} // namespace
+
+void stop_no_rearing_days_to_calving(float age, float agew)
+{
+    no_rearing_days("The heifers' age at first calving", age, agew);
+}
+
+void stop_no_rearing_days_to_sale(float age, float agew)
+{
+    char what[96];
+    std::snprintf(what, sizeof what, "The cross-bred pregnant heifers' age at sale (INPUT15.TXT, item %d)",
+                  item_number("INPUT15.TXT", "age[24]"));
+    no_rearing_days(what, age, agew);
+}
+
+void stop_feed_loss(const char* name, float loss)
+{
+    char what[128];
+    std::snprintf(what, sizeof what, "the value %g is not allowed; the feed losses must be below 100 %%",
+                  static_cast<double>(loss));
+    bad_input("INPUT11.TXT", item_number("INPUT11.TXT", name), name, what);
+}
+
+void stop_curve_exponent(const char* name, float b)
+{
+    char what[128];
+    std::snprintf(what, sizeof what,
+                  "the value %g is not allowed; the exponent of the lactation curve must be above 0",
+                  static_cast<double>(b));
+    bad_input("INPUT22.TXT", item_number("INPUT22.TXT", name), name, what);
 }
 
 } // namespace kalmi

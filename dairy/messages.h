@@ -43,6 +43,15 @@ namespace kalmi {
 [[noreturn]] void nonsense12();
 [[noreturn]] void nonsense5(int v);
 
+// Heifers with no days from weaning to their first calving (INPUT15.TXT ageh1cal), or
+// cross-bred pregnant heifers sold at or before weaning: their gain cannot be formed.
+[[noreturn]] void stop_no_rearing_days_to_calving(float age, float agew);
+[[noreturn]] void stop_no_rearing_days_to_sale(float age, float agew);
+// Feeding: a feed-loss share of INPUT11.TXT (item name) of 100 % or more leaves no feed eaten.
+[[noreturn]] void stop_feed_loss(const char* name, float loss);
+// Lactation curve: an exponent b1, b2 or b3 of INPUT22.TXT (item name) not above 0.
+[[noreturn]] void stop_curve_exponent(const char* name, float b);
+
 // A gene-flow path of INPUT27.TXT whose shares do not sum to 0.5: path 1 sires
 // to sires, 2 sires to dams, 3 dams to sires, 4 beef sires to cross-bred progeny.
 [[noreturn]] void stop_gene_flow_path_sum(int path);

@@ -1,12 +1,10 @@
 #include "nutrition.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "../common/daysum.h"
 #include "../common/reuse.h"
 #include "categories.h"
-#include "item_numbers.h"
 #include "messages.h"
 #include "model_pass.h"
 #include "run.h"
@@ -124,13 +122,8 @@ void nutrition_cows(Record& r)
         const float b[3] = {r.b1, r.b2, r.b3};
         const char* name[3] = {"b1", "b2", "b3"};
         for (int j = 0; j < 3; ++j)
-            if (!(b[j] > 0.0f)) {
-                char what[128];
-                std::snprintf(what, sizeof what,
-                              "the value %g is not allowed; the exponent of the lactation curve must be above 0",
-                              dbl(b[j]));
-                bad_input("INPUT22.TXT", item_number("INPUT22.TXT", name[j]), name[j], what);
-            }
+            if (!(b[j] > 0.0f))
+                stop_curve_exponent(name[j], b[j]);
     }
 
     // Days per state; the shares of a cycle in milk and dry.

@@ -1,14 +1,11 @@
 #include "nutrition.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "../common/daysum.h"
 #include "../common/maturity.h"
 #include "../common/reuse.h"
-#include "../common/stop.h"
 #include "categories.h"
-#include "item_numbers.h"
 #include "messages.h"
 
 namespace kalmi {
@@ -55,15 +52,6 @@ float second_sum(float W0, float g, float d1, float D)
     const int last = common::whole_days(D);
     const float s = sum_days(0.0f, W0, g, common::whole_days(1.0f + d1), last, 0.75);
     return add_fraction(s, W0, g, D, D - static_cast<float>(last), 0.75);
-}
-
-// Heifers whose first calving, or a group-1 sale of pregnant heifers, falls at
-// or before weaning have no growth line to divide their gain over.
-[[noreturn]] void no_rearing_days(const char* what, float age, float agew)
-{
-    common::stop_printf("\nError: %s (%g days) is not above the weaning age (%g days, INPUT15.TXT, %s); the "
-                        "heifers' daily gain cannot be formed. Correct the ages and restart the program.\n",
-                        what, dbl(age), dbl(agew), item_ref("INPUT15.TXT", "agew").c_str());
 }
 
 void calves(Record& r)
@@ -271,7 +259,7 @@ void rearing_heifers(Record& r)
 
     const float to_calving = r.ageh1cal[0] - r.agew[0];
     if (!(to_calving > 0.0f))
-        no_rearing_days("The heifers' age at first calving", r.ageh1cal[0], r.agew[0]);
+        stop_no_rearing_days_to_calving(r.ageh1cal[0], r.agew[0]);
     const float gain0 = (r.wh1cal - r.wwf[0]) / to_calving;
     for (int m : {cat::pregnant_heifers_sold, cat::heifers_first_calving, cat::rearing_heifers_lost})
         r.adg[m] = gain0;
@@ -281,12 +269,8 @@ void rearing_heifers(Record& r)
         for (int m : {cat::heifers_not_conceiving, cat::heifers_culled_before_mating, cat::rearing_heifers_lost})
             r.adg[o1 + m] = r.adghm[1];
         const float to_sale = r.age[o1 + cat::pregnant_heifers_sold] - r.agew[1];
-        if (!(to_sale > 0.0f)) {
-            char what[96];
-            std::snprintf(what, sizeof what, "The cross-bred pregnant heifers' age at sale (INPUT15.TXT, item %d)",
-                          item_number("INPUT15.TXT", "age[24]"));
-            no_rearing_days(what, r.age[o1 + cat::pregnant_heifers_sold], r.agew[1]);
-        }
+        if (!(to_sale > 0.0f))
+            stop_no_rearing_days_to_sale(r.age[o1 + cat::pregnant_heifers_sold], r.agew[1]);
         r.adg[o1 + cat::pregnant_heifers_sold] =
             (r.adghm[1] * (r.agehmat1[1] - r.agew[1]) +
              (r.age[o1 + cat::pregnant_heifers_sold] - r.agehmat1[1]) * r.adghmc[1]) /

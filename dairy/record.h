@@ -211,7 +211,9 @@ struct Record {
     float kconc[INS], kconh[INS];
     float kbwmf[J], kgcmf[J], kghcf[J], kghccf[J], kdresbh[J], kdresch[J], kgainmf[J], kgaincf[J];
     float kslh[J], kslc[J], kslb[J]; // slaughter weight to mature weight: [0] dairy, [1] beef breed
-    float kg10, kdrescwh, kmatc;
+    float kg10;                    // gain of category 10 after weaning to the calves' gain adgcf[0]
+    float kdrescwh;                // cows' dressing percentage to the heifers' dresh[0]
+    float kmatc;                   // weight at first mating whmat1[0] to the mature weight mcwd
     float tSCS[NSCC];              // SCC class limits as scores
 
     // ---- herd structure and transition matrix ----
@@ -243,7 +245,11 @@ struct Record {
     float Nmcf[J], Nmcfb[J], Nmcfc[J];
     float Nffa[J];
     float conh[INS], pconh[INS];
-    float tconh, hmpf, Nfmat, Nfrer, Nfav;
+    float tconh;                   // heifers conceiving in all their inseminations
+    float hmpf;                    // heifers not conceiving, 1 - tconh
+    float Nfmat;                   // heifers mated for the first calvings l3[0], per cow
+    float Nfrer;                   // pure-bred female calves reared for replacement, per cow
+    float Nfav;                    // pure-bred female calves left over for other uses
     float calfloss[J];             // calves dead to 48 h per cow (variable of trait 2)
     float kp21[J], kpm1[J], kpm2[J]; // base-run ratios of the calf deaths
     float l1[C];                   // animals per cow and cycle
@@ -284,7 +290,10 @@ struct Record {
     float zzmilksum[C1];           // milksum of the base run
     float nl[L], nd[L];            // share of a cycle in milk, and dry
     float milk305[L];              // 305-day yield of lactations 1..3 (elements 0..2)
-    float cowyear, ecm, pdiml, a1, a2;
+    float cowyear;                 // days of the cow states weighted by their stationary shares, in years
+    float ecm;                     // net energy of lactation per kg milk, MJ, from fat and protein
+    float pdiml;                   // protein (PDI) per kg milk, g
+    float a1, a2;                  // scale a of the lactation curve: first lactation; second and later
     float milk21, milk31, milk305ave, fat305ave, prot305ave;
 
     // ---- dry matter and feed cost ----
@@ -319,7 +328,9 @@ struct Record {
     // ---- milk payment, mastitis and claw disorders ----
     double Phiscc[NSCC];
     float pSCC[NSCC];
-    float prscc, prmilkfp, prmilk;
+    float prscc;                   // price term of the SCC classes, weighted by their shares
+    float prmilkfp;                // price from fat and protein that the SCC factors multiply (scheme 5)
+    float prmilk;                  // milk price per kg
     float prmilkf[NTHR], prmilkp[NTHR], prmilka30[NTHR], prmilkRCT[NTHR]; // payment per class
     float discow[C1];              // milk lost to mastitis per cow state
     float dismilk, lossmilk;       // milk lost to mastitis per cow and year, and its value

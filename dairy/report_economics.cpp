@@ -121,7 +121,7 @@ void price_row(ReportRun& run, int g)
     const PriceLayout& layout = price_layouts[bulls][castrates];
     const float values[4] = {r.pr[base + cat::fattened_heifers_slaughtered],
                              r.pr[base + cat::fattened_bulls_slaughtered],
-                             r.pr[base + cat::fattened_castrates_slaughtered], r.pr[30]};
+                             r.pr[base + cat::fattened_castrates_slaughtered], r.pr[cat::cow_price]};
     int n = g == 0 ? layout.n : layout.n - 1;
     for (int i = 0; i < n; ++i) {
         const PriceCell& c = layout.cells[i];

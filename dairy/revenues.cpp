@@ -15,7 +15,7 @@ bool sold_alive(int k)
 }
 
 // Carcass prices per kg of fattened heifers, bulls, castrates (per group) and
-// of cows (slot 30): the grid price weighted by the group's class shares, then
+// of cows (the cow price slot): the grid price weighted by the group's class shares, then
 // the base price in per cent.
 void carcass_prices(Record& r)
 {
@@ -23,27 +23,28 @@ void carcass_prices(Record& r)
     for (int k = 0; k < r.i4; ++k)
         if (!sold_alive(k > CC ? k - CC : k))
             r.pr[k] = 0.0f;
+    using namespace cat;
     for (int i = 0; i < r.p1; ++i)
         for (int j = 0; j < r.p2; ++j) {
             for (int g = 0; g <= r.cb; ++g) {
-                const int o = CC * g;
-                r.pr[o + 12] = r.pr[o + 12] + r.Ph[i][j][g] * r.Prh[i][j];
+                float* pr = r.pr + CC * g;
+                pr[fattened_heifers_slaughtered] += r.Ph[i][j][g] * r.Prh[i][j];
                 if (r.pbf[g] == 1)
-                    r.pr[o + 14] = r.pr[o + 14] + r.Pb[i][j][g] * r.Prb[i][j];
+                    pr[fattened_bulls_slaughtered] += r.Pb[i][j][g] * r.Prb[i][j];
                 if (r.cast[g] == 1)
-                    r.pr[o + 17] = r.pr[o + 17] + r.Pcs[i][j][g] * r.Prcs[i][j];
+                    pr[fattened_castrates_slaughtered] += r.Pcs[i][j][g] * r.Prcs[i][j];
             }
-            r.pr[30] = r.pr[30] + r.Pc[i][j][0] * r.Prc[i][j];
+            r.pr[cow_price] += r.Pc[i][j][0] * r.Prc[i][j];
         }
     for (int g = 0; g <= r.cb; ++g) {
-        const int o = CC * g;
-        r.pr[o + 12] = r.pr[o + 12] * (r.prh / 100.0f);
+        float* pr = r.pr + CC * g;
+        pr[fattened_heifers_slaughtered] *= r.prh / 100.0f;
         if (r.pbf[g] == 1)
-            r.pr[o + 14] = r.pr[o + 14] * (r.prb / 100.0f);
+            pr[fattened_bulls_slaughtered] *= r.prb / 100.0f;
         if (r.cast[g] == 1)
-            r.pr[o + 17] = r.pr[o + 17] * (r.prcs / 100.0f);
+            pr[fattened_castrates_slaughtered] *= r.prcs / 100.0f;
     }
-    r.pr[30] = r.pr[30] * (r.prc / 100.0f);
+    r.pr[cow_price] *= r.prc / 100.0f;
 }
 
 // Sold alive: per kg of live weight where a price per kg is given, else per head.
@@ -115,17 +116,18 @@ void revenues(Record& r)
     for (int g = 0; g <= r.cb; ++g)
         young_stock(r, g);
 
-    // Cows: milk, and the carcass of a cow culled; the price factor kpr[30]
-    // applies to cows culled for calving difficulty or health, not to open ones.
+    // Cows: milk, and the carcass of a cow culled; the price factor kpr of the
+    // cow price applies to cows culled for calving difficulty or health, not to open ones.
     const float carcass = r.dresh[0];
+    const int cp = cat::cow_price;
     for (int c = 0; c < r.LL; ++c) {
         using namespace cat::fate;
         auto k = [c](int m) { return cat::cow_state(c, m); };
         r.rev[k(lost)] = r.revmilk[k(lost)];
         r.rev[k(culled_difficult_calving)] =
-            r.revmilk[k(culled_difficult_calving)] + carcass * r.wcdys[c] * r.kdrescwh * r.pr[30] * r.kpr[30];
-        r.rev[k(culled)] = r.revmilk[k(culled)] + carcass * r.wcc[c] * r.kdrescwh * r.pr[30] * r.kpr[30];
-        r.rev[k(culled_open)] = r.revmilk[k(culled_open)] + carcass * r.wccw[c] * r.kdrescwh * r.pr[30];
+            r.revmilk[k(culled_difficult_calving)] + carcass * r.wcdys[c] * r.kdrescwh * r.pr[cp] * r.kpr[cp];
+        r.rev[k(culled)] = r.revmilk[k(culled)] + carcass * r.wcc[c] * r.kdrescwh * r.pr[cp] * r.kpr[cp];
+        r.rev[k(culled_open)] = r.revmilk[k(culled_open)] + carcass * r.wccw[c] * r.kdrescwh * r.pr[cp];
         if (c < r.LL - 1) {
             r.rev[k(kept_open)] = 0.0f;
             r.rev[k(pregnant)] = r.revmilk[k(pregnant)];

@@ -111,6 +111,88 @@ TEST(Stops, EveryKindOfStopEndsTheResultsFileWithItsMessage)
     }
 }
 
+// The stops on inputs that the model cannot work with, each as a user meets it:
+// the whole message, in one line, ends the results file. One refusal of a base
+// input of 0 per program and file kind, and each check of a later stage.
+TEST(Stops, InputsTheModelCannotWorkWithStopWithTheirWholeMessage)
+{
+    struct Change {
+        const char* file;
+        const char* description;
+        const char* value;
+    };
+    struct Case {
+        Program program;
+        const char* set;
+        std::vector<Change> changes;
+        std::string message;
+    };
+    const std::string base_tail =
+        ": the value 0 is not allowed; the inputs that depend on it are taken in proportion to it, so it must not be 0.";
+    const std::string no_rearing_tail =
+        " is not above the weaning age (70 days, INPUT15.TXT, item 8 \"Age of calves at weaning (pure-bred, "
+        "cross-bred)\"); the heifers' daily gain cannot be formed. Correct the ages and restart the program.";
+    const Case cases[] = {
+        // Bases of the coefficient stage: KALDU checks them there, KALMI as each file is read.
+        {beef_program, "beef-ps1", {{"INPUT08.TXT", "Dressing percentage of heifers", "0"}},
+         "Error: in the file INPUT08.TXT, item 5 \"Dressing percentage of heifers\"" + base_tail},
+        {dairy_program, "dairy-cross", {{"INPUT15.TXT", "Birth weight of female calves", "40 0"}},
+         "Error: in the file INPUT15.TXT, item 5 \"Birth weight of female calves (pure-bred, cross-bred)\" "
+         "(cross-bred)" + base_tail},
+        {dairy_program, "dairy-cross", {{"INPUT11.TXT", "Mature weight of cows of the beef-sire breed", "0"}},
+         "Error: in the file INPUT11.TXT, item 15 \"Mature weight of cows of the beef-sire breed\"" + base_tail},
+        {dairy_program, "dairy-cross", {{"INPUT07.TXT", "Conception rate of cows, by insemination", "0 0.5 0.5 0.5 0.5"}},
+         "Error: in the file INPUT07.TXT, item 10 \"Conception rate of cows, by insemination\": the first conception "
+         "rate must not be 0, the later ones are taken relative to it."},
+        {beef_program, "beef-ps1", {{"INPUT06.TXT", "Second age of weighing", "100"}},
+         "Error: in the file INPUT06.TXT, item 6 \"Second age of weighing\": the value 100 must differ from item 3 "
+         "\"First age of weighing\"; the daily gain between the two ages divides by their difference."},
+        // The stages of the model pass.
+        {beef_program, "beef-ps3", {{"INPUT14.TXT", "Days of pregnancy of a replacement female", "-5"}},
+         "Error: in the file INPUT14.TXT, item 3 \"Days of pregnancy of a replacement female at purchase (0 when "
+         "bought open)\": the value -5 is negative; the days of pregnancy at purchase must be 0 or more."},
+        {beef_program, "beef-ps3", {{"INPUT14.TXT", "Days of pregnancy of a replacement female", "285"}},
+         "Something is going wrong with category 20 Days of pregnancy of purchased female for replacement are equal "
+         "to the length of pregnancy: no days are left from purchase to calving. Correct these input parameters in "
+         "INPUT14.TXT and INPUT03.TXT, respectively, and restart the program."},
+        {beef_program, "beef-ps3",
+         {{"INPUT14.TXT", "Days of pregnancy of a replacement female", "0"}, {"INPUT14.TXT", "Age at first calving", "700"}},
+         "Something is going wrong with category 20 Age at first calving is not greater than age of purchased female "
+         "for replacement at purchase. Correct these input parameters in INPUT14.TXT and restart the program."},
+        {beef_program, "beef-ps1",
+         {{"INPUT13.TXT", "Heifers mated by artificial insemination", "0"},
+          {"INPUT03.TXT", "Conception rate of heifers in the second mating period", "0"},
+          {"INPUT03.TXT", "Conception rate of heifers in the third mating period", "0"}},
+         "Error: the heifers conceive in none of the three mating periods (conception rate 0 over the whole mating "
+         "period), so they have no calving day. Correct INPUT03.TXT, item 1 \"Conception rate of heifers in the "
+         "insemination period\", item 2 \"Conception rate of heifers in the second mating period (natural service)\" "
+         "and item 3 \"Conception rate of heifers in the third mating period (natural service)\", or INPUT13.TXT, item "
+         "15 \"Heifers mated by artificial insemination\", and restart the program."},
+        {dairy_program, "dairy-pure", {{"INPUT15.TXT", "Age of calves at weaning", "900"}},
+         "Error: The heifers' age at first calving (827.461 days) is not above the weaning age (900 days, INPUT15.TXT, "
+         "item 8 \"Age of calves at weaning (pure-bred, cross-bred)\"); the heifers' daily gain cannot be formed. "
+         "Correct the ages and restart the program."},
+        {dairy_program, "dairy-beef3", {{"INPUT15.TXT", "Age of pregnant heifers at sale", "660 60"}},
+         "Error: The cross-bred pregnant heifers' age at sale (INPUT15.TXT, item 19) (60 days)" + no_rearing_tail},
+        {dairy_program, "dairy-cross", {{"INPUT11.TXT", "Feed losses outside fattening", "100"}},
+         "Error: in the file INPUT11.TXT, item 20 \"Feed losses outside fattening\": the value 100 is not allowed; the "
+         "feed losses must be below 100 %."},
+        {dairy_program, "dairy-cross",
+         {{"INPUT22.TXT", "Shape parameter b of the lactation curve (rise to the peak), first lactation", "0"}},
+         "Error: in the file INPUT22.TXT, item 2 \"Shape parameter b of the lactation curve (rise to the peak), first "
+         "lactation\": the value 0 is not allowed; the exponent of the lactation curve must be above 0."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.substr(0, 60));
+        ScratchDir dir(c.set);
+        for (const Change& ch : c.changes)
+            set_item(dir.file(ch.file), ch.description, ch.value);
+        RunResult res = run_program(c.program, dir.path, "results.txt\n");
+        EXPECT_EQ(res.status, 1) << res.out;
+        EXPECT_EQ(last_line(read_file(dir.file("results.txt"))), stopped + c.message);
+    }
+}
+
 // A run that stops before it writes anything but its results file leaves no
 // dump of an earlier run, nor, in production system 3 once the program knows it,
 // the transfer files of an earlier beef run; the inputs stay as they were.

@@ -1,10 +1,9 @@
 // The coefficient stage of the dairy program: the ratios of the dependent
-// inputs to their base inputs under their conditions, the somatic cell scores
-// of the cell-count limits, and the stops on a base input of 0.
+// inputs to their base inputs under their conditions, and the somatic cell
+// scores of the cell-count limits. A base input of 0 is refused when its file
+// is read (the input tests of INPUT07.TXT, INPUT11.TXT, INPUT15.TXT, INPUT28.TXT).
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
 
 #include "input_fixture.h"
 
@@ -125,49 +124,6 @@ TEST_F(Coefficients, PureBredHerdFormsOnlyTheGroupZeroRatios)
     EXPECT_EQ(r.kbwmf[0], 42.0f / 40.0f);
     EXPECT_EQ(r.kslh[0], 520.0f / 650.0f);
     EXPECT_EQ(r.kslc[0], 0.0f) << "no castrates in either group";
-}
-
-TEST_F(Coefficients, BaseInputOfZeroStopsNamingFileAndItem)
-{
-    struct Case {
-        std::function<void(kalmi::Record&)> set;
-        std::string where;
-    };
-    const Case cases[] = {
-        {[](kalmi::Record& r) { r.ecrinc[0] = 0; }, "INPUT07.TXT, item 10 (ecrinc, first insemination)"},
-        {[](kalmi::Record& r) { r.crinh[0] = 0; }, "INPUT07.TXT, item 11 (crinh, first insemination)"},
-        {[](kalmi::Record& r) { r.bwf[1] = 0; }, "INPUT15.TXT, item 5 (bwf, cross-bred value)"},
-        {[](kalmi::Record& r) { r.adgcf[0] = 0; }, "INPUT15.TXT, item 11 (adgcf, pure-bred value)"},
-        {[](kalmi::Record& r) { r.dresh[1] = 0; }, "INPUT15.TXT, item 23 (dresh, cross-bred value)"},
-        {[](kalmi::Record& r) { r.mcwd = 0; }, "INPUT11.TXT, item 14 (mcwd)"},
-        {[](kalmi::Record& r) { r.adgwsf[1] = 0; }, "INPUT15.TXT, item 20 (adgwsf, cross-bred value)"},
-        // No pure-bred heifers fattened: the bulls' gain stood in for theirs.
-        {[](kalmi::Record& r) { r.adgwsf[0] = 0; }, "INPUT15.TXT, item 21 (adgwsm, pure-bred value)"},
-        {[](kalmi::Record& r) { r.mcwb = 0; }, "INPUT11.TXT, item 15 (mcwb)"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.where);
-        cross_bred_herd();
-        c.set(r);
-        EXPECT_TRUE(stops(kalmi::coefficients));
-        EXPECT_EQ(console, "Testing data and calculating several coefficients\n\nError: in the file " + c.where +
-                               ": the value 0 is not allowed; the inputs that depend on it are taken in proportion to "
-                               "it, so it must not be 0.\n");
-    }
-
-    // The beef breed's mature weight matters only where a cross-bred slaughter weight needs it.
-    cross_bred_herd();
-    r.mcwb = 0;
-    r.pbf[1] = r.pff[1] = r.cast[1] = 0;
-    EXPECT_FALSE(stops(kalmi::coefficients)) << console;
-
-    cross_bred_herd();
-    r.nSCC = 3;
-    r.tSCC[0] = 100000, r.tSCC[1] = 0;
-    EXPECT_TRUE(stops(kalmi::coefficients));
-    EXPECT_EQ(console, "Testing data and calculating several coefficients\n\nError: in the file INPUT28.TXT, item 13 "
-                       "(tSCC, limit 2): the value 0 is not allowed; a limit of the somatic cell count must be above "
-                       "0.\n");
 }
 
 } // namespace
