@@ -288,7 +288,7 @@ void cows(Record& r)
     r.ndaycw = (r.depas - r.dw0) + r.agew;
 
     // Cows grow in their first two cycles; those culled for a difficult calving do not.
-    for (int k = 25; k <= r.CC; ++k)
+    for (int k = cat::first_cow_state; k <= r.CC; ++k)
         r.adg[k] = 0.0f;
     const float g1 = (r.wcacal[1] - r.wcacal[0]) / r.lghrcyc;
     const float g2 = (r.wcacal[2] - r.wcacal[1]) / r.lghrcyc;

@@ -239,7 +239,7 @@ void costs(Record& r)
 
     // Per cow and year over the cow states.
     r.costvetc = r.costhc = r.costoc = r.costfixc = r.costfc = r.costc = 0.0f;
-    for (int k = 25; k <= CC; ++k) {
+    for (int k = cat::first_cow_state; k <= CC; ++k) {
         r.costvetc = r.costvetc + r.l1[k] * r.costvet[k];
         r.costhc = r.costhc + r.l1[k] * r.costh[k];
         r.costoc = r.costoc + r.l1[k] * r.costo[k];

@@ -340,7 +340,7 @@ void season_days(Record& r)
         set_days(k, r.ds[k], r.dw[k], stretch_dw(k));
     set_days(cat::heifers_culled_before_mating, 0.0f, r.dw[cat::heifers_culled_before_mating],
              stretch_dw(cat::heifers_culled_before_mating));
-    for (int k = 25; k <= CC; ++k)
+    for (int k = cat::first_cow_state; k <= CC; ++k)
         set_days(k, r.ds[k], 0.0f, r.dwl[k] + r.dwd[k]);
     for (int k = CC + 1; k <= GG; ++k)
         set_days(k, 0.0f, 0.0f, stretch_dw(k));
@@ -461,7 +461,7 @@ void feed_cost_per_head(Record& r)
     for (int k : {cat::calves_dead_calving, cat::calves_dead_48h, cat::calves_dead_weaning, cat::female_calves_sold,
                   cat::male_calves_sold})
         r.costf[k] = own(k);
-    for (int k = 25; k <= r.CC; ++k)
+    for (int k = cat::first_cow_state; k <= r.CC; ++k)
         r.costf[k] = own(k);
     if (r.pbf == 1)
         for (int k : {cat::fattened_bulls_died, cat::fattened_bulls_slaughtered, cat::fattened_bulls_culled})

@@ -119,7 +119,7 @@ MilkCurve curve_of(const Record& r, int i)
 
 void clear_cow_states(Record& r)
 {
-    for (int k = 25; k <= r.CC; ++k) {
+    for (int k = cat::first_cow_state; k <= r.CC; ++k) {
         r.newl[k] = r.nesl[k] = r.pdiwl[k] = r.pdisl[k] = 0.0f;
         r.dwl[k] = r.dsl[k] = r.dwd[k] = r.dsd[k] = r.ds[k] = 0.0f;
         r.dw1[k] = r.dw2[k] = 0.0f;
@@ -132,7 +132,7 @@ void clear_cow_states(Record& r)
 // Mean weight of a cow in each state over its time in the state.
 void cow_weights(Record& r)
 {
-    for (int k = 25; k <= r.CC; ++k) {
+    for (int k = cat::first_cow_state; k <= r.CC; ++k) {
         if (k <= 30)
             r.ww[k] = r.wcacal[0] + 0.5f * r.d[k] * r.adg[k];
         else if (k <= 36)
@@ -204,7 +204,7 @@ void season_days(Record& r)
 
 void maintenance_and_growth(Record& r)
 {
-    for (int k = 25; k <= r.CC; ++k) {
+    for (int k = cat::first_cow_state; k <= r.CC; ++k) {
         const float w75 = static_cast<float>(std::pow(static_cast<double>(r.ww[k]), 0.75));
         const float stable = r.dwd[k] + r.dwl[k];
         r.nemw[k] = (r.dwd[k] * r.kbd + r.dwl[k] * r.kbl) * 0.293f * r.ktf * w75;
@@ -316,7 +316,7 @@ void pregnancy(Record& r)
 // their mean by the shares of the state.
 void cow_requirements(Record& r)
 {
-    for (int k = 25; k <= r.CC; ++k) {
+    for (int k = cat::first_cow_state; k <= r.CC; ++k) {
         r.newncal[k] = r.newp[k] + (r.nemw[k] + r.negw[k]);
         r.newcal[k] = r.newp[k] + ((r.nemw[k] + r.negw[k]) + r.newl[k]);
         r.new_[k] = r.pcalc[k] * r.newcal[k] + r.pncalc[k] * r.newncal[k];

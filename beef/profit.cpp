@@ -25,8 +25,8 @@ void profit(Record& r)
     r.Tcost = r.Tcost + r.costdys * r.NDEdys;
 
     float ncows = 0.0f;
-    for (int i = 1; i <= r.LL; ++i)
-        ncows = static_cast<float>(ncows + r.l2[6 * i - 2]);
+    for (int c = 0; c < r.LL; ++c)
+        ncows = static_cast<float>(ncows + r.l2[cat::matrix_state(cat::cow_state(c, cat::fate::culled_open))]);
     r.ncows = ncows;
 
     float dotfat = r.feedlot == 1 ? r.dotfati : r.feedlot == 2 ? r.dotfatx : 0.0f;

@@ -39,7 +39,7 @@ void feed_costs(ReportRun& run)
     const int texts[3] = {3, 2, 2};
     for (int c = 0; c < 3; ++c) {
         copy_texts(run, texts[c]);
-        int first = 25 + 6 * c;
+        int first = cat::cow_state(c, cat::fate::lost);
         if (present(r, first)) {
             std::fprintf(run.out, "\n  Category %2d: ", first);
             put(run.out, "%9.1f\n", r.costf[first]);

@@ -26,13 +26,21 @@ constexpr int cow_state(int c, int m) { return young_stock_categories + fates_pe
 constexpr int cow_cycle(int k) { return (k - young_stock_categories - 1) / fates_per_cycle; }
 constexpr int cow_fate(int k) { return (k - young_stock_categories - 1) % fates_per_cycle + 1; }
 
+// The first cow state, lost in the first cycle: the cow states run from it to
+// the last category CC.
+inline constexpr int first_cow_state = cow_state(0, fate::lost);
+
+// The number of cow-state category k in the herd's transition matrix and in its
+// stationary shares l2 (1 .. TT).
+constexpr int matrix_state(int k) { return k - young_stock_categories; }
+
 // The cow template slot: inputs given once for all cows (straw, dung and the
 // veterinary cost in both programs, the feed of the cows in the dairy program)
 // stand at the pregnant state of the first cycle, category 30, and the stages
 // take them from there for every cow state.
 inline constexpr int cow_template = cow_state(0, fate::pregnant);
 
-static_assert(cow_state(0, fate::lost) == 25 && cow_state(0, fate::pregnant) == 30);
+static_assert(first_cow_state == 25 && cow_state(0, fate::pregnant) == 30 && matrix_state(first_cow_state) == 1);
 static_assert(cow_cycle(cow_state(3, fate::culled)) == 3 && cow_fate(cow_state(3, fate::culled)) == fate::culled);
 
 } // namespace common

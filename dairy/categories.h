@@ -46,11 +46,14 @@ inline constexpr int last_young_stock = 24;
 namespace fate = common::fate;
 using common::fates_per_cycle;
 
-// Category of fate m of cycle c (c = 0 .. LL-1), and its inverse.
+// Category of fate m of cycle c (c = 0 .. LL-1) and its inverse; the first cow
+// state, and the number of a cow state in the transition matrix.
 using common::cow_state;
 using common::cow_cycle;
 using common::cow_fate;
 using common::cow_template;
+using common::first_cow_state;
+using common::matrix_state;
 static_assert(last_young_stock == common::young_stock_categories);
 
 // The cows' carcass price pr, formed from the cow carcass grid, and its factor kpr

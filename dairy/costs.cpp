@@ -29,8 +29,8 @@ bool kept(const Record& r, int g, int k)
 float herd_sum(const Record& r, const float* x)
 {
     float s = 0.0f;
-    for (int k = 25; k <= r.CC; ++k)
-        s = static_cast<float>(s + static_cast<double>(x[k]) * r.l2[k - 24]);
+    for (int k = cat::first_cow_state; k <= r.CC; ++k)
+        s = static_cast<float>(s + static_cast<double>(x[k]) * r.l2[cat::matrix_state(k)]);
     return s;
 }
 
@@ -200,7 +200,7 @@ void cow_other_costs(Record& r, float dairy, float beef)
         r.nin[cat::cow_state(c, cat::fate::lost)] = r.ninr[c];
         r.nin[cat::cow_state(c, cat::fate::culled_open)] = static_cast<float>(r.inmax);
     }
-    for (int k = 25; k <= r.CC; ++k) {
+    for (int k = cat::first_cow_state; k <= r.CC; ++k) {
         const int c = cat::cow_cycle(k);
         r.costi[k] = r.nin[k] * (dairy * (1.0f - r.pcross[c]) + r.pcross[c] * beef);
         r.dmilksum[k] = r.milksum[k] - r.zzmilksum[k];
@@ -254,7 +254,7 @@ void costs(Record& r)
     breeding_calves(r);
 
     // Cows share the template slot; every lost cow has the disposal cost of cycle 1's.
-    for (int k = 25; k <= CC; ++k) {
+    for (int k = cat::first_cow_state; k <= CC; ++k) {
         r.fix[k] = r.fix[cat::cow_template];
         r.straw[k] = r.straw[cat::cow_template];
         r.dung[k] = r.dung[cat::cow_template];
@@ -327,7 +327,7 @@ void costs(Record& r)
         dead_calves(r, g);
 
     cow_other_costs(r, dairy, beef);
-    for (int k = 25; k <= CC; ++k) {
+    for (int k = cat::first_cow_state; k <= CC; ++k) {
         r.costfix[k] = r.d[k] * r.fix[k];
         r.costh[k] = r.d[k] * (r.straw[k] * r.prst - r.dung[k] * r.prdg);
         r.cost[k] = r.costfix[k] + r.costf[k] + r.costh[k] + r.costvet[k] + r.costo[k];

@@ -96,17 +96,17 @@ void discounting(Record& r)
         }
     }
     // A cow state is discounted over half of its own days.
-    for (int i = 1; i <= r.LL; ++i)
-        for (int m = 1; m <= (i < r.LL ? 6 : 4); ++m) {
-            const int k = 6 * i + 18 + m;
+    for (int c = 0; c < r.LL; ++c)
+        for (int m = 1; m <= (c < r.LL - 1 ? cat::fates_per_cycle : cat::fate::culled_open); ++m) {
+            const int k = cat::cow_state(c, m);
             if (r.rev[k] > 0.0f)
                 r.tr[k] = r.d[k] / 730.0f;
             if (r.cost[k] > 0.0f)
                 r.tc[k] = r.d[k] / 730.0f;
         }
 
-    for (int k = 25; k <= CC; ++k)
-        r.l1[k] = static_cast<float>(r.l2[k - 24]);
+    for (int k = cat::first_cow_state; k <= CC; ++k)
+        r.l1[k] = static_cast<float>(r.l2[cat::matrix_state(k)]);
 
     // Discounted expressions of this pass wherever there is a revenue or a
     // cost, a negative one included (undiscounted, as it has no time), so

@@ -95,7 +95,7 @@ void rations(Record& r)
                       cat::heifers_culled_before_mating, cat::rearing_heifers_lost})
             copy_ration(r, o + 22, o + m);
     }
-    for (int k = 25; k <= r.CC; ++k)
+    for (int k = cat::first_cow_state; k <= r.CC; ++k)
         copy_ration(r, 30, k);
 }
 

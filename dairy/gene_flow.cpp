@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "../common/stop.h"
 #include "../common/transfer.h"
+#include "messages.h"
 #include "traits.h"
 #include "weighting.h"
 
@@ -90,9 +90,7 @@ void beef_system_values(Record& r)
         return;
 
     if (!r.from1_3_read)
-        common::stop_printf("\nError: the file %s was not read with the inputs; the gene flow into beef production "
-                            "system 3 cannot be formed.\n",
-                            common::from1_3_txt);
+        stop_from1_3_not_read();
     const common::BeefValuesTransfer& v = r.from1_3;
     r.prodsys2 = v.prodsys2;
     r.L3 = v.L3;

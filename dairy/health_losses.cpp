@@ -33,7 +33,7 @@ bool within_table(float s, float L)
 // A lactation longer than the table stops the run.
 void milk_lost(Record& r, const float (*table)[DL], int nfile, float* lost)
 {
-    for (int k = 25; k <= r.CC; ++k) {
+    for (int k = cat::first_cow_state; k <= r.CC; ++k) {
         if (cat::cow_fate(k) == cat::fate::kept_open) // never holds cows
             continue;
         const float s = r.sp[k], L = r.dl[k];
@@ -47,8 +47,8 @@ void milk_lost(Record& r, const float (*table)[DL], int nfile, float* lost)
 float per_year(const Record& r, const float* lost)
 {
     float s = 0.0f;
-    for (int k = 25; k <= r.CC; ++k)
-        s = static_cast<float>(s + r.l2[k - 24] * (365.0f * lost[k]));
+    for (int k = cat::first_cow_state; k <= r.CC; ++k)
+        s = static_cast<float>(s + r.l2[cat::matrix_state(k)] * (365.0f * lost[k]));
     return s / r.ciav;
 }
 

@@ -7,6 +7,7 @@
 #include "../common/items.h"
 #include "../common/stop.h"
 #include "../common/textio.h"
+#include "../common/transfer.h"
 #include "item_numbers.h"
 
 namespace kalmi {
@@ -257,6 +258,13 @@ void stop_curve_exponent(const char* name, float b)
                   "the value %g is not allowed; the exponent of the lactation curve must be above 0",
                   static_cast<double>(b));
     bad_input("INPUT22.TXT", item_number("INPUT22.TXT", name), name, what);
+}
+
+void stop_from1_3_not_read()
+{
+    common::stop_printf("\nError: the file %s was not read with the inputs; the gene flow into beef production "
+                        "system 3 cannot be formed.\n",
+                        common::from1_3_txt);
 }
 
 } // namespace kalmi

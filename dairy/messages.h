@@ -67,5 +67,8 @@ namespace kalmi {
 [[noreturn]] void stop_lactation_beyond_table(int nfile, int cycle, float L, float s);
 // The profit of the base run is not a finite number.
 [[noreturn]] void stop_profit_not_finite();
+// The gene flow into beef production system 3 needs the values of FROM1_3.TXT, which
+// the input stage reads once; a gene flow run without them stops.
+[[noreturn]] void stop_from1_3_not_read();
 
 } // namespace kalmi

@@ -127,7 +127,7 @@ void nutrition_cows(Record& r)
     }
 
     // Days per state; the shares of a cycle in milk and dry.
-    for (int k = 25; k <= CC; ++k)
+    for (int k = cat::first_cow_state; k <= CC; ++k)
         r.d[k] = 0.0f;
     for (int c = 0; c < LL; ++c) {
         r.d[cat::cow_state(c, culled)] = r.ci[c] / 2.0f;
@@ -141,14 +141,14 @@ void nutrition_cows(Record& r)
     }
     r.nd[LL - 1] = 0.0f;
     float days = 0.0f;
-    for (int k = 25; k <= CC; ++k)
-        days = static_cast<float>(dbl(days) + dbl(r.d[k]) * r.l2[k - 24]);
+    for (int k = cat::first_cow_state; k <= CC; ++k)
+        days = static_cast<float>(dbl(days) + dbl(r.d[k]) * r.l2[cat::matrix_state(k)]);
     r.cowyear = days / 365.0f;
 
     // Weights and gains: cows grow in their first two cycles only.
     // a cow culled for difficult calving at the calving weight of its cycle,
     // the others at the mean of their cycle's calving weights
-    for (int k = 25; k <= CC; ++k) {
+    for (int k = cat::first_cow_state; k <= CC; ++k) {
         const int c = cow_cycle(k);
         if (c < 2)
             r.ww[k] = cow_fate(k) == culled_difficult_calving
@@ -160,7 +160,7 @@ void nutrition_cows(Record& r)
     }
 
     // Days pregnant on leaving, days in milk, conception day.
-    for (int k = 25; k <= CC; ++k) {
+    for (int k = cat::first_cow_state; k <= CC; ++k) {
         const int c = cow_cycle(k), m = cow_fate(k);
         float dp = 0.0f, sp = 0.0f;
         if (c < LL - 1) {
@@ -181,7 +181,7 @@ void nutrition_cows(Record& r)
 
     // Maintenance, by the housing of the cows; the pregnant state weighs its dry and lactating days.
     r.kt = r.tech2 == 1 ? r.ktb : r.tech2 == 2 ? r.ktf : r.ktp;
-    for (int k = 25; k <= CC; ++k) {
+    for (int k = cat::first_cow_state; k <= CC; ++k) {
         const int c = cow_cycle(k);
         const double w75 = std::pow(dbl(r.ww[k]), 0.75);
         const float factor = cow_fate(k) == pregnant && c < LL - 1 ? r.nd[c] * r.kbd + r.nl[c] * r.kbl : r.kbl;
@@ -193,7 +193,7 @@ void nutrition_cows(Record& r)
 
     // Pregnancy, with the group-0 mean calf birth weight.
     const double bw3 = dbl(r.bw[cat::calves_dead_weaning]);
-    for (int k = 25; k <= CC; ++k) {
+    for (int k = cat::first_cow_state; k <= CC; ++k) {
         const int m = cow_fate(k);
         if (m == culled_difficult_calving || m == culled_open || cow_cycle(k) == LL - 1) {
             r.nepc[k] = 0.0f;
@@ -212,7 +212,7 @@ void nutrition_cows(Record& r)
     r.a1 = static_cast<float>((0.01 * dbl(r.milk) - 9.07184) / 2.96);
     r.a2 = static_cast<float>((0.01 * dbl(r.milk) + 6.350288) / 2.96);
     const bool keep_base = base_run(r);
-    for (int k = 25; k <= CC; ++k) {
+    for (int k = cat::first_cow_state; k <= CC; ++k) {
         r.milksum[k] = 0.0f;
         if (cow_fate(k) == kept_open)
             continue;
@@ -235,7 +235,7 @@ void nutrition_cows(Record& r)
     r.fat305ave = static_cast<float>(dbl(r.fat) * dbl(r.milk305ave) * 0.01);
     r.prot305ave = static_cast<float>(dbl(r.prot) * dbl(r.milk305ave) * 0.01);
 
-    for (int k = 25; k <= CC; ++k) {
+    for (int k = cat::first_cow_state; k <= CC; ++k) {
         r.nel[k] = r.milksum[k] * r.ecm;
         r.pdil[k] = r.milksum[k] * r.pdiml;
         r.ne[k] = r.nel[k] + r.nem[k] + r.neg[k] + r.nepc[k];

@@ -16,8 +16,8 @@ void profit(Record& r)
 
     // Milk, fat and protein per cow and cycle.
     float milk = 0.0f, fat = 0.0f, prot = 0.0f;
-    for (int k = 25; k <= CC; ++k) {
-        const double l2 = r.l2[k - 24], m = r.milksum[k];
+    for (int k = cat::first_cow_state; k <= CC; ++k) {
+        const double l2 = r.l2[cat::matrix_state(k)], m = r.milksum[k];
         milk = static_cast<float>(milk + l2 * m);
         fat = static_cast<float>(fat + r.fat * (m * 0.01 * l2));
         prot = static_cast<float>(prot + r.prot * (m * 0.01 * l2));

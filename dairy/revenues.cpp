@@ -90,8 +90,8 @@ void young_stock(Record& r, int g)
 float herd_sum(const Record& r, const float* x)
 {
     float s = 0.0f;
-    for (int k = 25; k <= r.CC; ++k)
-        s = static_cast<float>(s + static_cast<double>(x[k]) * r.l2[k - 24]);
+    for (int k = cat::first_cow_state; k <= r.CC; ++k)
+        s = static_cast<float>(s + static_cast<double>(x[k]) * r.l2[cat::matrix_state(k)]);
     return s;
 }
 
@@ -105,7 +105,7 @@ void revenues(Record& r)
     // Milk of every cow state that holds cows, less the milk discarded for mastitis.
     for (int k = 0; k <= CC; ++k)
         r.revmilk[k] = 0.0f;
-    for (int k = 25; k <= CC; ++k) {
+    for (int k = cat::first_cow_state; k <= CC; ++k) {
         if (cat::cow_fate(k) == cat::fate::kept_open)
             continue;
         r.revmilk[k] = r.mast_inc == 1 ? (r.milksum[k] - r.discow[k]) * r.prmilk : r.milksum[k] * r.prmilk;
