@@ -59,6 +59,12 @@ using common::first_cow_state;
 using common::matrix_state;
 static_assert(last_young_stock == common::young_stock_categories);
 
+// The cows' feed inputs (rations, their prices, water, minerals, residual feed
+// intake) stand at the first cow state, category 25, and the feed stage copies
+// them to every cow state; straw, dung and the veterinary cost stand
+// at the cow template slot, 30.
+inline constexpr int cow_ration = first_cow_state;
+
 // The cows' carcass price pr and its factor kpr stand at the kept-open state of
 // the first cycle, category 29, and serve every cow state.
 inline constexpr int cow_price = cow_state(0, fate::kept_open);

@@ -251,7 +251,7 @@ void copy_feed_items(Record& r)
              {cat::pregnant_heifers_sold, cat::breeding_heifers_sold, cat::purchased_females,
               cat::heifers_not_conceiving, cat::heifers_culled_before_mating, cat::rearing_heifers_lost});
         copy(a, cat::female_calves_sold, {cat::male_calves_sold, cat::calves_dead_weaning});
-        copy_range(a, 25, 26, CC);
+        copy_range(a, cat::cow_ration, cat::cow_ration + 1, CC);
     }
     for (float* a : {r.prw, r.prs}) {
         castrates_heifers(a);
@@ -259,7 +259,7 @@ void copy_feed_items(Record& r)
              {cat::rearing_heifers_lost, cat::heifers_culled_before_mating, cat::heifers_not_conceiving,
               cat::purchased_females, cat::unused_21, cat::breeding_heifers_sold, cat::pregnant_heifers_sold});
         copy(a, cat::female_calves_sold, {cat::male_calves_sold, cat::calves_dead_weaning});
-        copy_range(a, 25, 26, CC);
+        copy_range(a, cat::cow_ration, cat::cow_ration + 1, CC);
     }
     if (bulls)
         fattened_bulls(r.prf);
@@ -271,7 +271,7 @@ void copy_feed_items(Record& r)
         copy(a, cat::heifers_first_calving,
              {cat::rearing_heifers_lost, cat::heifers_culled_before_mating, cat::heifers_not_conceiving,
               cat::purchased_females, cat::unused_21, cat::breeding_heifers_sold, cat::pregnant_heifers_sold});
-        copy_range(a, 25, 26, CC);
+        copy_range(a, cat::cow_ration, cat::cow_ration + 1, CC);
         if (r.feedlot == 1)
             set_zero(a,
                      {cat::fattened_castrates_died, cat::fattened_heifers_died, cat::fattened_heifers_slaughtered,
@@ -289,7 +289,7 @@ void copy_feed_items(Record& r)
     copy(r.wat, cat::heifers_first_calving,
          {cat::rearing_heifers_lost, cat::heifers_culled_before_mating, cat::heifers_not_conceiving,
           cat::purchased_females, cat::unused_21, cat::breeding_heifers_sold, cat::pregnant_heifers_sold});
-    copy_range(r.wat, 25, 26, CC);
+    copy_range(r.wat, cat::cow_ration, cat::cow_ration + 1, CC);
     set_zero(r.wat,
              {cat::calves_dead_calving, cat::calves_dead_48h, cat::calves_dead_weaning, cat::female_calves_sold,
               cat::male_calves_sold});
@@ -301,7 +301,7 @@ void copy_feed_items(Record& r)
               cat::heifers_culled_before_mating, cat::rearing_heifers_lost});
         // category 20 has no slot of its own: without purchased females it has no intake
         a[cat::purchased_females] = r.l1[cat::purchased_females] > 1e-6 ? a[cat::heifers_first_calving] : 0.0f;
-        copy_range(a, 25, 26, CC);
+        copy_range(a, cat::cow_ration, cat::cow_ration + 1, CC);
     }
     if (r.pbf > 1e-6 && (r.feedlot == 1 || r.feedlot == 2))
         fattened_bulls(r.rfi);

@@ -10,6 +10,7 @@ namespace kaldu {
 namespace {
 
 using cat::cow_state;
+using cat::matrix_state;
 using namespace cat::fate;
 
 // Losses and culling split at mating, calving difficulty and the
@@ -135,14 +136,14 @@ void transition_matrix(Record& r)
         for (int k = 0; k < NSTATE; ++k)
             r.t[j][k] = 0.0;
     for (int c = 0; c <= last; ++c)
-        for (int m = 1; m <= 4; ++m)
-            for (int s = 1; s <= 6; ++s)
-                r.t[6 * c + m][s] = r.pp[cat::last_young_stock + s];
+        for (int m = lost; m <= culled_open; ++m)
+            for (int s = lost; s <= pregnant; ++s)
+                r.t[matrix_state(c, m)][matrix_state(0, s)] = r.pp[cow_state(0, s)];
     for (int c = 0; c <= last - 1; ++c) {
         const int nf = c + 1 == last ? 4 : 6;
         for (int m = 1; m <= nf; ++m) {
-            r.t[6 * c + 5][6 * (c + 1) + m] = r.np[cow_state(c + 1, m)];
-            r.t[6 * c + 6][6 * (c + 1) + m] = r.pp[cow_state(c + 1, m)];
+            r.t[matrix_state(c, kept_open)][matrix_state(c + 1, m)] = r.np[cow_state(c + 1, m)];
+            r.t[matrix_state(c, pregnant)][matrix_state(c + 1, m)] = r.pp[cow_state(c + 1, m)];
         }
     }
 }
@@ -168,7 +169,7 @@ void totals(Record& r)
     const double* l2 = r.l2;
     r.l3[0] = l2[1] + l2[2] + l2[3] + l2[4] + l2[5] + l2[6];
     for (int c = 1; c <= last; ++c)
-        r.l3[c] = l2[6 * c];
+        r.l3[c] = l2[matrix_state(c - 1, pregnant)];
     r.Ncal = 0.0;
     for (int c = 0; c <= last; ++c)
         r.Ncal += r.l3[c];
@@ -176,7 +177,7 @@ void totals(Record& r)
         const int nf = c == last ? 4 : 6;
         double s = 0.0;
         for (int m = 1; m <= nf; ++m)
-            s += l2[6 * c + m];
+            s += l2[matrix_state(c, m)];
         r.l4[c] = s;
     }
     r.losc = 0.0f;

@@ -14,12 +14,6 @@ namespace kaldu {
 
 namespace {
 
-// Adds one day's value, taken in double precision, into a single-precision sum.
-inline void add(float& s, double v)
-{
-    s = static_cast<float>(static_cast<double>(s) + v);
-}
-
 // Category 20, the purchased replacement females, from purchase to first calving.
 void purchased_females(Record& r)
 {
@@ -63,8 +57,8 @@ void purchased_females(Record& r)
     const int N = common::whole_days(r.lgpre + 0.001f);
     float se = 0.0f, sp = 0.0f;
     for (int t = t0; t <= N; ++t) {
-        add(se, pregnancy_energy_day(t));
-        add(sp, pregnancy_pdi_day(t));
+        common::add_to(se, pregnancy_energy_day(t));
+        common::add_to(sp, pregnancy_pdi_day(t));
     }
     r.nepc[cat::purchased_females] = 0.0024192f * r.bw[cat::calves_dead_weaning] * se;
     r.pdipc[cat::purchased_females] = 6.25f * r.bw[cat::calves_dead_weaning] * sp;
@@ -133,9 +127,11 @@ void clear_cow_states(Record& r)
 void cow_weights(Record& r)
 {
     for (int k = cat::first_cow_state; k <= r.CC; ++k) {
-        if (k <= 30)
+        // cows grow in their first two cycles only
+        const int c = cat::cow_cycle(k);
+        if (c == 0)
             r.ww[k] = r.wcacal[0] + 0.5f * r.d[k] * r.adg[k];
-        else if (k <= 36)
+        else if (c == 1)
             r.ww[k] = r.wcacal[1] + 0.5f * r.d[k] * r.adg[k];
         else
             r.ww[k] = r.mcw;

@@ -8,7 +8,7 @@ namespace kaldu {
 namespace {
 
 // A ratio of the base run whose denominator is 0 is taken as 0.
-float ratio(float num, float den)
+float ratio_or_0(float num, float den)
 {
     return den != 0.0f ? num / den : 0.0f;
 }
@@ -39,12 +39,12 @@ void profit(Record& r)
                                r.l1[cat::fattened_castrates_culled] + r.l1[cat::fattened_castrates_slaughtered]));
     r.Tprof = (r.Trev - r.Tcost) + r.dot;
 
-    r.profitab = ratio(100 * (r.Trev - r.Tcost), r.Tcost);
-    r.profitabd = ratio(100 * r.Tprof, r.Tcost);
+    r.profitab = ratio_or_0(100 * (r.Trev - r.Tcost), r.Tcost);
+    r.profitabd = ratio_or_0(100 * r.Tprof, r.Tcost);
 
     if (base_run(r)) {
-        r.kp21 = ratio(r.l1[cat::calves_dead_48h], r.l1[cat::calves_dead_calving]);
-        r.kpm1 = ratio(r.pm[cat::calves_dead_calving], r.pf[cat::calves_dead_calving]);
+        r.kp21 = ratio_or_0(r.l1[cat::calves_dead_48h], r.l1[cat::calves_dead_calving]);
+        r.kpm1 = ratio_or_0(r.pm[cat::calves_dead_calving], r.pf[cat::calves_dead_calving]);
         if (static_cast<double>(r.pf[cat::calves_dead_48h]) > 1e-8)
             r.kpm2 = r.pm[cat::calves_dead_48h] / r.pf[cat::calves_dead_48h];
     }

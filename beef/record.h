@@ -76,7 +76,7 @@ struct Record {
     int DD;                          // calving-difficulty classes in use
     int dyscl;                       // first class counted as difficult calving
 
-    // ---- per-category inputs of INPUT03.TXT (cows, slot 30) and the files after it ----
+    // ---- per-category inputs of INPUT03.TXT (cows: rations in slot 25, costs in 30) and the files after it ----
     // Each value is read into the slot of one category; the feed, cost and revenue
     // stages copy it to the categories that share it.
     float costv[NCAT];               // veterinary cost input (slots)

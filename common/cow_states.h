@@ -30,8 +30,9 @@ constexpr int cow_fate(int k) { return (k - young_stock_categories - 1) % fates_
 // the last category CC.
 inline constexpr int first_cow_state = cow_state(0, fate::lost);
 
-// The number of cow-state category k in the herd's transition matrix and in its
-// stationary shares l2 (1 .. TT).
+// The number of a cow state in the herd's transition matrix and in its stationary
+// shares l2 (1 .. TT): of fate m of cycle c, and of cow-state category k.
+constexpr int matrix_state(int c, int m) { return fates_per_cycle * c + m; }
 constexpr int matrix_state(int k) { return k - young_stock_categories; }
 
 // The cow template slot: inputs given once for all cows (straw, dung and the
@@ -41,6 +42,7 @@ constexpr int matrix_state(int k) { return k - young_stock_categories; }
 inline constexpr int cow_template = cow_state(0, fate::pregnant);
 
 static_assert(first_cow_state == 25 && cow_state(0, fate::pregnant) == 30 && matrix_state(first_cow_state) == 1);
+static_assert(matrix_state(cow_state(2, fate::culled)) == matrix_state(2, fate::culled));
 static_assert(cow_cycle(cow_state(3, fate::culled)) == 3 && cow_fate(cow_state(3, fate::culled)) == fate::culled);
 
 } // namespace common

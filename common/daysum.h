@@ -20,6 +20,12 @@ namespace common {
 // reasonable time: the run stops instead.
 constexpr float MAXDAYS = 36500.0f;
 
+// Adds a term, taken in double precision, into a single-precision sum.
+inline void add_to(float& s, double v)
+{
+    s = static_cast<float>(static_cast<double>(s) + v);
+}
+
 // The whole days of a stretch of D days (D truncated toward zero).
 inline int whole_days(float D)
 {

@@ -32,16 +32,24 @@ void inp15b(InFile& in, FILE* out, int cb, int gp, int gc, float pure, float cro
         std::fprintf(out, "        -    %12.4f", static_cast<double>(cross));
 }
 
+void bad_input(const std::string& file, int item, const char* name, const char* what)
+{
+    const std::string at = item_ref_with_part(file, item, name);
+    stop_printf("\nError: in the file %s, %s: %s.\n", file.c_str(), at.c_str(), what);
+}
+
 void nonzero_base(float v, const std::string& file, int item, const char* name, const char* why)
 {
     if (std::fabs(v) > 0.0f)
         return;
-    const std::string at = item_ref_with_part(file, item, name);
     if (why)
-        stop_printf("\nError: in the file %s, %s: %s.\n", file.c_str(), at.c_str(), why);
-    stop_printf("\nError: in the file %s, %s: the value %g is not allowed; the inputs that depend on it are taken in "
-                "proportion to it, so it must not be 0.\n",
-                file.c_str(), at.c_str(), static_cast<double>(v));
+        bad_input(file, item, name, why);
+    char what[160];
+    std::snprintf(what, sizeof what,
+                  "the value %g is not allowed; the inputs that depend on it are taken in proportion to it, so it "
+                  "must not be 0",
+                  static_cast<double>(v));
+    bad_input(file, item, name, what);
 }
 
 void fail_values(InFile& f, const char* name, int needed, int got)

@@ -321,6 +321,10 @@ std::string item_ref(std::span<const FileItems<R>> tables, const std::string& fi
     return item_ref_with_part(file, item_number(tables, file, name), name);
 }
 
+// An input value the model cannot work with: stops the run with one line naming
+// the file, the item (as item_ref_with_part) and what is wrong.
+[[noreturn]] void bad_input(const std::string& file, int item, const char* name, const char* what);
+
 // A base input: the inputs tied to it are kept as ratios to it, so 0 stops the
 // run with a message naming the file and the item (as item_ref_with_part), and
 // why it must not be 0: by default that its dependants are taken in proportion

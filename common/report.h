@@ -70,9 +70,10 @@ template <class Run> struct ReportRow {
     void (*write)(Run&);
 };
 
-// A block of rows, the one way a report hides rows: when written, each row's
-// texts and values in turn; otherwise every text of the rows is skipped, so
-// what follows starts at the same text either way.
+// A block of rows, the way a report hides rows of texts and values: when
+// written, each row's texts and values in turn; otherwise every text of the
+// rows is skipped, so what follows starts at the same text either way. (The
+// feeding tables laid out cell by cell skip their texts by count alike.)
 template <class Run> void block(Run& run, bool written, const ReportRow<Run>* rows, size_t n)
 {
     for (size_t i = 0; i < n; ++i) {

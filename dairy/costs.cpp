@@ -24,7 +24,7 @@ bool kept(const Record& r, int g, int k)
     }
 }
 
-// Running sum over the cow states of x[k] * l2[k-24]: each product in double,
+// Running sum over the cow states of x[k] times its stationary share: each product in double,
 // the sum kept in single precision.
 float herd_sum(const Record& r, const float* x)
 {

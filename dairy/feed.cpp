@@ -23,6 +23,7 @@ float dry_matter(const Record& r, float by_energy, float by_protein)
     return r.feedcost == 1 ? common::maxi(by_energy, by_protein) : by_energy;
 }
 
+// The quotient where the divisor is above 0; else 0 (a category without this feed or these days).
 inline float ratio(float num, float den) { return den > 0.0f ? num / den : 0.0f; }
 
 // A feed-loss share of 100 % or more leaves no feed eaten.
@@ -93,10 +94,10 @@ void rations(Record& r)
                 copy_ration(r, o + cat::fattened_heifers_slaughtered, o + m);
         for (int m : {cat::pregnant_heifers_sold, cat::breeding_heifers_sold, cat::heifers_not_conceiving,
                       cat::heifers_culled_before_mating, cat::rearing_heifers_lost})
-            copy_ration(r, o + 22, o + m);
+            copy_ration(r, o + cat::heifers_first_calving, o + m);
     }
     for (int k = cat::first_cow_state; k <= r.CC; ++k)
-        copy_ration(r, 30, k);
+        copy_ration(r, cat::cow_template, k);
 }
 
 // Dry matter, fresh feed and feed cost of every category over its days; for

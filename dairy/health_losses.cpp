@@ -38,7 +38,7 @@ void milk_lost(Record& r, const float (*table)[DL], int nfile, float* lost)
             continue;
         const float s = r.sp[k], L = r.dl[k];
         if (!within_table(s, L))
-            stop_lactation_beyond_table(nfile, cat::cow_cycle(k) + 1, L, s);
+            stop_lactation_beyond_table(nfile, cat::cow_cycle(k), L, s);
         lost[k] = lactation_daysum(lactation_curve(r, k), s, L, table[table_row(k)], DL);
     }
 }
@@ -70,7 +70,7 @@ void mastitis(Record& r)
     // Dry-offs per cow and day, from the pregnant state of every cycle but the last.
     float dry = 0.0f;
     for (int c = 0; c <= r.LL - 2; ++c)
-        dry = static_cast<float>(dry + r.l2[6 * c + 6] / r.ci[c]);
+        dry = static_cast<float>(dry + r.l2[cat::matrix_state(c, cat::fate::pregnant)] / r.ci[c]);
     r.pydry = dry * (r.pdry * 365.0f);
     r.costom = 4.0f * r.pricedry * r.pydry + r.costmach * r.ymi;
     r.losstotal = r.lossmilk + r.costvetm + r.costlabm + r.costom;

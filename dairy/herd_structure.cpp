@@ -1,6 +1,5 @@
 #include "herd_structure.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "../common/stationary.h"
@@ -13,6 +12,7 @@ namespace kalmi {
 namespace {
 
 using cat::cow_state;
+using cat::matrix_state;
 using namespace cat::fate;
 
 // Matings of cycle i (element c = i-1, every cycle but the last): difficult
@@ -48,7 +48,7 @@ void mating(Record& r, int c)
 
     // Without conceptions the timing of conception has no meaning.
     if (!(r.cp[c] > 0.0f))
-        stop_no_conception(c + 1);
+        stop_no_conception(c);
     for (int k = 0; k < r.inmax; ++k)
         r.pconc[c][k] = r.cpin[c][k] / r.cp[c];
     for (int k = 0; k < r.inmax; ++k)
@@ -150,21 +150,21 @@ void transition_matrix(Record& r)
     pp[cow_state(last, culled_open)] = 1.0f - pp[cow_state(last, lost)] - pp[cow_state(last, culled_difficult_calving)]
         - pp[cow_state(last, culled)];
 
-    // A cow that leaves is replaced by a heifer entering cycle 1; a pregnant
-    // cow goes on into the next cycle.
+    // A cow that leaves is replaced by a heifer entering cycle 1 (the states of
+    // cycle 0); a pregnant cow goes on into the next cycle.
     for (int j = 0; j < T; ++j)
         for (int k = 0; k < T; ++k)
             r.t[j][k] = 0.0;
-    for (int i = 1; i <= LL; ++i) {
-        const int nf = i == LL ? 4 : 5;
+    for (int c = 0; c < LL; ++c) {
+        const int nf = c == LL - 1 ? 4 : 5;
         for (int m = 1; m <= nf; ++m)
-            for (int s = 1; s <= 6; ++s)
-                r.t[6 * (i - 1) + m][s] = pp[cat::last_young_stock + s];
+            for (int s = lost; s <= pregnant; ++s)
+                r.t[matrix_state(c, m)][matrix_state(0, s)] = pp[cow_state(0, s)];
     }
-    for (int i = 1; i <= LL - 1; ++i) {
-        const int nf = i + 1 == LL ? 4 : 6;
+    for (int c = 0; c < LL - 1; ++c) {
+        const int nf = c + 2 == LL ? 4 : 6;
         for (int m = 1; m <= nf; ++m)
-            r.t[6 * i][6 * i + m] = pp[cow_state(i, m)];
+            r.t[matrix_state(c, pregnant)][matrix_state(c + 1, m)] = pp[cow_state(c + 1, m)];
     }
 
     for (int s = 1; s <= TT; ++s) {
@@ -181,12 +181,12 @@ void transition_matrix(Record& r)
     // Cows of each cycle: as every cycle opens with a calving, the calvings per cow.
     r.Ncalt = 0.0f;
     r.avecalc = 0.0f;
-    for (int i = 1; i <= LL; ++i) {
-        const int nf = i == LL ? 4 : 6;
+    for (int c = 0; c < LL; ++c) {
+        const int nf = c == LL - 1 ? 4 : 6;
         double s = 0.0;
         for (int m = 1; m <= nf; ++m)
-            s += r.l2[6 * (i - 1) + m];
-        r.l3[i - 1] = s;
+            s += r.l2[matrix_state(c, m)];
+        r.l3[c] = s;
     }
     for (int c = 0; c < LL; ++c)
         r.Ncalt = static_cast<float>(r.Ncalt + r.l3[c]);
@@ -211,9 +211,9 @@ void transition_matrix(Record& r)
 
     // Calving interval weighted by the pregnant states.
     float num = 0.0f, den = 0.0f;
-    for (int i = 1; i <= LL - 1; ++i) {
-        num = static_cast<float>(num + r.l2[6 * i] * r.ci[i - 1]);
-        den = static_cast<float>(den + r.l2[6 * i]);
+    for (int c = 0; c < LL - 1; ++c) {
+        num = static_cast<float>(num + r.l2[matrix_state(c, pregnant)] * r.ci[c]);
+        den = static_cast<float>(den + r.l2[matrix_state(c, pregnant)]);
     }
     if (!(den > 0.0f))
         stop_no_pregnancy();
@@ -223,7 +223,7 @@ void transition_matrix(Record& r)
     // share of heifers entering, which every leaving cow makes positive.
     float life = 0.0f;
     for (int s = 1; s <= TT; ++s)
-        if (std::fmod(static_cast<double>(s), 6.0) > 0.01)
+        if (cat::cow_fate(cat::last_young_stock + s) != pregnant)
             life = static_cast<float>(life + r.life[cat::last_young_stock + s] * r.l2[s]);
     r.avelifecy = static_cast<float>(life / (365 * r.l3[0]));
     r.avelifecl = static_cast<float>(1 / r.l3[0]);

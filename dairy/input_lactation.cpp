@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "input.h"
+#include "categories.h"
 #include "input_engine.h"
 
 namespace kalmi {
@@ -51,8 +52,9 @@ Items difficulty_class(int c, int g)
 Items lactation_items()
 {
     Items items = {
-        // the loss rate of cycle i is the fate-1 element of its cow states
-        share(vec("pp", cycles, [](Record& r, int c) -> float& { return r.pp[6 * (c + 1) + 19]; }, "%8.4f")),
+        // the loss rate of cycle c stands at its cow state of fate lost
+        share(vec("pp", cycles, [](Record& r, int c) -> float& { return r.pp[cat::cow_state(c, cat::fate::lost)]; },
+                  "%8.4f")),
         per_cycle("culh", &Record::culh),
         per_cycle("culvol", &Record::culvol),
         per_cycle("ab", &Record::ab),

@@ -82,14 +82,6 @@ void stop_gene_flow_path_sum(int path)
                "Correct the error in INPUT27.TXT and restart the program.\n\n"});
 }
 
-void bad_input(const char* file, int item, const char* name, const char* what)
-{
-    // The item by its description in the file; the words after the name's comma (the
-    // breed group) still say which value of the item is meant.
-    const std::string at = common::item_ref_with_part(file, item, name);
-    common::stop_printf("\nError: in the file %s, %s: %s.\n", file, at.c_str(), what);
-}
-
 void stop_transition_row_sum(int s, double sum)
 {
     char line[64];
@@ -97,10 +89,10 @@ void stop_transition_row_sum(int s, double sum)
     stop_with({"Sum of elements of T is different from 1: ", line});
 }
 
-void stop_no_conception(int cycle)
+void stop_no_conception(int c)
 {
     char first[96];
-    std::snprintf(first, sizeof first, "\nSomething is going wrong. No cow of reproduction cycle %d conceives.", cycle);
+    std::snprintf(first, sizeof first, "\nSomething is going wrong. No cow of reproduction cycle %d conceives.", c + 1);
     stop_with({first, "Check the conception rates of cows, the cow losses and the culling",
                "in INPUT07.TXT, and the calving-difficulty parameters in INPUT11.TXT,",
                "and restart the program.\n"});
@@ -155,11 +147,11 @@ void nonsense5(int v)
                "Correct the error in INPUT27.TXT and restart the program.\n\n"});
 }
 
-void stop_lactation_beyond_table(int nfile, int cycle, float L, float s)
+void stop_lactation_beyond_table(int nfile, int c, float L, float s)
 {
     char first[160], second[160];
     std::snprintf(first, sizeof first,
-                  "\nSomething is going wrong. Cows of reproductive cycle %d stay in milk %.1f days (conception", cycle,
+                  "\nSomething is going wrong. Cows of reproductive cycle %d stay in milk %.1f days (conception", c + 1,
                   static_cast<double>(L));
     std::snprintf(second, sizeof second,
                   "day %.1f), but the daily table of INPUT%2d.TXT holds 400 days only.",

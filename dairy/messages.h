@@ -1,6 +1,8 @@
 // Validation stops: each prints its message on standard output and ends the run.
 #pragma once
 
+#include "../common/items.h"
+
 namespace kalmi {
 
 // Checks of the options of PARAD.TXT against each other.
@@ -29,10 +31,11 @@ namespace kalmi {
 // The daily table of a health file (INPUT30.TXT, INPUT38.TXT) does not number its days 1 to 400.
 [[noreturn]] void stop_daily_table_days(int nfile);
 
-// Herd structure: row s of the transition matrix does not sum to 1; no cow of a
-// cycle conceives; no cow stays pregnant to her next calving.
+// Herd structure: row s of the transition matrix does not sum to 1; no cow of
+// cycle c (from 0, as the per-cycle arrays count; the message prints c + 1)
+// conceives; no cow stays pregnant to her next calving.
 [[noreturn]] void stop_transition_row_sum(int s, double sum);
-[[noreturn]] void stop_no_conception(int cycle);
+[[noreturn]] void stop_no_conception(int c);
 [[noreturn]] void stop_no_pregnancy();
 // Progeny structure: too few pure-bred heifers for replacement (texts for cb 0 and 1);
 // no calving gives calves of breed group g.
@@ -59,12 +62,12 @@ namespace kalmi {
 // An input value the model cannot work with (a divisor of 0, a standard
 // deviation that is not above 0, thresholds out of order): one line naming
 // the file, the item and what is wrong.
-[[noreturn]] void bad_input(const char* file, int item, const char* name, const char* what);
+using common::bad_input;
 
-// Mastitis and claw disorders: a lactation of cycle `cycle` (L days in milk,
-// conception on day s) runs beyond the 400 days of the daily table of INPUT30.TXT
-// or INPUT38.TXT (nfile 30 or 38).
-[[noreturn]] void stop_lactation_beyond_table(int nfile, int cycle, float L, float s);
+// Mastitis and claw disorders: a lactation of cycle c (from 0; the message prints
+// c + 1) of L days in milk, conception on day s, runs beyond the 400 days of the
+// daily table of INPUT30.TXT or INPUT38.TXT (nfile 30 or 38).
+[[noreturn]] void stop_lactation_beyond_table(int nfile, int c, float L, float s);
 // The profit of the base run is not a finite number.
 [[noreturn]] void stop_profit_not_finite();
 // The gene flow into beef production system 3 needs the values of FROM1_3.TXT, which

@@ -33,8 +33,6 @@ double weight_at(const float* w, int n, int pos)
     return pos >= 0 && pos < n ? dbl(w[pos]) : 0.0;
 }
 
-inline float add(float s, double term) { return static_cast<float>(dbl(s) + term); }
-
 // The first three terms of the day sum: the whole days up to conception, the
 // fraction of the conception day, and the rest of that day in pregnancy.
 float to_conception(const LactationCurve& lc, float s, const float* w, int n)
@@ -42,12 +40,12 @@ float to_conception(const LactationCurve& lc, float s, const float* w, int n)
     float sum = 0.0f;
     const int ns = common::whole_days(s);
     for (int t = 1; t <= ns; ++t)
-        sum = add(sum, weight_at(w, n, t) * yield(lc, static_cast<float>(t)));
+        common::add_to(sum, weight_at(w, n, t) * yield(lc, static_cast<float>(t)));
     const double ws = weight_at(w, n, ns + 1);
-    sum = add(sum, ws * (dbl(s - static_cast<float>(ns)) * yield(lc, s)));
+    common::add_to(sum, ws * (dbl(s - static_cast<float>(ns)) * yield(lc, s)));
     const float q = static_cast<float>(common::whole_days(1.0f + s)) - s;
     const double partial = dbl(q) * dbl(lc.a) * std::pow(dbl(s), dbl(lc.b)) * std::exp(dbl(lc.c * s));
-    sum = add(sum, ws * (partial * std::exp(dbl(q * lc.dpar))));
+    common::add_to(sum, ws * (partial * std::exp(dbl(q * lc.dpar))));
     return sum;
 }
 
@@ -56,7 +54,7 @@ float in_pregnancy(float sum, const LactationCurve& lc, float s, int first, int 
 {
     for (int t = first; t <= last; ++t) {
         const float ft = static_cast<float>(t);
-        sum = add(sum, weight_at(w, n, t) * (yield(lc, ft) * std::exp(dbl(lc.dpar * (ft - s)))));
+        common::add_to(sum, weight_at(w, n, t) * (yield(lc, ft) * std::exp(dbl(lc.dpar * (ft - s)))));
     }
     return sum;
 }
@@ -92,7 +90,8 @@ static float lactation_daysum_fresh(const LactationCurve& lc, float s, float L, 
     sum = in_pregnancy(sum, lc, s, common::whole_days(1.0f + s), nl, w, n);
     const double wl = weight_at(w, n, lactation_last_position(s, L));
     const double last = dbl(L - static_cast<float>(nl)) * yield(lc, L) * std::exp(dbl(lc.dpar * (L - s)));
-    return add(sum, wl * last);
+    common::add_to(sum, wl * last);
+    return sum;
 }
 
 // A sum asked for again with the same curve, days and daily table, bit for

@@ -80,13 +80,13 @@ void young_stock(Record& r, int g)
             (r.kdresch[g] * r.wcwsc[g] * dresh * r.kdresc * pr[cat::fattened_castrates_slaughtered]);
     }
     // Heifers culled before mating or failing to conceive fetch the fattened heifers' carcass price.
-    if (static_cast<double>(r.l1[o + 18]) > 1e-6)
+    if (static_cast<double>(r.l1[o + cat::heifers_culled_before_mating]) > 1e-6)
         rev[cat::heifers_culled_before_mating] = pr[cat::fattened_heifers_slaughtered] * (r.whmat1[g] * dresh);
-    if (static_cast<double>(r.l1[o + 19]) > 1e-6)
+    if (static_cast<double>(r.l1[o + cat::heifers_not_conceiving]) > 1e-6)
         rev[cat::heifers_not_conceiving] = pr[cat::fattened_heifers_slaughtered] * (dresh * r.whcmat);
 }
 
-// Sum over the cow states of x[k] * l2[k-24], products in double, the sum in single.
+// Sum over the cow states of x[k] times its stationary share, products in double, the sum in single.
 float herd_sum(const Record& r, const float* x)
 {
     float s = 0.0f;

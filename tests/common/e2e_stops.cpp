@@ -181,6 +181,13 @@ TEST(Stops, InputsTheModelCannotWorkWithStopWithTheirWholeMessage)
          {{"INPUT22.TXT", "Shape parameter b of the lactation curve (rise to the peak), first lactation", "0"}},
          "Error: in the file INPUT22.TXT, item 2 \"Shape parameter b of the lactation curve (rise to the peak), first "
          "lactation\": the value 0 is not allowed; the exponent of the lactation curve must be above 0."},
+        // The cycle is counted from 1 in the message.
+        {dairy_program, "dairy-pure", {{"INPUT11.TXT", "Interval from calving to the first insemination", "330"}},
+         "Something is going wrong. Cows of reproductive cycle 1 stay in milk 575.9 days (conception day 0.0), but "
+         "the daily table of INPUT30.TXT holds 400 days only. The lactation follows from INPUT11.TXT (the interval "
+         "from calving to the first insemination, the interval between inseminations, the number of inseminations, "
+         "the length of pregnancy and of the dry period, the days kept after a difficult calving) and from the "
+         "conception rates of cows in INPUT07.TXT. Correct the error and restart the program."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.substr(0, 60));
