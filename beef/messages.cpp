@@ -1,5 +1,6 @@
 #include "messages.h"
 
+#include <cstdio>
 #include <string>
 
 #include "../common/stop.h"
@@ -134,9 +135,10 @@ void stop_bull_matures_before_use()
 void stop_negative_dprfrep(bool ps3, float dprfrep)
 {
     const char* file = ps3 ? "INPUT14.TXT" : "INPUT13.TXT";
-    common::stop_printf("\nError: in the file %s, %s: the value %g is negative; the days of "
-                        "pregnancy at purchase must be 0 or more.\n",
-                        file, item_ref(file, "dprfrep").c_str(), static_cast<double>(dprfrep));
+    char what[128];
+    std::snprintf(what, sizeof what, "the value %g is negative; the days of pregnancy at purchase must be 0 or more",
+                  static_cast<double>(dprfrep));
+    common::bad_input(file, item_number(file, "dprfrep"), "dprfrep", what);
 }
 
 void stop_heifers_never_conceive(bool ps3, float crh1mp)
@@ -155,9 +157,10 @@ void stop_heifers_never_conceive(bool ps3, float crh1mp)
 void stop_inputs_alike(const char* file, const char* name, float v, const char* other_file, const char* other_name,
                        const char* why)
 {
-    common::stop_printf("\nError: in the file %s, %s: the value %g must differ from %s; %s.\n", file,
-                        item_ref(file, name).c_str(), static_cast<double>(v),
-                        item_ref(other_file, other_name).c_str(), why);
+    char value[64];
+    std::snprintf(value, sizeof value, "the value %g must differ from ", static_cast<double>(v));
+    const std::string what = value + item_ref(other_file, other_name) + "; " + why;
+    common::bad_input(file, item_number(file, name), name, what.c_str());
 }
 
 void stop_profit_not_finite()

@@ -97,7 +97,7 @@ void discounting(Record& r)
     }
     // A cow state is discounted over half of its own days.
     for (int c = 0; c < r.LL; ++c)
-        for (int m = 1; m <= (c < r.LL - 1 ? cat::fates_per_cycle : cat::fate::culled_open); ++m) {
+        for (int m = 1; m <= (c < r.LL - 1 ? 6 : 4); ++m) {
             const int k = cat::cow_state(c, m);
             if (r.rev[k] > 0.0f)
                 r.tr[k] = r.d[k] / 730.0f;
