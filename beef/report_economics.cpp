@@ -16,8 +16,6 @@ namespace kaldu {
 
 namespace {
 
-#define VALUES REPORT_VALUES
-
 bool present(const Record& r, int k)
 {
     return r.l1[k] > 1e-6;
@@ -57,22 +55,21 @@ void feed_costs(ReportRun& run)
 // Base class-mean scores of the carcass grids (columns and rows) and of
 // calving difficulty (label texts 486-498). A row is shown when its score is
 // above 1e-6; the castrates' rows when castrates are fattened.
-#define SCORE(x) block(run, run.r.x > 1e-6, {{1, VALUES("%8.3f", r.x)}})
 void class_scores(ReportRun& run)
 {
-    const bool castrates = run.r.pcmf > 1e-6;
+    const Record& r = run.r;
+    const bool castrates = r.pcmf > 1e-6;
     copy_texts(run, 4);
-    SCORE(Pcfcmcb);
-    SCORE(Pcfcmcc);
-    block(run, castrates, {{1, VALUES("%8.3f", r.Pcfcmcca)}});
-    SCORE(Pcfcmch);
-    SCORE(Pcflmcb);
-    SCORE(Pcflmcc);
-    block(run, castrates, {{1, VALUES("%8.3f", r.Pcflmcca)}});
-    SCORE(Pcflmch);
-    block(run, true, {{1, VALUES("%8.3f", r.dysscoreav)}});
+    block(run, r.Pcfcmcb > 1e-6, {{1, REPORT_VALUES("%8.3f", r.Pcfcmcb)}});
+    block(run, r.Pcfcmcc > 1e-6, {{1, REPORT_VALUES("%8.3f", r.Pcfcmcc)}});
+    block(run, castrates, {{1, REPORT_VALUES("%8.3f", r.Pcfcmcca)}});
+    block(run, r.Pcfcmch > 1e-6, {{1, REPORT_VALUES("%8.3f", r.Pcfcmch)}});
+    block(run, r.Pcflmcb > 1e-6, {{1, REPORT_VALUES("%8.3f", r.Pcflmcb)}});
+    block(run, r.Pcflmcc > 1e-6, {{1, REPORT_VALUES("%8.3f", r.Pcflmcc)}});
+    block(run, castrates, {{1, REPORT_VALUES("%8.3f", r.Pcflmcca)}});
+    block(run, r.Pcflmch > 1e-6, {{1, REPORT_VALUES("%8.3f", r.Pcflmch)}});
+    block(run, true, {{1, REPORT_VALUES("%8.3f", r.dysscoreav)}});
 }
-#undef SCORE
 
 // Cost components per head of categories 4 to CC, and per cow over the cow
 // states (label texts 499-505).
@@ -96,11 +93,11 @@ void costs_per_head(ReportRun& run)
 void bull_costs(ReportRun& run)
 {
     block(run, true,
-          {{2, VALUES("\n %15.1f %10.1f %10.1f %10.1f", r.costvbbt, r.costhbb, r.fixcbbt, r.costbb)},
-           {1, VALUES("%8.1f", r.costimc)},
-           {1, VALUES("%8.1f", r.costimh)},
-           {1, VALUES("%8.1f", r.costdysc)},
-           {1, VALUES("%8.1f", r.costdys)}});
+          {{2, REPORT_VALUES("\n %15.1f %10.1f %10.1f %10.1f", r.costvbbt, r.costhbb, r.fixcbbt, r.costbb)},
+           {1, REPORT_VALUES("%8.1f", r.costimc)},
+           {1, REPORT_VALUES("%8.1f", r.costimh)},
+           {1, REPORT_VALUES("%8.1f", r.costdysc)},
+           {1, REPORT_VALUES("%8.1f", r.costdys)}});
 }
 
 // Costs per cow, per calf and per animal sold, per head and per kg (label
@@ -114,22 +111,22 @@ void product_costs(ReportRun& run)
                castrates = sold(cat::fattened_castrates_slaughtered), open = sold(cat::breeding_heifers_sold),
                pregnant = sold(cat::pregnant_heifers_sold);
     block(run, true,
-          {{3, VALUES("%10.0f", r.costcowy)},
-           {1, VALUES("%10.0f", r.costcw)},
-           {1, VALUES("%10.0f", r.costcwf)},
-           {1, VALUES("%10.2f", r.costcwfkg)},
-           {1, VALUES("%10.0f", r.costcwm)},
-           {1, VALUES("%10.2f", r.costcwmkg)}});
-    block(run, bulls, {{1, VALUES("%10.0f", r.costfatb)}});
-    block(run, heifers, {{1, VALUES("%10.0f", r.costfath)}});
-    block(run, castrates, {{1, VALUES("%10.0f", r.costfatc)}});
-    block(run, bulls, {{1, VALUES("%10.2f", r.costfatbkg)}});
-    block(run, heifers, {{1, VALUES("%10.2f", r.costfathkg)}});
-    block(run, castrates, {{1, VALUES("%10.2f", r.costfatckg)}});
-    block(run, open, {{1, VALUES("%10.0f", r.costhnpr)}});
-    block(run, pregnant, {{1, VALUES("%10.0f", r.costhpr)}});
-    block(run, open, {{1, VALUES("%10.2f", r.costhnprkg)}});
-    block(run, pregnant, {{1, VALUES("%10.2f", r.costhprkg)}});
+          {{3, REPORT_VALUES("%10.0f", r.costcowy)},
+           {1, REPORT_VALUES("%10.0f", r.costcw)},
+           {1, REPORT_VALUES("%10.0f", r.costcwf)},
+           {1, REPORT_VALUES("%10.2f", r.costcwfkg)},
+           {1, REPORT_VALUES("%10.0f", r.costcwm)},
+           {1, REPORT_VALUES("%10.2f", r.costcwmkg)}});
+    block(run, bulls, {{1, REPORT_VALUES("%10.0f", r.costfatb)}});
+    block(run, heifers, {{1, REPORT_VALUES("%10.0f", r.costfath)}});
+    block(run, castrates, {{1, REPORT_VALUES("%10.0f", r.costfatc)}});
+    block(run, bulls, {{1, REPORT_VALUES("%10.2f", r.costfatbkg)}});
+    block(run, heifers, {{1, REPORT_VALUES("%10.2f", r.costfathkg)}});
+    block(run, castrates, {{1, REPORT_VALUES("%10.2f", r.costfatckg)}});
+    block(run, open, {{1, REPORT_VALUES("%10.0f", r.costhnpr)}});
+    block(run, pregnant, {{1, REPORT_VALUES("%10.0f", r.costhpr)}});
+    block(run, open, {{1, REPORT_VALUES("%10.2f", r.costhnprkg)}});
+    block(run, pregnant, {{1, REPORT_VALUES("%10.2f", r.costhprkg)}});
 }
 
 // Carcass prices per kg (label texts 530-533).
@@ -166,19 +163,22 @@ void discounted_expressions(ReportRun& run)
             std::fprintf(run.out, "\n  Category %2d", k);
             put_values(run.out, " %15.5f %15.5f", {r.NDEr[k], r.NDEc[k]});
         }
-    block(run, true, {{1, VALUES("%8.3f", r.NDEdys)}, {1, VALUES("%8.3f", r.NDEd)}, {1, VALUES("%8.3f", r.NDEm)}});
+    block(run, true,
+          {{1, REPORT_VALUES("%8.3f", r.NDEdys)},
+           {1, REPORT_VALUES("%8.3f", r.NDEd)},
+           {1, REPORT_VALUES("%8.3f", r.NDEm)}});
 }
 
 // Revenues, subsidies, costs and profit per cow and year (label texts 540-547).
 void totals(ReportRun& run)
 {
     block(run, true,
-          {{3, VALUES("%10.1f", r.Trev)},
-           {1, VALUES("%10.1f", r.dot)},
-           {1, VALUES("%10.1f", r.Tcost)},
-           {1, VALUES("%10.1f", r.Tprof)},
-           {1, VALUES("%10.1f", r.profitab)},
-           {1, VALUES("%10.1f", r.profitabd)}});
+          {{3, REPORT_VALUES("%10.1f", r.Trev)},
+           {1, REPORT_VALUES("%10.1f", r.dot)},
+           {1, REPORT_VALUES("%10.1f", r.Tcost)},
+           {1, REPORT_VALUES("%10.1f", r.Tprof)},
+           {1, REPORT_VALUES("%10.1f", r.profitab)},
+           {1, REPORT_VALUES("%10.1f", r.profitabd)}});
 }
 
 // The trait rows of the economic values and weights: a trait of status 0
@@ -213,23 +213,19 @@ void economic_weights(ReportRun& run)
         double d = r.ew_d[t], m = r.ew_m[t];
         bool has_d = std::fabs(d) > 1e-6, has_m = std::fabs(m) > 1e-6;
         if (r.tt[t] == 0)
-            put(out, "\n%12.4f         -", d);
+            put(out, common::weights_direct, d);
         else if (r.tt[t] == 1)
-            put(out, "\n      -      %12.4f", m);
+            put(out, common::weights_maternal, m);
         else if (r.tt[t] == 2) {
             if (has_d && has_m)
-                put_values(out, "\n%12.4f %12.4f", {d, m});
+                put_values(out, common::weights_both, {d, m});
             else if (has_d)
-                put(out, "\n%12.4f         -", d);
+                put(out, common::weights_direct, d);
             else if (has_m)
-                put(out, "\n      -      %12.4f", m);
+                put(out, common::weights_maternal, m);
         }
     });
 }
-
-const char* const both_cells = "                                      %10.3f       %10.3f\n";
-const char* const direct_cell = "                                      %10.3f             -\n";
-const char* const maternal_cell = "                                            -          %10.3f\n";
 
 // Relative weights within the direct and within the maternal component,
 // with a genetic standard deviation per component (label texts 596-621).
@@ -246,11 +242,11 @@ void relative_within(ReportRun& run)
     copy_texts(run, 1);
     common::trait_rows(run, has_text, always, [&](int t) {
         if (r.tt[t] == 2 && own_heifers)
-            put_values(out, both_cells, {r.ewr_dd[t], r.ewr_mm[t]});
+            put_values(out, common::relative_both, {r.ewr_dd[t], r.ewr_mm[t]});
         else if (r.tt[t] == 0 || r.tt[t] == 2)
-            put(out, direct_cell, r.ewr_dd[t]);
+            put(out, common::relative_direct, r.ewr_dd[t]);
         else if (r.tt[t] == 1)
-            put(out, maternal_cell, r.ewr_mm[t]);
+            put(out, common::relative_maternal, r.ewr_mm[t]);
     });
     // Two closing texts: the first for production systems 1 and 2, the
     // second for production system 3.
@@ -270,19 +266,15 @@ void relative_of_total(ReportRun& run)
     copy_texts(run, 1);
     common::trait_rows(run, has_text, always, [&](int t) {
         if (r.tt[t] == 2)
-            put_values(out, both_cells, {r.ewr_da[t], r.ewr_ma[t]});
+            put_values(out, common::relative_both, {r.ewr_da[t], r.ewr_ma[t]});
         else if (r.tt[t] == 0)
-            put(out, direct_cell, r.ewr_da[t]);
+            put(out, common::relative_direct, r.ewr_da[t]);
         else if (r.tt[t] == 1)
-            put(out, maternal_cell, r.ewr_ma[t]);
+            put(out, common::relative_maternal, r.ewr_ma[t]);
     });
-    // A breeding goal without any standardised weight has no shares: both
-    // are shown as 0 rather than as the quotient 0/0.
-    double sum = r.ewsum;
-    double share_d = sum != 0.0 ? 100.0 * static_cast<double>(r.ewsum_d) / sum : 0.0;
-    double share_m = sum != 0.0 ? 100.0 * static_cast<double>(r.ewsum_m) / sum : 0.0;
+    // Shares of the two components in per cent, in double precision.
     copy_texts(run, 1);
-    put_values(out, "                                   %10.3f       %10.3f", {share_d, share_m});
+    common::put_component_shares<double>(out, r);
     copy_texts(run, 1);
 }
 

@@ -3,7 +3,6 @@
 // the feed, mineral and water costs.
 #include <cstdio>
 
-#include "../common/textio.h"
 #include "categories.h"
 #include "report.h"
 
@@ -11,7 +10,6 @@ namespace kaldu {
 
 namespace {
 
-#define VALUES REPORT_VALUES
 #define CAT(x) [](const Record& r, int k) -> double { return r.x[k]; }
 
 using PerCat = double (*)(const Record&, int);
@@ -261,46 +259,55 @@ void fattened(ReportRun& run, bool written, const FatTable& t)
 void test_bulls(ReportRun& run)
 {
     block(run, run.r.prodsys == 1,
-          {{3, VALUES("%7.3f", r.adgwt)},     {1, VALUES("%7.3f", r.adgtm)},
-           {1, VALUES("%9.1f", r.nebt)},      {1, VALUES("%9.1f", r.net)},
-           {1, VALUES("%9.1f", r.netse)},     {1, VALUES("%9.0f", r.pditb)},
-           {1, VALUES("%9.0f", r.pdit)},      {1, VALUES("%9.0f", r.pditse)},
-           {1, VALUES("%10.1f", r.atdrytb)},  {1, VALUES("%10.3f", r.addrytb)},
-           {1, VALUES("%10.1f", r.atdryt)},   {1, VALUES("%10.3f", r.addryt)},
-           {1, VALUES("%10.1f", r.atdrytse)}, {1, VALUES("%10.3f", r.addrytse)},
-           {1, VALUES("%7.1f", r.ftb)},       {1, VALUES("%7.1f", r.ft)},
-           {1, VALUES("%7.1f", r.fts)},       {1, VALUES("%9.1f", r.costftb)},
-           {1, VALUES("%9.1f", r.costft)},    {1, VALUES("%9.1f", r.costftse)},
-           {1, VALUES("%9.1f", r.costwt[cat::test_bulls_selected])}});
+          {{3, REPORT_VALUES("%7.3f", r.adgwt)},     {1, REPORT_VALUES("%7.3f", r.adgtm)},
+           {1, REPORT_VALUES("%9.1f", r.nebt)},      {1, REPORT_VALUES("%9.1f", r.net)},
+           {1, REPORT_VALUES("%9.1f", r.netse)},     {1, REPORT_VALUES("%9.0f", r.pditb)},
+           {1, REPORT_VALUES("%9.0f", r.pdit)},      {1, REPORT_VALUES("%9.0f", r.pditse)},
+           {1, REPORT_VALUES("%10.1f", r.atdrytb)},  {1, REPORT_VALUES("%10.3f", r.addrytb)},
+           {1, REPORT_VALUES("%10.1f", r.atdryt)},   {1, REPORT_VALUES("%10.3f", r.addryt)},
+           {1, REPORT_VALUES("%10.1f", r.atdrytse)}, {1, REPORT_VALUES("%10.3f", r.addrytse)},
+           {1, REPORT_VALUES("%7.1f", r.ftb)},       {1, REPORT_VALUES("%7.1f", r.ft)},
+           {1, REPORT_VALUES("%7.1f", r.fts)},       {1, REPORT_VALUES("%9.1f", r.costftb)},
+           {1, REPORT_VALUES("%9.1f", r.costft)},    {1, REPORT_VALUES("%9.1f", r.costftse)},
+           {1, REPORT_VALUES("%9.1f", r.costwt[cat::test_bulls_selected])}});
 }
 
 // Label texts 281-296: the herd's breeding bulls, pasture and stable season.
 void breeding_bulls(ReportRun& run)
 {
     block(run, true,
-          {{3, VALUES("%9.0f", r.nebbs)},     {1, VALUES("%9.0f", r.nebbw)},     {1, VALUES("%9.0f", r.pdibbs)},
-           {1, VALUES("%9.0f", r.pdibbw)},    {1, VALUES("%10.1f", r.atdrybbs)}, {1, VALUES("%10.3f", r.addrybbs)},
-           {1, VALUES("%10.1f", r.atdrybbw)}, {1, VALUES("%10.3f", r.addrybbw)}, {1, VALUES("%9.0f", r.fbbs)},
-           {1, VALUES("%9.0f", r.fbbw)},      {1, VALUES("%9.0f", r.costfbbs)},  {1, VALUES("%9.0f", r.costfbbw)},
-           {1, VALUES("%9.0f", r.costmbb)},   {1, VALUES("%9.0f", r.costwtbb)}});
+          {{3, REPORT_VALUES("%9.0f", r.nebbs)},
+           {1, REPORT_VALUES("%9.0f", r.nebbw)},
+           {1, REPORT_VALUES("%9.0f", r.pdibbs)},
+           {1, REPORT_VALUES("%9.0f", r.pdibbw)},
+           {1, REPORT_VALUES("%10.1f", r.atdrybbs)},
+           {1, REPORT_VALUES("%10.3f", r.addrybbs)},
+           {1, REPORT_VALUES("%10.1f", r.atdrybbw)},
+           {1, REPORT_VALUES("%10.3f", r.addrybbw)},
+           {1, REPORT_VALUES("%9.0f", r.fbbs)},
+           {1, REPORT_VALUES("%9.0f", r.fbbw)},
+           {1, REPORT_VALUES("%9.0f", r.costfbbs)},
+           {1, REPORT_VALUES("%9.0f", r.costfbbw)},
+           {1, REPORT_VALUES("%9.0f", r.costmbb)},
+           {1, REPORT_VALUES("%9.0f", r.costwtbb)}});
 }
 
 // Label texts 297-310: test bulls not selected (category 11), fed up to the end of the test.
 void rejected_bulls(ReportRun& run)
 {
     block(run, has(run.r, cat::test_bulls_rejected),
-          {{3, VALUES("%7.1f", r.d[cat::test_bulls_rejected])},
-           {1, VALUES("%8.1f", r.nebt)},
-           {1, VALUES("%8.1f", r.net)},
-           {1, VALUES("%9.0f", r.pditb)},
-           {1, VALUES("%9.0f", r.pdit)},
-           {1, VALUES("%10.1f", r.atdrytb)},
-           {1, VALUES("%10.3f", r.addrytb)},
-           {1, VALUES("%10.1f", r.atdryt)},
-           {1, VALUES("%10.3f", r.addryt)},
-           {1, VALUES("%9.1f", r.costftb)},
-           {1, VALUES("%9.1f", r.costft)},
-           {1, VALUES("%7.1f", r.costwt[cat::test_bulls_rejected])}});
+          {{3, REPORT_VALUES("%7.1f", r.d[cat::test_bulls_rejected])},
+           {1, REPORT_VALUES("%8.1f", r.nebt)},
+           {1, REPORT_VALUES("%8.1f", r.net)},
+           {1, REPORT_VALUES("%9.0f", r.pditb)},
+           {1, REPORT_VALUES("%9.0f", r.pdit)},
+           {1, REPORT_VALUES("%10.1f", r.atdrytb)},
+           {1, REPORT_VALUES("%10.3f", r.addrytb)},
+           {1, REPORT_VALUES("%10.1f", r.atdryt)},
+           {1, REPORT_VALUES("%10.3f", r.addryt)},
+           {1, REPORT_VALUES("%9.1f", r.costftb)},
+           {1, REPORT_VALUES("%9.1f", r.costft)},
+           {1, REPORT_VALUES("%7.1f", r.costwt[cat::test_bulls_rejected])}});
 }
 
 // Label texts 391-409: open (23) and pregnant (24) breeding heifers sold, the rows of the lost rearing
@@ -330,7 +337,6 @@ void heifers_sold(ReportRun& run, bool written)
     }
 }
 
-#undef VALUES
 #undef CAT
 
 } // namespace

@@ -11,8 +11,6 @@ namespace kaldu {
 
 namespace {
 
-#define VALUES REPORT_VALUES
-
 bool has(const Record& r, int k)
 {
     return r.l1[k] > 1e-6;
@@ -83,38 +81,38 @@ void reproduction(ReportRun& run)
 void cow_weights(ReportRun& run)
 {
     block(run, true,
-          {{4, VALUES("\n  %7.1f %7.1f %7.1f", r.wcacal[0], r.wcacal[1], r.wcacal[2])},
-           {1, VALUES("\n  %7.1f %7.1f %7.1f", r.wcc[0], r.wcc[1], r.wcc[2])},
-           {1, VALUES("\n  %7.1f %7.1f %7.1f", r.wcd[0], r.wcd[1], r.wcd[2])},
-           {1, VALUES("\n  %7.1f %7.1f %7.1f\n", r.wccw[0], r.wccw[1], r.wccw[2])}});
+          {{4, REPORT_VALUES("\n  %7.1f %7.1f %7.1f", r.wcacal[0], r.wcacal[1], r.wcacal[2])},
+           {1, REPORT_VALUES("\n  %7.1f %7.1f %7.1f", r.wcc[0], r.wcc[1], r.wcc[2])},
+           {1, REPORT_VALUES("\n  %7.1f %7.1f %7.1f", r.wcd[0], r.wcd[1], r.wcd[2])},
+           {1, REPORT_VALUES("\n  %7.1f %7.1f %7.1f\n", r.wccw[0], r.wccw[1], r.wccw[2])}});
 }
 
 // Label texts 31-55: animals per cow in categories 1 to 24, then the numbers of calves and heifers.
 void calf_numbers(ReportRun& run)
 {
     block(run, true,
-          {{1, VALUES("%6.3f", r.Ncal)},
-           {1, VALUES("%6.3f", r.suml1)},
-           {1, VALUES("%6.3f", r.Nfcba)},
-           {1, VALUES("%6.3f", r.Nmcba)},
-           {1, VALUES("%6.3f", r.Nfc48a)},
-           {1, VALUES("%6.3f", r.Nmc48a)},
-           {1, VALUES("%6.3f", r.losfw)},
-           {1, VALUES("%6.3f", r.losmw)},
-           {1, VALUES("%6.3f", r.Nfcw)},
-           {1, VALUES("%6.3f", r.Nmcw)},
-           {1, VALUES("%6.3f", r.Nmcf)},
-           {1, VALUES("%6.3f", r.Nmcfc)},
-           {1, VALUES("%6.3f", r.Nmcfb)},
-           {1, VALUES("%6.3f", r.Nfmat)},
-           {1, VALUES("%6.3f", r.Nfrp)},
+          {{1, REPORT_VALUES("%6.3f", r.Ncal)},
+           {1, REPORT_VALUES("%6.3f", r.suml1)},
+           {1, REPORT_VALUES("%6.3f", r.Nfcba)},
+           {1, REPORT_VALUES("%6.3f", r.Nmcba)},
+           {1, REPORT_VALUES("%6.3f", r.Nfc48a)},
+           {1, REPORT_VALUES("%6.3f", r.Nmc48a)},
+           {1, REPORT_VALUES("%6.3f", r.losfw)},
+           {1, REPORT_VALUES("%6.3f", r.losmw)},
+           {1, REPORT_VALUES("%6.3f", r.Nfcw)},
+           {1, REPORT_VALUES("%6.3f", r.Nmcw)},
+           {1, REPORT_VALUES("%6.3f", r.Nmcf)},
+           {1, REPORT_VALUES("%6.3f", r.Nmcfc)},
+           {1, REPORT_VALUES("%6.3f", r.Nmcfb)},
+           {1, REPORT_VALUES("%6.3f", r.Nfmat)},
+           {1, REPORT_VALUES("%6.3f", r.Nfrp)},
            // surplus female calves; in production system 3 every weaned female calf is surplus
-           {1, VALUES("%6.3f", r.prodsys == 3 ? r.Nfcw : r.Nfav)},
-           {1, VALUES("%6.3f", r.l1[cat::female_calves_sold])},
-           {1, VALUES("%6.3f", r.Nffa)}});
+           {1, REPORT_VALUES("%6.3f", r.prodsys == 3 ? r.Nfcw : r.Nfav)},
+           {1, REPORT_VALUES("%6.3f", r.l1[cat::female_calves_sold])},
+           {1, REPORT_VALUES("%6.3f", r.Nffa)}});
     block(run, run.r.prodsys != 3,
-          {{1, VALUES("%6.3f", r.l1[cat::breeding_heifers_sold])},
-           {1, VALUES("%6.3f", r.l1[cat::pregnant_heifers_sold])}});
+          {{1, REPORT_VALUES("%6.3f", r.l1[cat::breeding_heifers_sold])},
+           {1, REPORT_VALUES("%6.3f", r.l1[cat::pregnant_heifers_sold])}});
 }
 
 void animals(ReportRun& run)
@@ -132,39 +130,47 @@ void animals(ReportRun& run)
 void calf_growth(ReportRun& run)
 {
     block(run, true,
-          {{4, VALUES("%7.3f", r.adgcon1f)}, {1, VALUES("%7.3f", r.adgcon1m)}, {1, VALUES("%7.3f", r.adgcon2f)},
-           {1, VALUES("%7.3f", r.adgcon2m)}, {1, VALUES("%7.3f", r.adgcon3f)}, {1, VALUES("%7.3f", r.adgcon3m)},
-           {1, VALUES("%6.0f", r.agew)},     {1, VALUES("%6.0f", r.agedcw)},   {1, VALUES("%6.1f", r.wwf)},
-           {1, VALUES("%6.1f", r.wwm)},      {1, VALUES("%6.1f", r.wdcwf)},    {1, VALUES("%6.1f", r.wdcwm)}});
+          {{4, REPORT_VALUES("%7.3f", r.adgcon1f)},
+           {1, REPORT_VALUES("%7.3f", r.adgcon1m)},
+           {1, REPORT_VALUES("%7.3f", r.adgcon2f)},
+           {1, REPORT_VALUES("%7.3f", r.adgcon2m)},
+           {1, REPORT_VALUES("%7.3f", r.adgcon3f)},
+           {1, REPORT_VALUES("%7.3f", r.adgcon3m)},
+           {1, REPORT_VALUES("%6.0f", r.agew)},
+           {1, REPORT_VALUES("%6.0f", r.agedcw)},
+           {1, REPORT_VALUES("%6.1f", r.wwf)},
+           {1, REPORT_VALUES("%6.1f", r.wwm)},
+           {1, REPORT_VALUES("%6.1f", r.wdcwf)},
+           {1, REPORT_VALUES("%6.1f", r.wdcwm)}});
 }
 
 // Label texts 71-89: replacement heifers, written when heifers calve for the first time in the herd.
 void heifers(ReportRun& run)
 {
     block(run, has(run.r, cat::heifers_first_calving),
-          {{4, VALUES("%7.3f", r.phmat1)},
-           {1, VALUES("%7.3f", r.phmat2)},
-           {1, VALUES("%7.3f", r.crhmp)},
-           {1, VALUES("\n  %7.3f %7.3f %7.3f", r.php1, r.php2, r.php3)},
-           {1, VALUES("\n  %7.0f %7.0f %7.0f", r.agehmat1, r.agehmat2, r.agehmat3)},
-           {1, VALUES("\n  %7.1f %7.1f %7.1f", r.whmat1, r.whmat2, r.whmat3)},
-           {1, VALUES("\n  %7.0f %7.0f %7.0f", r.ageh1cal, r.ageh2cal, r.ageh3cal)},
-           {1, VALUES("\n  %7.1f %7.1f %7.1f", r.wh1cal, r.wh2cal, r.wh3cal)},
-           {1, VALUES("%7.0f", r.agehmat)},
-           {1, VALUES("%7.1f", r.whmat)},
-           {1, VALUES("%7.0f", r.agecal)},
-           {1, VALUES("%7.1f", r.whcal)},
-           {1, VALUES("%7.0f", r.agehcmat)},
-           {1, VALUES("%7.1f", r.whcmat)},
-           {1, VALUES("%7.0f", r.agedmh)},
-           {1, VALUES("%7.1f", r.whdmh)}});
+          {{4, REPORT_VALUES("%7.3f", r.phmat1)},
+           {1, REPORT_VALUES("%7.3f", r.phmat2)},
+           {1, REPORT_VALUES("%7.3f", r.crhmp)},
+           {1, REPORT_VALUES("\n  %7.3f %7.3f %7.3f", r.php1, r.php2, r.php3)},
+           {1, REPORT_VALUES("\n  %7.0f %7.0f %7.0f", r.agehmat1, r.agehmat2, r.agehmat3)},
+           {1, REPORT_VALUES("\n  %7.1f %7.1f %7.1f", r.whmat1, r.whmat2, r.whmat3)},
+           {1, REPORT_VALUES("\n  %7.0f %7.0f %7.0f", r.ageh1cal, r.ageh2cal, r.ageh3cal)},
+           {1, REPORT_VALUES("\n  %7.1f %7.1f %7.1f", r.wh1cal, r.wh2cal, r.wh3cal)},
+           {1, REPORT_VALUES("%7.0f", r.agehmat)},
+           {1, REPORT_VALUES("%7.1f", r.whmat)},
+           {1, REPORT_VALUES("%7.0f", r.agecal)},
+           {1, REPORT_VALUES("%7.1f", r.whcal)},
+           {1, REPORT_VALUES("%7.0f", r.agehcmat)},
+           {1, REPORT_VALUES("%7.1f", r.whcmat)},
+           {1, REPORT_VALUES("%7.0f", r.agedmh)},
+           {1, REPORT_VALUES("%7.1f", r.whdmh)}});
 }
 
 // Label texts 90-91: weights of the open and the pregnant breeding heifers sold.
 void sold_heifers(ReportRun& run)
 {
-    block(run, has(run.r, cat::breeding_heifers_sold), {{1, VALUES("%7.1f", r.wnphse)}});
-    block(run, has(run.r, cat::pregnant_heifers_sold), {{1, VALUES("%7.1f", r.wphse)}});
+    block(run, has(run.r, cat::breeding_heifers_sold), {{1, REPORT_VALUES("%7.1f", r.wnphse)}});
+    block(run, has(run.r, cat::pregnant_heifers_sold), {{1, REPORT_VALUES("%7.1f", r.wphse)}});
 }
 
 // Label texts 92-109: ages and weights in fattening; its tests compare with 0.
@@ -175,28 +181,26 @@ void fattening(ReportRun& run)
                bulls = r.l1[cat::fattened_bulls_slaughtered] > 0,
                castrates = r.l1[cat::fattened_castrates_slaughtered] > 0;
     block(run, heifers || bulls || castrates, {{3, nullptr}});
-    block(run, heifers, {{1, VALUES("%7.0f", r.agesf)}});
-    block(run, bulls, {{1, VALUES("%7.0f", r.agesm)}});
-    block(run, castrates, {{1, VALUES("%7.0f", r.agesc)}});
-    block(run, heifers, {{1, VALUES("%7.0f", r.agedwsf)}, {1, VALUES("%7.1f", r.wdwsf)}});
-    block(run, bulls, {{1, VALUES("%7.0f", r.agedwsm)}, {1, VALUES("%7.1f", r.wdwsm)}});
-    block(run, castrates, {{1, VALUES("%7.0f", r.agedwsc)}, {1, VALUES("%7.1f", r.wdwsc)}});
-    block(run, heifers, {{1, VALUES("%7.0f", r.agecwsf)}, {1, VALUES("%7.1f", r.wcwsf)}});
-    block(run, bulls, {{1, VALUES("%7.0f", r.agecwsm)}, {1, VALUES("%7.1f", r.wcwsm)}});
-    block(run, castrates, {{1, VALUES("%7.0f", r.agecwsc)}, {1, VALUES("%7.1f", r.wcwsc)}});
+    block(run, heifers, {{1, REPORT_VALUES("%7.0f", r.agesf)}});
+    block(run, bulls, {{1, REPORT_VALUES("%7.0f", r.agesm)}});
+    block(run, castrates, {{1, REPORT_VALUES("%7.0f", r.agesc)}});
+    block(run, heifers, {{1, REPORT_VALUES("%7.0f", r.agedwsf)}, {1, REPORT_VALUES("%7.1f", r.wdwsf)}});
+    block(run, bulls, {{1, REPORT_VALUES("%7.0f", r.agedwsm)}, {1, REPORT_VALUES("%7.1f", r.wdwsm)}});
+    block(run, castrates, {{1, REPORT_VALUES("%7.0f", r.agedwsc)}, {1, REPORT_VALUES("%7.1f", r.wdwsc)}});
+    block(run, heifers, {{1, REPORT_VALUES("%7.0f", r.agecwsf)}, {1, REPORT_VALUES("%7.1f", r.wcwsf)}});
+    block(run, bulls, {{1, REPORT_VALUES("%7.0f", r.agecwsm)}, {1, REPORT_VALUES("%7.1f", r.wcwsm)}});
+    block(run, castrates, {{1, REPORT_VALUES("%7.0f", r.agecwsc)}, {1, REPORT_VALUES("%7.1f", r.wcwsc)}});
 }
 
 // Label texts 110-119: performance test of young bulls, production system 1 only.
 void performance_test(ReportRun& run)
 {
     block(run, run.r.prodsys == 1,
-          {{4, VALUES("%7.0f", r.agebbst)}, {1, VALUES("%7.1f", r.wbbst)},
-           {1, VALUES("%7.0f", r.agebbt)},  {1, VALUES("%7.1f", r.wbbt)},
-           {1, VALUES("%7.0f", r.agebbse)}, {1, VALUES("%7.1f", r.wbbse)},
-           {1, VALUES("%7.3f", r.adgtm)}});
+          {{4, REPORT_VALUES("%7.0f", r.agebbst)}, {1, REPORT_VALUES("%7.1f", r.wbbst)},
+           {1, REPORT_VALUES("%7.0f", r.agebbt)},  {1, REPORT_VALUES("%7.1f", r.wbbt)},
+           {1, REPORT_VALUES("%7.0f", r.agebbse)}, {1, REPORT_VALUES("%7.1f", r.wbbse)},
+           {1, REPORT_VALUES("%7.3f", r.adgtm)}});
 }
-
-#undef VALUES
 
 } // namespace
 

@@ -98,6 +98,28 @@ void put_values(FILE* out, const char* fmt, std::initializer_list<double> v)
     }
 }
 
+void print23(FILE* out, float a, float b, float c, float e)
+{
+    bool pa = static_cast<double>(a) > 1e-6;
+    bool pb = static_cast<double>(b) > 1e-6;
+    if (pa && pb)
+        put_values(out, "%9.1f %9.1f", {c, e});
+    else if (pa)
+        put(out, "%9.1f      -", c);
+    else if (pb)
+        put(out, "     -    %9.1f", e);
+}
+
+void printcb(int g, FILE* out, float a, float b)
+{
+    if (g == 1) {
+        put(out, "%10.3f", a);
+        put(out, " %10.3f", b);
+    } else if (g == 0) {
+        put(out, "%10.3f", a);
+    }
+}
+
 void close_report(InFile& lab, FILE*& out, const char* name)
 {
     finish_output(out, name);

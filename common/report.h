@@ -46,6 +46,65 @@ void put(FILE* out, const char* fmt, double v);
 // The values of a format with one conversion per value, each through put.
 void put_values(FILE* out, const char* fmt, std::initializer_list<double> v);
 
+// A pair of cells of two categories, values c and e, each shown where its
+// category's measure (a, b) exceeds 1e-6 and a dash where it does not; nothing
+// at all when neither is present. The dash of an absent first cell stands in
+// the 6th column of the pair, that of an absent second cell in the 16th.
+void print23(FILE* out, float a, float b, float c, float e);
+
+// The cells of each breed group: a and b as "%10.3f %10.3f" when g is 1 (with
+// cross-breeding), a alone when g is 0, nothing for any other g.
+void printcb(int g, FILE* out, float a, float b);
+
+// A group triple of a run whose record has the option cb: a as "%8.4f", with
+// cross-breeding also b and their sum in single precision. lead comes first.
+template <class Run> void group_triple(Run& run, float a, float b, const char* lead = "")
+{
+    std::fputs(lead, run.out);
+    put(run.out, "%8.4f", a);
+    if (run.r.cb == 1) {
+        put(run.out, " %8.4f", b);
+        put(run.out, " %8.4f", a + b);
+    }
+}
+
+// A group pair of x (elements 0 and 1) in one format: with cross-breeding both
+// cells, one blank between them, otherwise the first alone.
+template <class Run, class X> void group_pair(Run& run, const char* fmt, const X& x)
+{
+    put(run.out, fmt, x[0]);
+    if (run.r.cb == 1) {
+        std::fputc(' ', run.out);
+        put(run.out, fmt, x[1]);
+    }
+}
+
+// The rows of the economic weights and of the relative weights that both
+// programs write, by the components a row shows: both, the direct one alone
+// (a dash in the maternal column) or the maternal one alone (a dash in the
+// direct column). A relative row ends its line.
+inline constexpr const char* weights_both = "\n%12.4f %12.4f";
+inline constexpr const char* weights_direct = "\n%12.4f         -";
+inline constexpr const char* weights_maternal = "\n      -      %12.4f";
+inline constexpr const char* relative_both = "                                      %10.3f       %10.3f\n";
+inline constexpr const char* relative_direct = "                                      %10.3f             -\n";
+inline constexpr const char* relative_maternal = "                                            -          %10.3f\n";
+
+// The shares of the direct and the maternal component in per cent of all
+// standardised weights, 100 ewsum_d / ewsum and 100 ewsum_m / ewsum, formed in
+// the arithmetic T (the product first), in one line of the relative weights.
+// A breeding goal whose standardised weights sum to 0 has no shares: both are
+// dashes.
+template <class T, class R> void put_component_shares(FILE* out, const R& r)
+{
+    double direct = absent(), maternal = absent();
+    if (r.ewsum != 0) {
+        direct = static_cast<T>(100) * static_cast<T>(r.ewsum_d) / static_cast<T>(r.ewsum);
+        maternal = static_cast<T>(100) * static_cast<T>(r.ewsum_m) / static_cast<T>(r.ewsum);
+    }
+    put_values(out, "                                   %10.3f       %10.3f", {direct, maternal});
+}
+
 // What a report section touches of a program's run: the label file it takes
 // its texts from, the results file it writes, and the record it reports on,
 // which it only reads.
@@ -119,10 +178,32 @@ void trait_rows(Run& run, bool (*has_text)(const typename ReportRow<Run>::Record
 
 } // namespace common
 
-// A row writer: the values, expressions over the record r, in the format fmt
-// (one conversion per value).
+// The row writers of both programs' reports: each writes a row's values, x
+// and the values being expressions over the record r of the section's run.
+//
+// The values in the format fmt (one conversion per value).
 #define REPORT_VALUES(fmt, ...)                                                                                      \
     [](auto& run_) {                                                                                                 \
-        const auto& r = run_.r;                                                                                      \
+        [[maybe_unused]] const auto& r = run_.r;                                                                     \
         ::common::put_values(run_.out, fmt, {__VA_ARGS__});                                                          \
+    }
+// The cells of each breed group of x (elements 0 and 1), as printcb writes them.
+#define REPORT_CB(x)                                                                                                 \
+    [](auto& run_) {                                                                                                 \
+        [[maybe_unused]] const auto& r = run_.r;                                                                     \
+        const auto& x_ = (x);                                                                                        \
+        ::common::printcb(r.cb, run_.out, x_[0], x_[1]);                                                             \
+    }
+// The group pair of x in the format fmt of one cell.
+#define REPORT_PAIR(fmt, x)                                                                                          \
+    [](auto& run_) {                                                                                                 \
+        [[maybe_unused]] const auto& r = run_.r;                                                                     \
+        ::common::group_pair(run_, fmt, (x));                                                                        \
+    }
+// The group triple of x (elements 0 and 1).
+#define REPORT_TRIPLE(x)                                                                                             \
+    [](auto& run_) {                                                                                                 \
+        [[maybe_unused]] const auto& r = run_.r;                                                                     \
+        const auto& x_ = (x);                                                                                        \
+        ::common::group_triple(run_, x_[0], x_[1]);                                                                  \
     }

@@ -724,18 +724,6 @@ void inp07(FILE* out, int nn, int N)
     std::fputc('\n', out);
 }
 
-void print23(FILE* out, float a, float b, float c, float e)
-{
-    bool pa = static_cast<double>(a) > 1e-6;
-    bool pb = static_cast<double>(b) > 1e-6;
-    if (pa && pb)
-        std::fprintf(out, "%9.1f %9.1f", c, e);
-    else if (pa)
-        std::fprintf(out, "%9.1f      -", c);
-    else if (pb)
-        std::fprintf(out, "     -    %9.1f", e);
-}
-
 double normdis(double x)
 {
     const double sqrt2 = 1.4142135623730951;

@@ -108,10 +108,8 @@ void outputr(InFile& lab);
 int dsjf(int m, int d);
 void dfdsjf(FILE* out, int n);
 
-// Section heading of a parameter file's echo, and a cell pair of two
-// categories with "-" for an absent one.
+// Section heading of a parameter file's echo.
 void inp07(FILE* out, int nn, int N);
-void print23(FILE* out, float a, float b, float c, float e);
 
 double normdis(double x);
 double probit(double p);

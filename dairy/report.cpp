@@ -1,4 +1,4 @@
-// Frame of the results report and the cell writers that all its parts share.
+// Frame of the results report, and which marginal values the machine computed.
 #include "report.h"
 
 #include <cstdio>
@@ -7,35 +7,6 @@
 #include "traits.h"
 
 namespace kalmi {
-
-void triple(ReportRun& run, float a, float b, const char* lead)
-{
-    std::fputs(lead, run.out);
-    put(run.out, "%8.4f", a);
-    if (run.r.cb == 1) {
-        put(run.out, " %8.4f", b);
-        put(run.out, " %8.4f", a + b);
-    }
-}
-
-void group_pair(ReportRun& run, const char* fmt, const float* x)
-{
-    put(run.out, fmt, x[0]);
-    if (run.r.cb == 1) {
-        std::fputc(' ', run.out);
-        put(run.out, fmt, x[1]);
-    }
-}
-
-void printcb(int g, FILE* out, float a, float b)
-{
-    if (g == 1) {
-        put(out, "%10.3f", a);
-        put(out, " %10.3f", b);
-    } else if (g == 0) {
-        put(out, "%10.3f", a);
-    }
-}
 
 bool evaluated(const Record& r, int t, int col)
 {

@@ -28,10 +28,6 @@ void report_feeding(ReportRun run);
 // Costs, revenues, profit, the economic values and the closing text.
 void report_economics(ReportRun run);
 
-// A cell of each breed group: a and b as "%10.3f %10.3f" when g is 1, a alone
-// when g is 0, nothing for any other g.
-void printcb(int g, FILE* out, float a, float b);
-
 // Whether the perturbation machine computed the marginal value of trait t in
 // economic-value column col: for a breed group (col 0 pure-bred, 1 cross-bred)
 // the trait's blocks ran for that group, as the machine's chain selects them
@@ -47,23 +43,17 @@ using common::skip_texts;
 
 using common::absent;
 using common::put;
+using common::put_values;
 
 // One row of the report: label texts copied, then the values behind them;
 // rows are hidden a block at a time.
 using ReportRow = common::ReportRow<ReportRun>;
 using common::block;
 
-// The cells of a group triple: a as "%8.4f"; with cross-breeding also b and a + b. lead comes first.
-void triple(ReportRun& run, float a, float b, const char* lead = "");
-
-// The cells of a group pair x[0], x[1] in one format: the pure-bred cell alone without cross-breeding.
-void group_pair(ReportRun& run, const char* fmt, const float* x);
-
-// Row writers of the report's cell forms.
-#define ONE(fmt, x) [](ReportRun& run) { put(run.out, fmt, run.r.x); }
-#define CB(x) [](ReportRun& run) { printcb(run.r.cb, run.out, run.r.x[0], run.r.x[1]); }
-#define TRIPLE(x) [](ReportRun& run) { triple(run, run.r.x[0], run.r.x[1]); }
-#define TRIPLE_CAT(k) [](ReportRun& run) { triple(run, run.r.l1[k], run.r.l1[run.r.CC + (k)]); }
-#define PAIR(fmt, x) [](ReportRun& run) { group_pair(run, fmt, run.r.x); }
+// The cell forms of the breed groups: a cell of each group (printcb), a group
+// triple (a, then with cross-breeding b and a + b) and a group pair.
+using common::group_pair;
+using common::group_triple;
+using common::printcb;
 
 } // namespace kalmi

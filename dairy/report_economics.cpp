@@ -10,7 +10,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 #include "categories.h"
 #include "report.h"
@@ -369,36 +368,18 @@ void economic_weights(ReportRun& run)
         [&](int t) {
             bool maternal = nonzero(r.ew_m[t]) && maternal_column;
             if (r.tt[t] == 0) {
-                put(out, "\n%12.4f         -", r.ew_d[t]);
+                put(out, common::weights_direct, r.ew_d[t]);
             } else if (r.tt[t] == 1) {
                 if (maternal)
-                    put(out, "\n      -      %12.4f", r.ew_m[t]);
+                    put(out, common::weights_maternal, r.ew_m[t]);
             } else if (r.tt[t] == 2) {
                 if (maternal) {
-                    put(out, "\n%12.4f", r.ew_d[t]);
-                    put(out, " %12.4f", r.ew_m[t]);
+                    put_values(out, common::weights_both, {r.ew_d[t], r.ew_m[t]});
                 } else {
-                    put(out, "\n%12.4f         -", r.ew_d[t]);
+                    put(out, common::weights_direct, r.ew_d[t]);
                 }
             }
         });
-}
-
-// Rows of the relative values: both components, the direct one, the maternal one.
-void both_cells(FILE* out, float d, float m)
-{
-    put(out, "                                      %10.3f", d);
-    put(out, "       %10.3f\n", m);
-}
-
-void direct_cell(FILE* out, float d)
-{
-    put(out, "                                      %10.3f             -\n", d);
-}
-
-void maternal_cell(FILE* out, float m)
-{
-    put(out, "                                            -          %10.3f\n", m);
 }
 
 // Label texts 569-608: relative values within the direct and within the
@@ -419,11 +400,11 @@ void relative_within(ReportRun& run)
             if (!(nonzero(r.ew_d[t]) || nonzero(r.ew_m[t])))
                 return;
             if (r.tt[t] == 2 && maternal)
-                both_cells(out, r.ewr_dd[t], r.ewr_mm[t]);
+                put_values(out, common::relative_both, {r.ewr_dd[t], r.ewr_mm[t]});
             else if (r.tt[t] == 0 || (r.tt[t] == 2 && r.ewsum_m < 1e-6))
-                direct_cell(out, r.ewr_dd[t]);
+                put(out, common::relative_direct, r.ewr_dd[t]);
             else if (r.tt[t] == 1 && maternal)
-                maternal_cell(out, r.ewr_mm[t]);
+                put(out, common::relative_maternal, r.ewr_mm[t]);
         });
     common::copy_one_of_two(run.lab, run.out, maternal);
 }
@@ -443,22 +424,15 @@ void relative_of_all(ReportRun& run)
         run, has_text, [](int) { return true; },
         [&](int t) {
             if (r.tt[t] == 2)
-                both_cells(out, r.ewr_da[t], r.ewr_ma[t]);
+                put_values(out, common::relative_both, {r.ewr_da[t], r.ewr_ma[t]});
             else if (r.tt[t] == 0)
-                direct_cell(out, r.ewr_da[t]);
+                put(out, common::relative_direct, r.ewr_da[t]);
             else if (r.tt[t] == 1)
-                maternal_cell(out, r.ewr_ma[t]);
+                put(out, common::relative_maternal, r.ewr_ma[t]);
         });
-    // Shares of the two components in per cent; a sum of 0 has no shares and
-    // leaves dashes.
-    float share_d = std::numeric_limits<float>::quiet_NaN(), share_m = share_d;
-    if (r.ewsum != 0.0f) {
-        share_d = 100.0f * r.ewsum_d / r.ewsum;
-        share_m = 100.0f * r.ewsum_m / r.ewsum;
-    }
+    // Shares of the two components in per cent, in single precision.
     copy_texts(run, 1);
-    put(out, "                                   %10.3f", share_d);
-    put(out, "       %10.3f", share_m);
+    common::put_component_shares<float>(out, r);
     copy_texts(run, 1);
 }
 

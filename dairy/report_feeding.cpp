@@ -3,7 +3,6 @@
 // the same for the cow states of the first three cycles by requirement part;
 // and the female and the male calf raised to weaning with their costs.
 #include <cstdio>
-#include <limits>
 
 #include "categories.h"
 #include "report.h"
@@ -119,26 +118,26 @@ void breeding_calves(ReportRun& run)
     const Record& r = run.r;
     const bool present = r.l1[cat::male_calves_breeding] > 1e-5;
     block(run, present,
-          {{3, ONE("%8.1f", d[cat::male_calves_breeding])},
-           {1, ONE("%8.1f", costwt[cat::male_calves_breeding])},
-           {1, ONE("%8.1f", costf[cat::male_calves_breeding])},
-           {1, ONE("%8.0f", ne[cat::male_calves_breeding])},
-           {1, ONE("%9.0f", pdi[cat::male_calves_breeding])},
-           {1, ONE("%10.2f", tdry[cat::male_calves_breeding])},
-           {1, ONE("%10.3f", ddry[cat::male_calves_breeding])},
-           {1, ONE("%8.1f", f[cat::male_calves_breeding])}});
+          {{3, REPORT_VALUES("%8.1f", r.d[cat::male_calves_breeding])},
+           {1, REPORT_VALUES("%8.1f", r.costwt[cat::male_calves_breeding])},
+           {1, REPORT_VALUES("%8.1f", r.costf[cat::male_calves_breeding])},
+           {1, REPORT_VALUES("%8.0f", r.ne[cat::male_calves_breeding])},
+           {1, REPORT_VALUES("%9.0f", r.pdi[cat::male_calves_breeding])},
+           {1, REPORT_VALUES("%10.2f", r.tdry[cat::male_calves_breeding])},
+           {1, REPORT_VALUES("%10.3f", r.ddry[cat::male_calves_breeding])},
+           {1, REPORT_VALUES("%8.1f", r.f[cat::male_calves_breeding])}});
     block(run, present && r.ne2[cat::male_calves_breeding] > 1e-5,
-          {{1, ONE("%8.0f", ne2[cat::male_calves_breeding])},
-           {1, ONE("%9.0f", pdi2[cat::male_calves_breeding])},
-           {1, ONE("%10.2f", tdry2[cat::male_calves_breeding])},
-           {1, ONE("%10.3f", ddry2[cat::male_calves_breeding])},
-           {1, ONE("%8.1f", f2[cat::male_calves_breeding])}});
+          {{1, REPORT_VALUES("%8.0f", r.ne2[cat::male_calves_breeding])},
+           {1, REPORT_VALUES("%9.0f", r.pdi2[cat::male_calves_breeding])},
+           {1, REPORT_VALUES("%10.2f", r.tdry2[cat::male_calves_breeding])},
+           {1, REPORT_VALUES("%10.3f", r.ddry2[cat::male_calves_breeding])},
+           {1, REPORT_VALUES("%8.1f", r.f2[cat::male_calves_breeding])}});
     block(run, present && r.ne10 > 1e-5,
-          {{1, ONE("%8.0f", ne10)},
-           {1, ONE("%9.0f", pdi10)},
-           {1, ONE("%10.2f", tdry10)},
-           {1, ONE("%10.3f", ddry10)},
-           {1, ONE("%8.1f", f10)}});
+          {{1, REPORT_VALUES("%8.0f", r.ne10)},
+           {1, REPORT_VALUES("%9.0f", r.pdi10)},
+           {1, REPORT_VALUES("%10.2f", r.tdry10)},
+           {1, REPORT_VALUES("%10.3f", r.ddry10)},
+           {1, REPORT_VALUES("%8.1f", r.f10)}});
 }
 
 // Label texts 113-358: feeding of the young stock.
@@ -206,7 +205,7 @@ const int cow_fates[] = {cat::fate::lost, cat::fate::culled_difficult_calving, c
 // One cell of a cow table; a category beyond the herd's last cow state has no value.
 void cow_cell(ReportRun& run, const char* fmt, PerCat v, int k)
 {
-    put(run.out, fmt, k <= run.r.CC ? v(run.r, k) : std::numeric_limits<float>::quiet_NaN());
+    put(run.out, fmt, k <= run.r.CC ? static_cast<double>(v(run.r, k)) : absent());
 }
 
 // Label texts 359-415: feeding of the cows in the cycles 1, 2 and 3, whatever LL is.
@@ -230,41 +229,41 @@ void cows(ReportRun& run)
 void weaning(ReportRun& run)
 {
     block(run, true,
-          {{7, PAIR("%8.1f", agew)},
-           {1, PAIR("%8.0f", newf)},
-           {1, PAIR("%8.0f", pdiwf)},
-           {1, PAIR("%8.0f", tdrywf)},
-           {1, PAIR("%8.3f", ddrywf)},
-           {1, PAIR("%8.1f", fwf)},
-           {1, PAIR("%8.0f", newf2)},
-           {1, PAIR("%9.0f", pdiwf2)},
-           {1, PAIR("%8.0f", tdrywf2)},
-           {1, PAIR("%8.3f", ddrywf2)},
-           {1, PAIR("%8.1f", fwf2)},
-           {1, PAIR("%8.1f", costwwf)},
-           {1, PAIR("%8.1f", costfwf)},
-           {1, PAIR("%8.1f", costvetwf)},
-           {1, PAIR("%8.1f", costhwf)},
-           {1, PAIR("%8.1f", costfixwf)},
-           {1, PAIR("%8.1f", costwf)}});
+          {{7, REPORT_PAIR("%8.1f", r.agew)},
+           {1, REPORT_PAIR("%8.0f", r.newf)},
+           {1, REPORT_PAIR("%8.0f", r.pdiwf)},
+           {1, REPORT_PAIR("%8.0f", r.tdrywf)},
+           {1, REPORT_PAIR("%8.3f", r.ddrywf)},
+           {1, REPORT_PAIR("%8.1f", r.fwf)},
+           {1, REPORT_PAIR("%8.0f", r.newf2)},
+           {1, REPORT_PAIR("%9.0f", r.pdiwf2)},
+           {1, REPORT_PAIR("%8.0f", r.tdrywf2)},
+           {1, REPORT_PAIR("%8.3f", r.ddrywf2)},
+           {1, REPORT_PAIR("%8.1f", r.fwf2)},
+           {1, REPORT_PAIR("%8.1f", r.costwwf)},
+           {1, REPORT_PAIR("%8.1f", r.costfwf)},
+           {1, REPORT_PAIR("%8.1f", r.costvetwf)},
+           {1, REPORT_PAIR("%8.1f", r.costhwf)},
+           {1, REPORT_PAIR("%8.1f", r.costfixwf)},
+           {1, REPORT_PAIR("%8.1f", r.costwf)}});
     block(run, true,
-          {{4, PAIR("%8.1f", agew)},
-           {1, PAIR("%8.0f", newm)},
-           {1, PAIR("%8.0f", pdiwm)},
-           {1, PAIR("%8.0f", tdrywm)},
-           {1, PAIR("%8.3f", ddrywm)},
-           {1, PAIR("%8.1f", fwm)},
-           {1, PAIR("%8.0f", newm2)},
-           {1, PAIR("%9.0f", pdiwm2)},
-           {1, PAIR("%8.0f", tdrywm2)},
-           {1, PAIR("%8.3f", ddrywm2)},
-           {1, PAIR("%8.1f", fwm2)},
-           {1, PAIR("%8.1f", costwwm)},
-           {1, PAIR("%8.1f", costfwm)},
-           {1, PAIR("%8.1f", costvetwm)},
-           {1, PAIR("%8.1f", costhwm)},
-           {1, PAIR("%8.1f", costfixwm)},
-           {1, PAIR("%8.1f", costwm)}});
+          {{4, REPORT_PAIR("%8.1f", r.agew)},
+           {1, REPORT_PAIR("%8.0f", r.newm)},
+           {1, REPORT_PAIR("%8.0f", r.pdiwm)},
+           {1, REPORT_PAIR("%8.0f", r.tdrywm)},
+           {1, REPORT_PAIR("%8.3f", r.ddrywm)},
+           {1, REPORT_PAIR("%8.1f", r.fwm)},
+           {1, REPORT_PAIR("%8.0f", r.newm2)},
+           {1, REPORT_PAIR("%9.0f", r.pdiwm2)},
+           {1, REPORT_PAIR("%8.0f", r.tdrywm2)},
+           {1, REPORT_PAIR("%8.3f", r.ddrywm2)},
+           {1, REPORT_PAIR("%8.1f", r.fwm2)},
+           {1, REPORT_PAIR("%8.1f", r.costwwm)},
+           {1, REPORT_PAIR("%8.1f", r.costfwm)},
+           {1, REPORT_PAIR("%8.1f", r.costvetwm)},
+           {1, REPORT_PAIR("%8.1f", r.costhwm)},
+           {1, REPORT_PAIR("%8.1f", r.costfixwm)},
+           {1, REPORT_PAIR("%8.1f", r.costwm)}});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // weights, animals per cow, calves and replacement, ages and weights of the
 // young stock, heifers and fattened animals, and the class-mean scores of the
 // carcass grids and of calving difficulty.
+#include <array>
 #include <cstdio>
 
 #include "categories.h"
@@ -16,6 +17,12 @@ namespace {
 float both(const Record& r, int k)
 {
     return r.l1[k] + r.l1[r.CC + k];
+}
+
+// l1 of a category in each breed group (group 1 at CC + k).
+std::array<float, 2> of_groups(const Record& r, int k)
+{
+    return {r.l1[k], r.l1[r.CC + k]};
 }
 
 // Label texts 6-10: number of the last pure-bred category; iterations of the herd model.
@@ -81,30 +88,23 @@ void reproduction(ReportRun& run)
     copy_texts(run, 1);
     cycle_list(run, [](const Record& q, int i) { return q.intconc[i]; });
     block(run, true,
-          {{1, ONE("%8.2f", ciav)}, {1, ONE("%8.2f", avelifecl)}, {1, ONE("%8.2f", avelifecy)},
-           {1, ONE("%8.4f", dysav[0])}});
-    block(run, r.cb == 1, {{1, ONE("%8.4f", dysav[1])}, {1, ONE("%8.4f", dysavave)}});
+          {{1, REPORT_VALUES("%8.2f", r.ciav)},
+           {1, REPORT_VALUES("%8.2f", r.avelifecl)},
+           {1, REPORT_VALUES("%8.2f", r.avelifecy)},
+           {1, REPORT_VALUES("%8.4f", r.dysav[0])}});
+    block(run, r.cb == 1, {{1, REPORT_VALUES("%8.4f", r.dysav[1])}, {1, REPORT_VALUES("%8.4f", r.dysavave)}});
 }
 
 // Label texts 29-36: cow weights in the first three cycles.
-#define CYCLES3(x, fmt)                                                                                      \
-    [](ReportRun& run) {                                                                                           \
-        put(run.out, "\n  %7.1f", run.r.x[0]);                                                               \
-        put(run.out, " %7.1f", run.r.x[1]);                                                                  \
-        put(run.out, fmt, run.r.x[2]);                                                                       \
-    }
-
 void cow_weights(ReportRun& run)
 {
     block(run, true,
-          {{4, CYCLES3(wcacal, " %7.1f")},
-           {1, CYCLES3(wcc, " %7.1f")},
-           {1, CYCLES3(wcd, " %7.1f")},
-           {1, CYCLES3(wccw, " %7.1f")},
-           {1, CYCLES3(wcdys, " %7.1f\n")}});
+          {{4, REPORT_VALUES("\n  %7.1f %7.1f %7.1f", r.wcacal[0], r.wcacal[1], r.wcacal[2])},
+           {1, REPORT_VALUES("\n  %7.1f %7.1f %7.1f", r.wcc[0], r.wcc[1], r.wcc[2])},
+           {1, REPORT_VALUES("\n  %7.1f %7.1f %7.1f", r.wcd[0], r.wcd[1], r.wcd[2])},
+           {1, REPORT_VALUES("\n  %7.1f %7.1f %7.1f", r.wccw[0], r.wccw[1], r.wccw[2])},
+           {1, REPORT_VALUES("\n  %7.1f %7.1f %7.1f\n", r.wcdys[0], r.wcdys[1], r.wcdys[2])}});
 }
-
-#undef CYCLES3
 
 // Label texts 37-42: animals per cow and cycle in the young-stock categories.
 void animals(ReportRun& run)
@@ -136,45 +136,46 @@ void calves(ReportRun& run)
         put(run.out, " %8.4f", 1.0);
     }
     block(run, true,
-          {{1, TRIPLE(Nfcba)},
-           {1, TRIPLE(Nmcba)},
-           {1, TRIPLE(Nfc48a)},
-           {1, TRIPLE(Nmc48a)},
-           {1, TRIPLE(losfw)},
-           {1, TRIPLE(losmw)},
-           {1, TRIPLE(Nfcw)},
-           {1, TRIPLE(Nmcf)},
+          {{1, REPORT_TRIPLE(r.Nfcba)},
+           {1, REPORT_TRIPLE(r.Nmcba)},
+           {1, REPORT_TRIPLE(r.Nfc48a)},
+           {1, REPORT_TRIPLE(r.Nmc48a)},
+           {1, REPORT_TRIPLE(r.losfw)},
+           {1, REPORT_TRIPLE(r.losmw)},
+           {1, REPORT_TRIPLE(r.Nfcw)},
+           {1, REPORT_TRIPLE(r.Nmcf)},
            {1,
             [](ReportRun& run) {
-                triple(run, run.r.l1[cat::male_calves_sold], run.r.l1[run.r.CC + cat::male_calves_sold], "\n  ");
+                group_triple(run, run.r.l1[cat::male_calves_sold], run.r.l1[run.r.CC + cat::male_calves_sold], "\n  ");
             }},
-           {1, TRIPLE_CAT(cat::fattened_castrates_slaughtered)},
-           {1, TRIPLE_CAT(cat::fattened_bulls_slaughtered)},
+           {1, REPORT_TRIPLE(of_groups(r, cat::fattened_castrates_slaughtered))},
+           {1, REPORT_TRIPLE(of_groups(r, cat::fattened_bulls_slaughtered))},
            {1,
             [](ReportRun& run) {
-                triple(run, run.r.l1[cat::female_calves_sold], run.r.l1[run.r.CC + cat::female_calves_sold], "\n  ");
+                group_triple(run, run.r.l1[cat::female_calves_sold], run.r.l1[run.r.CC + cat::female_calves_sold],
+                             "\n  ");
             }},
-           {1, TRIPLE_CAT(cat::fattened_heifers_slaughtered)},
-           {1, ONE("%8.4f", Nfmat)},
-           {1, ONE("%8.4f", Nfrer)},
-           {1, ONE("%8.4f\n", Nfav)}});
+           {1, REPORT_TRIPLE(of_groups(r, cat::fattened_heifers_slaughtered))},
+           {1, REPORT_VALUES("%8.4f", r.Nfmat)},
+           {1, REPORT_VALUES("%8.4f", r.Nfrer)},
+           {1, REPORT_VALUES("%8.4f\n", r.Nfav)}});
 }
 
 // Label texts 60-79: calves dying before weaning and weaned; heifers and heifers sold.
 void calves_and_heifers(ReportRun& run)
 {
     const Record& r = run.r;
-    block(run, true, {{4, CB(agedcw)}, {1, CB(wwf)}, {1, CB(wwm)}, {1, CB(wdcwf)}});
+    block(run, true, {{4, REPORT_CB(r.agedcw)}, {1, REPORT_CB(r.wwf)}, {1, REPORT_CB(r.wwm)}, {1, REPORT_CB(r.wdcwf)}});
     block(run, true,
-          {{4, ONE("%8.1f", agehmat1[0])},
-           {1, ONE("%8.1f", ageh1cal[0])},
-           {1, ONE("%8.1f", wh1cal)},
-           {1, ONE("%8.1f", agedmh[0])},
-           {1, ONE("%8.1f", whdmh)},
-           {1, ONE("%8.1f", agehcmat1[0])},
-           {1, ONE("%8.1f", whcmat)}});
-    block(run, r.utifemp == 4, {{1, ONE("%8.1f", ww[cat::pregnant_heifers_sold])}});
-    block(run, r.utifemp == 3, {{1, ONE("%8.1f", ww[cat::breeding_heifers_sold])}});
+          {{4, REPORT_VALUES("%8.1f", r.agehmat1[0])},
+           {1, REPORT_VALUES("%8.1f", r.ageh1cal[0])},
+           {1, REPORT_VALUES("%8.1f", r.wh1cal)},
+           {1, REPORT_VALUES("%8.1f", r.agedmh[0])},
+           {1, REPORT_VALUES("%8.1f", r.whdmh)},
+           {1, REPORT_VALUES("%8.1f", r.agehcmat1[0])},
+           {1, REPORT_VALUES("%8.1f", r.whcmat)}});
+    block(run, r.utifemp == 4, {{1, REPORT_VALUES("%8.1f", r.ww[cat::pregnant_heifers_sold])}});
+    block(run, r.utifemp == 3, {{1, REPORT_VALUES("%8.1f", r.ww[cat::breeding_heifers_sold])}});
     block(run, r.cb == 1 && r.utifemcr == 3,
           {{1, [](ReportRun& run) { put(run.out, "%8.1f", run.r.ww[run.r.CC + cat::breeding_heifers_sold]); }}});
 }
@@ -186,32 +187,29 @@ void fattened(ReportRun& run)
     const bool castrates5 = r.pcmf[0] + r.pcmf[1] > 1e-5;
     const bool castrates6 = r.pcmf[0] + r.pcmf[1] > 1e-6;
     block(run, r.paf[0] + r.paf[1] > 0, {{3, nullptr}});
-    block(run, both(r, cat::fattened_heifers_slaughtered) > 1e-6, {{1, CB(agesf)}});
-    block(run, both(r, cat::fattened_bulls_slaughtered) > 1e-6, {{1, CB(agesm)}});
-    block(run, castrates5, {{1, CB(agesc)}});
-    block(run, both(r, cat::fattened_heifers_died) > 1e-6, {{1, CB(agedwsf)}, {1, CB(wdwsf)}});
-    block(run, both(r, cat::fattened_bulls_died) > 1e-6, {{1, CB(agedwsm)}, {1, CB(wdwsm)}});
-    block(run, castrates6, {{1, CB(agedwsc)}, {1, CB(wdwsc)}});
-    block(run, both(r, cat::fattened_heifers_culled) > 1e-6, {{1, CB(agecwsf)}, {1, CB(wcwsf)}});
-    block(run, both(r, cat::fattened_bulls_culled) > 1e-6, {{1, CB(agecwsm)}, {1, CB(wcwsm)}});
-    block(run, castrates6, {{1, CB(agecwsc)}, {1, CB(wcwsc)}});
-    block(run, r.l1[cat::male_calves_breeding] > 1e-6, {{3, ONE("%8.1f", ww[cat::male_calves_breeding])}});
+    block(run, both(r, cat::fattened_heifers_slaughtered) > 1e-6, {{1, REPORT_CB(r.agesf)}});
+    block(run, both(r, cat::fattened_bulls_slaughtered) > 1e-6, {{1, REPORT_CB(r.agesm)}});
+    block(run, castrates5, {{1, REPORT_CB(r.agesc)}});
+    block(run, both(r, cat::fattened_heifers_died) > 1e-6, {{1, REPORT_CB(r.agedwsf)}, {1, REPORT_CB(r.wdwsf)}});
+    block(run, both(r, cat::fattened_bulls_died) > 1e-6, {{1, REPORT_CB(r.agedwsm)}, {1, REPORT_CB(r.wdwsm)}});
+    block(run, castrates6, {{1, REPORT_CB(r.agedwsc)}, {1, REPORT_CB(r.wdwsc)}});
+    block(run, both(r, cat::fattened_heifers_culled) > 1e-6, {{1, REPORT_CB(r.agecwsf)}, {1, REPORT_CB(r.wcwsf)}});
+    block(run, both(r, cat::fattened_bulls_culled) > 1e-6, {{1, REPORT_CB(r.agecwsm)}, {1, REPORT_CB(r.wcwsm)}});
+    block(run, castrates6, {{1, REPORT_CB(r.agecwsc)}, {1, REPORT_CB(r.wcwsc)}});
+    block(run, r.l1[cat::male_calves_breeding] > 1e-6, {{3, REPORT_VALUES("%8.1f", r.ww[cat::male_calves_breeding])}});
 }
 
 // Label texts 101-112: class-mean scores of the carcass grids and of calving
 // difficulty, kept in double precision and written as single-precision cells.
 // The block of a trait sets the score of its breed group; a group whose block
 // did not run has no score and shows a dash.
-float score(const Record& r, const double* x, int trait, int g)
+std::array<float, 2> score_cells(const Record& r, const double* x, int trait)
 {
-    return evaluated(r, trait, g) ? static_cast<float>(x[g]) : static_cast<float>(absent());
+    std::array<float, 2> v;
+    for (int g = 0; g < 2; ++g)
+        v[g] = evaluated(r, trait, g) ? static_cast<float>(x[g]) : static_cast<float>(absent());
+    return v;
 }
-
-#define SCORE(x, trait)                                                                                              \
-    [](ReportRun& run) {                                                                                                   \
-        const Record& q = run.r;                                                                                     \
-        printcb(q.cb, run.out, score(q, q.x, trait, 0), score(q, q.x, trait, 1));                                    \
-    }
 
 void scores(ReportRun& run)
 {
@@ -219,20 +217,18 @@ void scores(ReportRun& run)
     const bool bulls = both(r, cat::fattened_bulls_slaughtered) > 1e-6,
                castrates = both(r, cat::fattened_castrates_slaughtered) > 1e-6;
     copy_texts(run, 2);
-    block(run, bulls, {{1, SCORE(Pcfcmcb, traits::bull_column_score)}});
-    block(run, true, {{1, SCORE(Pcfcmcc, traits::cow_column_score)}});
-    block(run, castrates, {{1, SCORE(Pcfcmcca, traits::castrate_column_score)}});
-    block(run, true, {{1, SCORE(Pcfcmch, traits::heifer_column_score)}});
-    block(run, bulls, {{1, SCORE(Pcflmcb, traits::bull_row_score)}});
-    block(run, true, {{1, SCORE(Pcflmcc, traits::cow_row_score)}});
-    block(run, castrates, {{1, SCORE(Pcflmcca, traits::castrate_row_score)}});
+    block(run, bulls, {{1, REPORT_CB(score_cells(r, r.Pcfcmcb, traits::bull_column_score))}});
+    block(run, true, {{1, REPORT_CB(score_cells(r, r.Pcfcmcc, traits::cow_column_score))}});
+    block(run, castrates, {{1, REPORT_CB(score_cells(r, r.Pcfcmcca, traits::castrate_column_score))}});
+    block(run, true, {{1, REPORT_CB(score_cells(r, r.Pcfcmch, traits::heifer_column_score))}});
+    block(run, bulls, {{1, REPORT_CB(score_cells(r, r.Pcflmcb, traits::bull_row_score))}});
+    block(run, true, {{1, REPORT_CB(score_cells(r, r.Pcflmcc, traits::cow_row_score))}});
+    block(run, castrates, {{1, REPORT_CB(score_cells(r, r.Pcflmcca, traits::castrate_row_score))}});
     block(run, true,
-          {{1, SCORE(Pcflmch, traits::heifer_row_score)},
-           {1, SCORE(dysfflmc, traits::calving_difficulty_female)},
-           {1, SCORE(dysmmlmc, traits::calving_difficulty_male)}});
+          {{1, REPORT_CB(score_cells(r, r.Pcflmch, traits::heifer_row_score))},
+           {1, REPORT_CB(score_cells(r, r.dysfflmc, traits::calving_difficulty_female))},
+           {1, REPORT_CB(score_cells(r, r.dysmmlmc, traits::calving_difficulty_male))}});
 }
-
-#undef SCORE
 
 } // namespace
 

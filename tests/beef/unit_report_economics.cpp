@@ -434,10 +434,11 @@ TEST(ReportEconomics, RelativeWeightsByComponent)
 
 TEST(ReportEconomics, ShareOfComponentsWithoutAnyStandardisedWeight)
 {
-    // No trait has a standardised weight: the shares are shown as 0, not as 0/0.
+    // No trait has a standardised weight: the shares cannot be formed and
+    // show a dash each, not 0 nor the quotient 0/0.
     auto run = herd({1, 2});
     Record& r = run->r;
     r.ewsum_d = r.ewsum_m = r.ewsum = 0.0f;
     Report rep = report(*run);
-    EXPECT_EQ(rep.after[646], std::string(35, ' ') + "     0.000            0.000");
+    EXPECT_EQ(rep.after[646], std::string(35, ' ') + "         -" + std::string(7, ' ') + "         -");
 }

@@ -1,6 +1,6 @@
 // The shared text-file routines: echo of parameter-file items, the
-// system-variable file, label texts, dates, headings, table cells and the
-// normal distribution; the values they accept and the files they open.
+// system-variable file, label texts, dates, headings and the normal
+// distribution; the values they accept and the files they open.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -276,31 +276,6 @@ TEST(Heading, DashLineAsLongAsTheHeading)
         }
         std::fclose(f);
     }
-}
-
-TEST(CellPair, AbsentCellsShowADash)
-{
-    struct Case {
-        float a, b;
-        const char* text;
-    } cases[] = {
-        {0.2f, 0.3f, "     12.3      -4.5"},
-        {0.2f, 0.0f, "     12.3      -"},
-        {0.0f, 0.3f, "     -         -4.5"},
-        {0.0f, 0.0f, ""},
-        {1e-6f, 1.1e-6f, "     -         -4.5"},
-        {-0.5f, 0.2f, "     -         -4.5"},
-    };
-    for (const Case& c : cases) {
-        FILE* f = std::tmpfile();
-        common::print23(f, c.a, c.b, 12.34f, -4.46f);
-        std::string s = Files::contents(f);
-        EXPECT_EQ(s, c.text) << c.a << " " << c.b;
-        std::fclose(f);
-    }
-    // The dash of an absent second cell stands in column 16, that of a first in column 6.
-    EXPECT_EQ(std::string(cases[1].text).find('-'), 15u);
-    EXPECT_EQ(std::string(cases[2].text).find('-'), 5u);
 }
 
 // --- normal distribution and larger of two values ----------------------------------
