@@ -1,7 +1,9 @@
 // Writing a results report behind the label texts of a label file, used
 // strictly in order: copying and skipping texts, whole-number values, value
-// cells with a dash for an absent value, and rows of "label texts, then
-// values" that both programs' reports are made of.
+// cells with a dash for an absent value (the cell pair of two categories, the
+// cells of the breed groups, the rows of the weights and the shares of the
+// components among them), and rows of "label texts, then values" with the row
+// writers that both programs' reports are made of.
 #pragma once
 
 #include <cstddef>
