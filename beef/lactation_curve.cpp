@@ -47,6 +47,8 @@ void lactation_curve(Record& r)
     r.b4 = shape(r.mp4, r.a4, r.lm4);
     r.bm = shape(r.mpm, r.am, r.lmm);
 
+    // Decline rates, above 0 for a rising shape b: with exp(-c t) the curve
+    // peaks at t = b / c, the peak day + 14.
     r.c2 = r.b2 / (r.lm2 + 14);
     r.c3 = r.b3 / (r.lm3 + 14);
     r.c4 = r.b4 / (r.lm4 + 14);

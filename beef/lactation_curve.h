@@ -1,5 +1,7 @@
 // Parameters of the cows' lactation curves y(t) = a t^b exp(-c t) from the
-// mature cows' peak-yield level and its score.
+// mature cows' peak-yield level and its score. t is the day of lactation plus
+// 14, and c is a decline rate above 0 that the formula negates (KALMI's curve,
+// by contrast, is exp(c t) on the lactation day itself with c below 0).
 #pragma once
 
 #include "record.h"

@@ -7,6 +7,7 @@
 
 namespace kaldu {
 
+// The sign of the decline is here: c is above 0 and enters negated.
 double milk_shape(const MilkCurve& m, double t)
 {
     return std::pow(t, static_cast<double>(m.b)) * std::exp(-static_cast<double>(m.c) * t);

@@ -7,12 +7,14 @@
 
 namespace kaldu {
 
-// One lactation curve: daily milk a * t^b * exp(-c * t), t = day of lactation + 14.
+// One lactation curve: daily milk a * t^b * exp(-c * t), t = day of lactation + 14,
+// c a decline rate above 0 that the formula negates (KALMI's LactationCurve takes
+// exp(c t) on the lactation day itself, with c below 0).
 struct MilkCurve {
     float a, b, c;
 };
 
-// t^b * exp(-c * t) in double precision.
+// t^b * exp(-c * t) in double precision; t already holds the 14 days' offset.
 double milk_shape(const MilkCurve& m, double t);
 
 // Milk of the lactation days 1 .. D (D a real): every whole day, then the

@@ -404,12 +404,13 @@ struct Record {
     float wnphse, wphse;             // weight at sale of open, of pregnant heifers
 
     // ---- lactation-curve stage (lactcur 2) or INPUT20.TXT (lactcur 1); k2 .. km are set at start-up ----
+    // Daily milk a t^b exp(-c t) with t the day of lactation + 14; c is above 0.
     float a2, a3, a4;                // curve parameter a of cows calving at 2, 3, 4 years
     float am;                        // curve parameter a of mature cows
     float b2, b3, b4;                // curve parameter b of cows calving at 2, 3, 4 years
     float bm;                        // curve parameter b of mature cows
-    float c2, c3, c4;                // curve parameter c of cows calving at 2, 3, 4 years
-    float cm;                        // curve parameter c of mature cows
+    float c2, c3, c4;                // decline rate c (above 0) of cows calving at 2, 3, 4 years
+    float cm;                        // decline rate c (above 0) of mature cows
     float k2, k3, k4;                // relative peak yields of cows calving at 2, 3, 4 years
     float km;                        // relative peak yield of mature cows
     float lm2, lm3, lm4, lmm;        // lactation day of the peak: 2, 3, 4 years, mature

@@ -39,7 +39,7 @@ void milk_lost(Record& r, const float (*table)[DL], int nfile, float* lost)
         const float s = r.sp[k], L = r.dl[k];
         if (!within_table(s, L))
             stop_lactation_beyond_table(nfile, cat::cow_cycle(k), L, s);
-        lost[k] = lactation_daysum(lactation_curve(r, k), s, L, table[table_row(k)], DL);
+        lost[k] = lactation_daysum(curve_of_state(r, k), s, L, table[table_row(k)], DL);
     }
 }
 

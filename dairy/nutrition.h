@@ -20,17 +20,20 @@ void weaning_requirements(Record& r); // calves raised to weaning: energy and pr
 
 // ---- lactation curve -------------------------------------------------------
 
-// Daily yield y(t) = a t^b exp(c t); after conception at day s it is also
-// multiplied by exp(dpar (t - s)).
+// Daily yield y(t) = a t^b exp(c t), t the day of lactation itself (day 1 the
+// first after calving, no offset); after conception at day s it is also
+// multiplied by exp(dpar (t - s)). c enters with its own sign: the inputs give
+// c below 0 for a yield that falls after the peak (KALDU's curve, by contrast,
+// is exp(-c t) with c above 0 and t = day + 14).
 struct LactationCurve {
     float a, b, c, dpar;
 };
 
-// Curve of cow state k (25..CC, group-0 numbering): the parameters of the
-// state's cycle (a1 b1 c1 d1 in cycle 1, a2 b2 c2 d2 in cycle 2, a2 b3 c3 d3
-// later), with dpar 0 for the states culled for difficult calving and culled
-// open of every cycle and for every state of the last cycle LL.
-LactationCurve lactation_curve(const Record& r, int k);
+// The lactation curve of cow state k (25..CC, group-0 numbering): the
+// parameters of the state's cycle (a1 b1 c1 d1 in cycle 1, a2 b2 c2 d2 in
+// cycle 2, a2 b3 c3 d3 later), with dpar 0 for the states culled for difficult
+// calving and culled open of every cycle and for every state of the last cycle LL.
+LactationCurve curve_of_state(const Record& r, int k);
 
 // Lactation day sum of a state with conception day s and L days in milk:
 //   y(t), t = 1..(int)s;  (s-(int)s) y(s);  q a s^b exp(c s) exp(q dpar) with

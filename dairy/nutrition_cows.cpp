@@ -19,7 +19,8 @@ using cat::cow_cycle;
 using cat::cow_fate;
 using namespace cat::fate;
 
-// Daily yield a t^b exp(c t): c t in single precision, pow and exp in double.
+// Daily yield a t^b exp(c t) on lactation day t (from 1, no offset), c as
+// given (below 0 in the inputs): c t in single precision, pow and exp in double.
 double yield(const LactationCurve& lc, float t)
 {
     return dbl(lc.a) * std::pow(dbl(t), dbl(lc.b)) * std::exp(dbl(lc.c * t));
@@ -61,7 +62,7 @@ float in_pregnancy(float sum, const LactationCurve& lc, float s, int first, int 
 
 } // namespace
 
-LactationCurve lactation_curve(const Record& r, int k)
+LactationCurve curve_of_state(const Record& r, int k)
 {
     const int c = cow_cycle(k), m = cow_fate(k);
     LactationCurve lc;
@@ -215,7 +216,7 @@ void nutrition_cows(Record& r)
         r.milksum[k] = 0.0f;
         if (cow_fate(k) == kept_open)
             continue;
-        r.milksum[k] = lactation_daysum(lactation_curve(r, k), r.sp[k], r.dl[k]);
+        r.milksum[k] = lactation_daysum(curve_of_state(r, k), r.sp[k], r.dl[k]);
         if (keep_base)
             r.zzmilksum[k] = r.milksum[k];
     }
@@ -225,7 +226,7 @@ void nutrition_cows(Record& r)
         r.milk305[c] = 0.0f;
     for (int c = 0; c < 3 && c < LL - 1; ++c) {
         const int k = cat::cow_state(c, pregnant);
-        r.milk305[c] = lactation_305(lactation_curve(r, k), r.sp[k]);
+        r.milk305[c] = lactation_305(curve_of_state(r, k), r.sp[k]);
     }
     r.milk21 = r.milk305[1] / r.milk305[0];
     r.milk31 = r.milk305[2] / r.milk305[0];

@@ -623,7 +623,7 @@ TEST_F(Stage, MilkOfTheCowStates)
 
     // 305-day yields and herd means.
     for (int c = 0; c < 3; ++c)
-        EXPECT_EQ(r.milk305[c], lactation_305(lactation_curve(r, 30 + 6 * c), 100.0f)) << c;
+        EXPECT_EQ(r.milk305[c], lactation_305(curve_of_state(r, 30 + 6 * c), 100.0f)) << c;
     EXPECT_FLOAT_EQ(r.milk21, r.milk305[1] / r.milk305[0]);
     const double ave = 0.25 * r.milk305[0] + 0.25 * r.milk305[1] + 0.5 * r.milk305[2];
     EXPECT_NEAR(r.milk305ave, ave, 1e-3);
@@ -662,14 +662,14 @@ TEST(CowStates, FifteenCyclesLeaveTheLastWithoutPregnancy)
     for (int i = 1; i < 15; ++i) {
         EXPECT_GT(r.nepc[6 * i + 24], 0.0f) << i;
         EXPECT_GT(r.pdipc[6 * i + 24], 0.0f) << i;
-        EXPECT_EQ(lactation_curve(r, 6 * i + 24).dpar, i == 1 ? r.d1 : i == 2 ? r.d2 : r.d3) << i;
+        EXPECT_EQ(curve_of_state(r, 6 * i + 24).dpar, i == 1 ? r.d1 : i == 2 ? r.d2 : r.d3) << i;
     }
     for (int k = 6 * 15 + 19; k <= 6 * 15 + 22; ++k) {
         EXPECT_EQ(r.nepc[k], 0.0f) << k;
         EXPECT_EQ(r.pdipc[k], 0.0f) << k;
         EXPECT_EQ(r.dp[k], 0.0f) << k;
         EXPECT_EQ(r.sp[k], 0.0f) << k;
-        EXPECT_EQ(lactation_curve(r, k).dpar, 0.0f) << k;
+        EXPECT_EQ(curve_of_state(r, k).dpar, 0.0f) << k;
     }
     // The lost state of the last cycle milks its days with no pregnancy factor.
     const LactationCurve last{r.a2, r.b3, r.c3, 0.0f};
