@@ -212,7 +212,7 @@ void balance_check(Record& r, bool shortage)
         x = r.suml1 - r.Ncal - r.l1[cat::purchased_females] - r.l1[cat::heifers_not_conceiving];
     }
     if (!(std::fabs(x) <= 1e-5))
-        nonsense5();
+        stop_young_stock_unbalanced();
 }
 
 // Means over the heifers of the three seasons, weighted by their conceptions.
@@ -232,7 +232,7 @@ void heifer_means(Record& r)
     // their second; a weight that is not a number fails too.
     r.wcacal[0] = r.whcal;
     if (!(r.wcacal[0] <= r.wcacal[1]))
-        nonsense7();
+        stop_heifers_heavier_than_cows();
 
     r.wccal[0] = r.whcal + r.wpreg;
     r.adghcal = (r.whcal - r.wwf) / (r.agecal - r.agew);

@@ -8,8 +8,8 @@ namespace kaldu {
 
 // One pass of the second half of the growth stage, after growth(). Stops
 // the run when the young stock does not balance with the calvings
-// (nonsense5) or when the heifers are heavier after their first calving
-// than the cows after their second (nonsense7).
+// (stop_young_stock_unbalanced) or when the heifers are heavier after their
+// first calving than the cows after their second (stop_heifers_heavier_than_cows).
 void animal_numbers(Record& r);
 
 } // namespace kaldu

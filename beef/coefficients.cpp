@@ -37,15 +37,12 @@ float nonzero(float v, const Source& s)
 }
 
 // A divisor formed as the difference of two inputs (two ages, two weights).
-float differs(float diff, const Source& s, float v, const Source& other, const char* why)
+float differs(float diff, const Source& s, float v, const Source& other, Alike why)
 {
     if (diff == 0.0f)
         stop_inputs_alike(s.file, s.name, v, other.file, other.name, why);
     return diff;
 }
-
-const char* const age_why = "the daily gain between the two ages divides by their difference";
-const char* const gain_why = "the male calves' gain is taken in proportion to the female calves' gain between them";
 
 // The base of the fattening gains: the heifers' gain, or the gain that stood in for it
 // when no heifers are fattened.
@@ -88,15 +85,15 @@ void coefficients(Record& r)
     float days1 = nonzero(r.con_1, con_1_src);
     r.adgcon1f = (r.w1conf - r.bwf) / days1;
     r.adgcon1m = (r.w1conm - r.bwm) / days1;
-    r.kgcon1mf = r.adgcon1m / differs(r.adgcon1f, w1conf_src, r.w1conf, bwf_src, gain_why);
-    float days2 = differs(r.con_2 - r.con_1, con_2_src, r.con_2, con_1_src, age_why);
+    r.kgcon1mf = r.adgcon1m / differs(r.adgcon1f, w1conf_src, r.w1conf, bwf_src, Alike::female_weights);
+    float days2 = differs(r.con_2 - r.con_1, con_2_src, r.con_2, con_1_src, Alike::ages);
     r.adgcon2f = (r.w2conf - r.w1conf) / days2;
     r.adgcon2m = (r.w2conm - r.w1conm) / days2;
-    r.kgcon2mf = r.adgcon2m / differs(r.adgcon2f, w2conf_src, r.w2conf, w1conf_src, gain_why);
-    float days3 = differs(r.con_3 - r.con_2, con_3_src, r.con_3, con_2_src, age_why);
+    r.kgcon2mf = r.adgcon2m / differs(r.adgcon2f, w2conf_src, r.w2conf, w1conf_src, Alike::female_weights);
+    float days3 = differs(r.con_3 - r.con_2, con_3_src, r.con_3, con_2_src, Alike::ages);
     r.adgcon3f = (r.w3conf - r.w2conf) / days3;
     r.adgcon3m = (r.w3conm - r.w2conm) / days3;
-    r.kgcon3mf = r.adgcon3m / differs(r.adgcon3f, w3conf_src, r.w3conf, w2conf_src, gain_why);
+    r.kgcon3mf = r.adgcon3m / differs(r.adgcon3f, w3conf_src, r.w3conf, w2conf_src, Alike::female_weights);
 
     // Dressing percentages of bulls, castrates and cows against that of heifers.
     float dresh = nonzero(r.dresh, dresh_src);

@@ -24,12 +24,13 @@ const common::Program program = {"Running KALDU 1.0 (2026)", "TEXT_OUT.TXT", own
 
 common::RunFrame frame(Run& run) { return {run.zac, run.lab, run.out, run.r.outname, run.results_created}; }
 
-// The 14 options of PARA.TXT in file order, with the values the model distinguishes.
+// The 14 options of PARA.TXT in file order, with the values the model distinguishes;
+// the number of cycles LL has its own stop.
 const common::Option<Record> options[] = {
     COMMON_OPTION(prodsys, 1, 3),   COMMON_OPTION(feedlot, 0, 2),      COMMON_OPTION(tech1, 1, 2),
     COMMON_OPTION(maturity, 1, 3),  COMMON_OPTION(lactcur, 1, 2),      COMMON_OPTION(feedcost, 1, 2),
     COMMON_OPTION(insh, 1, 2),      COMMON_OPTION(insc, 1, 2),         COMMON_OPTION(gene_flow, 1, 2),
-    COMMON_OPTION(LL, LLMIN, LLMAX), COMMON_OPTION(gstd, 1, 3),        COMMON_OPTION(rfi_h, 0, 1),
+    COMMON_OPTION_OWN_CHECK(LL),    COMMON_OPTION(gstd, 1, 3),         COMMON_OPTION(rfi_h, 0, 1),
     COMMON_OPTION(rfi_f, 0, 1),     COMMON_OPTION(rfi_cow, 0, 1),
 };
 
@@ -56,8 +57,9 @@ void system_variables(Run& run)
         r.rfi_fa = 1;
     if (r.feedlot == 2 && r.rfi_f == 1)
         r.rfi_fx = 1;
+    // The number of cycles sizes the cow states: checked before the other options.
     if (r.LL > LLMAX || r.LL < LLMIN)
-        nonsense8();
+        stop_cycle_count_out_of_range();
     common::check_option_ranges("PARA.TXT", r, options);
     if (r.feedlot == 0 && r.rfi_f == 1) {
         std::fprintf(run.out, "The economic weight for daily dry matter intake in intensive or extensive\n");

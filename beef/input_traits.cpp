@@ -60,9 +60,9 @@ const std::vector<Item> input26 = {
               [](const Record& r) { return NGF - 2 - r.acs; }),
     truncated("n_sac", [](Record& r) -> int& { return r.n_sac; }, [](const Record&) { return 1; },
               [](const Record& r) { return r.gene_flow == 1 ? r.acs : r.acd; }),
-    // an investment period of more than a thousand years means nothing and
-    // would keep the gene flow going for ever
-    truncated("l_inv", [](Record& r) -> int& { return r.l_inv; }, [](const Record&) { return INT_MIN; },
+    // the investment period in years, from 0 to 1000: the gene flow runs one
+    // step per year, and a period beyond that would keep it going for ever
+    truncated("l_inv", [](Record& r) -> int& { return r.l_inv; }, [](const Record&) { return 0; },
               [](const Record&) { return 1000; }),
     [] {
         Item it = vec("PM[1][1..acs]", [](const Record& r) { return r.acs; },
@@ -213,16 +213,16 @@ void final_input_checks(Run& run)
     const Record& r = run.r;
     float males = r.exmc + r.mtest;
     if (!(static_cast<double>(males) <= 1.0001))
-        nonsense3();
+        stop_male_calf_shares_above_one();
     if (r.prodsys == 1 || r.prodsys == 2) {
         float females = r.exfc + r.pff + r.nphs + r.phs;
         if (!(static_cast<double>(females) <= 1.0001 && static_cast<double>(females) >= 0.9999))
-            nonsense4();
+            stop_female_calf_uses_not_one(false);
     }
     if (r.prodsys == 3) {
         float females = r.exfc + r.pff;
         if (!(static_cast<double>(females) <= 1.0001 && static_cast<double>(females) >= 0.9999))
-            nonsense4a();
+            stop_female_calf_uses_not_one(true);
     }
 }
 

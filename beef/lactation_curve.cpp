@@ -13,7 +13,7 @@ namespace {
 float shape(float mp, float a, float lm)
 {
     if (!(a > 0.0f))
-        nonsense1();
+        stop_lactation_curve_scale();
     return static_cast<float>((std::log(static_cast<double>(mp)) - std::log(static_cast<double>(a))) /
                               (std::log(static_cast<double>(lm + 14)) - 1));
 }

@@ -9,8 +9,8 @@
 namespace kaldu {
 
 // One pass of the lactation-curve stage; the model pass runs it only when
-// the curve is derived (lactcur 2). Stops the run (nonsense1) at the first
-// group whose scale parameter is not above 0.
+// the curve is derived (lactcur 2). Stops the run (stop_lactation_curve_scale)
+// at the first group whose scale parameter is not above 0.
 void lactation_curve(Record& r);
 
 } // namespace kaldu

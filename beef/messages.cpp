@@ -10,21 +10,23 @@ namespace kaldu {
 
 using common::stop_with;
 
-void nonsense1()
+void stop_lactation_curve_scale()
 {
+    // The stage runs only with lactcur 2, whose curve comes from INPUT19.TXT.
     stop_with({"\nSomething is going wrong with the parameters for the laction curve",
-               "Correct your input parameters in INPUT20.TXT and restart the program\n"});
+               "Correct your input parameters in INPUT19.TXT and restart the program\n"});
 }
 
-void nonsense2()
+void stop_pregnant_beyond_pregnancy(bool ps3)
 {
     stop_with({"\n\n\nSomething is going wrong with category 20",
                "Days of pregnancy of purchased female for replacement is", " greater than length of pregnancy)",
-               "Correct these input parameters in INPUT13.TXT and INPUT03.TXT,",
+               ps3 ? "Correct these input parameters in INPUT14.TXT and INPUT03.TXT,"
+                   : "Correct these input parameters in INPUT13.TXT and INPUT03.TXT,",
                "  respectively, and restart the program.\n"});
 }
 
-void nonsense3()
+void stop_male_calf_shares_above_one()
 {
     stop_with({"\n\n\nSomething is going wrong.", "The sum of the following two input parameters from the file ",
                "  INPUT03.TXT must be less than 1 or equal to 1:",
@@ -33,8 +35,14 @@ void nonsense3()
                "Correct these input parameters in INPUT03.TXT and restart the program.\n"});
 }
 
-void nonsense4()
+void stop_female_calf_uses_not_one(bool ps3)
 {
+    if (ps3)
+        stop_with({"\n\n\nSomething is going wrong.", "The sum of the following input parameters from the file ",
+                   "  INPUT03.TXT must be equal to 1:",
+                   "- Female calves sold expressed as proportion of surplus female calves",
+                   "- Proportion of surplus female calves for fattening",
+                   "Correct these input parameters in input file INPUT03.TXT", "  and restart the program.\n"});
     stop_with({"\n\n\nSomething is going wrong.", "The sum of the following input parameters from the files ",
                "  INPUT03.TXT and INPUT13.TXT must be equal to 1:",
                "- Female calves sold expressed as proportion of surplus female calves",
@@ -45,59 +53,61 @@ void nonsense4()
                "  and/or INPUT13.TXT and restart the program.\n"});
 }
 
-void nonsense4a()
-{
-    stop_with({"\n\n\nSomething is going wrong.", "The sum of the following input parameters from the file ",
-               "  INPUT03.TXT must be equal to 1:",
-               "- Female calves sold expressed as proportion of surplus female calves",
-               "- Proportion of surplus female calves for fattening",
-               "Correct these input parameters in input file INPUT03.TXT", "  and restart the program.\n"});
-}
-
-void nonsense5()
+void stop_young_stock_unbalanced()
 {
     stop_with({"\nWarning: Something is going wrong with vector l1\n"});
 }
 
-void nonsense6()
+void stop_purchase_gain_above_one(bool ps3, bool pregnant)
 {
-    stop_with({"\nSomething is going wrong.", "At least one of these input parameters is wrong:",
-               "- Weight of female for replacement at purchase", "- Weight of cows after 1st calving",
-               "Correct these input parameters in input file INPUT14.TXT.", "  and restart the program\n"});
+    if (ps3)
+        stop_with({"\nSomething is going wrong.", "At least one of these input parameters is wrong:",
+                   "- Weight of female for replacement at purchase", "- Weight of cows after 1st calving",
+                   "Correct these input parameters in input file INPUT14.TXT.", "  and restart the program\n"});
+    // The female is bought at the heifers' sale weight and calves at their calving
+    // weight, both grown from the heifer inputs of INPUT13.TXT.
+    const char* file = "INPUT13.TXT";
+    const std::string gains = "- " + item_ref(file, "adgh1s") + " to " + item_ref(file, "adgh4w");
+    const std::string days = "- " + item_ref(file, "dprfrep");
+    const std::string ages = "- " + item_ref(file, "anphse1") + " and " + item_ref(file, "anphse2");
+    if (pregnant)
+        stop_with({"\nSomething is going wrong.", "At least one of these input parameters is wrong:", gains.c_str(),
+                   days.c_str(), "Correct these input parameters in input file INPUT13.TXT.",
+                   "  and restart the program\n"});
+    stop_with({"\nSomething is going wrong.", "At least one of these input parameters is wrong:", gains.c_str(),
+               days.c_str(), ages.c_str(), "Correct these input parameters in input file INPUT13.TXT.",
+               "  and restart the program\n"});
 }
 
-void nonsense7()
+void stop_heifers_heavier_than_cows()
 {
     stop_with({"\nSomething is going wrong.", "The following input parameter is wrong:",
                "- Weight of cows after 2nd calving", "Correct this input parameter in input file INPUT03.TXT.",
                "  and restart the program\n"});
 }
 
-void nonsense8()
+void stop_cycle_count_out_of_range()
 {
     stop_with({"\nSomething is going wrong.", "The number of lactions (reproductive cycles) is not in the range",
                "it should be. Correct the value in PARA.TXT and restart the program.\n"});
 }
 
-void nonsense9()
+void stop_male_calves_not_all_sold(bool ps1)
 {
-    stop_with({"\nSomething is going wrong.",
-               "If there is no fattening at all or no fattening of bulls and castrates",
-               "  the sum of Male calves sold at weaning expressed as proportion of",
-               "  male weaned calves and the Proportion of weaned male calves which",
-               "  are performance tested must be 1. Correct these values in ",
-               "  INPUT03.TXT and restart the program.\n"});
-}
-
-void nonsense10()
-{
+    if (ps1)
+        stop_with({"\nSomething is going wrong.",
+                   "If there is no fattening at all or no fattening of bulls and castrates",
+                   "  the sum of Male calves sold at weaning expressed as proportion of",
+                   "  male weaned calves and the Proportion of weaned male calves which",
+                   "  are performance tested must be 1. Correct these values in ",
+                   "  INPUT03.TXT and restart the program.\n"});
     stop_with({"\nSomething is going wrong.",
                "If there is no fattening at all or no fattening of bulls and castrates",
                "  in Production Systems 2 or 3, then the Proportion of male calves", "  sold must be 1.",
                "  Correct this value in INPUT03.TXT and restart the program.\n"});
 }
 
-void nonsense11()
+void stop_calving_in_pasture()
 {
     stop_with({"\nSomething is going wrong.", "The date of calving must be outside the pasture period.",
                "  Correct the appropriate dates in INPUT01.TXT and restart the program.\n"});
@@ -155,11 +165,14 @@ void stop_heifers_never_conceive(bool ps3, float crh1mp)
 }
 
 void stop_inputs_alike(const char* file, const char* name, float v, const char* other_file, const char* other_name,
-                       const char* why)
+                       Alike why)
 {
     char value[64];
     std::snprintf(value, sizeof value, "the value %g must differ from ", static_cast<double>(v));
-    const std::string what = value + item_ref(other_file, other_name) + "; " + why;
+    const char* reason = why == Alike::ages
+                             ? "the daily gain between the two ages divides by their difference"
+                             : "the male calves' gain is taken in proportion to the female calves' gain between them";
+    const std::string what = value + item_ref(other_file, other_name) + "; " + reason;
     common::bad_input(file, item_number(file, name), name, what.c_str());
 }
 

@@ -3,30 +3,34 @@
 
 namespace kaldu {
 
-// The lactation curve formed from the milk yield has no valid parameters (INPUT20.TXT).
-[[noreturn]] void nonsense1();
-// A purchased replacement female is pregnant longer than a pregnancy lasts (INPUT13.TXT, INPUT03.TXT).
-[[noreturn]] void nonsense2();
+// The lactation curve derived from the milk yield of INPUT19.TXT (lactcur 2) has a
+// scale parameter that is not above 0.
+[[noreturn]] void stop_lactation_curve_scale();
+// A purchased replacement female is pregnant longer than a pregnancy lasts (INPUT14.TXT
+// in production system 3, else INPUT13.TXT; INPUT03.TXT).
+[[noreturn]] void stop_pregnant_beyond_pregnancy(bool ps3);
 // Male calves sold and sent to the bull test sum above 1 (INPUT03.TXT).
-[[noreturn]] void nonsense3();
-// The uses of the surplus female calves do not sum to 1 (INPUT03.TXT, INPUT13.TXT).
-[[noreturn]] void nonsense4();
-// The same, in the production systems without sales of heifers (INPUT03.TXT).
-[[noreturn]] void nonsense4a();
-// The herd's animals do not balance (vector l1).
-[[noreturn]] void nonsense5();
-// A purchased female would gain more than 1 kg a day to her calving weight (INPUT14.TXT).
-[[noreturn]] void nonsense6();
-// The cow weight after the second calving is above the mature weight (INPUT03.TXT).
-[[noreturn]] void nonsense7();
+[[noreturn]] void stop_male_calf_shares_above_one();
+// The uses of the surplus female calves do not sum to 1: with the heifers sold of
+// INPUT13.TXT in production systems 1 and 2, without them in production system 3
+// (INPUT03.TXT).
+[[noreturn]] void stop_female_calf_uses_not_one(bool ps3);
+// The young stock does not balance with the calvings (vector l1).
+[[noreturn]] void stop_young_stock_unbalanced();
+// A purchased female would gain more than 1 kg a day from purchase to her first
+// calving: in production system 3 between the weights of INPUT14.TXT, in production
+// systems 1 and 2 between the heifers' weights at sale and at first calving, which
+// follow from the heifer inputs of INPUT13.TXT (bought open: the sale of open heifers).
+[[noreturn]] void stop_purchase_gain_above_one(bool ps3, bool pregnant);
+// The heifers after their first calving outweigh the cows after their second (INPUT03.TXT).
+[[noreturn]] void stop_heifers_heavier_than_cows();
 // The number of reproductive cycles is out of range (PARA.TXT).
-[[noreturn]] void nonsense8();
-// Without fattening of males, the male calves sold and tested do not sum to 1 (INPUT03.TXT).
-[[noreturn]] void nonsense9();
-// Without fattening of males in production systems 2 and 3, not all male calves are sold (INPUT03.TXT).
-[[noreturn]] void nonsense10();
-// A calving date falls in the pasture season (INPUT01.TXT).
-[[noreturn]] void nonsense11();
+[[noreturn]] void stop_cycle_count_out_of_range();
+// Without fattening of males, not all male calves are sold at weaning (or, in
+// production system 1, tested): the shares of INPUT03.TXT.
+[[noreturn]] void stop_male_calves_not_all_sold(bool ps1);
+// The mean calving day falls in the pasture season (INPUT01.TXT).
+[[noreturn]] void stop_calving_in_pasture();
 // A purchased replacement female (category 20) has no days in the herd before her
 // first calving: pregnant at purchase for the whole pregnancy, or bought at or after
 // the age at first calving (INPUT14.TXT in production system 3, else INPUT13.TXT).
@@ -39,9 +43,12 @@ namespace kaldu {
 // The heifers conceive in none of the three mating periods, so they have no calving day.
 [[noreturn]] void stop_heifers_never_conceive(bool ps3, float crh1mp);
 // An input equal to another one where the coefficient stage divides by their
-// difference: the item name of file, its value v, the other item, and why.
+// difference: the item name of file, its value v, the other item, and why they
+// must differ (two ages of weighing, or a female calves' weight and the one before,
+// the male calves' gain being taken in proportion to the female calves' gain).
+enum class Alike { ages, female_weights };
 [[noreturn]] void stop_inputs_alike(const char* file, const char* name, float v, const char* other_file,
-                                    const char* other_name, const char* why);
+                                    const char* other_name, Alike why);
 // The profit of the base run is not a finite number.
 [[noreturn]] void stop_profit_not_finite();
 

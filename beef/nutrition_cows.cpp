@@ -42,7 +42,7 @@ void purchased_females(Record& r)
     }
     r.adgfrep = (calving_weight - r.wfrep) / r.d[cat::purchased_females];
     if (!(r.adgfrep <= 1.0f))
-        nonsense6();
+        stop_purchase_gain_above_one(r.prodsys == 3, pregnant);
 
     const float A = r.prodsys == 3 ? 0.311f : 0.302f;
     const float B = r.prodsys == 3 ? 0.261f : 0.228f;
@@ -50,7 +50,7 @@ void purchased_females(Record& r)
     r.ne[cat::purchased_females] = (B * r.adgfrep + A * r.ktf) * S;
     r.pdi[cat::purchased_females] = 220.5f * r.adgfrep * r.d[cat::purchased_females] + (0.98f * r.adgfrep + 3.25f) * S;
     if (!(r.dprfrep <= r.lgpre))
-        nonsense2();
+        stop_pregnant_beyond_pregnancy(r.prodsys == 3);
 
     // the rest of the pregnancy after purchase, the day of purchase included
     const int t0 = common::whole_days(r.dprfrep + 0.001f);

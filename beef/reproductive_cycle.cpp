@@ -126,7 +126,7 @@ void reproductive_cycle(Record& r)
     const float dbpas = static_cast<float>(r.dbpas);
     const float depas = static_cast<float>(r.depas);
     if (!(r.davcal <= dbpas || r.davcal >= depas))
-        nonsense11();
+        stop_calving_in_pasture();
 }
 
 } // namespace kaldu

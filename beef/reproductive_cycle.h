@@ -7,8 +7,8 @@
 namespace kaldu {
 
 // One pass of the reproductive cycle, after the herd structure. Stops the
-// run (nonsense11) when the herd's mean calving day lies inside the
-// pasture period.
+// run (stop_calving_in_pasture) when the herd's mean calving day lies inside
+// the pasture period.
 void reproductive_cycle(Record& r);
 
 // Middle day of a mating period from its first to its last day; a period

@@ -53,17 +53,17 @@ void system_variables(Run& run)
     r.prodsys = 4;
 
     if (r.cb == 0 && r.gene_flow == 3)
-        nonsense3();
+        stop_pure_bred_with_beef_sires();
     if (r.cb == 1 && r.ewopt == 0)
-        nonsense7();
+        stop_cross_breeding_without_cross_values();
     if (r.cb == 1 && r.ewopt == 1 && r.gene_flow != 3)
-        nonsense8();
+        stop_cross_values_without_beef_sires();
     if (r.cb == 1 && r.ewopt == 2 && r.gene_flow == 3)
-        nonsense9();
+        stop_both_values_with_beef_sires();
     if (r.ewopt > 0 && r.cb == 0)
-        nonsense10();
+        stop_pure_bred_with_cross_values();
     if (r.gstd == 3 && r.cb == 1 && r.utifemcr == 3)
-        nonsense14();
+        stop_gstd_per_trait_with_beef_heifers();
     // Values the model does not distinguish, and cycle counts the record cannot hold or
     // the herd has no states for.
     common::check_option_ranges("PARAD.TXT", r, options);

@@ -125,7 +125,7 @@ void cows(Record& r)
     r.wcacal[0] = r.wh1cal - r.wpreg;
     r.wcacal[1] = r.ci[1] * r.adg1cow + r.wcacal[0];
     if (!(r.wcacal[1] <= r.mcwd))
-        nonsense12();
+        stop_cows_above_mature_weight();
     for (int i = 2; i <= LL - 1; ++i)
         r.wcacal[i] = r.mcwd;
     r.wccal[0] = r.wh1cal;
@@ -166,7 +166,7 @@ void growth(Record& r)
     // An age that is not a finite number has already failed the weight check.
     const double v = dam_age_classes(r.ageh1cal[0], r.LL);
     if (!(v == r.acdd))
-        nonsense5(std::fabs(v) < 1e9 ? static_cast<int>(v) : 0);
+        stop_dam_age_classes(std::fabs(v) < 1e9 ? static_cast<int>(v) : 0);
 }
 
 } // namespace kalmi

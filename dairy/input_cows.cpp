@@ -135,9 +135,9 @@ void read_input11(Run& run)
     read_items(run, f, input11);
     close_section(run, f);
     // The mature weights are the bases of the mating and slaughter weights.
-    nonzero_base(run.r.mcwd, "INPUT11.TXT", "mcwd");
+    nonzero_base_by_name(run.r.mcwd, "INPUT11.TXT", "mcwd");
     if (run.r.cb == 1)
-        nonzero_base(run.r.mcwb, "INPUT11.TXT", "mcwb");
+        nonzero_base_by_name(run.r.mcwb, "INPUT11.TXT", "mcwb");
 }
 
 void read_input23(Run& run)

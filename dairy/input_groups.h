@@ -30,9 +30,10 @@ inline Gate in_any_group(GroupFlag flag)
     return [flag](const Record& r) { return (r.*flag)[0] + (r.*flag)[1] > 0; };
 }
 
-// A base input of the coefficient stage, checked as its file is read (common::nonzero_base);
-// g names the breed group of a pair item (-1: no group).
-inline void nonzero_base(float v, const char* file, const char* name, int g = -1)
+// A base input of the coefficient stage, checked as its file is read: common::nonzero_base
+// on the item called name in the file's table, g naming the breed group of a pair item
+// (-1: no group).
+inline void nonzero_base_by_name(float v, const char* file, const char* name, int g = -1)
 {
     const std::string label = std::string(name) + (g < 0 ? "" : g == 0 ? ", pure-bred" : ", cross-bred");
     common::nonzero_base(v, file, item_number(file, name), label.c_str());

@@ -140,18 +140,18 @@ void heifer_gain_substitute(Record& r)
 void base_inputs(const Record& r)
 {
     for (int g = 0; g <= r.cb; ++g) {
-        nonzero_base(r.bwf[g], "INPUT15.TXT", "bwf", g);
-        nonzero_base(r.adgcf[g], "INPUT15.TXT", "adgcf", g);
-        nonzero_base(r.dresh[g], "INPUT15.TXT", "dresh", g);
+        nonzero_base_by_name(r.bwf[g], "INPUT15.TXT", "bwf", g);
+        nonzero_base_by_name(r.adgcf[g], "INPUT15.TXT", "adgcf", g);
+        nonzero_base_by_name(r.dresh[g], "INPUT15.TXT", "dresh", g);
         // The fattening gains of a group are ratios to the heifers' gain or to the
         // gain that stands in for it.
         if (r.paf[g] == 1) {
             if (r.pff[g] == 1)
-                nonzero_base(r.adgwsf[g], "INPUT15.TXT", "adgwsf", g);
+                nonzero_base_by_name(r.adgwsf[g], "INPUT15.TXT", "adgwsf", g);
             else if (r.pbf[g] == 1)
-                nonzero_base(r.adgwsf[g], "INPUT15.TXT", "adgwsm", g);
+                nonzero_base_by_name(r.adgwsf[g], "INPUT15.TXT", "adgwsm", g);
             else
-                nonzero_base(r.adgwsf[g], "INPUT15.TXT", "adgwsc", g);
+                nonzero_base_by_name(r.adgwsf[g], "INPUT15.TXT", "adgwsc", g);
         }
     }
 }
@@ -169,7 +169,7 @@ void read_input15(Run& run)
     read_rows(run, f, 4, 4);
     heifer_and_fattening_flags(r);
     if (r.rfi_fa == 1 && r.paf[0] + r.paf[1] == 0)
-        nonsense15();
+        stop_fattening_rfi_without_fattening();
     read_rows(run, f, 5, 34);
     close_section(run, f);
 
@@ -177,11 +177,11 @@ void read_input15(Run& run)
     for (int g = 0; g <= r.cb; ++g) {
         float sold = r.mtest[g] + r.mxmc[g];
         if (!(sold <= 1.000001))
-            nonsense1(g);
+            stop_male_calf_shares_above_one(g);
     }
     for (int g = 0; g <= r.cb; ++g)
         if (r.cast[g] == 1 && !(r.pcmf[g] >= 1e-6))
-            nonsense2(g);
+            stop_castrates_with_share_zero(g);
     heifer_gain_substitute(r);
     base_inputs(r);
 }

@@ -143,7 +143,7 @@ void read_input21(Run& run)
         for (int g = 0; g <= r.cb; ++g) {
             int e = r.CC * g + k;
             if (r.pr[e] > 1e-6 && r.pranim[e] > 1e-6)
-                nonsense6(e);
+                stop_priced_per_kg_and_head(e);
         }
 }
 

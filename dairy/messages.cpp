@@ -14,7 +14,7 @@ namespace kalmi {
 
 using common::stop_with;
 
-void nonsense3()
+void stop_pure_bred_with_beef_sires()
 {
     stop_with({"\nSomething is going wrong with your parameters in PARAD.TXT.",
                "When you state that there is no cross-breeding in the system,",
@@ -23,7 +23,7 @@ void nonsense3()
                "Correct the error and restart the program.\n"});
 }
 
-void nonsense7()
+void stop_cross_breeding_without_cross_values()
 {
     stop_with({"\nSomething is going wrong with your parameters in PARAD.TXT.",
                "When you state that there is cross-breeding in the system,",
@@ -31,7 +31,7 @@ void nonsense7()
                "Correct the error and restart the program.\n"});
 }
 
-void nonsense8()
+void stop_cross_values_without_beef_sires()
 {
     stop_with({"\nSomething is going wrong with your parameters in PARAD.TXT.",
                "When there is cross-breeding in the system and the option for",
@@ -40,7 +40,7 @@ void nonsense8()
                "Correct the error and restart the program.\n"});
 }
 
-void nonsense9()
+void stop_both_values_with_beef_sires()
 {
     stop_with({"\nSomething is going wrong with your parameters in PARAD.TXT.",
                "When there is cross-breeding in the system and the option for",
@@ -49,7 +49,7 @@ void nonsense9()
                "Correct the error and restart the program.\n"});
 }
 
-void nonsense10()
+void stop_pure_bred_with_cross_values()
 {
     stop_with({"\nSomething is going wrong with your parameters in PARAD.TXT.",
                "You intend to calculate the economic weights for a pure-bred system.",
@@ -57,7 +57,7 @@ void nonsense10()
                "Correct the error and restart the program.\n"});
 }
 
-void nonsense14()
+void stop_gstd_per_trait_with_beef_heifers()
 {
     stop_with({"\nSomething is going wrong with your parameters in PARAD.TXT.",
                "The option for Genetic standard deviation of the traits is in ",
@@ -106,7 +106,7 @@ void stop_no_pregnancy()
                "and restart the program.\n"});
 }
 
-void nonsense11(int cb)
+void stop_too_few_replacement_heifers(int cb)
 {
     if (cb == 1)
         stop_with({"\nSomething is going wrong. There are not enough dairy heifers for ",
@@ -132,14 +132,14 @@ void stop_no_calvings(int g)
                "mated with beef bulls and restart the program.\n"});
 }
 
-void nonsense12()
+void stop_cows_above_mature_weight()
 {
     stop_with({"\nOne of your input parameters is wrong.",
                "Decrease the parameter Average daily gain of cows in 1st reproduction",
                "cycle in INPUT11.TXT and restart the program."});
 }
 
-void nonsense5(int v)
+void stop_dam_age_classes(int v)
 {
     char second[96];
     std::snprintf(second, sizeof second, "dairy dams is not correct. You should use the value %d .", v);
@@ -173,7 +173,7 @@ void stop_profit_not_finite()
 
 namespace kalmi {
 
-void nonsense15()
+void stop_fattening_rfi_without_fattening()
 {
     stop_with({"\nSomething is going wrong with your parameters in PARAD.TXT.",
                "You cannot calculate the economic value for residual dry",
@@ -181,7 +181,7 @@ void nonsense15()
                "Correct the error in  PARAD.TXT and restart the program.\n"});
 }
 
-void nonsense1(int g)
+void stop_male_calf_shares_above_one(int g)
 {
     stop_with({g == 0 ? "\nSomething is going wrong. The sum of the proportions of pure-bred male calves"
                       : "\nSomething is going wrong. The sum of the proportions of cross-bred male calves",
@@ -189,7 +189,7 @@ void nonsense1(int g)
                "Correct the error in INPUT15.TXT and restart the program.\n\n"});
 }
 
-void nonsense2(int g)
+void stop_castrates_with_share_zero(int g)
 {
     stop_with({"\nSomething is going wrong. In PARAD.TXT you state that there are ",
                g == 0 ? "  pure-bred castrates for fattening, but in INPUT15.TXT you give a"
@@ -199,7 +199,7 @@ void nonsense2(int g)
                "  Resolve this problem and restart the program.\n\n"});
 }
 
-void nonsense6(int k)
+void stop_priced_per_kg_and_head(int k)
 {
     // All three lines go with the stop, so that the results file names the category too.
     char second[96];

@@ -7,26 +7,26 @@ namespace kalmi {
 
 // Checks of the options of PARAD.TXT against each other.
 // A pure-bred herd cannot follow the gene flow of beef sires (gene_flow 3).
-[[noreturn]] void nonsense3();
+[[noreturn]] void stop_pure_bred_with_beef_sires();
 // Cross-breeding needs the values of the cross-bred group (ewopt 1 or 2).
-[[noreturn]] void nonsense7();
+[[noreturn]] void stop_cross_breeding_without_cross_values();
 // The values of the cross-bred group alone (ewopt 1) follow the beef sires (gene_flow 3).
-[[noreturn]] void nonsense8();
+[[noreturn]] void stop_cross_values_without_beef_sires();
 // The values of both groups (ewopt 2) do not follow the beef sires.
-[[noreturn]] void nonsense9();
+[[noreturn]] void stop_both_values_with_beef_sires();
 // A pure-bred herd has the values of the pure-bred group only (ewopt 0).
-[[noreturn]] void nonsense10();
+[[noreturn]] void stop_pure_bred_with_cross_values();
 // One standard deviation per trait (gstd 3) does not go with heifers for beef production system 3.
-[[noreturn]] void nonsense14();
+[[noreturn]] void stop_gstd_per_trait_with_beef_heifers();
 
 // Progeny file: residual feed intake in fattening without fattening; male calves of
 // group g sold and kept for breeding above 1; castrates of group g fattened with a
 // share of 0.
-[[noreturn]] void nonsense15();
-[[noreturn]] void nonsense1(int g);
-[[noreturn]] void nonsense2(int g);
+[[noreturn]] void stop_fattening_rfi_without_fattening();
+[[noreturn]] void stop_male_calf_shares_above_one(int g);
+[[noreturn]] void stop_castrates_with_share_zero(int g);
 // Young-stock file: category k (element CC*g+k) priced per kg and per head.
-[[noreturn]] void nonsense6(int k);
+[[noreturn]] void stop_priced_per_kg_and_head(int k);
 
 // The daily table of a health file (INPUT30.TXT, INPUT38.TXT) does not number its days 1 to 400.
 [[noreturn]] void stop_daily_table_days(int nfile);
@@ -39,12 +39,12 @@ namespace kalmi {
 [[noreturn]] void stop_no_pregnancy();
 // Progeny structure: too few pure-bred heifers for replacement (texts for cb 0 and 1);
 // no calving gives calves of breed group g.
-[[noreturn]] void nonsense11(int cb);
+[[noreturn]] void stop_too_few_replacement_heifers(int cb);
 [[noreturn]] void stop_no_calvings(int g);
 // Growth: cow weight after the second calving above the mature weight; wrong number v
 // of dam age classes.
-[[noreturn]] void nonsense12();
-[[noreturn]] void nonsense5(int v);
+[[noreturn]] void stop_cows_above_mature_weight();
+[[noreturn]] void stop_dam_age_classes(int v);
 
 // Heifers with no days from weaning to their first calving (INPUT15.TXT ageh1cal), or
 // cross-bred pregnant heifers sold at or before weaning: their gain cannot be formed.

@@ -183,7 +183,7 @@ void replacement(Record& r)
     r.Nfmat = static_cast<float>(r.l3[0] / r.tconh);
     r.Nfrer = r.Nfmat / ((1.0f - r.loshin[0]) * (1.0f - r.sfrp[0]));
     if (!(r.Nfrer <= r.Nfcw[0]))
-        nonsense11(r.cb);
+        stop_too_few_replacement_heifers(r.cb);
     l1[cat::unused_20] = l1[cat::unused_21] = 0.0f;
     l1[cat::heifers_first_calving] = static_cast<float>(r.l3[0]);
     l1[cat::heifers_culled_before_mating] = r.sfrp[0] * r.Nfrer;

@@ -100,9 +100,9 @@ const std::string notice = "The economic weight for daily dry matter intake in i
                            "  The parameter 'Calculation of economic value for residual dry matter\n"
                            "  intake of animals in fattening' was changed to zero.\n\n";
 
-const std::string nonsense8 = "\nSomething is going wrong.\n"
-                              "The number of lactions (reproductive cycles) is not in the range\n"
-                              "it should be. Correct the value in PARA.TXT and restart the program.\n\n";
+const std::string cycle_count_stop = "\nSomething is going wrong.\n"
+                                     "The number of lactions (reproductive cycles) is not in the range\n"
+                                     "it should be. Correct the value in PARA.TXT and restart the program.\n\n";
 
 // A copy of the example set with the test's own PARA.TXT and label file.
 struct Set {
@@ -183,8 +183,8 @@ TEST(Frame, CyclesOutOfRangeStopAfterTheEcho)
         Set set(c.para);
         RunResult r = run_kaldu(set.dir.path, "out.txt\n");
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(mask_time(r.out), banner + prompt + nonsense8 + closing("out.txt", false));
-        EXPECT_EQ(read_file(set.dir.file("out.txt")), c.results + stopped(nonsense8));
+        EXPECT_EQ(mask_time(r.out), banner + prompt + cycle_count_stop + closing("out.txt", false));
+        EXPECT_EQ(read_file(set.dir.file("out.txt")), c.results + stopped(cycle_count_stop));
     }
 }
 
@@ -223,8 +223,8 @@ TEST(Frame, CyclesAreCheckedBeforeTheNotice)
     Set set(para(v));
     RunResult r = run_kaldu(set.dir.path, "out.txt\n");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(mask_time(r.out), banner + prompt + nonsense8 + closing("out.txt", false));
-    EXPECT_EQ(read_file(set.dir.file("out.txt")), label1 + echo(v) + stopped(nonsense8));
+    EXPECT_EQ(mask_time(r.out), banner + prompt + cycle_count_stop + closing("out.txt", false));
+    EXPECT_EQ(read_file(set.dir.file("out.txt")), label1 + echo(v) + stopped(cycle_count_stop));
 }
 
 TEST(Frame, OptionsOutsideTheirValuesStop)

@@ -71,7 +71,7 @@ TEST(InputStops, MessagesOfTheChecksOnTheUseOfTheCalves)
         {"more cycles than the vectors hold", "beef-ps1", "PARA.TXT", "Number of reproductive cycles (", "20",
          "\nError: in the file INPUT02.TXT, item 3 \"Share of cows lost (died or emergency slaughter), cows that calved in the cycle\": 20 values are needed, the item holds 8.\n"},
         {"an investment period without end", "beef-ps1", "INPUT26.TXT", "Investment period", "1e9",
-         "\nError: in the file INPUT26.TXT, item 4 \"Investment period\": the value 1e+09 is outside the allowed range -2147483648 "
+         "\nError: in the file INPUT26.TXT, item 4 \"Investment period\": the value 1e+09 is outside the allowed range 0 "
          "to 1000.\n"},
         {"too many age classes", "beef-ps1", "INPUT26.TXT", "Number of age classes of dams", "60",
          "\nError: in the file INPUT26.TXT, item 2 \"Number of age classes of dams (at least the number of reproductive cycles)\": the value 60 is outside the allowed range 8 to 53.\n"},

@@ -273,6 +273,7 @@ TEST_F(TraitFiles, GeneFlowClassesOutsideTheMatrixAreRefused)
         {4, 1, "3", "5", "4", "20", "item 3 \"Class\": the value 4 is outside the allowed range 1 to 3"},
         {4, 2, "3", "5", "6", "20", "item 3 \"Class\": the value 6 is outside the allowed range 1 to 5"},
         {4, 1, "3", "5", "1", "1e20", "item 4 \"Years\": the value 1e+20 is outside the allowed range"},
+        {4, 1, "3", "5", "1", "-2", "item 4 \"Years\": the value -2 is outside the allowed range 0 to 1000"},
         {4, 1, "3", "5", "1", "nan", "item 4 \"Years\": the value \"nan\" is not a valid number"},
     };
     for (const Case& c : cases) {
@@ -284,16 +285,16 @@ TEST_F(TraitFiles, GeneFlowClassesOutsideTheMatrixAreRefused)
         EXPECT_NE(console_text.find("in the file INPUT26.TXT, " + c.message), std::string::npos) << console_text;
     }
     // The limits themselves are accepted: 54 + 4 classes and the progeny fill the matrix;
-    // a dam class and an investment period of 0 or less are allowed.
+    // the last dam class as the class of the selected animals and an investment period of 0 are allowed.
     r.LL = 4;
     r.gene_flow = 2;
     std::string zeros;
     for (int i = 0; i < 54; ++i)
         zeros += "0 ";
-    write_file("INPUT26.TXT", "/* */" + item("54", "a") + item("4", "b") + item("4", "c") + item("-2", "d") +
+    write_file("INPUT26.TXT", "/* */" + item("54", "a") + item("4", "b") + item("4", "c") + item("0", "d") +
                                   item(zeros, "e") + item(zeros, "f") + item("0.1 0.2 0.3 0.4", "g"));
     EXPECT_FALSE(stops(kaldu::read_input26)) << console_text;
-    EXPECT_EQ(r.l_inv, -2);
+    EXPECT_EQ(r.l_inv, 0);
     EXPECT_EQ(r.PM[1][58], 0.4);
 }
 

@@ -77,7 +77,7 @@ TEST(LactationCurve, NoCurveWithoutAPositiveScaleStops)
     // scale of 0 or less, and they are tested first; so are peaks of 0 or
     // less and a peak that is not a number.
     const std::string message = "\nSomething is going wrong with the parameters for the laction curve\n"
-                                "Correct your input parameters in INPUT20.TXT and restart the program\n\n";
+                                "Correct your input parameters in INPUT19.TXT and restart the program\n\n";
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         float mpm0, pl;

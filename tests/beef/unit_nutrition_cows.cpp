@@ -507,6 +507,39 @@ TEST(NutritionCows, StopsOnThePurchasedFemalesAndTheBreedingBull)
     }
 }
 
+// In production systems 1 and 2 the purchased female is bought at the heifers' sale
+// weight and calves at their calving weight: the stop on her gain names the heifer
+// inputs of INPUT13.TXT these weights follow from, not INPUT14.TXT, which the run
+// does not read; a female bought open also the ages at sale of the open heifers.
+TEST(NutritionCows, TheGainStopOfProductionSystems1And2NamesTheHeiferFile)
+{
+    common::forget_descriptions(); // the items are named by their table names
+    const std::string head = "\nSomething is going wrong.\nAt least one of these input parameters is wrong:\n"
+                             "- item 1 (adgh1s) to item 6 (adgh4w)\n- item 14 (dprfrep)\n";
+    const std::string tail = "Correct these input parameters in input file INPUT13.TXT.\n  and restart the program\n\n";
+    struct Case {
+        const char* what;
+        float dprfrep;
+        std::string message;
+    } cases[] = {
+        // (480 - 200) / 135 days
+        {"bought pregnant", 150.0f, head + tail},
+        // (480 - 100) / 280 days
+        {"bought open", 0.0f, head + "- item 35 (anphse1) and item 36 (anphse2)\n" + tail},
+    };
+    for (const Case& c : cases) {
+        for (int prodsys : {1, 2}) {
+            Herd h(prodsys);
+            h.r.Nfrp = 0.3f;
+            h.r.Nfcw = 0.25f;
+            h.r.dprfrep = c.dprfrep;
+            h.r.wphse = 200.0f;
+            h.r.wnphse = 100.0f;
+            EXPECT_EQ(stop_output([&] { h.run_it(); }), c.message) << c.what << ", production system " << prodsys;
+        }
+    }
+}
+
 TEST(NutritionCows, BullsOfTheTestAndBreedingBulls)
 {
     // Breeding bull of production system 2: 450 days from 500 kg to 1000 kg, then

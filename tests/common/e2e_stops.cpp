@@ -168,6 +168,34 @@ TEST(Stops, InputsTheModelCannotWorkWithStopWithTheirWholeMessage)
          "insemination period\", item 2 \"Conception rate of heifers in the second mating period (natural service)\" "
          "and item 3 \"Conception rate of heifers in the third mating period (natural service)\", or INPUT13.TXT, item "
          "15 \"Heifers mated by artificial insemination\", and restart the program."},
+        // The derived lactation curve names the file it is derived from (lactcur 2).
+        {beef_program, "beef-ps1",
+         {{"PARA.TXT", "Lactation curve", "2"}, {"INPUT19.TXT", "Peak daily milk yield of mature cows", "40"}},
+         "Something is going wrong with the parameters for the laction curve Correct your input parameters in "
+         "INPUT19.TXT and restart the program"},
+        // Production systems 1 and 2 buy at the heifers' sale weight and calve at their calving
+        // weight, both from INPUT13.TXT: a female bought open where the open heifers are sold
+        // just after weaning gains more than 1 kg a day.
+        {beef_program, "beef-ps1",
+         {{"INPUT13.TXT", "Rearing heifers culled before mating", "0.6"},
+          {"INPUT13.TXT", "Days of pregnancy of heifers", "0"},
+          {"INPUT13.TXT", "Age of open breeding heifers at the first sale", "240"},
+          {"INPUT13.TXT", "Age of open breeding heifers at the second sale", "240"}},
+         "Something is going wrong. At least one of these input parameters is wrong: - item 1 \"Daily gain of "
+         "heifers, first pasture period\" to item 6 \"Daily gain of heifers, fourth stable period\" - item 14 \"Days "
+         "of pregnancy of heifers sold pregnant and of purchased replacement heifers\" - item 35 \"Age of open "
+         "breeding heifers at the first sale\" and item 36 \"Age of open breeding heifers at the second sale\" "
+         "Correct these input parameters in input file INPUT13.TXT. and restart the program"},
+        // Production system 3 keeps its text on the weights of INPUT14.TXT.
+        {beef_program, "beef-ps3", {{"INPUT14.TXT", "Weight of a replacement female at purchase", "300"}},
+         "Something is going wrong. At least one of these input parameters is wrong: - Weight of female for "
+         "replacement at purchase - Weight of cows after 1st calving Correct these input parameters in input file "
+         "INPUT14.TXT. and restart the program"},
+        // The days of pregnancy at purchase come from INPUT14.TXT in production system 3.
+        {beef_program, "beef-ps3", {{"INPUT14.TXT", "Days of pregnancy of a replacement female", "300"}},
+         "Something is going wrong with category 20 Days of pregnancy of purchased female for replacement is greater "
+         "than length of pregnancy) Correct these input parameters in INPUT14.TXT and INPUT03.TXT, respectively, and "
+         "restart the program."},
         {dairy_program, "dairy-pure", {{"INPUT15.TXT", "Age of calves at weaning", "900"}},
          "Error: The heifers' age at first calving (827.461 days) is not above the weaning age (900 days, INPUT15.TXT, "
          "item 8 \"Age of calves at weaning (pure-bred, cross-bred)\"); the heifers' daily gain cannot be formed. "

@@ -137,6 +137,15 @@ TEST(TransferAndGeneFlowChecks, EveryReproductionStopsWithItsMessageAndLeavesThe
          },
          "\nError: in the file INPUT27.TXT, item 7 \"Genes of the youngest dairy sires from the dairy sires of 1 to 6 "
          "years one year earlier\": value 3 of the item is -0.35, outside the allowed range 0 to 1."},
+        // a negative investment period, refused alike by both programs
+        {"a beef investment period of -5 years", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { set_item(d.file("INPUT26.TXT"), "Investment period", "-5"); },
+         "\nError: in the file INPUT26.TXT, item 4 \"Investment period\": the value -5 is outside the allowed range 0 "
+         "to 1000."},
+        {"a dairy investment period of -5 years", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { set_item(d.file("INPUT27.TXT"), "Investment period", "-5"); },
+         "\nError: in the file INPUT27.TXT, item 6 \"Investment period\": the value -5 is outside the allowed range 0 "
+         "to 1000."},
         // inputs within their ranges whose weights are not finite
         {"genes of the youngest sires that grow for 1000 years", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
