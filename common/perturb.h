@@ -93,7 +93,7 @@ private:
 };
 
 // What a block does in its own way: the trait whose values it forms in
-// column g, the factor F of its value, a derived trait formed from avh and avl
+// column g (KALMI's breed group), the factor F of its value, a derived trait formed from avh and avl
 // of the same passes (factor 1; 0: none), its progress line, the moved inputs
 // of steps 1 to 4 and the base values at step 5 (set), and what it measures
 // after the high and the low passes besides the profit. The machine of each
@@ -158,7 +158,8 @@ void run_chain(Machine& m, const S (&chain)[N], const std::array<int, N + 1>& st
 
 // The standard normal distribution function, and its inverse: a search that
 // narrows [-5, 5] in 200 steps (widening it while p lies outside), so that
-// normdis(probit(p)) is p to about 1e-9. The threshold shifts use both.
+// normdis(probit(p)) is p to about 1e-9. The threshold shifts use both; the
+// heifers' mating in growth and the milk payment's classes the first.
 double normdis(double x);
 double probit(double p);
 
