@@ -1,5 +1,6 @@
 #include "growth.h"
 
+#include "../common/perturb.h"
 #include "../common/textio.h"
 #include "run.h"
 

@@ -27,83 +27,90 @@ struct Machine {
     const Pass& pass;
     common::MarginalValues values;
 
-    // Runs block b, its passes numbered s + 1 to s + 5; its "Run #" line
-    // stands before its fourth pass unless line says otherwise.
-    void block(common::BlockPasses b, int s, common::RunLine line = {common::run_line_at(4)})
+    // Runs block b, its passes numbered first + 1 to first + 5: after the high
+    // and the low passes their profits and what the block measures, after each
+    // pair the value of its trait and of its derived trait.
+    void block(const common::Block& b, int first)
     {
-        b.pass = [this] { pass(r); };
-        common::run_block(b, r.evrun, s, line);
+        common::BlockPasses p;
+        p.set = b.set;
+        p.pass = [this] { pass(r); };
+        p.record = [&](int step) {
+            const bool high = step % 2 == 1;
+            (high ? r.Tprofh : r.Tprofl) = r.Tprof;
+            if (b.measure)
+                b.measure(high);
+        };
+        p.value = [&](int pair) {
+            float* col = pair == 0 ? r.ew0 : r.ew;
+            col[b.trait] = values.value(b.trait, b.F, r.Tprofh, r.Tprofl, r.tvh, r.tvl);
+            if (b.derived)
+                col[b.derived] = values.value(b.derived, 1.0, r.Tprofh, r.Tprofl, r.avh, r.avl);
+        };
+        common::run_block(p, r.evrun, first, b.line);
     }
-
-    float value(int k, double F, float th, float tl) { return values.value(k, F, r.Tprofh, r.Tprofl, th, tl); }
-    float checked(int k, bool ok, double v) { return values.checked(k, ok, v); }
-
-    // The profit of the high pass (steps 1, 3) or the low pass (steps 2, 4).
-    void record_profit(int step) { (step % 2 ? r.Tprofh : r.Tprofl) = r.Tprof; }
 };
 
-// A trait moved by relative steps of one variable; traits 2 and 3 use fixed
-// values when their base value is near 0.
-void relative_block(Machine& m, int k, int s, double F, const Var& var, bool guard = false)
+common::Block block_of(int k, double F)
+{
+    common::Block b;
+    b.trait = k;
+    b.F = F;
+    return b;
+}
+
+// A trait moved by relative steps of one variable, from its value at the
+// block's start; traits 2 and 3 use fixed values when that is near 0.
+common::Block relative_block(Machine& m, int k, double F, Var var, bool guard = false)
 {
     Record& r = m.r;
-    r.trait = k;
     r.tvm = var(r);
     const bool small = guard && static_cast<double>(r.tvm) < 1e-6;
-    float moved[6];
+    std::array<float, 6> moved{};
     for (int step = 1; step <= 5; ++step)
         moved[step] = common::relative_step(step, r.tvm);
     if (small)
         moved[1] = 0.02f, moved[2] = 0.0f, moved[3] = 0.01f, moved[4] = 0.0f;
-    m.block({
-        [&](int step) {
-            if (step == 1)
-                r.tvh = moved[1];
-            if (step == 2)
-                r.tvl = moved[2];
-            if (step == 3)
-                r.tvh = moved[3], r.tvl = moved[4];
-            var(r) = moved[step];
-        },
-        {},
-        [&](int step) { m.record_profit(step); },
-        [&](int pair) { (pair == 0 ? r.ew0 : r.ew)[k] = m.value(k, F, r.tvh, r.tvl); },
-    }, s);
+    common::Block b = block_of(k, F);
+    b.set = [&r, var, moved](int step) {
+        if (step == 1)
+            r.tvh = moved[1];
+        if (step == 2)
+            r.tvl = moved[2];
+        if (step == 3)
+            r.tvh = moved[3], r.tvl = moved[4];
+        var(r) = moved[step];
+    };
+    return b;
 }
 
 // Cow losses and culling: the loss and culling probabilities of every cycle
 // scaled together; the trait values are the model's losc, and the productive
 // life of the same passes gives trait 29.
-void cow_loss_block(Machine& m, int s)
+common::Block cow_loss_block(Machine& m, int k)
 {
     Record& r = m.r;
     const int LL = r.LL;
-    auto prob = [&](int e) -> float& {
+    auto prob = [&r, LL](int e) -> float& {
         // e = 1 .. 4*LL in the order of zzlosc
         int block = (e - 1) / LL, c = (e - 1) % LL;
-        const int k = cat::cow_state(c, block % 2 == 0 ? cat::fate::lost : cat::fate::culled);
-        return block < 2 ? r.pp[k] : r.np[k];
+        const int s = cat::cow_state(c, block % 2 == 0 ? cat::fate::lost : cat::fate::culled);
+        return block < 2 ? r.pp[s] : r.np[s];
     };
-    r.trait = traits::cow_losses;
     r.tvm = r.losc;
     for (int e = 1; e <= 4 * LL; ++e)
         r.zzlosc[e] = prob(e);
-    m.block({
-        [&](int step) {
-            for (int e = 1; e <= 4 * LL; ++e)
-                prob(e) = common::relative_step(step, r.zzlosc[e]);
-        },
-        {},
-        [&](int step) {
-            m.record_profit(step);
-            (step % 2 ? r.tvh : r.tvl) = r.losc;
-            (step % 2 ? r.avh : r.avl) = r.avelifecy;
-        },
-        [&](int pair) {
-            (pair == 0 ? r.ew0 : r.ew)[traits::cow_losses] = m.value(traits::cow_losses, 0.01, r.tvh, r.tvl);
-            (pair == 0 ? r.ew0 : r.ew)[traits::productive_life] = m.value(traits::productive_life, 1.0, r.avh, r.avl);
-        },
-    }, s);
+    common::Block b = block_of(k, 0.01);
+    b.derived = traits::productive_life;
+    b.set = [&r, LL, prob](int step) {
+        for (int e = 1; e <= 4 * LL; ++e)
+            prob(e) = common::relative_step(step, r.zzlosc[e]);
+    };
+    b.measure = [&r](bool high) {
+        (high ? r.tvh : r.tvl) = r.losc;
+        (high ? r.avh : r.avl) = r.avelifecy;
+    };
+    return b;
 }
 
 // A class distribution that a threshold shift moves: its classes, its
@@ -200,7 +207,7 @@ Distribution calving_dist(Record& r, bool female)
 }
 
 // Sets the distribution shifted by delta and returns its class-mean score.
-float apply_shift(Distribution& d, double delta)
+float apply_shift(const Distribution& d, double delta)
 {
     bool lowered = delta < 0;
     double* q = lowered ? d.lql : d.lqr;
@@ -213,10 +220,11 @@ float apply_shift(Distribution& d, double delta)
     return static_cast<float>(m);
 }
 
-void threshold_block(Machine& m, int k, int s, Distribution d)
+// The block of a class distribution: saved, its base shares, thresholds and
+// score formed at the block's start, then shifted and at last restored.
+common::Block threshold_block(Machine& m, int k, const Distribution& d)
 {
     Record& r = m.r;
-    r.trait = k;
     d.save();
     for (int c = 0; c < d.n; ++c)
         d.l[c] = d.base_share(c);
@@ -224,18 +232,14 @@ void threshold_block(Machine& m, int k, int s, Distribution d)
     r.tvm = static_cast<float>(m0);
     if (d.base_score)
         *d.base_score = m0;
-
-    m.block({
-        [&](int step) {
-            if (step == 5)
-                d.restore();
-            else
-                (step % 2 ? r.tvh : r.tvl) = apply_shift(d, common::threshold_shift(step));
-        },
-        {},
-        [&](int step) { m.record_profit(step); },
-        [&](int pair) { (pair == 0 ? r.ew0 : r.ew)[k] = m.value(k, 0.01, r.tvh, r.tvl); },
-    }, s);
+    common::Block b = block_of(k, 0.01);
+    b.set = [&r, d](int step) {
+        if (step == 5)
+            d.restore();
+        else
+            (step % 2 ? r.tvh : r.tvl) = apply_shift(d, common::threshold_shift(step));
+    };
+    return b;
 }
 
 // A moved variable of the record, and element k of one of its per-category arrays.
@@ -252,41 +256,31 @@ Var in(float (Record::*a)[NCAT], int k)
 // step. These blocks show their "Run #" line before the passes of steps 2 and 4.
 constexpr common::RunLine rfi_run_lines{common::run_line_at(2) | common::run_line_at(4)};
 
-void rfi_block(Machine& m, int k, int s, const std::vector<Var>& vars)
+common::Block rfi_block(Machine& m, int k, const std::vector<Var>& vars)
 {
     Record& r = m.r;
-    auto move = [&](double step) {
-        for (size_t i = 0; i < vars.size(); ++i)
-            vars[i](r) = static_cast<float>(r.rfi_base[i] + step);
-    };
-    r.trait = k;
     r.tvm = vars[0](r);
     for (size_t i = 0; i < vars.size(); ++i)
         r.rfi_base[i] = vars[i](r);
-    m.block({
-        [&](int step) {
-            const double d = common::absolute_step(step);
-            if (step == 1)
-                r.tvh = static_cast<float>(r.tvm + d);
-            if (step == 2)
-                r.tvl = static_cast<float>(r.tvm + d);
-            if (step == 3)
-                r.tvh = static_cast<float>(r.tvm + d), r.tvl = static_cast<float>(r.tvm - d);
-            if (step == 5)
-                for (size_t i = 0; i < vars.size(); ++i)
-                    vars[i](r) = r.rfi_base[i];
-            else
-                move(d);
-        },
-        {},
-        [&](int step) { m.record_profit(step); },
-        [&](int pair) { (pair == 0 ? r.ew0 : r.ew)[k] = m.value(k, 1.0, r.tvh, r.tvl); },
-    }, s, rfi_run_lines);
+    common::Block b = block_of(k, 1.0);
+    b.line = rfi_run_lines;
+    b.set = [&r, vars](int step) {
+        const double d = common::absolute_step(step);
+        if (step == 1)
+            r.tvh = static_cast<float>(r.tvm + d);
+        if (step == 2)
+            r.tvl = static_cast<float>(r.tvm + d);
+        if (step == 3)
+            r.tvh = static_cast<float>(r.tvm + d), r.tvl = static_cast<float>(r.tvm - d);
+        for (size_t i = 0; i < vars.size(); ++i)
+            vars[i](r) = step == 5 ? r.rfi_base[i] : static_cast<float>(r.rfi_base[i] + d);
+    };
+    return b;
 }
 
+// A summary trait: the sum of its parts' values, one of them perhaps left out.
 void summary(Record& r, int k, std::initializer_list<int> parts, int left_out)
 {
-    r.trait = k;
     r.ew[k] = 0.0f;
     r.ew0[k] = 0.0f;
     for (int i : parts) {
@@ -303,11 +297,11 @@ bool castrates(const Record& r)
 }
 
 // A carcass score: the rows or the columns of a grid shifted, its base score kept.
-void grid_block(Machine& m, int k, int s, float (Record::*grid)[NGRID][NGRID], double Record::*score, bool rows)
+common::Block grid_block(Machine& m, int k, float (Record::*grid)[NGRID][NGRID], double Record::*score, bool rows)
 {
     Distribution d = grid_dist(m.r, m.r.*grid, rows);
     d.base_score = &(m.r.*score);
-    threshold_block(m, k, s, d);
+    return threshold_block(m, k, d);
 }
 
 // Calf weights at the three ages from the values of the daily gains.
@@ -317,27 +311,15 @@ void calf_weights(Machine& m)
     const float span[3] = {r.con_1, r.con_2 - r.con_1, r.con_3 - r.con_2};
     for (int i = 0; i < 3; ++i) {
         const int w = traits::calf_weight_1 + i, gain = traits::calf_daily_gain_1 + i;
-        r.ew[w] = m.checked(w, span[i] != 0.0f, 1000.0 * r.ew[gain] / span[i]);
-        r.ew0[w] = m.checked(w, span[i] != 0.0f, 1000.0 * r.ew0[gain] / span[i]);
+        r.ew[w] = m.values.checked(w, span[i] != 0.0f, 1000.0 * r.ew[gain] / span[i]);
+        r.ew0[w] = m.values.checked(w, span[i] != 0.0f, 1000.0 * r.ew0[gain] / span[i]);
     }
 }
 
-// One link of the machine's chain: a trait and the run numbers it owns. A
-// block with first number s owns s to s + 4, and its passes are numbered
-// s + 1 to s + 5; a summary or derived step owns no number, or one that the
-// run counter passes without a pass. Each link begins at the number
-// where the one before it ends, so the numbering is the same in every run,
-// whatever is skipped.
-struct Link {
-    int trait;
-    int numbers;
-    // Taken by the run counter and its option alone: a link that does not
-    // run leaves trait as it is. The others are the next of the chain, and
-    // one that does not run is selected all the same on the way past.
-    bool by_run;
-    bool (*runs)(const Record&); // null: always
-    void (*take)(Machine& m, int k, int s);
-};
+// The machine's chain: sections of the one breed group, each block owning
+// five run numbers. Each section begins at the number where the one before
+// it ends, so the numbering is the same in every run, whatever is skipped.
+using Section = common::Section<Machine, Record, common::Block>;
 
 constexpr int five_passes = common::block_passes;
 constexpr int no_number = 0;
@@ -349,115 +331,133 @@ using Grid = float (Record::*)[NGRID][NGRID];
 
 constexpr int first_cow = cat::cow_state(0, cat::fate::lost);
 
-constexpr Link chain[] = {
-    {t::mature_cow_weight, five_passes, false, nullptr,
-     [](Machine& m, int k, int s) { relative_block(m, k, s, 1.0, [](Record& x) -> float& { return x.mcw; }); }},
-    {t::calf_losses_weaning, five_passes, false, nullptr,
-     [](Machine& m, int k, int s) { relative_block(m, k, s, 0.01, [](Record& x) -> float& { return x.dcw; }, true); }},
-    {t::birth_weight, five_passes, false, nullptr,
-     [](Machine& m, int k, int s) { relative_block(m, k, s, 1.0, [](Record& x) -> float& { return x.bwf; }); }},
-    {t::calf_losses_48h, five_passes, false, nullptr,
-     [](Machine& m, int k, int s) {
-         relative_block(m, k, s, 0.01, [](Record& x) -> float& { return x.calfloss; }, true);
+bool with_castrates(const Record& r, int) { return castrates(r); }
+bool with_cows(const Record& r, int) { return r.prodsys != 3; }
+
+constexpr Section chain[] = {
+    {t::mature_cow_weight, five_passes, nullptr, nullptr, nullptr,
+     [](Machine& m, int k, int) { return relative_block(m, k, 1.0, [](Record& x) -> float& { return x.mcw; }); }},
+    {t::calf_losses_weaning, five_passes, nullptr, nullptr, nullptr,
+     [](Machine& m, int k, int) {
+         return relative_block(m, k, 0.01, [](Record& x) -> float& { return x.dcw; }, true);
      }},
-    {t::calf_daily_gain_1, five_passes, false, nullptr,
-     [](Machine& m, int k, int s) { relative_block(m, k, s, 0.001, [](Record& x) -> float& { return x.adgcon1f; }); }},
-    {t::calf_daily_gain_2, five_passes, false, nullptr,
-     [](Machine& m, int k, int s) { relative_block(m, k, s, 0.001, [](Record& x) -> float& { return x.adgcon2f; }); }},
-    {t::calf_daily_gain_3, five_passes, false, nullptr,
-     [](Machine& m, int k, int s) { relative_block(m, k, s, 0.001, [](Record& x) -> float& { return x.adgcon3f; }); }},
-    {t::fattening_daily_gain, five_passes, false, [](const Record& r) { return r.feedlot != 0; },
-     [](Machine& m, int k, int s) {
-         relative_block(m, k, s, 0.001, [](Record& x) -> float& { return x.feedlot == 1 ? x.adgwsf : x.dgfxw; });
+    {t::birth_weight, five_passes, nullptr, nullptr, nullptr,
+     [](Machine& m, int k, int) { return relative_block(m, k, 1.0, [](Record& x) -> float& { return x.bwf; }); }},
+    {t::calf_losses_48h, five_passes, nullptr, nullptr, nullptr,
+     [](Machine& m, int k, int) {
+         return relative_block(m, k, 0.01, [](Record& x) -> float& { return x.calfloss; }, true);
      }},
-    {t::dressing_percentage, five_passes, false, nullptr,
-     [](Machine& m, int k, int s) { relative_block(m, k, s, 0.01, [](Record& x) -> float& { return x.dresh; }); }},
-    {t::heifer_conception_rate, five_passes, false, nullptr,
-     [](Machine& m, int k, int s) { relative_block(m, k, s, 0.01, [](Record& x) -> float& { return x.crinh; }); }},
-    {t::cow_conception_rate, five_passes, false, nullptr,
-     [](Machine& m, int k, int s) { relative_block(m, k, s, 0.01, [](Record& x) -> float& { return x.ecrinc; }); }},
+    {t::calf_daily_gain_1, five_passes, nullptr, nullptr, nullptr,
+     [](Machine& m, int k, int) {
+         return relative_block(m, k, 0.001, [](Record& x) -> float& { return x.adgcon1f; });
+     }},
+    {t::calf_daily_gain_2, five_passes, nullptr, nullptr, nullptr,
+     [](Machine& m, int k, int) {
+         return relative_block(m, k, 0.001, [](Record& x) -> float& { return x.adgcon2f; });
+     }},
+    {t::calf_daily_gain_3, five_passes, nullptr, nullptr, nullptr,
+     [](Machine& m, int k, int) {
+         return relative_block(m, k, 0.001, [](Record& x) -> float& { return x.adgcon3f; });
+     }},
+    {t::fattening_daily_gain, five_passes, nullptr, nullptr, [](const Record& r, int) { return r.feedlot != 0; },
+     [](Machine& m, int k, int) {
+         return relative_block(m, k, 0.001, [](Record& x) -> float& { return x.feedlot == 1 ? x.adgwsf : x.dgfxw; });
+     }},
+    {t::dressing_percentage, five_passes, nullptr, nullptr, nullptr,
+     [](Machine& m, int k, int) { return relative_block(m, k, 0.01, [](Record& x) -> float& { return x.dresh; }); }},
+    {t::heifer_conception_rate, five_passes, nullptr, nullptr, nullptr,
+     [](Machine& m, int k, int) { return relative_block(m, k, 0.01, [](Record& x) -> float& { return x.crinh; }); }},
+    {t::cow_conception_rate, five_passes, nullptr, nullptr, nullptr,
+     [](Machine& m, int k, int) { return relative_block(m, k, 0.01, [](Record& x) -> float& { return x.ecrinc; }); }},
 
     // Carcass grids: row scores and their sum, then column scores and their sum.
-    {t::cow_row_score, five_passes, false, [](const Record& r) { return r.prodsys != 3; },
-     [](Machine& m, int k, int s) { grid_block(m, k, s, Grid{&Record::Pc}, &Record::Pcflmcc, true); }},
-    {t::bull_row_score, five_passes, false, nullptr,
-     [](Machine& m, int k, int s) { grid_block(m, k, s, Grid{&Record::Pb}, &Record::Pcflmcb, true); }},
-    {t::heifer_row_score, five_passes, false, nullptr,
-     [](Machine& m, int k, int s) { grid_block(m, k, s, Grid{&Record::Ph}, &Record::Pcflmch, true); }},
-    {t::castrate_row_score, five_passes, false, castrates,
-     [](Machine& m, int k, int s) { grid_block(m, k, s, Grid{&Record::Pcs}, &Record::Pcflmcca, true); }},
-    {t::carcass_row_score, no_number, false, nullptr,
-     [](Machine& m, int k, int) {
-         summary(m.r, k, {t::cow_row_score, t::bull_row_score, t::heifer_row_score, t::castrate_row_score},
+    {t::cow_row_score, five_passes, nullptr, nullptr, with_cows,
+     [](Machine& m, int k, int) { return grid_block(m, k, Grid{&Record::Pc}, &Record::Pcflmcc, true); }},
+    {t::bull_row_score, five_passes, nullptr, nullptr, nullptr,
+     [](Machine& m, int k, int) { return grid_block(m, k, Grid{&Record::Pb}, &Record::Pcflmcb, true); }},
+    {t::heifer_row_score, five_passes, nullptr, nullptr, nullptr,
+     [](Machine& m, int k, int) { return grid_block(m, k, Grid{&Record::Ph}, &Record::Pcflmch, true); }},
+    {t::castrate_row_score, five_passes, nullptr, nullptr, with_castrates,
+     [](Machine& m, int k, int) { return grid_block(m, k, Grid{&Record::Pcs}, &Record::Pcflmcca, true); }},
+    {t::carcass_row_score, no_number, nullptr,
+     [](Machine& m) {
+         summary(m.r, t::carcass_row_score,
+                 {t::cow_row_score, t::bull_row_score, t::heifer_row_score, t::castrate_row_score},
                  castrates(m.r) ? 0 : t::castrate_row_score);
-     }},
-    {t::cow_column_score, five_passes, false, [](const Record& r) { return r.prodsys != 3; },
-     [](Machine& m, int k, int s) { grid_block(m, k, s, Grid{&Record::Pc}, &Record::Pcfcmcc, false); }},
-    {t::bull_column_score, five_passes, false, nullptr,
-     [](Machine& m, int k, int s) { grid_block(m, k, s, Grid{&Record::Pb}, &Record::Pcfcmcb, false); }},
-    {t::heifer_column_score, five_passes, false, nullptr,
-     [](Machine& m, int k, int s) { grid_block(m, k, s, Grid{&Record::Ph}, &Record::Pcfcmch, false); }},
-    {t::castrate_column_score, five_passes, false, castrates,
-     [](Machine& m, int k, int s) { grid_block(m, k, s, Grid{&Record::Pcs}, &Record::Pcfcmcca, false); }},
-    {t::carcass_column_score, no_number, false, nullptr,
-     [](Machine& m, int k, int) {
-         summary(m.r, k,
+     },
+     nullptr, nullptr},
+    {t::cow_column_score, five_passes, nullptr, nullptr, with_cows,
+     [](Machine& m, int k, int) { return grid_block(m, k, Grid{&Record::Pc}, &Record::Pcfcmcc, false); }},
+    {t::bull_column_score, five_passes, nullptr, nullptr, nullptr,
+     [](Machine& m, int k, int) { return grid_block(m, k, Grid{&Record::Pb}, &Record::Pcfcmcb, false); }},
+    {t::heifer_column_score, five_passes, nullptr, nullptr, nullptr,
+     [](Machine& m, int k, int) { return grid_block(m, k, Grid{&Record::Ph}, &Record::Pcfcmch, false); }},
+    {t::castrate_column_score, five_passes, nullptr, nullptr, with_castrates,
+     [](Machine& m, int k, int) { return grid_block(m, k, Grid{&Record::Pcs}, &Record::Pcfcmcca, false); }},
+    {t::carcass_column_score, no_number, nullptr,
+     [](Machine& m) {
+         summary(m.r, t::carcass_column_score,
                  {t::cow_column_score, t::bull_column_score, t::heifer_column_score, t::castrate_column_score},
                  castrates(m.r) ? 0 : t::castrate_column_score);
-     }},
+     },
+     nullptr, nullptr},
 
     // Cow losses and culling, with productive life from the same passes.
-    {t::cow_losses, five_passes, false, nullptr, [](Machine& m, int, int s) { cow_loss_block(m, s); }},
-    {t::calving_difficulty_female, five_passes, false, nullptr,
-     [](Machine& m, int k, int s) { threshold_block(m, k, s, calving_dist(m.r, true)); }},
-    {t::calving_difficulty_male, five_passes, false, nullptr,
-     [](Machine& m, int k, int s) { threshold_block(m, k, s, calving_dist(m.r, false)); }},
-    {t::calving_difficulty, one_number, false, nullptr,
-     [](Machine& m, int k, int) {
+    {t::cow_losses, five_passes, nullptr, nullptr, nullptr,
+     [](Machine& m, int k, int) { return cow_loss_block(m, k); }},
+    {t::calving_difficulty_female, five_passes, nullptr, nullptr, nullptr,
+     [](Machine& m, int k, int) { return threshold_block(m, k, calving_dist(m.r, true)); }},
+    {t::calving_difficulty_male, five_passes, nullptr, nullptr, nullptr,
+     [](Machine& m, int k, int) { return threshold_block(m, k, calving_dist(m.r, false)); }},
+    {t::calving_difficulty, one_number, nullptr,
+     [](Machine& m) {
          Record& r = m.r;
-         r.trait = k;
+         const int k = t::calving_difficulty;
          r.ew[k] = r.ew[t::calving_difficulty_male] + r.ew[t::calving_difficulty_female];
          r.ew0[k] = r.ew0[t::calving_difficulty_male] + r.ew0[t::calving_difficulty_female];
-     }},
-    // the three calf weights
-    {t::calf_weight_1, one_number, true, nullptr, [](Machine& m, int, int) { calf_weights(m); }},
+     },
+     nullptr, nullptr},
+    // the three calf weights, traits without a section of their own: the trait stays at 1
+    {common::keeps_trait, one_number, nullptr, calf_weights, nullptr, nullptr},
 
     // Residual feed intake, each trait by its option.
-    {t::rfi_heifers, five_passes, true, [](const Record& r) { return r.rfi_h == 1; },
-     [](Machine& m, int k, int s) {
-         rfi_block(m, k, s, {in(&Record::rfis, cat::heifers_first_calving), in(&Record::rfiw, cat::heifers_first_calving)});
+    {t::rfi_heifers, five_passes, [](const Record& r) { return r.rfi_h == 1; }, nullptr, nullptr,
+     [](Machine& m, int k, int) {
+         return rfi_block(m, k,
+                          {in(&Record::rfis, cat::heifers_first_calving), in(&Record::rfiw, cat::heifers_first_calving)});
      }},
-    {t::rfi_fattening, five_passes, true, [](const Record& r) { return r.rfi_fa == 1; },
-     [](Machine& m, int k, int s) {
-         rfi_block(m, k, s,
-                   {in(&Record::rfi, cat::fattened_bulls_slaughtered), in(&Record::rfi, cat::fattened_heifers_slaughtered),
-                    in(&Record::rfi, cat::fattened_castrates_slaughtered), of(&Record::rfit), of(&Record::rfitb),
-                    of(&Record::rfits)});
+    {t::rfi_fattening, five_passes, [](const Record& r) { return r.rfi_fa == 1; }, nullptr, nullptr,
+     [](Machine& m, int k, int) {
+         return rfi_block(m, k,
+                          {in(&Record::rfi, cat::fattened_bulls_slaughtered),
+                           in(&Record::rfi, cat::fattened_heifers_slaughtered),
+                           in(&Record::rfi, cat::fattened_castrates_slaughtered), of(&Record::rfit),
+                           of(&Record::rfitb), of(&Record::rfits)});
      }},
-    {t::rfi_extensive_fattening, five_passes, true, [](const Record& r) { return r.rfi_fx == 1; },
-     [](Machine& m, int k, int s) {
-         rfi_block(m, k, s,
-                   {of(&Record::rfisf), of(&Record::rfisc), in(&Record::rfis, cat::fattened_heifers_slaughtered),
-                    in(&Record::rfis, cat::fattened_castrates_slaughtered),
-                    in(&Record::rfiw, cat::fattened_heifers_slaughtered),
-                    in(&Record::rfiw, cat::fattened_castrates_slaughtered)});
+    {t::rfi_extensive_fattening, five_passes, [](const Record& r) { return r.rfi_fx == 1; }, nullptr, nullptr,
+     [](Machine& m, int k, int) {
+         return rfi_block(m, k,
+                          {of(&Record::rfisf), of(&Record::rfisc), in(&Record::rfis, cat::fattened_heifers_slaughtered),
+                           in(&Record::rfis, cat::fattened_castrates_slaughtered),
+                           in(&Record::rfiw, cat::fattened_heifers_slaughtered),
+                           in(&Record::rfiw, cat::fattened_castrates_slaughtered)});
      }},
     // the cows' values are kept in the first cow state
-    {t::rfi_cows, five_passes, true, [](const Record& r) { return r.rfi_cow == 1; },
-     [](Machine& m, int k, int s) {
-         rfi_block(m, k, s,
-                   {in(&Record::rfis, first_cow), in(&Record::rfis, cat::test_bulls_selected),
-                    in(&Record::rfiw, first_cow), in(&Record::rfiw, cat::test_bulls_selected)});
+    {t::rfi_cows, five_passes, [](const Record& r) { return r.rfi_cow == 1; }, nullptr, nullptr,
+     [](Machine& m, int k, int) {
+         return rfi_block(m, k,
+                          {in(&Record::rfis, first_cow), in(&Record::rfis, cat::test_bulls_selected),
+                           in(&Record::rfiw, first_cow), in(&Record::rfiw, cat::test_bulls_selected)});
      }},
 };
 
-constexpr int n_links = static_cast<int>(std::size(chain));
+constexpr int n_sections = static_cast<int>(std::size(chain));
 
-// The first run number of every link, and after the last the end of the
+// The first run number of every section, and after the last the end of the
 // machine: the chain begins at the base run's number.
-constexpr std::array<int, n_links + 1> link_starts = common::chain_starts(chain, base_run_number);
+constexpr std::array<int, n_sections + 1> section_starts = common::chain_starts(chain, base_run_number);
 
-constexpr int machine_end = link_starts[n_links];
+constexpr int machine_end = section_starts[n_sections];
 static_assert(machine_end == 133, "the machine ends at run number 133");
 
 } // namespace
@@ -468,16 +468,7 @@ void perturbation_machine(Record& r, const Pass& pass)
     std::printf("Calculating economic values (This will take some time)\n");
     for (int k = 0; k < NTRAIT; ++k)
         r.ew[k] = r.ew0[k] = r.ew_d[k] = r.ew_m[k] = 0.0f;
-    for (int i = 0; i < n_links; ++i) {
-        const Link& l = chain[i];
-        const int s = link_starts[i];
-        if (!l.runs || l.runs(r))
-            l.take(m, l.trait, s);
-        else if (!l.by_run)
-            r.trait = l.trait;
-        // past the link's numbers, also where it took no pass
-        r.evrun = std::max(r.evrun, s + l.numbers);
-    }
+    common::run_chain(m, chain, section_starts);
 }
 
 void model_loop(Record& r, const Pass& pass)

@@ -610,7 +610,9 @@ struct Record {
     double NDEd, NDEm;               // discounted direct and maternal expressions
 
     // ---- perturbation machine: marginal values and the values kept from pass to pass ----
-    // work arrays of the threshold shifts of calving difficulty, female (ff) and male (mm) calves
+    // Work arrays of the threshold shifts of calving difficulty, female (ff) and male (mm)
+    // calves, and (below) of the grids: class k at element k from 0, as the cycles and the
+    // cow states count; threshold k lies between classes k and k + 1.
     double dysffl[D], dysffld[D], dysffldl[D], dysffldr[D], dysffll[D], dysfflql[D], dysfflqm[D], dysfflqr[D];
     double dysfflr[D], dysmml[D], dysmmld[D], dysmmldl[D], dysmmldr[D], dysmmll[D], dysmmlql[D], dysmmlqm[D];
     double dysmmlqr[D], dysmmlr[D];

@@ -5,9 +5,34 @@
 
 #include "interrupt.h"
 #include "stop.h"
-#include "textio.h"
 
 namespace common {
+
+double normdis(double x)
+{
+    const double sqrt2 = 1.4142135623730951;
+    if (x > 0)
+        return 0.5 + std::erf(x / sqrt2) / 2;
+    return 0.5 - std::erf(-x / sqrt2) / 2;
+}
+
+double probit(double p)
+{
+    double a = -5.0, b = 5.0;
+    for (int i = 0; i < 200; ++i) {
+        double fa = normdis(a);
+        double fb = normdis(b);
+        if (p > fb)
+            b = b + (b - a) / 2;
+        if (fa > p)
+            a = a - (b - a) / 2;
+        if (fb - p > p - fa)
+            b = b - (b - a) / 10;
+        else
+            a = a + (b - a) / 10;
+    }
+    return (a + b) / 2;
+}
 
 void run_block(const BlockPasses& b, int& evrun, int first, RunLine line)
 {
@@ -15,10 +40,11 @@ void run_block(const BlockPasses& b, int& evrun, int first, RunLine line)
     stop_if_interrupted();
     for (int step = 1; step <= block_passes; ++step) {
         b.set(step);
-        if (line.at(step) && line.before_count)
+        const bool shown = line.at(step, first + step);
+        if (shown && line.before_count)
             std::printf("  Run #%4d\n", evrun);
         evrun = first + step;
-        if (line.at(step) && !line.before_count)
+        if (shown && !line.before_count)
             std::printf("  Run #%4d\n", evrun);
         b.pass();
         if (step == block_passes)
@@ -58,14 +84,22 @@ float MarginalValues::checked(int trait, bool ok, double v)
     return 0.0f;
 }
 
+double pair_value(double F, float dp, float dt)
+{
+    if (F == 1.0)
+        return dp / dt;
+    return F * dp / dt;
+}
+
+bool pair_formed(float ph, float pl, float dt)
+{
+    return std::isfinite(ph) && std::isfinite(pl) && dt != 0.0f;
+}
+
 float MarginalValues::value(int trait, double F, float ph, float pl, float th, float tl)
 {
-    const float dp = ph - pl;
     const float dt = th - tl;
-    const bool ok = std::isfinite(ph) && std::isfinite(pl) && dt != 0.0f;
-    if (F == 1.0)
-        return checked(trait, ok, dp / dt);
-    return checked(trait, ok, F * dp / dt);
+    return checked(trait, pair_formed(ph, pl, dt), pair_value(F, ph - pl, dt));
 }
 
 double class_mean_score(const double* s, int n)

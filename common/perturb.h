@@ -1,9 +1,11 @@
 // Pieces of the perturbation machine that both programs build their chain of
-// traits from: the five passes of a block, the moved values of the kinds of
-// step, the marginal value of a pair of passes, and the threshold shift of a
-// class distribution.
+// traits from: the five passes of a block, the descriptors of a block and of
+// a section of the chain and the walk of the chain, the moved values of the
+// kinds of step, the marginal value of a pair of passes, and the threshold
+// shift of a class distribution with the normal distribution it uses.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -14,12 +16,12 @@ namespace common {
 // The passes of one block, and so the run numbers that it owns in a chain.
 inline constexpr int block_passes = 5;
 
-// The first run number of every link of a machine's chain, each link owning
-// the run numbers its member numbers says, from first on; after the last link
-// the number that ends the machine. The numbering so follows from the links'
-// lengths alone, whatever a run skips.
-template <class Link, std::size_t N>
-constexpr std::array<int, N + 1> chain_starts(const Link (&chain)[N], int first)
+// The first run number of every section of a machine's chain, each owning
+// the run numbers its member numbers says, from first on; after the last
+// section the number that ends the machine. The numbering so follows from the
+// sections' lengths alone, whatever a run skips.
+template <class S, std::size_t N>
+constexpr std::array<int, N + 1> chain_starts(const S (&chain)[N], int first)
 {
     std::array<int, N + 1> s{};
     s[0] = first;
@@ -42,19 +44,21 @@ struct BlockPasses {
     std::function<void(int pair)> value;  // after steps 2 and 4: the marginal values of pair 0 or 1
 };
 
-// Where a block shows its progress line "  Run #%4d\n": before the passes of
-// the steps in the set, with the run counter raised to the pass's number, or,
-// with before_count, with the counter still at the number before it.
+// Where a block shows its progress line "  Run #%4d\n". By default before
+// the one pass of the block whose run number is a multiple of 5 (of five
+// numbers in a row one is), with the run counter raised to it. Otherwise
+// before the passes of the steps in the set, or, with before_count, with the
+// counter still at the number before the pass's.
 struct RunLine {
-    unsigned steps;
+    unsigned steps = 0; // 0: the pass numbered a multiple of 5
     bool before_count = false;
-    bool at(int step) const { return (steps >> step & 1u) != 0; }
+    bool at(int step, int pass_number) const { return steps ? (steps >> step & 1u) != 0 : pass_number % 5 == 0; }
 };
 constexpr unsigned run_line_at(int step) { return 1u << step; }
 
 // Runs the block whose passes carry the run numbers first + 1 to first + 5,
 // with evrun the run counter.
-void run_block(const BlockPasses& b, int& evrun, int first, RunLine line);
+void run_block(const BlockPasses& b, int& evrun, int first, RunLine line = {});
 
 // The moved value of a relative step: f * tvm in double, stored in single
 // precision, f = 1.01, 0.99, 1.005, 0.995 for steps 1 to 4; step 5 gives tvm.
@@ -64,6 +68,15 @@ float relative_step(int step, float tvm);
 double absolute_step(int step);
 double threshold_shift(int step);
 
+// The marginal value of a pair of passes, F (ph - pl) / (th - tl) of the
+// differences dp = ph - pl and dt = th - tl, both in single precision: with
+// F = 1 the quotient in single precision, with another factor the product and
+// the quotient in double. The variants of a program (a correction, another
+// sign) are built on it.
+double pair_value(double F, float dp, float dt);
+// Whether the pair gives a value at all: both profits finite, the trait values apart.
+bool pair_formed(float ph, float pl, float dt);
+
 // Marginal values of pairs of passes. One that cannot be formed (the trait
 // values of the pair are equal, or a profit or the value is not finite) is
 // recorded as 0, and the first time for a trait this prints "Warning: the
@@ -72,14 +85,83 @@ class MarginalValues {
 public:
     // v when ok and v is finite in single precision; otherwise 0 with the warning.
     float checked(int trait, bool ok, double v);
-    // F (ph - pl) / (th - tl), both differences in single precision: with F = 1
-    // the quotient in single precision, with another factor the product and
-    // the quotient in double.
+    // The plain value pair_value(F, ph - pl, th - tl), checked.
     float value(int trait, double F, float ph, float pl, float th, float tl);
 
 private:
     std::set<int> warned_;
 };
+
+// What a block does in its own way: the trait whose values it forms in
+// column g (KALMI's breed group), the factor F of its value, a derived trait formed from avh and avl
+// of the same passes (factor 1; 0: none), its progress line, the moved inputs
+// of steps 1 to 4 and the base values at step 5 (set), and what it measures
+// after the high and the low passes besides the profit. The machine of each
+// program gives the five passes, the profits and the values.
+struct Block {
+    int trait = 0;
+    int g = 0;
+    double F = 1.0;
+    int derived = 0;
+    RunLine line;
+    std::function<void(int step)> set;
+    std::function<void(bool high)> measure;
+};
+
+// One section of a machine's chain of traits: its trait, the run numbers it
+// owns, how it is selected, what it does then, and the block of each breed
+// group. A section with blocks owns block_passes numbers per group it can
+// evaluate, first + 5g to first + 5g + 4 for group g, and the passes of a
+// block are numbered one higher; a summary or derived section owns none, or
+// one that the counter passes without a pass. A program with one breed group
+// has sections of block_passes numbers.
+template <class Machine, class Rec, class B>
+struct Section {
+    int trait;   // keeps_trait: values of traits without a section of their own
+    int numbers;
+    // null: the next section of the chain, selected on the way past even when
+    // no block of it runs; otherwise selected by its option alone, and one not
+    // selected leaves trait as it is.
+    bool (*selected)(const Rec&);
+    void (*on_select)(Machine&);          // what the section does on selection, null: nothing
+    bool (*runs)(const Rec&, int g);      // whether group g's block runs, null: always
+    B (*block)(Machine&, int trait, int g); // null: a section without blocks
+};
+inline constexpr int keeps_trait = 0;
+
+// Walks the chain once, each section from its first run number in starts
+// (chain_starts): selects it, runs the blocks of its groups, each with
+// m.block(block, first), and raises the run counter past its numbers,
+// whatever ran. After the last section the counter is at the machine's end.
+template <class Machine, class S, std::size_t N>
+void run_chain(Machine& m, const S (&chain)[N], const std::array<int, N + 1>& starts)
+{
+    auto& r = m.r;
+    for (std::size_t i = 0; i < N; ++i) {
+        const S& s = chain[i];
+        if (!s.selected || s.selected(r)) {
+            if (s.trait != keeps_trait)
+                r.trait = s.trait;
+            if (s.on_select)
+                s.on_select(m);
+            if (s.block)
+                for (int g = 0; g < s.numbers / block_passes; ++g)
+                    if (!s.runs || s.runs(r, g)) {
+                        const int first = starts[i] + block_passes * g;
+                        r.evrun = std::max(r.evrun, first);
+                        m.block(s.block(m, s.trait, g), first);
+                    }
+        }
+        r.evrun = std::max(r.evrun, starts[i] + s.numbers);
+    }
+}
+
+// The standard normal distribution function, and its inverse: a search that
+// narrows [-5, 5] in 200 steps (widening it while p lies outside), so that
+// normdis(probit(p)) is p to about 1e-9. The threshold shifts use both; the
+// heifers' mating in growth and the milk payment's classes the first.
+double normdis(double x);
+double probit(double p);
 
 // The threshold shift of a class distribution: base shares s[0..n-1] have the
 // class-mean score sum (k+1) s[k]; the thresholds q[0..n-2] shifted by delta

@@ -724,32 +724,6 @@ void inp07(FILE* out, int nn, int N)
     std::fputc('\n', out);
 }
 
-double normdis(double x)
-{
-    const double sqrt2 = 1.4142135623730951;
-    if (x > 0)
-        return 0.5 + std::erf(x / sqrt2) / 2;
-    return 0.5 - std::erf(-x / sqrt2) / 2;
-}
-
-double probit(double p)
-{
-    double a = -5.0, b = 5.0;
-    for (int i = 0; i < 200; ++i) {
-        double fa = normdis(a);
-        double fb = normdis(b);
-        if (p > fb)
-            b = b + (b - a) / 2;
-        if (fa > p)
-            a = a - (b - a) / 2;
-        if (fb - p > p - fa)
-            b = b - (b - a) / 10;
-        else
-            a = a + (b - a) / 10;
-    }
-    return (a + b) / 2;
-}
-
 float maxi(float a, float b)
 {
     return b > a ? b : a;

@@ -111,8 +111,7 @@ void dfdsjf(FILE* out, int n);
 // Section heading of a parameter file's echo.
 void inp07(FILE* out, int nn, int N);
 
-double normdis(double x);
-double probit(double p);
+// The larger of a and b: b only when it compares larger, so a on a tie (-0 before +0).
 float maxi(float a, float b);
 
 // True when the name would write over one of the listed files once every

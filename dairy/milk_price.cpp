@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "../common/reuse.h"
+#include "../common/perturb.h"
 #include "../common/textio.h"
 
 namespace kalmi {

@@ -30,21 +30,13 @@ constexpr int base_run_number = 1;
 // traits (the high milk taken from the base run's).
 enum class Quota { None, Milk, Fat };
 
-// What a block does in its own way; the five passes, the recording of the
-// profits and the forming of the values are common to all blocks.
-struct Block {
-    int trait = 0;
-    int g = 0;
-    double F = 1.0;
+// What a dairy block adds to the common one: its milk-quota correction, and
+// the variants of its value.
+struct Block : common::Block {
     Quota quota = Quota::None;
     bool single_then_factor = false; // the value in single precision, then times F (trait 30)
     const float* losses = nullptr;   // the losses of a disease, in the place of the profit
     bool value_over_av = false;      // the trait's value per unit of the result variable (trait 31)
-    int derived = 0;                 // a derived trait formed from avh and avl
-    int runline_step = 3;            // the "Run #" line before the pass of this step
-    bool runline_before = false;     // with the number before the pass's (trait 44)
-    std::function<void(int step)> set;     // moved inputs of step 1..4, base values at 5
-    std::function<void(bool high)> measure; // measured trait values and result variables
 };
 
 struct Machine {
@@ -59,36 +51,37 @@ struct Machine {
         return (q == Quota::Milk && r.milkquota > 1) || (q == Quota::Fat && r.milkquota == 3);
     }
 
-    // Forms the value of trait t from the pair just made: over the trait
-    // difference dt (th - tl) with factor F. With F = 1 the value and its
-    // milk-quota correction stay in single precision; another factor is
-    // applied in double, to the profit quotient and to the correction alike.
+    // Forms the value of trait t from the pair just made over the trait
+    // difference th - tl: the plain value of both programs, or a variant built
+    // on it. The losses of a disease give it with the sign turned. The
+    // milk-quota correction is taken off in single precision where the value is
+    // single (F = 1, and trait 30, whose factor is applied last), else in
+    // double with the factor on both terms.
     float value(const Block& b, int t, double F, float th, float tl, bool quota)
     {
         const float dp = r.Tprofh - r.Tprofl;
         const float dt = th - tl;
-        bool ok = std::isfinite(r.Tprofh) && std::isfinite(r.Tprofl) && dt != 0.0f;
+        const bool ok = common::pair_formed(r.Tprofh, r.Tprofl, dt);
         if (quota) {
             r.deltamilk = (r.milktoth - r.milktotl) / dt;
             r.deltacow = r.deltamilk / r.milktotm;
         }
-        double v;
-        if (b.losses) {
-            v = -(dp / dt);
-        } else if (b.single_then_factor || F == 1.0) {
-            float q = dp / dt;
+        if (b.losses)
+            return mv.checked(t, ok, -common::pair_value(1.0, dp, dt));
+        if (!quota && !b.single_then_factor)
+            return mv.checked(t, ok, common::pair_value(F, dp, dt));
+        if (b.single_then_factor || F == 1.0) {
+            float q = static_cast<float>(common::pair_value(1.0, dp, dt));
             if (quota)
                 q = q - r.deltacow * r.Tprofm;
-            v = F == 1.0 ? static_cast<double>(q) : F * q;
-        } else if (quota) {
-            v = F * dp / dt - F * static_cast<double>(r.deltacow) * r.Tprofm;
-        } else {
-            v = F * dp / dt;
+            return mv.checked(t, ok, F * q);
         }
-        return mv.checked(t, ok, v);
+        return mv.checked(t, ok, common::pair_value(F, dp, dt) - F * static_cast<double>(r.deltacow) * r.Tprofm);
     }
 
-    // Runs block b, its passes numbered s + 1 to s + 5.
+    // Runs block b, its passes numbered s + 1 to s + 5: after the high and the
+    // low passes their profits (or losses), what the block measures and the
+    // milk of the quota correction, after each pair the values.
     void block(const Block& b, int s)
     {
         const bool quota = quota_on(b.quota);
@@ -119,7 +112,7 @@ struct Machine {
             if (b.derived)
                 col[b.derived][b.g] = value(b, b.derived, 1.0, r.avh, r.avl, quota);
         };
-        common::run_block(p, r.evrun, s, {common::run_line_at(b.runline_step), b.runline_before});
+        common::run_block(p, r.evrun, s, b.line);
     }
 
     // A relative step on one variable; tvm taken at step 1 unless the section took it.
@@ -129,7 +122,6 @@ struct Machine {
         b.trait = trait;
         b.g = g;
         b.F = F;
-        b.runline_step = 4;
         b.set = [this, x, tvm_at_step1](int step) {
             if (step == 1 && tvm_at_step1)
                 r.tvm = x(r);
@@ -180,12 +172,10 @@ constexpr int max_classes = std::max({P1, P2, D});
 // The work arrays of a threshold shift, one column per breed group: the base
 // class shares, their cumulative shares and thresholds, the lowered and the
 // raised shifts' thresholds, cumulative and class shares, and the score of the
-// distribution last formed. Class k (0 .. n-1) is element first + k: the grids
-// number their classes from 1.
+// distribution last formed. Class k (0 .. n-1) is element k.
 struct ClassArrays {
     double (*l)[J], (*ld)[J], (*qm)[J], (*ql)[J], (*ldl)[J], (*ll)[J], (*qr)[J], (*ldr)[J], (*lr)[J];
     double* mc;
-    int first;
 };
 
 // The cumulative shares and thresholds of group g from its base class shares
@@ -194,12 +184,12 @@ double base_thresholds(const ClassArrays& a, int n, int g)
 {
     double s[max_classes] = {}, c[max_classes], q[max_classes];
     for (int k = 0; k < n; ++k)
-        s[k] = a.l[a.first + k][g];
+        s[k] = a.l[k][g];
     const double m = common::base_thresholds(s, n, c, q);
     for (int k = 0; k < n; ++k) {
-        a.ld[a.first + k][g] = c[k];
+        a.ld[k][g] = c[k];
         if (k + 1 < n)
-            a.qm[a.first + k][g] = q[k];
+            a.qm[k][g] = q[k];
     }
     return m;
 }
@@ -211,16 +201,16 @@ double shift_classes(const ClassArrays& a, int n, int g, double d, double* sh)
 {
     double base[max_classes] = {}, q[max_classes], c[max_classes];
     for (int k = 0; k + 1 < n; ++k)
-        base[k] = a.qm[a.first + k][g];
+        base[k] = a.qm[k][g];
     const double score = common::shifted_shares(base, n, d, q, c, sh);
     double(*qo)[J] = d < 0 ? a.ql : a.qr;
     double(*co)[J] = d < 0 ? a.ldl : a.ldr;
     double(*so)[J] = d < 0 ? a.ll : a.lr;
     for (int k = 0; k < n; ++k) {
         if (k + 1 < n)
-            qo[a.first + k][g] = q[k];
-        co[a.first + k][g] = c[k];
-        so[a.first + k][g] = sh[k];
+            qo[k][g] = q[k];
+        co[k][g] = c[k];
+        so[k][g] = sh[k];
     }
     a.mc[g] = score;
     return score;
@@ -240,11 +230,11 @@ DysArrays dys_arrays(Record& r, bool female)
     if (female)
         return {r.dysff, r.dysff0,
                 {r.dysffl, r.dysffld, r.dysfflqm, r.dysfflql, r.dysffldl, r.dysffll, r.dysfflqr, r.dysffldr, r.dysfflr,
-                 r.dysfflmc, 0},
+                 r.dysfflmc},
                 r.dysscoreavf};
     return {r.dysmm, r.dysmm0,
             {r.dysmml, r.dysmmld, r.dysmmlqm, r.dysmmlql, r.dysmmldl, r.dysmmll, r.dysmmlqr, r.dysmmldr, r.dysmmlr,
-             r.dysmmlmc, 0},
+             r.dysmmlmc},
             r.dysscoreavm};
 }
 
@@ -289,7 +279,6 @@ Block dys_block(Machine& m, int trait, int g, bool female)
     b.g = g;
     b.F = 0.01;
     b.quota = Quota::Milk;
-    b.runline_step = 4;
     b.set = [&r, female, g](int step) {
         const DysArrays a = dys_arrays(r, female);
         if (step == 1) {
@@ -343,23 +332,23 @@ double* grid_score(Record& r, GridKind k, bool rows)
     return rows ? r.Pcflmcc : r.Pcfcmcc;
 }
 
-// The work arrays of one dimension, class i (1 .. n) at element i.
+// The work arrays of one dimension.
 ClassArrays grid_arrays(Record& r, bool rows)
 {
     if (rows)
-        return {r.Pcfl, r.Pcfld, r.Pcflqm, r.Pcflql, r.Pcfldl, r.Pcfll, r.Pcflqr, r.Pcfldr, r.Pcflr, r.Pcflmc, 1};
-    return {r.Pcfc, r.Pcfcd, r.Pcfcqm, r.Pcfcql, r.Pcfcdl, r.Pcfcl, r.Pcfcqr, r.Pcfcdr, r.Pcfcr, r.Pcfcmc, 1};
+        return {r.Pcfl, r.Pcfld, r.Pcflqm, r.Pcflql, r.Pcfldl, r.Pcfll, r.Pcflqr, r.Pcfldr, r.Pcflr, r.Pcflmc};
+    return {r.Pcfc, r.Pcfcd, r.Pcfcqm, r.Pcfcql, r.Pcfcdl, r.Pcfcl, r.Pcfcqr, r.Pcfcdr, r.Pcfcr, r.Pcfcmc};
 }
 
 // The cell of class i of the shifted dimension and position j of the other one.
 float& cell(float (*G)[P2][J], bool rows, int i, int j, int g)
 {
-    return rows ? G[i - 1][j - 1][g] : G[j - 1][i - 1][g];
+    return rows ? G[i][j][g] : G[j][i][g];
 }
 
 double& saved(Record& r, bool rows, int i, int j, int g)
 {
-    return rows ? r.Pc0[i - 1][j - 1][g] : r.Pc0[j - 1][i - 1][g];
+    return rows ? r.Pc0[i][j][g] : r.Pc0[j][i][g];
 }
 
 void grid_base(Record& r, GridKind kind, bool rows, int g)
@@ -367,12 +356,12 @@ void grid_base(Record& r, GridKind kind, bool rows, int g)
     float(*G)[P2][J] = grid_of(r, kind);
     const ClassArrays a = grid_arrays(r, rows);
     const int n = rows ? r.p1 : r.p2, m = rows ? r.p2 : r.p1;
-    for (int i = 1; i <= r.p1; ++i)
-        for (int j = 1; j <= r.p2; ++j)
-            r.Pc0[i - 1][j - 1][g] = G[i - 1][j - 1][g];
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 0; i < r.p1; ++i)
+        for (int j = 0; j < r.p2; ++j)
+            r.Pc0[i][j][g] = G[i][j][g];
+    for (int i = 0; i < n; ++i) {
         double s = 0.0;
-        for (int j = 1; j <= m; ++j)
+        for (int j = 0; j < m; ++j)
             s += static_cast<double>(cell(G, rows, i, j, g) / 100.0f);
         a.l[i][g] = s;
     }
@@ -388,10 +377,10 @@ float grid_shift(Record& r, GridKind kind, bool rows, int g, double d)
     const int n = rows ? r.p1 : r.p2, m = rows ? r.p2 : r.p1;
     double sh[max_classes];
     const double score = shift_classes(a, n, g, d, sh);
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= m; ++j)
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < m; ++j)
             cell(G, rows, i, j, g) =
-                a.l[i][g] == 0.0 ? 0.0f : static_cast<float>(sh[i - 1] * saved(r, rows, i, j, g) / a.l[i][g]);
+                a.l[i][g] == 0.0 ? 0.0f : static_cast<float>(sh[i] * saved(r, rows, i, j, g) / a.l[i][g]);
     return static_cast<float>(score);
 }
 
@@ -402,15 +391,14 @@ Block grid_block(Machine& m, int trait, int g, GridKind kind, bool rows)
     b.trait = trait;
     b.g = g;
     b.F = 0.01;
-    b.runline_step = 3;
     b.set = [&r, kind, rows, g](int step) {
         if (step == 1)
             grid_base(r, kind, rows, g);
         if (step == 5) {
             float(*G)[P2][J] = grid_of(r, kind);
-            for (int i = 1; i <= r.p1; ++i)
-                for (int j = 1; j <= r.p2; ++j)
-                    G[i - 1][j - 1][g] = static_cast<float>(r.Pc0[i - 1][j - 1][g]);
+            for (int i = 0; i < r.p1; ++i)
+                for (int j = 0; j < r.p2; ++j)
+                    G[i][j][g] = static_cast<float>(r.Pc0[i][j][g]);
             return;
         }
         float v = grid_shift(r, kind, rows, g, common::threshold_shift(step));
@@ -421,22 +409,8 @@ Block grid_block(Machine& m, int trait, int g, GridKind kind, bool rows)
 
 // ---- the chain of sections ----
 
-// One trait section: the run numbers it owns, whether the machine selects
-// it (empty: always, as the next of the chain), what it does on selection,
-// which groups run, and the block of a group. A section with blocks owns five
-// numbers per breed group it can evaluate, B + 5g to B + 5g + 4 for group g,
-// and the passes of a block are numbered one higher; a summary trait owns
-// none, or one that the run counter passes without a pass. Each section
-// begins at the number where the one before it ends, so every pass has the
-// same number in every run, whatever is skipped.
-struct Section {
-    int trait;
-    int numbers;
-    bool (*selected)(const Record&);
-    void (*on_select)(Machine&);
-    bool (*runs)(const Record&, int g);
-    Block (*block)(Machine&, int trait, int g);
-};
+// A section of the chain, with its blocks for groups 0 and 1 or for group 0 alone.
+using Section = common::Section<Machine, Record, Block>;
 
 constexpr int both_groups = 2 * common::block_passes;
 constexpr int group_0 = common::block_passes;
@@ -476,7 +450,6 @@ Block loss_block(Machine& m, int trait, float* inc, float (*daily)[DL], float* y
     Block b;
     b.trait = trait;
     b.losses = losses;
-    b.runline_step = 3;
     b.set = [&r, inc, daily](int step) {
         for (int c = 0; c < r.LL; ++c)
             inc[c] = common::relative_step(step, r.zzircmy[c]);
@@ -511,8 +484,8 @@ Block fattening_rfi(Machine& m, int trait, int g)
     if (lead != castrates && r.cast[g] == 1)
         follow.push_back({2 * g + 1, [base](Record& q) -> float& { return q.rfi[base + castrates]; }});
     Block b = m.absolute(trait, g, [base, lead](Record& q) -> float& { return q.rfi[base + lead]; }, follow);
-    b.runline_step = 4;
-    b.runline_before = true;
+    // its line before the fourth pass, with the number of the third
+    b.line = {common::run_line_at(4), true};
     return b;
 }
 
@@ -566,7 +539,6 @@ constexpr Section chain[] = {
          b.F = 0.01;
          b.quota = Quota::Milk;
          b.derived = t::productive_life;
-         b.runline_step = 4;
          b.set = [&r](int step) {
              for (int i = 1; i <= r.LL; ++i) {
                  r.pp[cat::cow_state(i - 1, cat::fate::lost)] = common::relative_step(step, r.zzlosc[i]);
@@ -629,13 +601,11 @@ constexpr Section chain[] = {
     {t::calf_losses_48h, both_groups, nullptr, nullptr, in_range,
      [](Machine& m, int k, int g) {
          Block b = m.relative(k, g, 0.01, [g](Record& r) -> float& { return r.calfloss[g]; });
-         b.runline_step = 3;
          return b;
      }},
     {t::milk_yield, group_0, nullptr, [](Machine& m) { m.r.tvm = m.r.milk; }, group0,
      [](Machine& m, int k, int) {
          Block b = m.relative(k, 0, 1.0, [](Record& r) -> float& { return r.milk; }, false);
-         b.runline_step = 3;
          b = with_derived(b, m.r, 0, &m.r.milk305ave, Quota::Milk);
          b.value_over_av = true;
          return b;
@@ -643,20 +613,17 @@ constexpr Section chain[] = {
     {t::fat_content, group_0, nullptr, [](Machine& m) { m.r.tvm = m.r.fat; }, group0,
      [](Machine& m, int k, int) {
          Block b = m.relative(k, 0, 1.0, [](Record& r) -> float& { return r.fat; }, false);
-         b.runline_step = 3;
          return with_derived(b, m.r, t::fat_yield, &m.r.fat305ave, Quota::Fat);
      }},
     {t::protein_content, group_0, nullptr, [](Machine& m) { m.r.tvm = m.r.prot; }, group0,
      [](Machine& m, int k, int) {
          Block b = m.relative(k, 0, 1.0, [](Record& r) -> float& { return r.prot; }, false);
-         b.runline_step = 3;
          return with_derived(b, m.r, t::protein_yield, &m.r.prot305ave, Quota::None);
      }},
     {t::somatic_cell_score, group_0, nullptr, [](Machine& m) { m.r.tvm = m.r.mSCS; },
      [](const Record& r, int g) { return group0(r, g) && r.nSCC != 1; },
      [](Machine& m, int k, int) {
          Block b = m.relative(k, 0, 0.01, [](Record& r) -> float& { return r.mSCS; }, false);
-         b.runline_step = 3;
          return b;
      }},
     {t::mastitis, group_0, nullptr, [](Machine& m) { loss_tables(m, m.r.ircmy, m.r.dmi, m.r.ymi); },
@@ -666,14 +633,12 @@ constexpr Section chain[] = {
      group0,
      [](Machine& m, int k, int) {
          Block b = m.relative(k, 0, 1.0, [](Record& r) -> float& { return r.RCT; }, false);
-         b.runline_step = 3;
          return b;
      }},
     {t::milk_a30, group_0, [](const Record& r) { return r.ind_a30 == 1; }, [](Machine& m) { m.r.tvm = m.r.a30; },
      group0,
      [](Machine& m, int k, int) {
          Block b = m.relative(k, 0, 1.0, [](Record& r) -> float& { return r.a30; }, false);
-         b.runline_step = 3;
          return b;
      }},
     {t::rfi_calves, both_groups, [](const Record& r) { return r.rfi_calf == 1; }, nullptr, in_range,
@@ -733,27 +698,7 @@ void perturbation_machine(Record& r, const Pass& pass)
         r.Tprofm = r.Tprof;
         r.milktotm = r.milktot;
     }
-    for (int i = 0; i < n_sections; ++i) {
-        const Section& s = chain[i];
-        const int B = section_starts[i];
-        if (!s.selected || s.selected(r)) {
-            r.trait = s.trait;
-            if (s.on_select)
-                s.on_select(m);
-            if (s.block) {
-                const int groups = s.numbers / common::block_passes;
-                for (int g = 0; g < groups; ++g)
-                    if (s.runs(r, g)) {
-                        const int first = B + common::block_passes * g;
-                        r.evrun = std::max(r.evrun, first);
-                        m.block(s.block(m, s.trait, g), first);
-                    }
-            }
-        }
-        // The section's numbers are spent, its blocks run or not; after the
-        // last section the counter stands at machine_end.
-        r.evrun = std::max(r.evrun, B + s.numbers);
-    }
+    common::run_chain(m, chain, section_starts);
 }
 
 void model_loop(Record& r, const Pass& pass, const AfterBase& after_base)

@@ -737,13 +737,14 @@ struct Record {
     double Pcflmcb[J], Pcflmch[J], Pcflmcca[J], Pcflmcc[J];
     double Pcfcmcb[J], Pcfcmch[J], Pcfcmcca[J], Pcfcmcc[J];
     double Pc0[P1][P2][J];         // saved cells of the grid being shifted, %
-    // Class r (1..p1, or 1..p2) at element r, so the arrays have one element more
-    // than there are classes.
-    double Pcfl[P1 + 1][J], Pcfld[P1 + 1][J], Pcflqm[P1 + 1][J], Pcflql[P1 + 1][J], Pcfldl[P1 + 1][J];
-    double Pcfll[P1 + 1][J], Pcflqr[P1 + 1][J], Pcfldr[P1 + 1][J], Pcflr[P1 + 1][J];
+    // Work arrays of the threshold shifts of the grid rows (Pcfl...) and columns
+    // (Pcfc...): class k, row or column k of the grid, at element k from 0, as in
+    // the calving-difficulty arrays; threshold k lies between classes k and k + 1.
+    double Pcfl[P1][J], Pcfld[P1][J], Pcflqm[P1][J], Pcflql[P1][J], Pcfldl[P1][J];
+    double Pcfll[P1][J], Pcflqr[P1][J], Pcfldr[P1][J], Pcflr[P1][J];
     double Pcflmc[J];
-    double Pcfc[P2 + 1][J], Pcfcd[P2 + 1][J], Pcfcqm[P2 + 1][J], Pcfcql[P2 + 1][J], Pcfcdl[P2 + 1][J];
-    double Pcfcl[P2 + 1][J], Pcfcqr[P2 + 1][J], Pcfcdr[P2 + 1][J], Pcfcr[P2 + 1][J];
+    double Pcfc[P2][J], Pcfcd[P2][J], Pcfcqm[P2][J], Pcfcql[P2][J], Pcfcdl[P2][J];
+    double Pcfcl[P2][J], Pcfcqr[P2][J], Pcfcdr[P2][J], Pcfcr[P2][J];
     double Pcfcmc[J];
 
     // ---- gene flow and FROM1_3.TXT ----
@@ -818,8 +819,8 @@ static_assert(sizeof Record::to == 48 * sizeof(int) && sizeof Record::flag == 9 
 static_assert(sizeof Record::hd == 90 * sizeof(float));
 // trait 11 saves 2*LL values at 1 .. 2*LL
 static_assert(sizeof Record::zzlosc == (2 * 15 + 1) * sizeof(float));
-// the grid shift arrays hold class r = 1 .. p1 (or p2) at element r
-static_assert(sizeof Record::Pcfl == 22 * 2 * sizeof(double) && sizeof Record::Pcfc == 22 * 2 * sizeof(double));
+// the grid shift arrays hold class k = 0 .. p1 - 1 (or p2 - 1) at element k
+static_assert(sizeof Record::Pcfl == 21 * 2 * sizeof(double) && sizeof Record::Pcfc == 21 * 2 * sizeof(double));
 
 // Sets every quantity to 0, then the fixed start values.
 void init_record(Record& r);

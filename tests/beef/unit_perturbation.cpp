@@ -13,7 +13,8 @@
 
 #include "beef/perturbation.h"
 #include "beef/run.h"
-#include "common/textio.h"
+#include "common/perturb.h"
+#include "common/stop.h"
 
 using namespace kaldu;
 

@@ -1,6 +1,7 @@
 // The shared pieces of the perturbation machine: the order of a block's five
 // passes, the moved values of each kind of step, marginal values with their
-// warning, and the threshold shift of a class distribution.
+// warning, the threshold shift of a class distribution and the normal
+// distribution it uses.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +9,6 @@
 #include <vector>
 
 #include "common/perturb.h"
-#include "common/textio.h"
 
 using namespace common;
 
@@ -30,21 +30,90 @@ TEST(Perturb, BlockSetsRunsRecordsAndValuesInItsOrder)
                                              "record4", "value1", "set5@44", "pass@45"}));
     EXPECT_EQ(evrun, 45);
 
-    // the run line before several passes, or with the number before the pass's
+    // By default the line stands before the pass numbered a multiple of 5,
+    // whichever step that is; or before the passes of the steps given, or
+    // with the number before the pass's.
     const struct {
         RunLine line;
+        int first;
         const char* out;
     } lines[] = {
-        {{run_line_at(2) | run_line_at(4)}, "  Run # 117\n  Run # 119\n"},
-        {{run_line_at(4), true}, "  Run # 118\n"},
-        {{0}, ""},
+        {{}, 1, "  Run #   5\n"},
+        {{}, 97, "  Run # 100\n"},
+        {{run_line_at(2) | run_line_at(4)}, 115, "  Run # 117\n  Run # 119\n"},
+        {{run_line_at(4), true}, 115, "  Run # 118\n"},
     };
     for (const auto& l : lines) {
-        evrun = 115;
+        evrun = l.first;
         testing::internal::CaptureStdout();
-        run_block(b, evrun, 115, l.line);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), l.out);
+        run_block(b, evrun, l.first, l.line);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), l.out) << l.first;
     }
+}
+
+// A machine that only notes what the chain asks of it.
+struct Rec {
+    int trait = 0, evrun = 1;
+    bool option = false;
+};
+struct NoteMachine {
+    Rec& r;
+    std::vector<std::string> notes;
+    void block(const Block& b, int first)
+    {
+        notes.push_back("block " + std::to_string(b.trait) + " group " + std::to_string(b.g) + " from " +
+                        std::to_string(first));
+        r.evrun = first + block_passes;
+    }
+};
+using NoteSection = Section<NoteMachine, Rec, Block>;
+
+Block note_block(NoteMachine&, int trait, int g)
+{
+    Block b;
+    b.trait = trait;
+    b.g = g;
+    return b;
+}
+
+TEST(Perturb, ChainSelectsSkipsAndNumbersItsSections)
+{
+    static constexpr NoteSection chain[] = {
+        // two groups, only group 1 runs: its numbers are 6 to 10 whatever group 0 did
+        {4, 2 * block_passes, nullptr, nullptr, [](const Rec&, int g) { return g == 1; }, note_block},
+        // a summary: selected, no numbers
+        {18, 0, nullptr, [](NoteMachine& m) { m.notes.push_back("sum at " + std::to_string(m.r.evrun)); },
+         nullptr, nullptr},
+        // the next of the chain whose block does not run: selected on the way past
+        {9, block_passes, nullptr, nullptr, [](const Rec&, int) { return false; }, note_block},
+        // values of traits without a section: the trait stays
+        {keeps_trait, 1, nullptr, [](NoteMachine& m) { m.notes.push_back("derived"); }, nullptr, nullptr},
+        // selected by its option alone: not selected, the trait stays
+        {30, block_passes, [](const Rec& r) { return r.option; }, nullptr, nullptr, note_block},
+        {31, block_passes, [](const Rec&) { return true; }, nullptr, nullptr, note_block},
+    };
+    constexpr auto starts = chain_starts(chain, 1);
+    static_assert(starts[1] == 11 && starts[2] == 11 && starts[3] == 16 && starts[4] == 17 && starts[6] == 27);
+    Rec r;
+    NoteMachine m{r, {}};
+    run_chain(m, chain, starts);
+    EXPECT_EQ(m.notes, (std::vector<std::string>{"block 4 group 1 from 6", "sum at 11", "derived",
+                                                  "block 31 group 0 from 22"}));
+    EXPECT_EQ(r.evrun, 27);
+    EXPECT_EQ(r.trait, 31);
+
+    // Without the last section's option the trait stays at the last selected one.
+    static constexpr NoteSection tail[] = {
+        {9, block_passes, nullptr, nullptr, [](const Rec&, int) { return false; }, note_block},
+        {keeps_trait, 1, nullptr, nullptr, nullptr, nullptr},
+        {30, block_passes, [](const Rec& x) { return x.option; }, nullptr, nullptr, note_block},
+    };
+    Rec q;
+    NoteMachine n{q, {}};
+    run_chain(n, tail, chain_starts(tail, 1));
+    EXPECT_TRUE(n.notes.empty());
+    EXPECT_EQ(q.trait, 9);
+    EXPECT_EQ(q.evrun, 12);
 }
 
 TEST(Perturb, MovedValuesOfEachKindOfStep)
@@ -126,4 +195,45 @@ TEST(Perturb, ThresholdShiftAgainstHandWorkedDistribution)
     const double t[2] = {probit(0.0), probit(0.6)};
     shifted_shares(t, 3, 0.1, qs, cs, ss);
     EXPECT_EQ(ss[0], 0.0);
+}
+
+TEST(Normal, DistributionFunction)
+{
+    EXPECT_EQ(normdis(0.0), 0.5);
+    for (double x : {1e-3, 0.3, 1.0, 1.959964, 3.5, 7.0}) {
+        EXPECT_NEAR(normdis(-x), 1.0 - normdis(x), 1e-15) << x;
+        EXPECT_NEAR(normdis(x), 0.5 * std::erfc(-x / std::sqrt(2.0)), 1e-15) << x;
+    }
+    EXPECT_NEAR(normdis(1.959964), 0.975, 1e-7);
+}
+
+TEST(Normal, InverseKnownValues)
+{
+    EXPECT_NEAR(probit(0.975), 1.959964, 5e-7);
+    EXPECT_NEAR(probit(0.1), -1.281552, 5e-7);
+    double half = probit(0.5);
+    EXPECT_LT(std::fabs(half), 1e-8);
+    EXPECT_NE(half, 0.0);
+}
+
+TEST(Normal, InverseOfEveryProbabilityReturnsIt)
+{
+    for (double p : {1e-6, 0.001, 0.02, 0.3, 0.5, 0.7, 0.99, 0.999999})
+        EXPECT_NEAR(normdis(probit(p)), p, 1e-9) << p;
+}
+
+TEST(Normal, InverseAtAndBeyondTheEnds)
+{
+    // At 1 the upper end sits where the distribution is exactly 1.
+    EXPECT_NEAR(probit(1.0), 10.0, 1e-8);
+    // At 0 the search ends where the distribution first gives exactly 0.
+    double lo = probit(0.0);
+    EXPECT_GT(lo, -8.6);
+    EXPECT_LT(lo, -8.3);
+    EXPECT_EQ(normdis(lo), 0.0);
+    // A target outside [0, 1] is never reached: the interval grows by 1.35 a step.
+    double up = probit(1.5);
+    EXPECT_GT(up, 1e27);
+    EXPECT_LT(up, 1.2e27);
+    EXPECT_NEAR(probit(-0.5), -up, up * 1e-9);
 }

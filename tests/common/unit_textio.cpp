@@ -278,48 +278,7 @@ TEST(Heading, DashLineAsLongAsTheHeading)
     }
 }
 
-// --- normal distribution and larger of two values ----------------------------------
-
-TEST(Normal, DistributionFunction)
-{
-    EXPECT_EQ(common::normdis(0.0), 0.5);
-    for (double x : {1e-3, 0.3, 1.0, 1.959964, 3.5, 7.0}) {
-        EXPECT_NEAR(common::normdis(-x), 1.0 - common::normdis(x), 1e-15) << x;
-        EXPECT_NEAR(common::normdis(x), 0.5 * std::erfc(-x / std::sqrt(2.0)), 1e-15) << x;
-    }
-    EXPECT_NEAR(common::normdis(1.959964), 0.975, 1e-7);
-}
-
-TEST(Normal, InverseKnownValues)
-{
-    EXPECT_NEAR(common::probit(0.975), 1.959964, 5e-7);
-    EXPECT_NEAR(common::probit(0.1), -1.281552, 5e-7);
-    double half = common::probit(0.5);
-    EXPECT_LT(std::fabs(half), 1e-8);
-    EXPECT_NE(half, 0.0);
-}
-
-TEST(Normal, InverseOfEveryProbabilityReturnsIt)
-{
-    for (double p : {1e-6, 0.001, 0.02, 0.3, 0.5, 0.7, 0.99, 0.999999})
-        EXPECT_NEAR(common::normdis(common::probit(p)), p, 1e-9) << p;
-}
-
-TEST(Normal, InverseAtAndBeyondTheEnds)
-{
-    // At 1 the upper end sits where the distribution is exactly 1.
-    EXPECT_NEAR(common::probit(1.0), 10.0, 1e-8);
-    // At 0 the search ends where the distribution first gives exactly 0.
-    double lo = common::probit(0.0);
-    EXPECT_GT(lo, -8.6);
-    EXPECT_LT(lo, -8.3);
-    EXPECT_EQ(common::normdis(lo), 0.0);
-    // A target outside [0, 1] is never reached: the interval grows by 1.35 a step.
-    double up = common::probit(1.5);
-    EXPECT_GT(up, 1e27);
-    EXPECT_LT(up, 1.2e27);
-    EXPECT_NEAR(common::probit(-0.5), -up, up * 1e-9);
-}
+// --- larger of two values ------------------------------------------------------------
 
 TEST(Larger, TieKeepsTheFirst)
 {

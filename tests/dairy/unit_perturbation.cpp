@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "common/stop.h"
-#include "common/textio.h"
+#include "common/perturb.h"
 #include "dairy/perturbation.h"
 #include "dairy/run.h"
 
@@ -623,12 +623,12 @@ TEST(DairyMachine, ThresholdShiftsByHand)
     EXPECT_NEAR(r.dysfflmc[0], want[3], 1e-6);
     EXPECT_NEAR(r.Pcflmcb[0], 1.1, 1e-6);
     EXPECT_NEAR(r.Pcfcmcb[0], 1.2, 1e-6);
-    EXPECT_NEAR(r.Pcfl[1][0], 0.9, 1e-7);
-    EXPECT_NEAR(r.Pcfc[3][0], 0.1, 1e-7);
-    EXPECT_EQ(r.Pcfc[2][0], 0.0);
+    EXPECT_NEAR(r.Pcfl[0][0], 0.9, 1e-7);
+    EXPECT_NEAR(r.Pcfc[2][0], 0.1, 1e-7);
+    EXPECT_EQ(r.Pcfc[1][0], 0.0);
     // An empty class between full ones has its two thresholds equal.
-    EXPECT_EQ(r.Pcfcqm[1][0], r.Pcfcqm[2][0]);
-    EXPECT_EQ(r.Pcfcl[2][0], 0.0);
+    EXPECT_EQ(r.Pcfcqm[0][0], r.Pcfcqm[1][0]);
+    EXPECT_EQ(r.Pcfcl[1][0], 0.0);
     EXPECT_NEAR(r.Pcfcmc[0], 3.0 - 2.0 * common::normdis(q + 0.05), 1e-6);
     // The inputs are back, bit for bit.
     EXPECT_EQ(std::memcmp(r.dysff, b.dysff, sizeof r.dysff), 0);

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "common/textio.h"
+#include "common/perturb.h"
 #include "dairy/input.h"
 #include "dairy/perturbation.h"
 #include "dairy/model_pass.h"
