@@ -733,19 +733,40 @@ struct Record {
     double dysmmlqr[D][J];         // thresholds shifted up
     double dysmmldr[D][J];         // cumulative shares after the shift up
     double dysmmlr[D][J];          // class shares after the shift up
-    // carcass grids: base class-mean scores of rows (Pcfl...) and columns (Pcfc...)
-    double Pcflmcb[J], Pcflmch[J], Pcflmcca[J], Pcflmcc[J];
-    double Pcfcmcb[J], Pcfcmch[J], Pcfcmcca[J], Pcfcmcc[J];
+    // carcass grids [group]: base class-mean scores of the rows (Pcfl...) and the
+    // columns (Pcfc...) of each grid, before any shift
+    double Pcflmcb[J];             // bulls' grid, mean row score
+    double Pcflmch[J];             // heifers' grid, mean row score
+    double Pcflmcca[J];            // castrates' grid, mean row score
+    double Pcflmcc[J];             // cows' grid, mean row score
+    double Pcfcmcb[J];             // bulls' grid, mean column score
+    double Pcfcmch[J];             // heifers' grid, mean column score
+    double Pcfcmcca[J];            // castrates' grid, mean column score
+    double Pcfcmcc[J];             // cows' grid, mean column score
     double Pc0[P1][P2][J];         // saved cells of the grid being shifted, %
     // Work arrays of the threshold shifts of the grid rows (Pcfl...) and columns
     // (Pcfc...): class k, row or column k of the grid, at element k from 0, as in
     // the calving-difficulty arrays; threshold k lies between classes k and k + 1.
-    double Pcfl[P1][J], Pcfld[P1][J], Pcflqm[P1][J], Pcflql[P1][J], Pcfldl[P1][J];
-    double Pcfll[P1][J], Pcflqr[P1][J], Pcfldr[P1][J], Pcflr[P1][J];
-    double Pcflmc[J];
-    double Pcfc[P2][J], Pcfcd[P2][J], Pcfcqm[P2][J], Pcfcql[P2][J], Pcfcdl[P2][J];
-    double Pcfcl[P2][J], Pcfcqr[P2][J], Pcfcdr[P2][J], Pcfcr[P2][J];
-    double Pcfcmc[J];
+    double Pcfl[P1][J];            // rows [class][group]: share of the class in the grid
+    double Pcfld[P1][J];           // cumulative share of the rows up to this one
+    double Pcflqm[P1][J];          // threshold above the row on the standard-normal scale
+    double Pcflql[P1][J];          // thresholds shifted down
+    double Pcfldl[P1][J];          // cumulative shares after the shift down
+    double Pcfll[P1][J];           // row shares after the shift down
+    double Pcflqr[P1][J];          // thresholds shifted up
+    double Pcfldr[P1][J];          // cumulative shares after the shift up
+    double Pcflr[P1][J];           // row shares after the shift up
+    double Pcflmc[J];              // mean row score of the grid while shifted
+    double Pcfc[P2][J];            // columns [class][group]: share of the class in the grid
+    double Pcfcd[P2][J];           // cumulative share of the columns up to this one
+    double Pcfcqm[P2][J];          // threshold above the column on the standard-normal scale
+    double Pcfcql[P2][J];          // thresholds shifted down
+    double Pcfcdl[P2][J];          // cumulative shares after the shift down
+    double Pcfcl[P2][J];           // column shares after the shift down
+    double Pcfcqr[P2][J];          // thresholds shifted up
+    double Pcfcdr[P2][J];          // cumulative shares after the shift up
+    double Pcfcr[P2][J];           // column shares after the shift up
+    double Pcfcmc[J];              // mean column score of the grid while shifted
 
     // ---- gene flow and FROM1_3.TXT ----
     int acm;                       // last gene-flow class
