@@ -4,7 +4,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
+#include <stdio_ext.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include "interrupt.h"
@@ -88,7 +91,10 @@ void end_stopped(const RunFrame& f, const char* why, bool results_unwritten)
     }
     if (!stale.empty())
         std::printf("\n%s", stale.c_str());
-    if (f.results_created && (results_unwritten || !end_results_after_stop(f.out, f.outname, why, stale.c_str())))
+    // A results file that could not be written completely still ends with the
+    // line where it can, but the closing lines do not name it.
+    if (f.results_created &&
+        (!end_results_after_stop(f.out, f.outname, why, stale.c_str(), results_unwritten) || results_unwritten))
         f.results_created = false;
 }
 
@@ -96,8 +102,10 @@ void end_stopped(const RunFrame& f, const char* why, bool results_unwritten)
 void close_run(const RunFrame& f, const std::function<void(int)>& ending, int status)
 {
     ending(status);
-    if (f.out)
+    if (f.out) {
+        forget_results(::fileno(f.out));
         std::fclose(f.out);
+    }
     f.out = nullptr;
     close_input(f.lab);
     std::fflush(stdout);
@@ -168,6 +176,22 @@ bool is_control(int c)
     stop_printf("%s", message);
 }
 
+// One character of the answer. A console that whoever started the program left
+// in non-blocking mode is waited on as any other; an interrupt ends the wait, the
+// descriptor then being /dev/null (InterruptibleRead).
+int next_char(FILE* in)
+{
+    for (;;) {
+        errno = 0;
+        const int c = std::getc(in);
+        if (c != EOF || !std::ferror(in) || (errno != EAGAIN && errno != EWOULDBLOCK) || interrupt_signal())
+            return c;
+        std::clearerr(in);
+        pollfd pf{::fileno(in), POLLIN, 0};
+        ::poll(&pf, 1, -1);
+    }
+}
+
 } // namespace
 
 std::string read_name(FILE* in)
@@ -177,7 +201,7 @@ std::string read_name(FILE* in)
     const std::size_t most = name_max + 1;
     int c;
     std::size_t n = 0;
-    while ((c = std::getc(in)) != EOF && std::isspace(c))
+    while ((c = next_char(in)) != EOF && std::isspace(c))
         if (++n == most)
             refuse_name("\nError: no name was given for the results file.\n");
     std::string name;
@@ -185,7 +209,7 @@ std::string read_name(FILE* in)
         name += static_cast<char>(c);
         if (name.size() == most)
             break;
-        c = std::getc(in);
+        c = next_char(in);
     }
     if (name.empty())
         refuse_name("\nError: no name was given for the results file.\n");
@@ -196,7 +220,7 @@ std::string read_name(FILE* in)
     if (name.size() > name_max)
         refuse_name("\nError: the name of the results file is longer than 127 characters.\n");
     // The rest of the name's line holds nothing but blanks.
-    for (n = 0; c != EOF && c != '\n'; c = std::getc(in)) {
+    for (n = 0; c != EOF && c != '\n'; c = next_char(in)) {
         if (is_control(c))
             refuse_name("\nError: the name of the results file holds a control character; a name is one word of "
                         "printable characters.\n");
@@ -208,6 +232,38 @@ std::string read_name(FILE* in)
     }
     return name;
 }
+
+namespace {
+
+// Opens name for writing without waiting, so that a pipe with no reader cannot
+// hold the run, then lets its writes wait as usual; after an interrupt they never
+// wait. -1 with errno set when it cannot be opened.
+int open_for_writing(const char* name, int flags)
+{
+    const int fd = ::open(name, flags | O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return -1;
+    watch_results(fd);
+    const int now = ::fcntl(fd, F_GETFL);
+    if (now != -1)
+        ::fcntl(fd, F_SETFL, now & ~O_NONBLOCK);
+    // An interrupt between the two calls has its effect undone: made again.
+    if (interrupt_signal() && now != -1)
+        ::fcntl(fd, F_SETFL, now | O_NONBLOCK);
+    return fd;
+}
+
+// Why the results file cannot be created: a pipe that no one reads is said as
+// such (the open does not wait for a reader).
+std::string not_created_reason(const char* name, int err)
+{
+    struct stat st;
+    if (err == ENXIO && ::stat(name, &st) == 0 && S_ISFIFO(st.st_mode))
+        return " (it is a pipe that no one reads)";
+    return open_failure_reason(err);
+}
+
+} // namespace
 
 FILE* open_results(FILE* in, char (&outname)[128], const std::vector<std::string>& own)
 {
@@ -221,19 +277,20 @@ FILE* open_results(FILE* in, char (&outname)[128], const std::vector<std::string
     if (names_protected_file(name, own))
         stop_printf("\nError: the results file cannot be %s: the program reads or writes that file itself.\n",
                     outname);
-    // Created without waiting, so that a pipe with no reader cannot hold the run.
-    int fd = ::open(outname, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    int fd = open_for_writing(outname, O_CREAT | O_TRUNC);
+    int err = errno;
     FILE* out = nullptr;
     if (fd >= 0) {
-        int flags = ::fcntl(fd, F_GETFL);
-        if (flags != -1)
-            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
         out = ::fdopen(fd, "w");
-        if (!out)
+        if (!out) {
+            err = errno;
+            forget_results(fd);
             ::close(fd);
+        }
     }
     if (!out)
-        stop_printf("\nError: the results file %s cannot be created.\n", outname);
+        stop_printf("\nError: the results file %s cannot be created%s.\n", outname,
+                    not_created_reason(outname, err).c_str());
     return out;
 }
 
@@ -241,6 +298,8 @@ namespace {
 
 [[noreturn]] void not_written(const char* name)
 {
+    // A write cut short by an interrupt (a results pipe made non-blocking) is the interrupt.
+    stop_if_interrupted();
     try {
         stop_printf("\nError: the file %s could not be written completely.\n", name);
     } catch (Stop& s) {
@@ -261,6 +320,7 @@ void finish_output(FILE*& f, const char* name)
 {
     FILE* fp = f;
     f = nullptr;
+    forget_results(::fileno(fp));
     bool bad = std::ferror(fp) != 0;
     if (std::fclose(fp) != 0 || bad)
         not_written(name);
@@ -288,7 +348,7 @@ std::string stale_warnings()
     return lines;
 }
 
-bool end_results_after_stop(FILE*& out, const char* name, const char* why, const char* before)
+bool end_results_after_stop(FILE*& out, const char* name, const char* why, const char* before, bool reported)
 {
     // The line is made in place, so that a run out of memory can still write it.
     static const char head[] = "\n\nThe run stopped before its end: ";
@@ -301,44 +361,83 @@ bool end_results_after_stop(FILE*& out, const char* name, const char* why, const
         r = static_cast<std::size_t>(std::snprintf(line + n, sizeof line - n - 1, "%s", no_reason));
     n += r;
     line[n++] = '\n';
+    const std::size_t before_size = before && *before ? 2 + std::strlen(before) : 0;
 
     // What the file holds so far goes first, then the line straight to the file;
-    // a file already closed is opened again at its end, without waiting on a pipe.
+    // a file already closed is opened again at its end. What the stream could not
+    // write is dropped, so that nothing comes after the line.
+    // After an interrupt a results pipe is written through the descriptor the
+    // handler kept, without waiting.
     bool ok = true;
     int fd;
+    int kept = -1;
     if (out) {
         ok = std::fflush(out) == 0 && !std::ferror(out);
+        if (!ok)
+            ::__fpurge(out);
         fd = ::fileno(out);
+        kept = take_kept_results();
     } else {
-        fd = ::open(name, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+        kept = take_kept_results();
+        fd = kept >= 0 ? kept : open_for_writing(name, O_APPEND | O_CREAT);
         if (fd < 0)
             return false;
-        int flags = ::fcntl(fd, F_GETFL);
-        if (flags != -1)
-            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     }
-    auto write_all = [&ok, fd](const char* text, std::size_t size) {
-        for (std::size_t done = 0; ok && done < size;) {
-            ssize_t w = ::write(fd, text + done, size - done);
+    if (kept >= 0)
+        fd = kept;
+    // In one call, so that a pipe takes the line whole or not at all.
+    auto write_end = [&] {
+        iovec parts[3] = {{const_cast<char*>("\n\n"), before_size ? 2u : 0u},
+                          {const_cast<char*>(before ? before : ""), before_size ? before_size - 2 : 0},
+                          {line, n}};
+        for (int i = 0; i < 3;) {
+            ssize_t w = ::writev(fd, parts + i, 3 - i);
             if (w < 0 && errno == EINTR)
                 continue;
-            ok = w > 0;
-            if (ok)
-                done += static_cast<std::size_t>(w);
+            if (w <= 0)
+                return false;
+            auto left = static_cast<std::size_t>(w);
+            for (; i < 3 && left >= parts[i].iov_len; ++i)
+                left -= parts[i].iov_len;
+            if (i < 3) {
+                parts[i].iov_base = static_cast<char*>(parts[i].iov_base) + left;
+                parts[i].iov_len -= left;
+            }
         }
+        return true;
     };
-    if (before && *before) {
-        write_all("\n\n", 2);
-        write_all(before, std::strlen(before));
+    if (ok)
+        ok = write_end();
+    // An interrupt while the line was written put /dev/null in the file's place.
+    if (kept < 0 && (kept = take_kept_results()) >= 0)
+        ok = false;
+    // An ordinary file that is full (a file-size limit, a full disk) makes room
+    // for the line: its end is cut back by the line's length, so that it still
+    // ends saying that the run stopped. Where even that fails, what was written
+    // of the line is taken back.
+    struct stat st;
+    if (!ok && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        const off_t total = static_cast<off_t>(before_size + n);
+        const off_t keep = st.st_size > total ? st.st_size - total : 0;
+        if (::ftruncate(fd, keep) == 0 && ::lseek(fd, 0, SEEK_END) == keep) {
+            ok = write_end();
+            if (!ok)
+                (void)!::ftruncate(fd, keep);
+        }
     }
-    write_all(line, n);
     if (out) {
+        forget_results(::fileno(out));
         ok = std::fclose(out) == 0 && ok;
         out = nullptr;
-    } else {
+    } else if (fd != kept) {
+        forget_results(fd);
         ok = ::close(fd) == 0 && ok;
     }
-    if (!ok)
+    if (kept >= 0)
+        ::close(kept);
+    // After an interrupt the line is written only where that needs no waiting,
+    // and the interrupt's message says why the file ends where it does.
+    if (!ok && !reported && !interrupt_signal())
         std::printf("\nError: the file %s could not be written completely.\n", name);
     return ok;
 }

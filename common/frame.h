@@ -160,8 +160,13 @@ std::string stale_warnings();
 // After a stop: ends the results file with a line saying that the run stopped
 // and why (the stop's message on one line), after the lines before when there are
 // any, reopening it when it was already closed, and closes it; it takes no
-// memory, so that a run that ran out of it still ends so. False when the file
-// does not hold that line; a write that failed is then reported on standard output.
-bool end_results_after_stop(FILE*& out, const char* name, const char* why, const char* before = nullptr);
+// memory, so that a run that ran out of it still ends so. An ordinary file that
+// cannot take the line (a file-size limit, a full disk) is cut back by its length
+// to make room for it. After an interrupt nothing waits: a pipe that takes nothing
+// more gets no line. False when the file does not hold that line; a write that
+// failed is then reported on standard output, unless reported says that the
+// file's failure was reported already, or an interrupt ended the run.
+bool end_results_after_stop(FILE*& out, const char* name, const char* why, const char* before = nullptr,
+                            bool reported = false);
 
 } // namespace common

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "stop.h"
@@ -16,6 +17,10 @@ volatile std::sig_atomic_t caught = 0;
 // by the handler so that a read not yet begun ends at once.
 volatile std::sig_atomic_t read_fd = -1;
 volatile std::sig_atomic_t null_fd_now = -1;
+// The results file's descriptor, and the results file itself as the handler
+// keeps it when it puts /dev/null in its place.
+volatile std::sig_atomic_t results_fd = -1;
+volatile std::sig_atomic_t kept_fd = -1;
 
 const int interrupts[] = {SIGINT, SIGTERM, SIGHUP};
 
@@ -23,12 +28,30 @@ extern "C" void on_interrupt(int sig)
 {
     if (!caught)
         caught = sig;
+    const int saved = errno;
     const int fd = read_fd, null_fd = null_fd_now;
-    if (fd >= 0 && null_fd >= 0) {
-        const int saved = errno;
+    if (fd >= 0 && null_fd >= 0)
         ::dup2(null_fd, fd);
-        errno = saved;
+    // A write that waits on a results file that is no ordinary file (a pipe) is
+    // restarted after the handler, and then finds /dev/null in its place: the run
+    // goes on to its next check of the flag without waiting, and writes nothing
+    // more into the pipe. The pipe itself is kept, non-blocking, for the stop line.
+    const int out = results_fd;
+    struct stat st;
+    if (out >= 0 && kept_fd < 0 && ::fstat(out, &st) == 0 && !S_ISREG(st.st_mode)) {
+        const int keep = ::fcntl(out, F_DUPFD_CLOEXEC, 0);
+        const int null_out = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        const int flags = ::fcntl(out, F_GETFL);
+        if (flags != -1)
+            ::fcntl(out, F_SETFL, flags | O_NONBLOCK);
+        if (keep >= 0 && null_out >= 0 && ::dup2(null_out, out) == out)
+            kept_fd = keep;
+        else if (keep >= 0)
+            ::close(keep);
+        if (null_out >= 0)
+            ::close(null_out);
     }
+    errno = saved;
 }
 
 const char* signal_name(int sig)
@@ -62,6 +85,7 @@ void catch_signals()
         ::sigaction(sig, &sa, nullptr);
     }
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     // A signal blocked by whoever started the process would never arrive.
     sigset_t set;
     sigemptyset(&set);
@@ -73,6 +97,24 @@ void catch_signals()
 int interrupt_signal()
 {
     return caught;
+}
+
+void watch_results(int fd)
+{
+    results_fd = fd;
+}
+
+void forget_results(int fd)
+{
+    if (fd >= 0 && results_fd == fd)
+        results_fd = -1;
+}
+
+int take_kept_results()
+{
+    const int fd = kept_fd;
+    kept_fd = -1;
+    return fd;
 }
 
 void stop_if_interrupted()

@@ -11,9 +11,9 @@ namespace common {
 
 namespace {
 
-[[noreturn]] void not_created(const std::string& name)
+[[noreturn]] void not_created(const std::string& name, int err)
 {
-    stop_printf("\nError: the file %s cannot be created.\n", name.c_str());
+    stop_printf("\nError: the file %s cannot be created%s.\n", name.c_str(), open_failure_reason(err).c_str());
 }
 
 // The fresh file being written, for a failure that cannot unwind to remove it.
@@ -51,7 +51,7 @@ void write_output_file(const std::string& name, const std::function<void(FILE*)>
                     "%s.999.tmp all exist).\n",
                     name.c_str(), name.c_str(), name.c_str());
     if (!f)
-        not_created(name);
+        not_created(name, errno);
     note_in_progress(temp);
     try {
         write(f);
@@ -67,8 +67,9 @@ void write_output_file(const std::string& name, const std::function<void(FILE*)>
     }
     in_progress[0] = '\0';
     if (std::rename(temp.c_str(), name.c_str()) != 0) {
+        const int err = errno;
         std::remove(temp.c_str());
-        not_created(name);
+        not_created(name, err);
     }
 }
 

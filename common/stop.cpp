@@ -1,6 +1,7 @@
 #include "stop.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -74,6 +75,13 @@ std::string one_line(const std::string& message)
 std::size_t one_line(const char* message, char* buf, std::size_t size)
 {
     return collapse(message, message + std::strlen(message), buf, size);
+}
+
+std::string open_failure_reason(int err)
+{
+    if (err == ENOENT || err == 0)
+        return "";
+    return std::string(" (") + std::strerror(err) + ")";
 }
 
 const char* failure_message()

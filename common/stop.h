@@ -28,6 +28,10 @@ std::string one_line(const std::string& message);
 // it needs no memory of its own. Returns the length written.
 std::size_t one_line(const char* message, char* buf, std::size_t size);
 
+// Why a file could not be opened or created, for its message: " (the system's
+// reason)", or nothing when the file, or a directory on its way, is missing.
+std::string open_failure_reason(int err);
+
 // The message of a failure that is no stop, for the console and the results
 // file: the exception being handled (memory that ran out, an error of the
 // library), named without taking memory. Only inside a handler.

@@ -99,6 +99,17 @@ void forget_descriptions()
     descriptions().clear();
 }
 
+namespace {
+
+// A missing file is named alone; any other cause is said with it.
+[[noreturn]] void not_opened(const std::string& name, int err)
+{
+    stop_printf("\nError: the file %s cannot be opened for reading%s.\n", name.c_str(),
+                open_failure_reason(err).c_str());
+}
+
+} // namespace
+
 InFile open_input(const std::string& name, const std::string& unit)
 {
     // Between two files the run can stop cleanly after an interrupt.
@@ -110,7 +121,7 @@ InFile open_input(const std::string& name, const std::string& unit)
     // and taken only when it is an ordinary file.
     int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        stop_printf("\nError: the file %s cannot be opened for reading.\n", name.c_str());
+        not_opened(name, errno);
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -123,8 +134,9 @@ InFile open_input(const std::string& name, const std::string& unit)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     f.fp = ::fdopen(fd, "r");
     if (!f.fp) {
+        const int err = errno;
         ::close(fd);
-        stop_printf("\nError: the file %s cannot be opened for reading.\n", name.c_str());
+        not_opened(name, err);
     }
     return f;
 }

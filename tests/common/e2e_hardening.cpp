@@ -156,7 +156,7 @@ TEST(Hardening, EveryHostileInputStopsWithItsMessageAndLeavesTheInputsAlone)
         {"dairy results on a full device", dairy_program, "dairy-pure", [](const ScratchDir&) {},
          "\nError: the file /dev/full could not be written completely.\n", "/dev/full"},
         {"CHECK that cannot be created", beef_program, "beef-ps1",
-         [](const ScratchDir& d) { fs::create_directory(d.file("CHECK")); }, "\nError: the file CHECK cannot be created.\n"},
+         [](const ScratchDir& d) { fs::create_directory(d.file("CHECK")); }, "\nError: the file CHECK cannot be created (Is a directory).\n"},
         // results names that lead to an own file
         {"a dangling link to CHECK", beef_program, "beef-ps1", [](const ScratchDir& d) { link(d, "CHECK", "lnk"); },
          "\nError: the results file cannot be lnk: the program reads or writes that file itself.\n", "lnk"},

@@ -1,12 +1,18 @@
 // Both programs ended from outside: an interrupt (SIGINT, SIGTERM, SIGHUP) at
-// known moments of a run, from the prompt to the last dump; a console that goes
-// away; a results file that is a pipe whose reader goes away; and an address
-// space too small for a run. No run ends by an abort, none leaves a temporary
-// or a file partial under its name, and the inputs stay as they were.
+// known moments of a run, from the prompt to the last dump, and while the run
+// waits on a results pipe nobody reads; SIGHUP ignored as under nohup; a console
+// that goes away; a results file that is a pipe whose reader goes away; a
+// file-size limit below each output; files that cannot be opened or created for
+// another reason than that they are missing; a standard input in non-blocking
+// mode; and an address space too small for a run. No run ends by an abort, none
+// leaves a temporary or a file partial under its name, and the inputs stay as
+// they were.
 //
 // The moments come from the run itself: it is traced, and the signal is sent
 // when it first enters the system call that marks the moment (the read of the
-// prompt, the opening of a file, the writing of a console line).
+// prompt, the opening of a file, the writing of a console line); or the system
+// call the run waits in is read from /proc (a write to the results file, a wait
+// on the standard input).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -21,9 +27,14 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <grp.h>
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <thread>
@@ -40,8 +51,8 @@ const char* binary(Program p) { return p == beef_program ? KALDU_BIN : KALMI_BIN
 // The moment of a run at which the signal is sent: the first entry into the
 // system call that matches.
 struct Moment {
-    enum Kind { none, read_console, write_console, open_file } kind = none;
-    std::string text; // write_console: a part of the line; open_file: the path's end
+    enum Kind { none, read_console, write_console, open_file, waits_writing } kind = none;
+    std::string text; // write_console: a part of the line; open_file, waits_writing: the path's end
 };
 
 // How a run started by run() ended.
@@ -60,7 +71,13 @@ struct Start {
     Moment at;                           // with sig, the moment of the signal
     int sig = 0;
     long address_space = 0; // bytes, 0: no limit
+    long file_size = 0;     // bytes, 0: no limit; a write beyond it raises SIGXFSZ as the shell leaves it
+    long open_files = 0;    // the most descriptors, 0: no limit
     bool console_pipe_closed_at_prompt = false;
+    bool hup_ignored = false;        // as under nohup
+    bool other_user = false;         // as another user than root, so that a mode 000 file is unreadable
+    bool input_nonblocking = false;  // the standard input in non-blocking mode, as a launcher may leave it
+    bool input_when_waiting = false; // the input written only once the run waits on it (or has ended)
 };
 
 std::string read_child(pid_t pid, unsigned long long addr, std::size_t n)
@@ -97,9 +114,48 @@ bool at_moment(pid_t pid, const Moment& m)
         return path == m.text || ends_with(path, "/" + m.text);
     }
     case Moment::none:
+    case Moment::waits_writing:
         break;
     }
     return false;
+}
+
+// The system call the process waits in and its arguments, as /proc shows it;
+// empty while it runs or waits outside a system call.
+std::vector<unsigned long long> waits_in(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/syscall");
+    std::vector<unsigned long long> call;
+    for (std::string word; f >> word;) {
+        if (word == "running" || (call.empty() && word[0] == '-'))
+            return {};
+        call.push_back(std::stoull(word, nullptr, 0));
+    }
+    return call;
+}
+
+// The path that descriptor fd of the process stands for.
+std::string path_of(pid_t pid, unsigned long long fd)
+{
+    char buf[4096];
+    const std::string link = "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd);
+    ssize_t n = ::readlink(link.c_str(), buf, sizeof buf);
+    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+}
+
+bool waits_writing(pid_t pid, const std::string& file)
+{
+    const auto call = waits_in(pid);
+    return call.size() > 1 && call[0] == SYS_write && ends_with(path_of(pid, call[1]), "/" + file);
+}
+
+bool waits_on_input(pid_t pid)
+{
+    const auto call = waits_in(pid);
+    if (call.size() < 2)
+        return false;
+    return (call[0] == SYS_read && call[1] == 0) || call[0] == SYS_poll || call[0] == SYS_ppoll ||
+           call[0] == SYS_select || call[0] == SYS_pselect6;
 }
 
 void drain(int fd, std::string& into)
@@ -133,7 +189,7 @@ Ended run(Program p, const std::string& dir, const Start& st)
         ::cfmakeraw(&t);
         ::tcsetattr(console_write, TCSANOW, &t);
     }
-    const bool traced = st.at.kind != Moment::none;
+    const bool traced = st.at.kind != Moment::none && st.at.kind != Moment::waits_writing;
     const char* bin = binary(p);
     pid_t pid = ::fork();
     if (pid == 0) {
@@ -142,11 +198,29 @@ Ended run(Program p, const std::string& dir, const Start& st)
         ::dup2(in[0], 0);
         ::dup2(console_write, 1);
         ::dup2(console_write, 2);
+        // No descriptor of the tests reaches the run, so that it counts its own alone.
+        for (int fd = 3; fd < 1024; ++fd)
+            ::close(fd);
         ::signal(SIGPIPE, SIG_DFL);
+        ::signal(SIGXFSZ, SIG_DFL);
+        ::signal(SIGHUP, st.hup_ignored ? SIG_IGN : SIG_DFL);
+        if (st.input_nonblocking)
+            ::fcntl(0, F_SETFL, ::fcntl(0, F_GETFL) | O_NONBLOCK);
         if (st.address_space > 0) {
             rlimit l{static_cast<rlim_t>(st.address_space), static_cast<rlim_t>(st.address_space)};
             ::setrlimit(RLIMIT_AS, &l);
         }
+        if (st.file_size > 0) {
+            rlimit l{static_cast<rlim_t>(st.file_size), static_cast<rlim_t>(st.file_size)};
+            ::setrlimit(RLIMIT_FSIZE, &l);
+        }
+        if (st.open_files > 0) {
+            rlimit l{static_cast<rlim_t>(st.open_files), static_cast<rlim_t>(st.open_files)};
+            ::setrlimit(RLIMIT_NOFILE, &l);
+        }
+        if (st.other_user && ::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(126);
         if (traced) {
             ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
             ::raise(SIGSTOP);
@@ -170,15 +244,38 @@ Ended run(Program p, const std::string& dir, const Start& st)
         ::close(console_read);
         console_read = -1;
     }
-    if (!st.input.empty() && ::write(in[1], st.input.data(), st.input.size()) != static_cast<ssize_t>(st.input.size()))
+    int status = 0;
+    bool over = false; // reaped already
+    // Waits, reading the console, until ready() holds or the run has ended.
+    auto wait_for = [&](const std::function<bool()>& ready) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!ready()) {
+            drain(console_read, console);
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                over = true;
+                return false;
+            }
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    };
+    if (st.input_when_waiting)
+        wait_for([&] { return waits_on_input(pid); });
+    if (!over && !st.input.empty() &&
+        ::write(in[1], st.input.data(), st.input.size()) != static_cast<ssize_t>(st.input.size()))
         throw std::runtime_error("write failed");
     if (!st.input_stays_open) {
         ::close(in[1]);
         in[1] = -1;
     }
+    if (st.at.kind == Moment::waits_writing) {
+        e.reached = wait_for([&] { return waits_writing(pid, st.at.text); });
+        if (e.reached)
+            ::kill(pid, st.sig);
+    }
 
-    int status = 0;
-    bool over = false; // reaped already
     if (traced) {
         e.reached = false;
         ::waitpid(pid, &status, 0); // the stop before exec
@@ -353,18 +450,25 @@ TEST(Process, AnInterruptAtAnyMomentEndsTheRunAsAStopAndThenByTheSignal)
 }
 
 // A console that goes away (kaldu | head -c 10) is no reason to end the run:
-// its output is dropped and the files are written whole.
-TEST(Process, AConsoleThatGoesAwayLeavesTheFilesWhole)
+// its output is dropped and the files are written whole. Nor is a SIGHUP, as from
+// a terminal window that is closed, when it was ignored at the start (nohup).
+TEST(Process, AConsoleThatGoesAwayOrAHangupUnderNohupLeavesTheFilesWhole)
 {
+    Start console_gone, hangup_under_nohup;
+    console_gone.console_pipe_closed_at_prompt = true;
+    hangup_under_nohup.at = {Moment::write_console, "Run #  50"};
+    hangup_under_nohup.sig = SIGHUP;
+    hangup_under_nohup.hup_ignored = true;
     for (auto [p, set] : {std::pair{beef_program, "beef-ps3"}, std::pair{dairy_program, "dairy-beef3"}}) {
-        SCOPED_TRACE(set);
         const auto complete = complete_run(p, set);
-        ScratchDir d(set);
-        Start st;
-        st.console_pipe_closed_at_prompt = true;
-        Ended e = run(p, d.path, st);
-        EXPECT_TRUE(e.exited(0)) << "wait status " << e.wait_status;
-        EXPECT_EQ(snapshot(d.path), complete);
+        for (const Start& st : {console_gone, hangup_under_nohup}) {
+            SCOPED_TRACE(std::string(set) + (st.hup_ignored ? ", a hangup under nohup" : ", the console gone"));
+            ScratchDir d(set);
+            Ended e = run(p, d.path, st);
+            ASSERT_TRUE(e.reached) << e.console;
+            EXPECT_TRUE(e.exited(0)) << "wait status " << e.wait_status << "\n" << e.console;
+            EXPECT_EQ(snapshot(d.path), complete);
+        }
     }
 }
 
@@ -452,5 +556,206 @@ TEST(Process, AnAddressSpaceTooSmallEndsTheRunAsAStop)
         }
         EXPECT_GT(failed, 0);
         EXPECT_GT(out_of_memory, 0);
+    }
+}
+
+namespace {
+
+// The outputs of a run in the order in which a failure to write each is found:
+// the results file (at the end of the report, at start-up when its first label
+// text does not fit) among the dumps and transfer files.
+std::vector<std::string> outputs_in_order(Program p)
+{
+    if (p == beef_program)
+        return {"T.TXT", "results.txt", "CHECK", "FROM1_3.TXT"};
+    return {"CHECKDhelp", "results.txt", "CHECKD"};
+}
+
+} // namespace
+
+// A file-size limit (ulimit -f) below an output's size fails the write as a full
+// disk does: status 1, the output named, none of it left under its name and no
+// temporary, the results file ending with its stop line; never SIGXFSZ. The
+// output that fails is the first, in the order the run finds them, whose whole
+// size (from a complete run) is above the limit.
+TEST(Process, AFileSizeLimitBelowAnOutputStopsTheRunAsAFullDisk)
+{
+    for (auto [p, set] : {std::pair{beef_program, "beef-ps3"}, std::pair{dairy_program, "dairy-beef3"}}) {
+        SCOPED_TRACE(set);
+        const auto complete = complete_run(p, set);
+        const std::vector<std::string> order = outputs_in_order(p);
+        // Limits below each output that the outputs before it fit; above 150 bytes,
+        // so that the results file can still hold its stop line.
+        std::vector<long> limits;
+        long fits = 150;
+        for (const std::string& name : order) {
+            ASSERT_TRUE(complete.count(name)) << name;
+            const long size = static_cast<long>(complete.at(name).size());
+            if (size > fits + 2)
+                for (long l : {fits + 1, (fits + size) / 2, size - 1})
+                    limits.push_back(l);
+            fits = std::max(fits, size);
+        }
+        std::set<std::string> failed;
+        for (long limit : limits) {
+            std::string fails;
+            for (const std::string& name : order)
+                if (fails.empty() && static_cast<long>(complete.at(name).size()) > limit)
+                    fails = name;
+            SCOPED_TRACE(std::to_string(limit) + " bytes, " + fails);
+            failed.insert(fails);
+            ScratchDir d(set);
+            Start st;
+            st.file_size = limit;
+            Ended e = run(p, d.path, st);
+            EXPECT_TRUE(e.exited(1)) << "wait status " << e.wait_status << "\n" << e.console;
+            const std::string message = "Error: the file " + fails + " could not be written completely.";
+            EXPECT_TRUE(contains(e.console, "\n" + message + "\n")) << e.console;
+            EXPECT_FALSE(contains(e.console, "in the file " + fails)) << "the closing lines claim it\n" << e.console;
+            EXPECT_EQ(check_left(d.path, set, complete), message);
+            // The outputs before the one that failed stand whole (check_left), it and those after it not at all.
+            for (auto it = std::find(order.begin(), order.end(), fails); it != order.end(); ++it)
+                if (*it != "results.txt") {
+                    EXPECT_FALSE(file_exists(d.file(*it))) << *it << " stands";
+                }
+        }
+        // Each output but those that never fail first (a small FROM1_3.TXT after
+        // CHECK, the dairy results file after CHECKDhelp) was reached.
+        EXPECT_GE(failed.size(), p == beef_program ? 3u : 2u);
+    }
+}
+
+// A run that waits on a results file that is a pipe nobody reads ends on each
+// interrupt as a stop does, then by the signal; the pipe holds the results so far,
+// whole, and after them the stop line only where it took it without waiting.
+TEST(Process, AnInterruptEndsARunWaitingOnAResultsPipeNobodyReads)
+{
+    for (auto [p, set] : {std::pair{beef_program, "beef-ps3"}, std::pair{dairy_program, "dairy-beef3"}}) {
+        const auto complete = complete_run(p, set);
+        for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+            SCOPED_TRACE(std::string(set) + ", " + name_of(sig));
+            ScratchDir d(set);
+            ASSERT_EQ(::mkfifo(d.file("results.txt").c_str(), 0600), 0);
+            // The reader that never reads; a page of room, so that the run waits early.
+            int reader = ::open(d.file("results.txt").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            ASSERT_GE(reader, 0);
+            ::fcntl(reader, F_SETPIPE_SZ, 4096);
+            Start st;
+            st.at = {Moment::waits_writing, "results.txt"};
+            st.sig = sig;
+            Ended e = run(p, d.path, st);
+            ASSERT_TRUE(e.reached) << "the run did not wait on the pipe\n" << e.console;
+            EXPECT_TRUE(e.signalled(sig)) << "wait status " << e.wait_status << "\n" << e.console;
+            const std::string message = std::string("The run was interrupted (signal ") + name_of(sig) + ").";
+            EXPECT_TRUE(contains(e.console, "\n" + message + "\n")) << e.console;
+            EXPECT_FALSE(contains(e.console, "could not be written")) << e.console;
+            EXPECT_EQ(check_left(d.path, set, complete), "");
+            // Nothing but the inputs and the pipe stands.
+            std::vector<std::string> expected = files_in(example_dir(set));
+            expected.push_back("results.txt");
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(files_in(d.path), expected);
+            std::string piped;
+            drain(reader, piped);
+            ::close(reader);
+            // The results so far, whole, then the stop line where the pipe took it at once.
+            const auto at = piped.find(stop_head);
+            if (at != std::string::npos) {
+                EXPECT_EQ(piped.substr(at), stop_head + message + "\n");
+                piped.resize(at);
+            }
+            EXPECT_FALSE(piped.empty());
+            EXPECT_EQ(complete.at("results.txt").compare(0, piped.size(), piped), 0)
+                << "the pipe holds more than the results so far";
+        }
+    }
+}
+
+// A file that cannot be opened or created for another reason than that it is
+// missing says the reason; the run stops as on a missing file.
+TEST(Process, AFileThatCannotBeOpenedSaysWhy)
+{
+    struct Case {
+        const char* what;
+        Program program;
+        const char* set;
+        std::function<void(const ScratchDir&)> change;
+        std::string message; // the whole line on the console
+        std::string results = "results.txt";
+        long open_files = 0;
+        bool other_user = false;
+    };
+    const auto unreadable = [](const char* file) {
+        return [file](const ScratchDir& d) {
+            ASSERT_EQ(::chmod(d.path.c_str(), 0777), 0);
+            ASSERT_EQ(::chmod(d.file(file).c_str(), 0), 0);
+        };
+    };
+    const auto nothing = [](const ScratchDir&) {};
+    const Case cases[] = {
+        {"an unreadable parameter file", beef_program, "beef-ps1", unreadable("INPUT05.TXT"),
+         "Error: the file INPUT05.TXT cannot be opened for reading (Permission denied).", "results.txt", 0, true},
+        {"an unreadable parameter file", dairy_program, "dairy-pure", unreadable("INPUT22.TXT"),
+         "Error: the file INPUT22.TXT cannot be opened for reading (Permission denied).", "results.txt", 0, true},
+        {"an unreadable label file", dairy_program, "dairy-pure", unreadable("TEXTD_OUT.TXT"),
+         "Error: the file TEXTD_OUT.TXT cannot be opened for reading (Permission denied).", "", 0, true},
+        {"too many open files for the options", beef_program, "beef-ps1", nothing,
+         "Error: the file PARA.TXT cannot be opened for reading (Too many open files).", "results.txt", 5},
+        {"too many open files for the results", dairy_program, "dairy-pure", nothing,
+         "Error: the results file results.txt cannot be created (Too many open files).", "", 4},
+        {"the results name a directory", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { ASSERT_EQ(::mkdir(d.file("out").c_str(), 0755), 0); },
+         "Error: the results file out cannot be created (Is a directory).", "out"},
+        {"the results name a pipe no one reads", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { ASSERT_EQ(::mkfifo(d.file("out").c_str(), 0600), 0); },
+         "Error: the results file out cannot be created (it is a pipe that no one reads).", "out"},
+        {"a directory in the place of CHECKDhelp", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { ASSERT_EQ(::mkdir(d.file("CHECKDhelp").c_str(), 0755), 0); },
+         "Error: the file CHECKDhelp cannot be created (Is a directory).", "results.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", " + c.set);
+        ScratchDir d(c.set);
+        c.change(d);
+        if (HasFatalFailure())
+            return;
+        const auto before = snapshot(d.path);
+        Start st;
+        st.input = c.results.empty() ? "results.txt\n" : c.results + "\n";
+        st.open_files = c.open_files;
+        st.other_user = c.other_user;
+        Ended e = run(c.program, d.path, st);
+        EXPECT_TRUE(e.exited(1)) << "wait status " << e.wait_status << "\n" << e.console;
+        EXPECT_TRUE(contains(e.console, "\n" + c.message + "\n")) << e.console;
+        // The inputs as they were, no temporary, and of the outputs only the results file.
+        const auto after = snapshot(d.path);
+        for (const auto& [name, text] : before) {
+            auto it = after.find(name);
+            EXPECT_TRUE(it != after.end() && it->second == text) << name << " changed";
+        }
+        for (const auto& [name, text] : after)
+            if (!before.count(name)) {
+                EXPECT_EQ(name, "results.txt") << name << " stands";
+                EXPECT_EQ(last_line(text), "The run stopped before its end: " + c.message);
+            }
+        EXPECT_EQ(after.count("results.txt") == 1, c.results == "results.txt" && !before.count("results.txt"));
+    }
+}
+
+// A standard input left in non-blocking mode is waited on: a name that comes only
+// once the run waits for it is taken.
+TEST(Process, ANonBlockingStandardInputIsWaitedOn)
+{
+    for (auto [p, set] : {std::pair{beef_program, "beef-ps1"}, std::pair{dairy_program, "dairy-pure"}}) {
+        SCOPED_TRACE(set);
+        ScratchDir d(set);
+        Start st;
+        st.input_nonblocking = true;
+        st.input_when_waiting = true;
+        Ended e = run(p, d.path, st);
+        EXPECT_TRUE(e.exited(0)) << "wait status " << e.wait_status << "\n" << e.console;
+        EXPECT_FALSE(contains(e.console, "no name was given")) << e.console;
+        EXPECT_EQ(read_file(d.file("results.txt")),
+                  read_file(std::string(SOURCE_DIR) + "/tests/golden/" + set + "-results.txt"));
     }
 }

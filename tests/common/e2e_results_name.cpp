@@ -291,15 +291,15 @@ TEST(ResultsName, EveryCarelessStartIsRefusedOrRunsAsAnyOther)
          {"r.txt", "CHECK"}, [](Place& p) { p.go_deep(); }, text_input, 0},
         // a read-only directory holding an earlier run's dumps
         {"read-only, beef", beef_program, "beef-ps1", "results.txt\n",
-         "\nError: the results file results.txt cannot be created.\n" + stale_check, {},
+         "\nError: the results file results.txt cannot be created (Permission denied).\n" + stale_check, {},
          [](Place& p) { earlier_run_then_read_only(p, beef_program); }, text_input, 1, false, true},
         {"read-only, dairy", dairy_program, "dairy-pure", "results.txt\n",
-         "\nError: the results file results.txt cannot be created.\n\nWarning: the file CHECKDhelp is left from an "
+         "\nError: the results file results.txt cannot be created (Permission denied).\n\nWarning: the file CHECKDhelp is left from an "
          "earlier run; it could not be removed (Permission denied).\nWarning: the file CHECKD is left from an earlier "
          "run; it could not be removed (Permission denied).\n",
          {}, [](Place& p) { earlier_run_then_read_only(p, dairy_program); }, text_input, 1, false, true},
         {"read-only, the results file writable", beef_program, "beef-ps1", "mine.txt\n",
-         "\nError: the file CHECK cannot be created.\n" + stale_check, {"mine.txt"},
+         "\nError: the file CHECK cannot be created (Permission denied).\n" + stale_check, {"mine.txt"},
          [](Place& p) {
              ASSERT_EQ(run_program(beef_program, p.scratch.path, "earlier.txt\n").status, 0);
              p.write("mine.txt", "");
@@ -308,7 +308,7 @@ TEST(ResultsName, EveryCarelessStartIsRefusedOrRunsAsAnyOther)
          },
          text_input, 1, false, true, "mine.txt",
          "\n\nWarning: the file CHECK is left from an earlier run; it could not be removed (Permission "
-         "denied).\n\n\nThe run stopped before its end: Error: the file CHECK cannot be created.\n"},
+         "denied).\n\n\nThe run stopped before its end: Error: the file CHECK cannot be created (Permission denied).\n"},
         // no temporary name free for a dump
         {"no free temporary name", beef_program, "beef-ps1", "results.txt\n",
          "\nError: the file CHECK cannot be created: no temporary name beside it is free (CHECK.0.tmp to "

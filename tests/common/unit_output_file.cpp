@@ -73,7 +73,7 @@ TEST(OutputFile, ACompleteWriteTakesTheNameAndReplacesAnEarlierCopy)
 
 TEST(OutputFile, AFailureLeavesNoPartAndTheEarlierCopyAsItWas)
 {
-    const std::string created = " cannot be created.\n", incomplete = " could not be written completely.\n";
+    const std::string incomplete = " could not be written completely.\n";
     struct Case {
         const char* what;
         bool earlier;                                  // an earlier copy stands under the name
@@ -93,7 +93,7 @@ TEST(OutputFile, AFailureLeavesNoPartAndTheEarlierCopyAsItWas)
          "", false},
         {"a directory stands in the way of the name", false,
          [](const ScratchDir& d) { fs::create_directories(d.file("OUT/inside")); },
-         [](FILE* f) { std::fputs("a = 1\n", f); }, created, false},
+         [](FILE* f) { std::fputs("a = 1\n", f); }, " cannot be created (Is a directory).\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

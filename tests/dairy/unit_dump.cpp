@@ -564,7 +564,7 @@ TEST(DairyDump, ADumpThatCannotBeWrittenStopsAndLeavesNoPart)
     fs::create_directories("CHECKD/inside");
     testing::internal::CaptureStdout();
     EXPECT_THROW(variable_dump(run->r, "CHECKD"), common::Stop);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nError: the file CHECKD cannot be created.\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nError: the file CHECKD cannot be created (Is a directory).\n");
     EXPECT_EQ(files_in(dir.path), (std::vector<std::string>{"CHECKD"}));
     EXPECT_TRUE(fs::is_directory("CHECKD/inside"));
 
