@@ -22,10 +22,10 @@ namespace common {
 
 enum class Kind {
     Real,      // readfloat
-    Integer,   // readint, the value truncated into an integer
+    Integer,   // readint_exact, the integer as written
     Date,      // readdatum, the day of the year
     Vector,    // values read one by one, then wrides, then the values echoed
-    Comment,   // a further comment between items (readcom)
+    Comment,   // a further comment between items (read_further_comment)
     Matrix,    // rows of values read one by one, then wrides, a line break and one line per row
     Truncated, // readfloat, the value truncated into an integer
     Pair,      // one value per breed group, echoed by inp15a
@@ -131,7 +131,7 @@ template <class R> void read_item(R& r, FILE* out, InFile& f, const Item<R>& it)
 {
     std::vector<double> read; // the values read, for the bounds
     if (it.kind == Kind::Comment) {
-        readcom(f);
+        read_further_comment(f);
         return;
     }
     if (it.when && !it.when(r)) {
@@ -380,9 +380,9 @@ template <class Run> InFile open_section(Run& run, int nn)
     return f;
 }
 
-// The end of a parameter file's section: the warning when more than white space
-// follows its last item, the file closed, then the section ends in the results
-// file with ending ("\n\n" as a rule).
+// The end of a parameter file's section: the warnings on text in front of its
+// further comments and on more than white space after its last item, the file
+// closed, then the section ends in the results file with ending ("\n\n" as a rule).
 template <class Run> void close_section(Run& run, InFile& f, const char* ending = "\n\n")
 {
     warn_extra_text(f, run.out);

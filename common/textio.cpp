@@ -1,5 +1,6 @@
 #include "textio.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -479,11 +480,6 @@ int readint_exact(FILE* out, InFile& in)
     return v;
 }
 
-float readint(FILE* out, InFile& in)
-{
-    return static_cast<float>(readint_exact(out, in));
-}
-
 float readfloat(FILE* out, InFile& in)
 {
     float v = 0.0f;
@@ -636,32 +632,45 @@ bool pass_unread_item(InFile& f)
     return true;
 }
 
-// What stands at the current place, for the warning: an item's values and its
+// What a stretch of the file holds, for a warning: an item's values and its
 // description make "the item \"description\""; anything else (a stray number, a
 // word, a quote that is not closed) is quoted as written, its first line cut short.
+// Only the first 4096 characters of each part are looked at, whatever the file holds.
+std::string what_stands(const std::string& text, const std::string& unit)
+{
+    const std::size_t most = 4096;
+    const std::size_t open = text.find('"');
+    if (open < most && first_non_number(text.substr(0, open)).empty()) {
+        const std::size_t close = text.find('"', open + 1);
+        if (close != std::string::npos && close - open - 1 < most) {
+            const std::string d = shown(text.substr(open + 1, close - open - 1), 100);
+            if (!d.empty())
+                return "the " + unit + " \"" + d + "\"";
+        }
+    }
+    return "the text \"" + shown(text.substr(0, std::min<std::size_t>(text.find('\n'), 64)), 40) + "\"";
+}
+
+// The most of the file what_stands looks at: a lead and a description.
+constexpr std::size_t look_ahead = 2 * 4096 + 2;
+
+// What stands at the current place, read ahead as far as what_stands looks.
 std::string what_follows(InFile& f)
 {
-    const long start = std::ftell(f.fp);
-    const std::size_t most = 4096; // the look ahead is bounded, whatever the file holds
-    std::string lead;
-    int c;
-    while (lead.size() < most && (c = std::getc(f.fp)) != EOF && c != '"')
-        lead += static_cast<char>(c);
-    if (c == '"' && first_non_number(lead).empty()) {
-        std::string desc;
-        while (desc.size() < most && (c = std::getc(f.fp)) != EOF && c != '"')
-            desc += static_cast<char>(c);
-        const std::string d = shown(desc, 100);
-        if (c == '"' && !d.empty())
-            return "the " + f.unit + " \"" + d + "\"";
-    }
     std::string text;
-    if (start >= 0 && std::fseek(f.fp, start, SEEK_SET) == 0)
-        while (text.size() < 64 && (c = std::getc(f.fp)) != EOF && c != '\n')
-            text += static_cast<char>(c);
-    else
-        text = lead;
-    return "the text \"" + shown(text, 40) + "\"";
+    int c;
+    while (text.size() < look_ahead && (c = std::getc(f.fp)) != EOF)
+        text += static_cast<char>(c);
+    return what_stands(text, f.unit);
+}
+
+// The warning on text found at a place of f that the run does not read.
+std::string not_read_warning(const InFile& f, const std::string& place, const std::string& found)
+{
+    const std::string& u = f.unit;
+    const std::string a = !u.empty() && std::strchr("aeiou", u[0]) ? "An " : "A ";
+    return "Warning: in the file " + f.name + ", " + place + " stands " + found + ", which is not read. " + a + u +
+           " may be written twice: every " + u + " after it is then read one place late.";
 }
 
 } // namespace
@@ -682,13 +691,27 @@ std::string extra_text_warning(InFile& f)
     }
     if (!skip_space(f.fp))
         return {};
-    const std::string next = what_follows(f);
-    const std::string& u = f.unit;
-    std::string last = f.done > 0 ? " (" + part_ref(f, f.done) + ")" : "";
-    const std::string a = !u.empty() && std::strchr("aeiou", u[0]) ? "An " : "A ";
-    return "Warning: in the file " + f.name + ", after its last " + u + last + " stands " + next +
-           ", which is not read. " + a + u + " may be written twice: every " + u +
-           " after it is then read one place late.";
+    const std::string last = f.done > 0 ? " (" + part_ref(f, f.done) + ")" : "";
+    return not_read_warning(f, "after its last " + f.unit + last, what_follows(f));
+}
+
+void read_further_comment(InFile& in)
+{
+    // What stands in front of the comment's first '/', from its first character that
+    // is not white space on, kept as far as what_stands looks.
+    std::string before;
+    int c;
+    while ((c = next_char(in)) != '/')
+        if (before.size() < look_ahead && (!before.empty() || !std::isspace(c)))
+            before += static_cast<char>(c);
+    if (!before.empty()) {
+        const std::string place = in.done > 0 ? "between " + part_ref(in, in.done) + " and the comment after it"
+                                              : "in front of its second comment";
+        in.held.push_back(not_read_warning(in, place, what_stands(before, in.unit)));
+        std::printf("%s\n", in.held.back().c_str());
+    }
+    while (next_char(in) != '/')
+        ;
 }
 
 void write_warning(FILE* out, const std::string& warning)
@@ -699,6 +722,8 @@ void write_warning(FILE* out, const std::string& warning)
 
 void warn_extra_text(InFile& f, FILE* out)
 {
+    for (const std::string& held : f.held)
+        write_warning(out, held);
     const std::string warning = extra_text_warning(f);
     if (warning.empty())
         return;

@@ -23,6 +23,8 @@ struct InFile {
     // Items the options leave unread at the end of the file: they may stand
     // there or not, and are passed over when the file's end is looked at.
     int may_follow = 0;
+    // Warnings about text in front of a further comment, for the end of the file's section.
+    std::vector<std::string> held;
 };
 
 // Opens a regular file for reading; a file that cannot be opened, or that is
@@ -58,7 +60,8 @@ void forget_descriptions();
 // It only looks ahead: it never stops the run, whatever the text.
 std::string extra_text_warning(InFile& f);
 // The same warning on the console, and in out as a paragraph of its own (the
-// caller then ends the file's section as usual).
+// caller then ends the file's section as usual); the warnings held in f about
+// text in front of its further comments come first, each a paragraph of out.
 void warn_extra_text(InFile& f, FILE* out);
 // Writes such a warning into out as a paragraph of its own; nothing when it is empty.
 void write_warning(FILE* out, const std::string& warning);
@@ -71,9 +74,14 @@ void write_warning(FILE* out, const std::string& warning);
 // A description or unit that ends in a backslash (a double quote written as \")
 // is refused, naming the item that holds it.
 void readcom(InFile& in);
+// A further comment at a fixed place between items, consumed as readcom does.
+// Anything but white space in front of it (an item left over because an earlier
+// one was written twice, a stray number or word) is not read: the warning that
+// says so, naming the item before it and the text found, goes on the console and
+// is kept in in.held for the end of the file's section. The run goes on.
+void read_further_comment(InFile& in);
 void readdes(InFile& in);
-float readint(FILE* out, InFile& in);
-// readint with the integer itself, as written, for the callers that store it.
+// An integer item, the integer returned as written.
 int readint_exact(FILE* out, InFile& in);
 float readfloat(FILE* out, InFile& in);
 // A date: month 1 to 12 and a day of that month, else a message and a stop.

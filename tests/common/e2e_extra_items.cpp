@@ -1,9 +1,10 @@
-// Items after a parameter file's last one, in both programs: an item written
-// twice, an item, a word or an unclosed quote left over at a file's end. Each
-// run goes on to its end with status 0 and a warning on the console and in the
-// results file, at the end of that file's section; where the text stands after
-// every item the run reads, the run leaves the same files as without it. Where
-// an item may stand unread (the start of the bull test outside production
+// Items after a parameter file's last one, or in front of a comment between
+// items, in both programs: an item written twice, an item, a number, a word or
+// an unclosed quote left over there. Each run goes on to its end with status 0
+// and a warning on the console and in the results file, at the end of that
+// file's section; where the text stands after every item the run reads up to
+// the file's end or the comment, the run leaves the same files as without it.
+// Where an item may stand unread (the start of the bull test outside production
 // system 1, the beef sires' path when no cross-bred value is computed) and
 // after the rows of a daily table, there is no warning.
 #include <gtest/gtest.h>
@@ -32,6 +33,12 @@ void twice(const ScratchDir& d, const std::string& file, const std::string& bloc
 {
     ASSERT_TRUE(contains(read_file(d.file(file)), block)) << block;
     replace_in_file(d.file(file), block, block + block);
+}
+
+// Puts text between the item block and the comment that follows it in a file of dir.
+void before_comment(const ScratchDir& d, const std::string& file, const std::string& block, const std::string& text)
+{
+    replace_in_file(d.file(file), block + "/*", block + text + "/*");
 }
 
 // The text without the lines that hold part (the run time), for the console.
@@ -66,6 +73,43 @@ struct Case {
     std::string next;    // what follows the warning in the results file: the section's end and the next heading
     bool same = true;    // the run's files are those of a run without the change, the warning aside
 };
+
+// Runs the case and a clean run of its set side by side and holds the warning,
+// its places and the rest of the outputs against the clean run.
+void check(const Case& c)
+{
+    SCOPED_TRACE(c.what);
+    ScratchDir clean(c.set), dir(c.set);
+    c.change(dir);
+    const RunResult ref = run_program(c.program, clean.path, "results.txt\n");
+    const RunResult run = run_program(c.program, dir.path, "results.txt\n");
+    ASSERT_EQ(ref.status, 0);
+    EXPECT_EQ(run.status, 0) << run.out;
+    const std::string results = read_file(dir.file("results.txt"));
+    if (c.warning.empty()) {
+        EXPECT_FALSE(contains(run.out, "Warning: in the file")) << run.out;
+        EXPECT_FALSE(contains(results, "Warning: in the file"));
+        return;
+    }
+    // The whole warning on a line of its own on the console, once.
+    const std::size_t at = run.out.find("\n" + c.warning.substr(0, 60));
+    ASSERT_NE(at, std::string::npos) << run.out;
+    const std::string line = run.out.substr(at + 1, run.out.find('\n', at + 1) - at - 1);
+    EXPECT_TRUE(line.rfind(c.warning, 0) == 0) << line;
+    EXPECT_EQ(run.out.find("Warning: in the file", at + 2), std::string::npos);
+    // In the results file: a paragraph of its own, then the section's end.
+    const std::string paragraph = "\n\n" + line;
+    EXPECT_TRUE(contains(results, paragraph + c.next)) << line;
+    if (!c.same)
+        return;
+    // Nothing of the text is read: every output but the warning stays as it is.
+    EXPECT_EQ(without(results, paragraph), read_file(clean.file("results.txt")));
+    EXPECT_EQ(without_lines(without(run.out, line + "\n"), "seconds"), without_lines(ref.out, "seconds"));
+    for (const char* dump : {"CHECK", "CHECKD", "CHECKDhelp", "T.TXT", "FROM1_3.TXT"})
+        EXPECT_EQ(file_exists(dir.file(dump)) ? read_file(dir.file(dump)) : "",
+                  file_exists(clean.file(dump)) ? read_file(clean.file(dump)) : "")
+            << dump;
+}
 
 } // namespace
 
@@ -127,51 +171,121 @@ TEST(ExtraItems, EveryItemAfterTheLastOneIsNamedAndTheRunGoesOn)
          "calving interval (41)\") stands the text \"\"Fertility of cows\"" + hint,
          "\n"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ScratchDir clean(c.set), dir(c.set);
-        c.change(dir);
-        const RunResult ref = run_program(c.program, clean.path, "results.txt\n");
-        const RunResult run = run_program(c.program, dir.path, "results.txt\n");
-        ASSERT_EQ(ref.status, 0);
-        EXPECT_EQ(run.status, 0) << run.out;
-        const std::string results = read_file(dir.file("results.txt"));
-        if (c.warning.empty()) {
-            EXPECT_FALSE(contains(run.out, "Warning: in the file")) << run.out;
-            EXPECT_FALSE(contains(results, "Warning: in the file"));
-            continue;
-        }
-        // The whole warning on a line of its own on the console, once.
-        const std::size_t at = run.out.find("\n" + c.warning.substr(0, 60));
-        ASSERT_NE(at, std::string::npos) << run.out;
-        const std::string line = run.out.substr(at + 1, run.out.find('\n', at + 1) - at - 1);
-        EXPECT_TRUE(line.rfind(c.warning, 0) == 0) << line;
-        EXPECT_EQ(run.out.find("Warning: in the file", at + 2), std::string::npos);
-        // In the results file: a paragraph of its own, then the section's end.
-        const std::string paragraph = "\n\n" + line;
-        EXPECT_TRUE(contains(results, paragraph + c.next)) << line;
-        if (!c.same)
-            continue;
-        // Nothing after the last item is read: every output but the warning stays as it is.
-        EXPECT_EQ(without(results, paragraph), read_file(clean.file("results.txt")));
-        EXPECT_EQ(without_lines(without(run.out, line + "\n"), "seconds"), without_lines(ref.out, "seconds"));
-        for (const char* dump : {"CHECK", "CHECKD", "CHECKDhelp", "T.TXT", "FROM1_3.TXT"})
-            EXPECT_EQ(file_exists(dir.file(dump)) ? read_file(dir.file(dump)) : "",
-                      file_exists(clean.file(dump)) ? read_file(clean.file(dump)) : "")
-                << dump;
-    }
+    for (const Case& c : cases)
+        check(c);
 }
 
-// The item written twice of the reproduction: every value after it is read
-// one item late (the mature weight of the bulls takes the third weight of
-// the male calves), as the warning says, and the run still ends as before.
+// The item in front of each comment between items written twice (the one of the
+// options left unread included), a number and a word there.
+TEST(ExtraItems, TextInFrontOfACommentBetweenItemsIsNamedAndTheRunGoesOn)
+{
+    // The warning on the item in front of the comment after item n written twice.
+    auto doubled = [](const char* file, int n, const std::string& desc) {
+        return "Warning: in the file " + std::string(file) + ", between item " + std::to_string(n) + " \"" + desc +
+               "\" and the comment after it stands the item \"" + desc + "\"" + hint;
+    };
+    struct Doubled {
+        Program program;
+        const char* set;
+        const char* file;
+        int item;
+        std::string value, desc, unit, next;
+    } doubles[] = {
+        {beef_program, "beef-ps1", "INPUT03.TXT", 26, "0.40",
+         "Dry matter content of the cows' stable ration (grass silage and hay)", "kg per kg feed",
+         "\n\n2.4 Data from file INPUT06.TXT\n"},
+        {beef_program, "beef-ps1", "INPUT05.TXT", 16, "0.500", "Dry matter content of the ration after the test",
+         "kg per kg feed", "\n\n2.9 Data from file INPUT04.TXT\n"},
+        {beef_program, "beef-ps1", "INPUT04.TXT", 6, "0.400", "Dry matter content of the stable ration of breeding bulls",
+         "kg per kg feed", "\n\n2.10 Data from file INPUT"},
+        {dairy_program, "dairy-pure", "INPUT31.TXT", 3, "11",
+         "Cow losses and culling (11) or productive life of the cows (29)", "trait", "\n2.16 Data from file INPUT32.TXT\n"},
+        // the seven comments of the milk payment, payment scheme 5
+        {dairy_program, "dairy-pure", "INPUT28.TXT", 1, "0.400", "Base price of milk", "EUR per kg", ""},
+        {dairy_program, "dairy-pure", "INPUT28.TXT", 9, "0.20",
+         "Standard deviation of protein content among the milk delivered", "per cent", ""},
+        {dairy_program, "dairy-pure", "INPUT28.TXT", 13, "250000 400000",
+         "Limits between the classes of somatic cell count, ascending", "cells per ml", ""},
+        // not read in scheme 5
+        {dairy_program, "dairy-pure", "INPUT28.TXT", 14, "0.405 0.400 0.370",
+         "Price of milk in each class of somatic cell count", "EUR per kg", ""},
+        {dairy_program, "dairy-pure", "INPUT28.TXT", 15, "1.000 0.005\n1.000 0.000\n0.980 -0.020",
+         "Price factor and price term of milk in each class of somatic cell count", "factor, EUR per kg", ""},
+        {dairy_program, "dairy-pure", "INPUT28.TXT", 17, "9.0", "Standard deviation of a30", "mm", ""},
+        {dairy_program, "dairy-pure", "INPUT28.TXT", 19, "4.5", "Standard deviation of RCT", "minutes", ""},
+    };
+    for (const Doubled& t : doubles) {
+        const std::string block = t.value + "\n\"" + t.desc + "\" \"" + t.unit + "\"\n";
+        const std::string file = t.file;
+        check({t.file, t.program, t.set, [file, block](const ScratchDir& d) { before_comment(d, file, block, block); },
+               doubled(t.file, t.item, t.desc), t.next.empty() ? "\n\n2.11 Data from file INPUT29.TXT\n" : t.next});
+    }
+    const Case others[] = {
+        // the reproduction: every item after the one written twice is read one place late up to the comment
+        {"an item of INPUT05.TXT written twice", beef_program, "beef-ps1",
+         [](const ScratchDir& d) {
+             twice(d, "INPUT05.TXT", "6.60\n\"Net energy content of the ration after the test\" \"MJ NE per kg dry matter\"\n");
+         },
+         "Warning: in the file INPUT05.TXT, between item 16 \"Dry matter content of the test ration\" and the comment "
+         "after it stands the item \"Dry matter content of the ration after the test\"" + hint,
+         "\n\n2.9 Data from file INPUT04.TXT\n", false},
+        {"a stray number in front of the comment of INPUT04.TXT", beef_program, "beef-ps2",
+         [](const ScratchDir& d) {
+             before_comment(d, "INPUT04.TXT",
+                            "\"Dry matter content of the stable ration of breeding bulls\" \"kg per kg feed\"\n", "7\n");
+         },
+         "Warning: in the file INPUT04.TXT, between item 6 \"Dry matter content of the stable ration of breeding bulls\" "
+         "and the comment after it stands the text \"7\"" + hint,
+         "\n\n2."},
+        {"a word in front of a comment of INPUT28.TXT", dairy_program, "dairy-cross",
+         [](const ScratchDir& d) {
+             before_comment(d, "INPUT28.TXT",
+                            "\"Standard deviation of protein content among the milk delivered\" \"per cent\"\n",
+                            "  see the note below\r\n");
+         },
+         "Warning: in the file INPUT28.TXT, between item 9 \"Standard deviation of protein content among the milk "
+         "delivered\" and the comment after it stands the text \"see the note below\"" + hint,
+         "\n\n2."},
+    };
+    for (const Case& c : others)
+        check(c);
+}
+
+// The items written twice of the reproductions: every value after one is read
+// one item late, as the warning says, and the run still ends as before. At the
+// file's end the mature weight of the bulls takes the third weight of the male
+// calves. In front of a comment the shift ends there: the dry-matter contents of
+// the bull test take the values one item early (before the test the energy
+// content 6.60, so 94.2 kg of dry matter are 94.2 / 6.60 = 14.3 kg of fresh feed
+// in place of 94.2 / 0.500 = 188.4), and the items after the comment are read in
+// their places.
 TEST(ExtraItems, TheItemWrittenTwiceShiftsTheValuesTheWarningNames)
 {
-    ScratchDir dir("beef-ps3");
-    twice(dir, "INPUT06.TXT", "235\n\"Weight of female calves at the second age\" \"kg\"\n");
-    const RunResult run = run_program(beef_program, dir.path, "results.txt\n");
-    EXPECT_EQ(run.status, 0);
-    const std::string results = read_file(dir.file("results.txt"));
-    EXPECT_TRUE(contains(results, "\nWeight of male calves at the third age    (kg):    400.0000 \n\nWarning:"));
-    EXPECT_TRUE(contains(read_file(dir.file("CHECK")), "\nmwb =   400.000000\n"));
+    struct Shift {
+        const char* set;
+        const char* file;
+        const char* block;                // the item written twice
+        std::vector<std::string> check;   // lines of CHECK
+        std::vector<std::string> results; // text of the results file
+    } shifts[] = {
+        {"beef-ps3", "INPUT06.TXT", "235\n\"Weight of female calves at the second age\" \"kg\"\n",
+         {"\nmwb =   400.000000\n"},
+         {"\nWeight of male calves at the third age    (kg):    400.0000 \n\nWarning:"}},
+        {"beef-ps1", "INPUT05.TXT", "6.60\n\"Net energy content of the ration after the test\" \"MJ NE per kg dry matter\"\n",
+         {"\nedtse =       6.6000\n", "\ndrytb =       6.6000\n", "\ndryt =       0.5000\n", "\ndrytse =       0.5500\n",
+          "\nfixcbt =       1.2000\n", "\nprbbsel =       3500\n"},
+         {"\nFresh feed, weaning to test (kg)                                    14.3\n"}},
+    };
+    for (const Shift& t : shifts) {
+        SCOPED_TRACE(t.file);
+        ScratchDir dir(t.set);
+        twice(dir, t.file, t.block);
+        const RunResult run = run_program(beef_program, dir.path, "results.txt\n");
+        EXPECT_EQ(run.status, 0);
+        const std::string check = read_file(dir.file("CHECK")), results = read_file(dir.file("results.txt"));
+        for (const std::string& line : t.check)
+            EXPECT_TRUE(contains(check, line)) << line;
+        for (const std::string& text : t.results)
+            EXPECT_TRUE(contains(results, text)) << text;
+    }
 }

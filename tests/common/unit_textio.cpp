@@ -103,7 +103,7 @@ TEST(ItemEcho, ExactBytesOfEachLayout)
     };
     for (const Case& c : cases) {
         Files f(c.text);
-        float v = c.real ? common::readfloat(f.out, f.in) : common::readint(f.out, f.in);
+        float v = c.real ? common::readfloat(f.out, f.in) : static_cast<float>(common::readint_exact(f.out, f.in));
         EXPECT_EQ(f.written(), c.echo) << c.text;
         EXPECT_EQ(v, c.value) << c.text;
         EXPECT_EQ(f.rest(), "") << c.text;
@@ -118,7 +118,7 @@ TEST(ItemEcho, FileReadInOrderWithCommentAndSkippedVector)
             "1 2 3 4 5 \"Skipped vector\" \"kg\"\n"
             "0.25 \"Share\" \"-\"\n");
     common::readcom(f.in);
-    EXPECT_EQ(common::readint(f.out, f.in), 12.0f);
+    EXPECT_EQ(common::readint_exact(f.out, f.in), 12);
     common::readdes(f.in);
     // Line breaks in front of a value are white space of the value: not echoed.
     EXPECT_EQ(f.written(), " Cows    (n):  12 ");
@@ -131,7 +131,7 @@ TEST(ItemEcho, ThirdSlashLeavesCommentTextInFrontOfFirstItem)
 {
     Files f("/* one / two */\n5 \"A\" \"b\"");
     common::readcom(f.in);
-    std::string msg = stop_message([&] { common::readint(f.out, f.in); });
+    std::string msg = stop_message([&] { common::readint_exact(f.out, f.in); });
     EXPECT_EQ(msg, "\nError: in the file INPUT01.TXT, item 1 \"A\": the value \"two\" is not a valid number.\n");
 }
 
@@ -303,13 +303,13 @@ TEST(BadInput, EarlyEndStopsWithOneLineNamingFileAndPart)
     } cases[] = {
         {"/* never closed", "INPUT02.TXT", "item", [](Files& f) { common::readcom(f.in); },
          "\nError: the file INPUT02.TXT ends before item 1 is complete.\n"},
-        {"", "INPUT02.TXT", "item", [](Files& f) { common::readint(f.out, f.in); },
+        {"", "INPUT02.TXT", "item", [](Files& f) { common::readint_exact(f.out, f.in); },
          "\nError: the file INPUT02.TXT ends before item 1 is complete.\n"},
-        {"5 \"Cows\" \"n", "INPUT02.TXT", "item", [](Files& f) { common::readint(f.out, f.in); },
+        {"5 \"Cows\" \"n", "INPUT02.TXT", "item", [](Files& f) { common::readint_exact(f.out, f.in); },
          "\nError: the file INPUT02.TXT ends before item 1 \"Cows\" is complete.\n"},
         {"1 \"a\" \"b\"\n2.5 \"c\"", "INPUT03.TXT", "item",
          [](Files& f) {
-             common::readint(f.out, f.in);
+             common::readint_exact(f.out, f.in);
              common::readfloat(f.out, f.in);
          },
          "\nError: the file INPUT03.TXT ends before item 2 \"c\" is complete.\n"},
@@ -345,12 +345,12 @@ TEST(BadInput, ValueThatDoesNotConvertStopsNamingIt)
     } cases[] = {
         {"1,5 \"a\" \"b\"", "item", [](Files& f) { common::readfloat(f.out, f.in); },
          "\nError: in the file INPUT05.TXT, item 1 \"a\": the value \"1,5\" is not a valid number.\n"},
-        {"x \"a\" \"b\"", "item", [](Files& f) { common::readint(f.out, f.in); },
+        {"x \"a\" \"b\"", "item", [](Files& f) { common::readint_exact(f.out, f.in); },
          "\nError: in the file INPUT05.TXT, item 1 \"a\": the value \"x\" is not a valid number.\n"},
         {"4 \"a\" \"b\" 2.5 \"c\" \"d\"", "item",
          [](Files& f) {
-             common::readint(f.out, f.in);
-             common::readint(f.out, f.in);
+             common::readint_exact(f.out, f.in);
+             common::readint_exact(f.out, f.in);
          },
          "\nError: in the file INPUT05.TXT, item 2 \"c\": the value \"2.5\" is not a valid number.\n"},
         {"Feb 1 \"a\" \"b\"", "item", [](Files& f) { common::readdatum(f.in, f.out); },
@@ -500,12 +500,88 @@ TEST(ExtraText, WarningOnTheConsoleAndAsAParagraphOfItsOwn)
     }
 }
 
+// --- what stands in front of a further comment --------------------------------------
+
+// In front of a comment between items, anything but white space is named in a
+// warning, on the console at once and for the end of the section; the comment is
+// consumed as always and the item after it is read in place.
+TEST(ExtraText, TextInFrontOfAFurtherCommentIsNamedAndTheNextItemReadInPlace)
+{
+    const std::string at = "Warning: in the file INPUT06.TXT, between item 1 \"Mature weight\" and the comment after "
+                           "it stands ";
+    const std::string hint =
+        ", which is not read. An item may be written twice: every item after it is then read one place late.";
+    const std::string lead = "/* leading */\n";
+    struct Case {
+        std::string head;    // the file's leading comment
+        std::string between; // what stands between the first item and the comment
+        std::string warning; // empty: none
+    } cases[] = {
+        {lead, "", ""},
+        {lead, "\n", ""},
+        // a file saved with CR LF, tabs and blank lines, a BOM in front of its leading comment
+        {"\xEF\xBB\xBF/* leading */\r\n", "\r\n\t \r\n\r\n  \t", ""},
+        {lead, "\n\n\n\t\f\v \n", ""},
+        {lead, "\n1100\n\"Mature weight\" \"kg\"\n", at + "the item \"Mature weight\"" + hint},
+        {lead, "\r\n1 2\t3 \"Shares\r\n of cows\" \"-\"\r\n", at + "the item \"Shares of cows\"" + hint},
+        {lead, "\n0.25\n", at + "the text \"0.25\"" + hint},
+        {lead, "\n  oops, a note\nsecond line\n", at + "the text \"oops, a note\"" + hint},
+        {lead, "\n\"Mature weight\n", at + "the text \"\"Mature weight\"" + hint},
+        {lead, std::string(20000, ' ') + "w\n", at + "the text \"w\"" + hint},
+        {lead, "\n" + std::string(100000, 'x'), at + "the text \"" + std::string(40, 'x') + "...\"" + hint},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.between.substr(0, 40));
+        Files f(c.head + "1100 \"Mature weight\" \"kg\"" + c.between + "/* a \"quoted\" note */\n2 \"Next\" \"kg\"\n",
+                "INPUT06.TXT");
+        common::readcom(f.in);
+        common::readfloat(f.out, f.in);
+        testing::internal::CaptureStdout();
+        common::read_further_comment(f.in);
+        const std::string console = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(console, c.warning.empty() ? "" : c.warning + "\n");
+        EXPECT_EQ(f.in.held, c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning});
+        EXPECT_EQ(common::readfloat(f.out, f.in), 2.0f);
+        // Nothing of it in the echo until the section ends: then a paragraph of its own.
+        const std::string echo = " Mature weight    (kg):   1100.0000  Next    (kg):      2.0000 ";
+        EXPECT_EQ(f.written(), echo);
+        testing::internal::CaptureStdout();
+        common::warn_extra_text(f.in, f.out);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(f.written(), echo + (c.warning.empty() ? "" : "\n\n" + c.warning));
+    }
+}
+
+// Held warnings come first and the one of the file's end last, in the order of
+// the file; a comment right after the leading one has no item before it.
+TEST(ExtraText, WarningsOfAFileInItsOrder)
+{
+    Files f("/* a */ 5 /* b */ 1 \"One\" \"kg\" oops /* c */ 2 \"Two\" \"kg\" 9", "INPUT06.TXT");
+    testing::internal::CaptureStdout();
+    common::readcom(f.in);
+    common::read_further_comment(f.in);
+    common::readfloat(f.out, f.in);
+    common::read_further_comment(f.in);
+    common::readfloat(f.out, f.in);
+    common::warn_extra_text(f.in, f.out);
+    const std::string hint =
+        ", which is not read. An item may be written twice: every item after it is then read one place late.";
+    const std::string w1 = "Warning: in the file INPUT06.TXT, in front of its second comment stands the text \"5\"" + hint;
+    const std::string w2 =
+        "Warning: in the file INPUT06.TXT, between item 1 \"One\" and the comment after it stands the text \"oops\"" +
+        hint;
+    const std::string w3 =
+        "Warning: in the file INPUT06.TXT, after its last item (item 2 \"Two\") stands the text \"9\"" + hint;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), w1 + "\n" + w2 + "\n" + w3 + "\n");
+    EXPECT_EQ(f.written(), " One    (kg):      1.0000  Two    (kg):      2.0000 \n\n" + w1 + "\n\n" + w2 + "\n\n" + w3);
+}
+
 // --- numbers beyond their types, text that is no number, impossible dates ----------
 
 TEST(BadInput, EveryValueMustFitItsTypeAndOnlyNumbersMayFollowTheValuesNeeded)
 {
     using Fn = std::function<void(Files&)>;
-    auto int_item = [](Files& f) { common::readint(f.out, f.in); };
+    auto int_item = [](Files& f) { common::readint_exact(f.out, f.in); };
     auto real_item = [](Files& f) { common::readfloat(f.out, f.in); };
     auto vector2 = [](Files& f) {
         float a = 0, b = 0;
