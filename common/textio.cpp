@@ -664,13 +664,15 @@ std::string what_follows(InFile& f)
     return what_stands(text, f.unit);
 }
 
-// The warning on text found at a place of f that the run does not read.
-std::string not_read_warning(const InFile& f, const std::string& place, const std::string& found)
+// The warning on text found at a place of f that the run does not read; before
+// a comment between items, only the items up to the comment are read late.
+std::string not_read_warning(const InFile& f, const std::string& place, const std::string& found,
+                             const std::string& until = "")
 {
     const std::string& u = f.unit;
     const std::string a = !u.empty() && std::strchr("aeiou", u[0]) ? "An " : "A ";
     return "Warning: in the file " + f.name + ", " + place + " stands " + found + ", which is not read. " + a + u +
-           " may be written twice: every " + u + " after it is then read one place late.";
+           " may be written twice: every " + u + " after it" + until + " is then read one place late.";
 }
 
 } // namespace
@@ -707,7 +709,7 @@ void read_further_comment(InFile& in)
     if (!before.empty()) {
         const std::string place = in.done > 0 ? "between " + part_ref(in, in.done) + " and the comment after it"
                                               : "in front of its second comment";
-        in.held.push_back(not_read_warning(in, place, what_stands(before, in.unit)));
+        in.held.push_back(not_read_warning(in, place, what_stands(before, in.unit), " up to the comment"));
         std::printf("%s\n", in.held.back().c_str());
     }
     while (next_char(in) != '/')

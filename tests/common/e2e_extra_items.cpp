@@ -179,10 +179,12 @@ TEST(ExtraItems, EveryItemAfterTheLastOneIsNamedAndTheRunGoesOn)
 // options left unread included), a number and a word there.
 TEST(ExtraItems, TextInFrontOfACommentBetweenItemsIsNamedAndTheRunGoesOn)
 {
+    const std::string hint_comment = ", which is not read. An item may be written twice: every item after it up to "
+                                     "the comment is then read one place late.";
     // The warning on the item in front of the comment after item n written twice.
-    auto doubled = [](const char* file, int n, const std::string& desc) {
+    auto doubled = [&hint_comment](const char* file, int n, const std::string& desc) {
         return "Warning: in the file " + std::string(file) + ", between item " + std::to_string(n) + " \"" + desc +
-               "\" and the comment after it stands the item \"" + desc + "\"" + hint;
+               "\" and the comment after it stands the item \"" + desc + "\"" + hint_comment;
     };
     struct Doubled {
         Program program;
@@ -227,7 +229,7 @@ TEST(ExtraItems, TextInFrontOfACommentBetweenItemsIsNamedAndTheRunGoesOn)
              twice(d, "INPUT05.TXT", "6.60\n\"Net energy content of the ration after the test\" \"MJ NE per kg dry matter\"\n");
          },
          "Warning: in the file INPUT05.TXT, between item 16 \"Dry matter content of the test ration\" and the comment "
-         "after it stands the item \"Dry matter content of the ration after the test\"" + hint,
+         "after it stands the item \"Dry matter content of the ration after the test\"" + hint_comment,
          "\n\n2.9 Data from file INPUT04.TXT\n", false},
         {"a stray number in front of the comment of INPUT04.TXT", beef_program, "beef-ps2",
          [](const ScratchDir& d) {
@@ -235,7 +237,7 @@ TEST(ExtraItems, TextInFrontOfACommentBetweenItemsIsNamedAndTheRunGoesOn)
                             "\"Dry matter content of the stable ration of breeding bulls\" \"kg per kg feed\"\n", "7\n");
          },
          "Warning: in the file INPUT04.TXT, between item 6 \"Dry matter content of the stable ration of breeding bulls\" "
-         "and the comment after it stands the text \"7\"" + hint,
+         "and the comment after it stands the text \"7\"" + hint_comment,
          "\n\n2."},
         {"a word in front of a comment of INPUT28.TXT", dairy_program, "dairy-cross",
          [](const ScratchDir& d) {
@@ -244,7 +246,7 @@ TEST(ExtraItems, TextInFrontOfACommentBetweenItemsIsNamedAndTheRunGoesOn)
                             "  see the note below\r\n");
          },
          "Warning: in the file INPUT28.TXT, between item 9 \"Standard deviation of protein content among the milk "
-         "delivered\" and the comment after it stands the text \"see the note below\"" + hint,
+         "delivered\" and the comment after it stands the text \"see the note below\"" + hint_comment,
          "\n\n2."},
     };
     for (const Case& c : others)

@@ -509,8 +509,8 @@ TEST(ExtraText, TextInFrontOfAFurtherCommentIsNamedAndTheNextItemReadInPlace)
 {
     const std::string at = "Warning: in the file INPUT06.TXT, between item 1 \"Mature weight\" and the comment after "
                            "it stands ";
-    const std::string hint =
-        ", which is not read. An item may be written twice: every item after it is then read one place late.";
+    const std::string hint = ", which is not read. An item may be written twice: every item after it up to the "
+                             "comment is then read one place late.";
     const std::string lead = "/* leading */\n";
     struct Case {
         std::string head;    // the file's leading comment
@@ -566,10 +566,13 @@ TEST(ExtraText, WarningsOfAFileInItsOrder)
     common::warn_extra_text(f.in, f.out);
     const std::string hint =
         ", which is not read. An item may be written twice: every item after it is then read one place late.";
-    const std::string w1 = "Warning: in the file INPUT06.TXT, in front of its second comment stands the text \"5\"" + hint;
+    const std::string hint_comment = ", which is not read. An item may be written twice: every item after it up to "
+                                     "the comment is then read one place late.";
+    const std::string w1 =
+        "Warning: in the file INPUT06.TXT, in front of its second comment stands the text \"5\"" + hint_comment;
     const std::string w2 =
         "Warning: in the file INPUT06.TXT, between item 1 \"One\" and the comment after it stands the text \"oops\"" +
-        hint;
+        hint_comment;
     const std::string w3 =
         "Warning: in the file INPUT06.TXT, after its last item (item 2 \"Two\") stands the text \"9\"" + hint;
     EXPECT_EQ(testing::internal::GetCapturedStdout(), w1 + "\n" + w2 + "\n" + w3 + "\n");
