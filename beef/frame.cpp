@@ -15,7 +15,7 @@ const char* const own_files[] = {
     "PARA.TXT",    "TEXT_OUT.TXT", "INPUT01.TXT", "INPUT02.TXT", "INPUT03.TXT", "INPUT04.TXT", "INPUT05.TXT",
     "INPUT06.TXT", "INPUT08.TXT",  "INPUT09.TXT", "INPUT10.TXT", "INPUT13.TXT", "INPUT14.TXT", "INPUT16.TXT",
     "INPUT17.TXT", "INPUT18.TXT",  "INPUT19.TXT", "INPUT20.TXT", "INPUT26.TXT", "INPUT34.TXT", "INPUT35.TXT",
-    "INPUT36.TXT", "T.TXT",        "FROM1_3.TXT", "CHECK"};
+    "INPUT36.TXT", "T.TXT",        "FROM1_3.TXT", "CHECK",       "PARAD.TXT",   "TEXTD_OUT.TXT"};
 const int n_own_files = sizeof own_files / sizeof own_files[0];
 
 namespace {

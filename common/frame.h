@@ -1,7 +1,7 @@
 // The frame both programs share: the start-up up to the first label text, the
 // options of the system-variable file with their ranges, the end of a run after
-// its last stage or a stop, the results file's name typed on the console, the
-// checks of every file a run writes, and the end of the results file after a stop.
+// its last stage or a stop, the checks of every file a run writes, and the end of
+// the results file after a stop (the results file's name: results_name).
 // Each program keeps its own texts, its cross-option checks and its closing lines.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "results_name.h"
 #include "stop.h"
 #include "textio.h"
 
@@ -126,20 +127,6 @@ template <class R, std::size_t N> void check_option_ranges(const char* file, R& 
 }
 
 // ---- the results file and the outputs ----
-
-// The results file's name as typed on the console: the first word, after any
-// white space, on a line that holds nothing else. No name, one longer than 127
-// characters, one holding a control character, more than one word, or a line
-// that goes on without end prints a message and stops; no stretch of the input
-// is read beyond 128 characters.
-std::string read_name(FILE* in);
-
-// Reads the results file's name from in (read_name) into outname and creates
-// the file. A name that is a file of its own (the program's inputs, labels,
-// transfer files and dumps, links followed, the files themselves compared)
-// prints a message and stops, before anything is written; so does a name that
-// cannot be created, or that is a pipe no one reads.
-FILE* open_results(FILE* in, char (&outname)[128], const std::vector<std::string>& own);
 
 // Everything written to f so far has reached the file; else a message naming
 // the file and a stop.

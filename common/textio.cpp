@@ -103,10 +103,9 @@ void forget_descriptions()
 namespace {
 
 // A missing file is named alone; any other cause is said with it.
-[[noreturn]] void not_opened(const std::string& name, int err)
+std::string not_opened(const std::string& name, int err)
 {
-    stop_printf("\nError: the file %s cannot be opened for reading%s.\n", name.c_str(),
-                open_failure_reason(err).c_str());
+    return "\nError: the file " + name + " cannot be opened for reading" + open_failure_reason(err) + ".\n";
 }
 
 } // namespace
@@ -115,20 +114,33 @@ InFile open_input(const std::string& name, const std::string& unit)
 {
     // Between two files the run can stop cleanly after an interrupt.
     stop_if_interrupted();
+    std::string failure;
+    InFile f = try_open_input(name, unit, failure);
+    if (!f.fp)
+        stop_printf("%s", failure.c_str());
+    return f;
+}
+
+InFile try_open_input(const std::string& name, const std::string& unit, std::string& failure)
+{
     InFile f;
     f.name = name;
     f.unit = unit;
+    failure.clear();
     // Opened without waiting, so that a pipe with no writer cannot hold the run,
     // and taken only when it is an ordinary file.
     int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        not_opened(name, errno);
+    if (fd < 0) {
+        failure = not_opened(name, errno);
+        return f;
+    }
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        stop_printf("\nError: the file %s is not an ordinary file (it is a device, a pipe or a directory); "
-                    "the program reads only ordinary files.\n",
-                    name.c_str());
+        failure = "\nError: the file " + name +
+                  " is not an ordinary file (it is a device, a pipe or a directory); the program reads only ordinary "
+                  "files.\n";
+        return f;
     }
     int flags = ::fcntl(fd, F_GETFL);
     if (flags != -1)
@@ -137,7 +149,7 @@ InFile open_input(const std::string& name, const std::string& unit)
     if (!f.fp) {
         const int err = errno;
         ::close(fd);
-        not_opened(name, err);
+        failure = not_opened(name, err);
     }
     return f;
 }
@@ -582,22 +594,6 @@ void outputr(InFile& lab)
     ++lab.done;
 }
 
-namespace {
-
-// Skips white space; false when the file ends there.
-bool skip_space(FILE* fp)
-{
-    int c;
-    while ((c = std::getc(fp)) != EOF && std::isspace(c))
-        ;
-    if (c == EOF)
-        return false;
-    std::ungetc(c, fp);
-    return true;
-}
-
-// Text of the file for a warning: control characters as "?", white space runs
-// as single blanks, cut to max bytes without splitting a character of several.
 std::string shown(const std::string& raw, std::size_t max)
 {
     std::string s = raw;
@@ -612,6 +608,21 @@ std::string shown(const std::string& raw, std::size_t max)
         --n;
     return s.substr(0, n) + "...";
 }
+
+namespace {
+
+// Skips white space; false when the file ends there.
+bool skip_space(FILE* fp)
+{
+    int c;
+    while ((c = std::getc(fp)) != EOF && std::isspace(c))
+        ;
+    if (c == EOF)
+        return false;
+    std::ungetc(c, fp);
+    return true;
+}
+
 
 // Passes over one whole item that may stand unread, noting its description and
 // counting it; false, with nothing counted, when the file ends inside it.
@@ -766,88 +777,6 @@ void inp07(FILE* out, int nn, int N)
 float maxi(float a, float b)
 {
     return b > a ? b : a;
-}
-
-namespace {
-
-// The file a name leads to once every link on the way is followed: the file
-// itself when it is there, else the directory it would be made in and the
-// name's last part. Each step is taken from the directory reached so far, so
-// no length of the working directory's path comes into it.
-struct Place {
-    bool known = false;  // false when the name leads nowhere a file could be made
-    bool exists = false;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    std::string last;    // of a file not yet there
-};
-
-Place place_of(const std::string& name)
-{
-    Place p;
-    std::string path = name;
-    int base = AT_FDCWD;  // the directory a relative path starts from
-    int owned = -1;       // base, when it is a directory opened here
-    for (int links = 0; links <= 40 && !path.empty(); ++links) {
-        struct stat st;
-        std::string::size_type slash = path.rfind('/');
-        if (slash == path.size() - 1) {
-            // A name ending in a slash names a directory, one that is there or none.
-            if (::fstatat(base, path.c_str(), &st, 0) == 0)
-                p = {true, true, st.st_dev, st.st_ino, ""};
-            break;
-        }
-        int dir = base;
-        if (slash != std::string::npos) {
-            std::string head = slash == 0 ? "/" : path.substr(0, slash);
-            dir = ::openat(base, head.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-            if (dir < 0)
-                break;
-        }
-        if (dir != base && owned >= 0)
-            ::close(owned);
-        if (dir != base)
-            owned = dir;
-        std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
-        if (::fstatat(dir, last.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-            if (!S_ISLNK(st.st_mode)) {
-                p = {true, true, st.st_dev, st.st_ino, ""};
-                break;
-            }
-            // A link: its target, read from the link's own directory.
-            char buf[PATH_MAX];
-            ssize_t n = ::readlinkat(dir, last.c_str(), buf, sizeof buf);
-            if (n <= 0 || n == static_cast<ssize_t>(sizeof buf))
-                break;
-            path.assign(buf, static_cast<std::size_t>(n));
-            base = dir;
-            continue;
-        }
-        if (errno == ENOENT && last != "." && last != ".." &&
-            (dir == AT_FDCWD ? ::stat(".", &st) : ::fstat(dir, &st)) == 0) {
-            p = {true, false, st.st_dev, st.st_ino, last};
-        }
-        break;
-    }
-    if (owned >= 0)
-        ::close(owned);
-    return p;
-}
-
-bool same_place(const Place& a, const Place& b)
-{
-    return a.known && b.known && a.exists == b.exists && a.dev == b.dev && a.ino == b.ino && a.last == b.last;
-}
-
-} // namespace
-
-bool names_protected_file(const std::string& name, const std::vector<std::string>& files)
-{
-    const Place target = place_of(name);
-    for (const std::string& f : files)
-        if (same_place(place_of(f), target))
-            return true;
-    return false;
 }
 
 } // namespace common

@@ -3,6 +3,7 @@
 // dates and small numeric helpers shared by both programs.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ struct InFile {
 // Opens a regular file for reading; a file that cannot be opened, or that is
 // a device, a pipe or a directory, prints a line naming it and stops.
 InFile open_input(const std::string& name, const std::string& unit = "item");
+// The same without the stop: a file that cannot be opened comes back without fp,
+// and failure holds the message open_input would print; else failure is empty.
+InFile try_open_input(const std::string& name, const std::string& unit, std::string& failure);
 void close_input(InFile& f);
 
 // Print the message line about f (file, the current part, the text) and stop.
@@ -65,6 +69,11 @@ std::string extra_text_warning(InFile& f);
 void warn_extra_text(InFile& f, FILE* out);
 // Writes such a warning into out as a paragraph of its own; nothing when it is empty.
 void write_warning(FILE* out, const std::string& warning);
+
+// Text of a file for a message: control characters (a DOS end mark, an escape)
+// as "?", white space runs as single blanks, cut to max bytes and "..." without
+// splitting a character of several.
+std::string shown(const std::string& raw, std::size_t max);
 
 // Readers of a parameter file. A value must be written in decimal (an integer:
 // sign and digits; a real: also a decimal point and an exponent), end at white
@@ -121,11 +130,5 @@ void inp07(FILE* out, int nn, int N);
 
 // The larger of a and b: b only when it compares larger, so a on a tie (-0 before +0).
 float maxi(float a, float b);
-
-// True when the name would write over one of the listed files once every
-// link is followed: the same file on disk, or, for a file not yet there, the
-// same directory and the same last part. No path is formed, so the depth of
-// the working directory does not matter.
-bool names_protected_file(const std::string& name, const std::vector<std::string>& files);
 
 } // namespace common

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
 
 #include "output_file.h"
 #include "stop.h"
@@ -29,8 +30,9 @@ struct Reader {
     std::string text; // the last value as written, cut short for a message
     const char* what = "";
 
-    // The file is open from here on, so the comment is skipped after construction.
-    explicit Reader(const std::string& name) : f(open_input(name, "value")) {}
+    // The file is open from here on, so the comment is skipped after construction;
+    // the reader closes it.
+    explicit Reader(InFile& open) : f(open) { open.fp = nullptr; }
     ~Reader() { close_input(f); }
 
     // The next text up to white space or the end of the file, cut short for a
@@ -70,11 +72,8 @@ struct Reader {
     float next_float(const char* about) { return next<float>(about); }
     double next_double(const char* about) { return next<double>(about); }
 
-    void cut_text()
-    {
-        if (text.size() > 24)
-            text = text.substr(0, 24) + "...";
-    }
+    // The text for a message: control characters (a DOS end mark) as "?", cut short.
+    void cut_text() { text = shown(text, 24); }
 
     // After the last value the writer puts only line breaks: anything else
     // means the file is not as its counts say (a count changed by hand would
@@ -161,9 +160,11 @@ void write_beef_values(const BeefValuesTransfer& v, const std::string& name)
     });
 }
 
-TraitChoiceTransfer read_trait_choice(const std::string& name)
+namespace {
+
+TraitChoiceTransfer trait_choice(InFile& f)
 {
-    Reader in(name);
+    Reader in(f);
     readcom(in.f);
     TraitChoiceTransfer t;
     t.gain1 = in.next_choice("choice of calf daily gain or calf weight 1", 6, 26);
@@ -178,9 +179,9 @@ TraitChoiceTransfer read_trait_choice(const std::string& name)
     return t;
 }
 
-BeefValuesTransfer read_beef_values(const std::string& name, int room, const char* room_what)
+BeefValuesTransfer beef_values(InFile& f, int room, const char* room_what)
 {
-    Reader in(name);
+    Reader in(f);
     readcom(in.f);
     BeefValuesTransfer v{};
     v.prodsys2 = in.next_int("production system");
@@ -214,6 +215,66 @@ BeefValuesTransfer read_beef_values(const std::string& name, int room, const cha
     }
     in.end("that its " + std::to_string(v.L3) + " reproductive cycles call for");
     return v;
+}
+
+// The name leads to the file that is open under it.
+bool still_named(const InFile& f)
+{
+    struct stat opened, now;
+    return ::fstat(::fileno(f.fp), &opened) == 0 && ::stat(f.name.c_str(), &now) == 0 &&
+           opened.st_dev == now.st_dev && opened.st_ino == now.st_ino;
+}
+
+} // namespace
+
+TraitChoiceTransfer read_trait_choice(const std::string& name)
+{
+    InFile f = open_input(name, "value");
+    return trait_choice(f);
+}
+
+BeefValuesTransfer read_beef_values(const std::string& name, int room, const char* room_what)
+{
+    InFile f = open_input(name, "value");
+    return beef_values(f, room, room_what);
+}
+
+void TransferPair::close()
+{
+    close_input(trait_choice);
+    close_input(beef_values);
+    beef_values_failure.clear();
+}
+
+void open_transfer_pair(TransferPair& pair, const std::string& t_name, const std::string& from_name)
+{
+    pair.close();
+    pair.trait_choice = open_input(t_name, "value");
+    pair.beef_values = try_open_input(from_name, "value", pair.beef_values_failure);
+    if (!still_named(pair.trait_choice) || (pair.beef_values.fp && !still_named(pair.beef_values))) {
+        pair.close();
+        stop_printf("\nError: the files %s and %s were replaced while being read, so they may come from two "
+                    "different runs of KALDU; start the program again once KALDU has ended.\n",
+                    t_name.c_str(), from_name.c_str());
+    }
+}
+
+TraitChoiceTransfer read_trait_choice(TransferPair& pair)
+{
+    return trait_choice(pair.trait_choice);
+}
+
+BeefValuesTransfer read_beef_values(TransferPair& pair, int room, const char* room_what)
+{
+    // Not opened with T.TXT (a reader that needs it alone): opened now.
+    if (!pair.beef_values.fp && pair.beef_values_failure.empty())
+        pair.beef_values = open_input(from1_3_txt, "value");
+    if (!pair.beef_values.fp) {
+        const std::string failure = pair.beef_values_failure;
+        pair.close();
+        stop_printf("%s", failure.c_str());
+    }
+    return beef_values(pair.beef_values, room, room_what);
 }
 
 } // namespace common

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "textio.h"
+
 namespace common {
 
 extern const char* const t_txt;       // "T.TXT"
@@ -62,5 +64,33 @@ void write_beef_values(const BeefValuesTransfer& v, const std::string& name = fr
 TraitChoiceTransfer read_trait_choice(const std::string& name = t_txt);
 BeefValuesTransfer read_beef_values(const std::string& name = from1_3_txt, int room = max_beef_cycles,
                                     const char* room_what = "");
+
+// The two files of one beef run, opened at one moment and read later, each where
+// its values are needed: a beef run in the same folder between the reading of the
+// one and of the other cannot hand the reader the files of two runs.
+struct TransferPair {
+    InFile trait_choice;             // T.TXT
+    InFile beef_values;              // FROM1_3.TXT, when it could be opened;
+    std::string beef_values_failure; // else the message why, said when it is read
+    TransferPair() = default;
+    TransferPair(const TransferPair&) = delete;
+    TransferPair& operator=(const TransferPair&) = delete;
+    ~TransferPair() { close(); }
+    // Closes what is still open and forgets the failure.
+    void close();
+};
+
+// Opens T.TXT, then FROM1_3.TXT (or the files given), and then checks that each
+// name still leads to the file opened under it (device and inode): a name that
+// leads elsewhere or nowhere, written anew or removed by a beef run meanwhile,
+// prints a message naming both files and stops. A T.TXT that cannot be opened
+// stops the run as read_trait_choice does; a FROM1_3.TXT that cannot be opened
+// is noted, and stops the run when it is read.
+void open_transfer_pair(TransferPair& pair, const std::string& t_name = t_txt,
+                        const std::string& from_name = from1_3_txt);
+// read_trait_choice and read_beef_values on the files of the pair, each closed after;
+// a FROM1_3.TXT the pair has not opened is opened then.
+TraitChoiceTransfer read_trait_choice(TransferPair& pair);
+BeefValuesTransfer read_beef_values(TransferPair& pair, int room, const char* room_what);
 
 } // namespace common

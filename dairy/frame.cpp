@@ -14,7 +14,8 @@ const char* const own_files[] = {
     "PARAD.TXT",   "TEXTD_OUT.TXT", "INPUT07.TXT", "INPUT11.TXT", "INPUT12.TXT", "INPUT15.TXT",
     "INPUT21.TXT", "INPUT22.TXT",   "INPUT23.TXT", "INPUT24.TXT", "INPUT25.TXT", "INPUT27.TXT",
     "INPUT28.TXT", "INPUT29.TXT",   "INPUT30.TXT", "INPUT31.TXT", "INPUT32.TXT", "INPUT33.TXT",
-    "INPUT37.TXT", "INPUT38.TXT",   "T.TXT",       "FROM1_3.TXT", "CHECKDhelp",  "CHECKD"};
+    "INPUT37.TXT", "INPUT38.TXT",   "T.TXT",       "FROM1_3.TXT", "CHECKDhelp",  "CHECKD",
+    "PARA.TXT",    "TEXT_OUT.TXT"};
 const int n_own_files = sizeof own_files / sizeof own_files[0];
 
 namespace {
@@ -42,7 +43,10 @@ const common::Option<Record> options[] = {
 
 void startup(Run& run, FILE* in)
 {
-    common::start_up(program, frame(run), in, [&run] { init_record(run.r); });
+    common::start_up(program, frame(run), in, [&run] {
+        init_record(run.r);
+        run.transfer.close();
+    });
 }
 
 void system_variables(Run& run)
@@ -105,6 +109,7 @@ int run_kalmi(Run& run, FILE* in)
         },
         // A stop ends with its message and one newline, without the closing lines.
         [&](int status) {
+            run.transfer.close();
             if (status == 0)
                 closing(run);
             else

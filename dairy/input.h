@@ -42,16 +42,17 @@ void read_input30(Run& run);
 void read_input37(Run& run);
 void read_input38(Run& run);
 void read_input31(Run& run);
-// T.TXT with label texts 3 to 5 in the beef-system case, or else those labels skipped;
-// then the status of every trait and the components that get weights.
+// T.TXT with label texts 3 to 5 in the beef-system case (FROM1_3.TXT opened with it, at
+// one moment), or else those labels skipped; then the status of every trait and the
+// components that get weights.
 void read_t_txt(Run& run);
 void skip_t_txt_labels(Run& run);
 void set_trait_status(Run& run);
 void read_input32(Run& run);
 void read_input33(Run& run);
-// In the beef-system case, FROM1_3.TXT read once and checked (present, complete and fit for this
-// herd), so that a run does not spend all its passes and then stop for it; its values are kept in
-// the record for the gene-flow stage.
+// In the beef-system case, FROM1_3.TXT (opened with T.TXT) read once and checked (present,
+// complete and fit for this herd), so that a run does not spend all its passes and then stop
+// for it; its values are kept in the record for the gene-flow stage.
 void check_from1_3(Run& run);
 
 // Ratios of the dependent inputs to their base inputs, once after the input stage.

@@ -23,10 +23,9 @@ bool fattening(const Record& r) { return r.paf[0] + r.paf[1] != 0; }
 // must fit the cross-bred dam classes of INPUT27.TXT (acdc); more would put
 // the calvings onto the dairy sires and dams, or before the first column of
 // the gene-flow row.
-common::BeefValuesTransfer read_from1_3(const Record& r)
+common::BeefValuesTransfer read_from1_3(Run& run)
 {
-    return common::read_beef_values(common::from1_3_txt, r.acdc,
-                                    "age classes of cross-bred dams (acdc) in INPUT27.TXT");
+    return common::read_beef_values(run.transfer, run.r.acdc, "age classes of cross-bred dams (acdc) in INPUT27.TXT");
 }
 
 } // namespace
@@ -132,8 +131,11 @@ void read_input31(Run& run)
 void read_t_txt(Run& run)
 {
     Record& r = run.r;
+    // FROM1_3.TXT is opened with it, so that both come from the same beef run; it is
+    // read at the end of the stage.
+    common::open_transfer_pair(run.transfer);
     // The reader takes only the choices and statuses the beef program writes.
-    common::TraitChoiceTransfer t = common::read_trait_choice();
+    common::TraitChoiceTransfer t = common::read_trait_choice(run.transfer);
     r.flag[4] = t.gain1;
     r.flag[5] = t.gain2;
     r.flag[6] = t.gain3;
@@ -174,12 +176,12 @@ void read_input33(Run& run)
 
 // The beef system's values are used only after the last perturbation pass; a
 // file that is missing, incomplete, from another system or with values the
-// herd cannot take stops the run here, before the passes are spent. The file
-// is read this once: the gene-flow stage takes the values kept here.
+// herd cannot take stops the run here, before the passes are spent. The file,
+// opened with T.TXT, is read this once: the gene-flow stage takes the values kept here.
 void check_from1_3(Run& run)
 {
     Record& r = run.r;
-    r.from1_3 = read_from1_3(r);
+    r.from1_3 = read_from1_3(run);
     r.from1_3_read = true;
 }
 

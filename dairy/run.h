@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "../common/textio.h"
+#include "../common/transfer.h"
 #include "record.h"
 
 namespace kalmi {
@@ -17,13 +18,17 @@ struct Run {
     char outname[128] = {};
     std::clock_t zac = 0;
     bool results_created = false; // the results file was created by this run and holds its end
+    // T.TXT and FROM1_3.TXT in the beef-system case, opened together in the input stage
+    // and each closed once read.
+    common::TransferPair transfer;
 };
 
 // The base run is the first pass, before any trait is moved; only it prints
 // the stages' progress lines and keeps the base-run quantities.
 inline bool base_run(const Record& r) { return r.trait == 0; }
 
-// The files the program reads or writes itself; the results file may not be one of them.
+// The files the program reads or writes itself, and the other program's option and
+// label files, which a chain keeps in the same folder; the results file may not be one of them.
 extern const char* const own_files[];
 extern const int n_own_files;
 

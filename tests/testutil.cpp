@@ -8,7 +8,11 @@
 #include <sstream>
 #include <stdexcept>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,6 +127,105 @@ RunResult run_binary(const std::string& bin, const std::string& dir, const std::
 }
 
 } // namespace
+
+void trace_from_exec(pid_t pid)
+{
+    int status;
+    ::waitpid(pid, &status, 0);
+    ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+}
+
+bool to_next_syscall(pid_t pid, int& status)
+{
+    for (int deliver = 0;;) {
+        ::ptrace(PTRACE_SYSCALL, pid, nullptr, deliver);
+        deliver = 0;
+        if (::waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status))
+            return false;
+        const int s = WSTOPSIG(status);
+        if (s == (SIGTRAP | 0x80))
+            return true;
+        if (s != SIGTRAP && s != SIGSTOP)
+            deliver = s;
+    }
+}
+
+namespace {
+
+// The path of an openat the traced child pid is entering, or empty for any other call.
+std::string opening(pid_t pid, const __ptrace_syscall_info& info)
+{
+    if (info.op != PTRACE_SYSCALL_INFO_ENTRY || info.entry.nr != SYS_openat)
+        return {};
+    char path[4096] = {};
+    iovec local{path, sizeof path - 1}, remote{reinterpret_cast<void*>(info.entry.args[1]), sizeof path - 1};
+    ::process_vm_readv(pid, &local, 1, &remote, 1, 0);
+    return path;
+}
+
+} // namespace
+
+RunResult run_held_at_open(Program p, const std::string& dir, const std::string& input, const std::string& file,
+                           bool opened, const std::function<void()>& held, bool* reached)
+{
+    // Beside the directory, so that a run held() starts there keeps its own.
+    const std::string in_name = dir + ".held-stdin", out_name = dir + ".held-stdout";
+    write_file(in_name, input);
+    const char* bin = p == beef_program ? KALDU_BIN : KALMI_BIN;
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        int in = ::open(in_name.c_str(), O_RDONLY);
+        int out = ::open(out_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || ::chdir(dir.c_str()) != 0)
+            ::_exit(126);
+        ::dup2(in, 0);
+        ::dup2(out, 1);
+        ::dup2(out, 2);
+        ::close(in);
+        ::close(out);
+        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        ::raise(SIGSTOP);
+        ::execl(bin, bin, static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    bool came = false, at_return = false, over = false;
+    trace_from_exec(pid);
+    for (;;) {
+        if (!to_next_syscall(pid, status)) {
+            over = true;
+            break;
+        }
+        if (at_return)
+            break; // the return of the opening
+        __ptrace_syscall_info info{};
+        if (::ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof info, &info) <= 0)
+            continue;
+        const std::string path = opening(pid, info);
+        if (path.empty() || !(path == file || (path.size() > file.size() &&
+                                               path.compare(path.size() - file.size() - 1, std::string::npos,
+                                                            "/" + file) == 0)))
+            continue;
+        came = true;
+        if (!opened)
+            break;
+        at_return = true;
+    }
+    if (came) {
+        held();
+        ::ptrace(PTRACE_DETACH, pid, nullptr, 0);
+    }
+    if (!over)
+        ::waitpid(pid, &status, 0);
+    if (reached)
+        *reached = came;
+    RunResult r;
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = read_file(out_name);
+    fs::remove(in_name);
+    fs::remove(out_name);
+    return r;
+}
 
 RunResult run_kaldu(const std::string& dir, const std::string& input)
 {

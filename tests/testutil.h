@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 #include "beef/run.h"
@@ -59,6 +60,22 @@ enum Program { beef_program, dairy_program };
 // Runs program p in dir with input on standard input; with limit above 0 no file
 // may grow beyond limit bytes (FileSizeLimit), as on a full disk.
 RunResult run_program(Program p, const std::string& dir, const std::string& input, long limit = 0);
+
+// For a child that asked to be traced and stopped itself before its exec: waits
+// for that stop and sets the options of the tracing (system calls marked, the
+// child killed when the tracer ends).
+void trace_from_exec(pid_t pid);
+// Lets the traced child pid run to its next
+// entry into or return from a system call, passing on the signals it gets on the
+// way; false, with status saying how, when it has ended instead.
+bool to_next_syscall(pid_t pid, int& status);
+
+// Runs program p in dir with input on standard input, traced: when it first opens
+// a file whose path is file or ends in "/file", it is held there, at the entry of
+// that call or (opened true) at its return, while held() runs; then it goes on
+// untraced. reached, when given, tells whether that opening came.
+RunResult run_held_at_open(Program p, const std::string& dir, const std::string& input, const std::string& file,
+                           bool opened, const std::function<void()>& held, bool* reached = nullptr);
 
 // The source tree's examples directory.
 std::string example_dir(const std::string& name);

@@ -1,13 +1,16 @@
 // The two programs chained as a user runs them: KALDU for production system 3,
-// then KALMI in the same directory on the files KALDU wrote.
+// then KALMI in the same directory on the files KALDU wrote, also while a KALDU
+// run replaces them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
 
+#include "common/stop.h"
 #include "common/transfer.h"
 #include "dairy/dump.h"
 #include "dairy/gene_flow.h"
@@ -124,6 +127,96 @@ TEST(DairyChain, FileChangedAfterTheInputStageIsNotReadAgain)
         EXPECT_EQ(file_exists(dir.file("FROM1_3.TXT")), !removed);
         for (const char* f : {"results.txt", "CHECKDhelp", "CHECKD"})
             EXPECT_TRUE(read_file(dir.file(f)) == read_file(clean.file(f))) << f;
+    }
+}
+
+
+// KALMI opens T.TXT and FROM1_3.TXT at one moment, then checks that neither name
+// leads elsewhere since. A run held at those openings, while a KALDU run in the
+// same folder writes the pair anew (or one file is written anew or removed), goes
+// on with one KALDU run's pair, or stops saying that the files were replaced; it
+// never takes T.TXT of one run and FROM1_3.TXT of another.
+TEST(DairyChain, APairReplacedWhileBeingOpenedIsNeverTakenMixed)
+{
+    // KALDU's second run: another choice of the first calf trait, so another T.TXT.
+    const auto kaldu_again = [](const ScratchDir& d) {
+        replace_in_file(d.file("INPUT34.TXT"), "6\n\"Calf growth from birth", "26\n\"Calf growth from birth");
+        RunResult b = run_kaldu(d.path, "beef.txt\n");
+        ASSERT_EQ(b.status, 0) << b.out;
+    };
+    const auto chain = [](const ScratchDir& d) {
+        ASSERT_EQ(run_kaldu(d.path, "beef.txt\n").status, 0);
+        copy_dairy_set(d);
+    };
+    // KALMI unheld on the first run's pair and on the second's.
+    ScratchDir first("beef-ps3"), second("beef-ps3");
+    chain(first);
+    chain(second);
+    kaldu_again(second);
+    ASSERT_NE(read_file(first.file("T.TXT")), read_file(second.file("T.TXT")));
+    for (const ScratchDir* d : {&first, &second})
+        ASSERT_EQ(run_kalmi(d->path, "results.txt\n").status, 0);
+
+    const std::string replaced = "\nError: the files T.TXT and FROM1_3.TXT were replaced while being read, so they may "
+                                 "come from two different runs of KALDU; start the program again once KALDU has "
+                                 "ended.\n";
+    const struct {
+        const char* what;
+        const char* held_at; // the opening the run is held at
+        bool opened;         // held at its return, not its entry
+        std::function<void(const ScratchDir&)> meanwhile;
+        const ScratchDir* same_as; // the complete run it equals; none: it stops
+    } cases[] = {
+        {"a KALDU run before FROM1_3.TXT is opened", "FROM1_3.TXT", false, kaldu_again, nullptr},
+        {"FROM1_3.TXT written anew once both are open", "FROM1_3.TXT", true,
+         [](const ScratchDir& d) {
+             common::write_beef_values(common::read_beef_values(d.file("FROM1_3.TXT")), d.file("FROM1_3.TXT"));
+         },
+         nullptr},
+        {"T.TXT removed once both are open", "FROM1_3.TXT", true,
+         [](const ScratchDir& d) { ASSERT_EQ(std::remove(d.file("T.TXT").c_str()), 0); }, nullptr},
+        {"a KALDU run before T.TXT is opened", "T.TXT", false, kaldu_again, &second},
+        {"nothing changed once both are open", "FROM1_3.TXT", true, [](const ScratchDir&) {}, &first},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir("beef-ps3");
+        chain(dir);
+        if (HasFatalFailure())
+            return;
+        const auto before = snapshot(dir.path);
+        bool reached = false;
+        RunResult res = run_held_at_open(dairy_program, dir.path, "results.txt\n", c.held_at, c.opened,
+                                         [&] { c.meanwhile(dir); }, &reached);
+        ASSERT_TRUE(reached) << res.out;
+        const auto after = snapshot(dir.path);
+        // KALMI's own inputs are as they were; no temporary is left.
+        for (const auto& e : fs::directory_iterator(example_dir("dairy-beef3"))) {
+            const std::string name = e.path().filename().string();
+            if (name != "T.TXT" && name != "FROM1_3.TXT") {
+                EXPECT_EQ(after.at(name), before.at(name)) << name;
+            }
+        }
+        for (const std::string& name : files_in(dir.path))
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << name << " is left";
+        if (c.same_as) {
+            EXPECT_EQ(res.status, 0) << res.out;
+            for (const char* f : {"results.txt", "CHECKDhelp", "CHECKD"})
+                EXPECT_TRUE(after.at(f) == read_file(c.same_as->file(f))) << f;
+            continue;
+        }
+        EXPECT_EQ(res.status, 1) << res.out;
+        EXPECT_TRUE(contains(res.out, replaced + "\n")) << res.out;
+        EXPECT_FALSE(after.count("CHECKDhelp") || after.count("CHECKD")) << "no dump of a stopped run";
+        // The results file is the complete one's beginning, up to T.TXT's echo, and the stop line.
+        const std::string& results = after.at("results.txt");
+        const std::string stop_line = "\n\nThe run stopped before its end: " + common::one_line(replaced) + "\n";
+        ASSERT_GT(results.size(), stop_line.size());
+        EXPECT_EQ(results.substr(results.size() - stop_line.size()), stop_line);
+        const std::string head = results.substr(0, results.size() - stop_line.size());
+        const std::string complete = read_file(first.file("results.txt"));
+        EXPECT_EQ(complete.compare(0, head.size(), head), 0) << "a beginning of the complete results";
+        EXPECT_TRUE(contains(complete.substr(head.size(), 400), "):  6 ")) << "stopped before T.TXT's echo";
     }
 }
 

@@ -278,26 +278,17 @@ Ended run(Program p, const std::string& dir, const Start& st)
 
     if (traced) {
         e.reached = false;
-        ::waitpid(pid, &status, 0); // the stop before exec
-        ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-        int deliver = 0;
+        trace_from_exec(pid);
         for (;;) {
-            ::ptrace(PTRACE_SYSCALL, pid, nullptr, deliver);
-            deliver = 0;
-            if (::waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) {
+            if (!to_next_syscall(pid, status)) {
                 over = true;
                 break;
             }
-            const int s = WSTOPSIG(status);
-            if (s == (SIGTRAP | 0x80)) {
-                if (at_moment(pid, st.at)) {
-                    e.reached = true;
-                    ::kill(pid, st.sig);
-                    ::ptrace(PTRACE_DETACH, pid, nullptr, 0);
-                    break;
-                }
-            } else if (s != SIGTRAP && s != SIGSTOP) {
-                deliver = s;
+            if (at_moment(pid, st.at)) {
+                e.reached = true;
+                ::kill(pid, st.sig);
+                ::ptrace(PTRACE_DETACH, pid, nullptr, 0);
+                break;
             }
         }
     }

@@ -1,8 +1,9 @@
 // Both programs as a careless or hostile user starts them: results names with
 // control characters or of two words, endless standard input, closed standard
 // streams, a working directory deeper than the longest path with a link to a
-// dump, a read-only directory holding an earlier run's dumps, and no free
-// temporary name for a dump. Each case checks the status, the message, which
+// dump, a read-only directory holding an earlier run's dumps, no free temporary
+// name for a dump, the other program's files of a chain, and an own name that
+// leads to the results file once it is made. Each case checks the status, the message, which
 // files stand after it and that no input changed.
 #include <gtest/gtest.h>
 
@@ -309,6 +310,13 @@ TEST(ResultsName, EveryCarelessStartIsRefusedOrRunsAsAnyOther)
          text_input, 1, false, true, "mine.txt",
          "\n\nWarning: the file CHECK is left from an earlier run; it could not be removed (Permission "
          "denied).\n\n\nThe run stopped before its end: Error: the file CHECK cannot be created (Permission denied).\n"},
+        // the other program's option and label files, which a chain keeps in the same folder
+        {"KALDU's options", dairy_program, "dairy-pure", "PARA.TXT\n", own_msg("PARA.TXT")},
+        {"KALDU's labels, there", dairy_program, "dairy-pure", "TEXT_OUT.TXT\n", own_msg("TEXT_OUT.TXT"), {},
+         [](Place& p) { p.write("TEXT_OUT.TXT", "\"KALDU's labels\"\n"); }},
+        {"KALMI's options, there", beef_program, "beef-ps1", "PARAD.TXT\n", own_msg("PARAD.TXT"), {},
+         [](Place& p) { p.write("PARAD.TXT", "\"KALMI's options\"\n"); }},
+        {"KALMI's labels", beef_program, "beef-ps1", "TEXTD_OUT.TXT\n", own_msg("TEXTD_OUT.TXT")},
         // no temporary name free for a dump
         {"no free temporary name", beef_program, "beef-ps1", "results.txt\n",
          "\nError: the file CHECK cannot be created: no temporary name beside it is free (CHECK.0.tmp to "
@@ -361,5 +369,55 @@ TEST(ResultsName, EveryCarelessStartIsRefusedOrRunsAsAnyOther)
             for (const std::string& n : c.after)
                 EXPECT_EQ(after[n], golden(set + "-" + (n == "r.txt" ? std::string("results.txt") : n))) << n;
         }
+    }
+}
+
+// On a folder that ignores case (FAT, a Windows share) a name not there before,
+// spelled otherwise than an own file (checkd, t.txt), is that file only once it is
+// made. The comparison after the creation is shown on an ordinary folder: the run
+// is held as the results file is created, and an own name is made to lead to it.
+TEST(ResultsName, AnOwnNameThatComesToLeadToTheCreatedFileIsRefused)
+{
+    const struct {
+        Program program;
+        const char* set;
+        const char* own; // the own name made to lead to the results file
+        bool hard;       // a hard link, else a symbolic one
+    } cases[] = {
+        {beef_program, "beef-ps1", "CHECK", true},
+        {beef_program, "beef-ps1", "FROM1_3.TXT", false},
+        {beef_program, "beef-ps1", "TEXTD_OUT.TXT", true},
+        {dairy_program, "dairy-pure", "CHECKD", true},
+        {dairy_program, "dairy-pure", "CHECKDhelp", false},
+        {dairy_program, "dairy-pure", "PARA.TXT", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.own);
+        ScratchDir dir(c.set);
+        const auto before = snapshot(dir.path);
+        bool reached = false;
+        RunResult res = run_held_at_open(
+            c.program, dir.path, "results.txt\n", "results.txt", true,
+            [&] {
+                const std::string own = dir.file(c.own);
+                ASSERT_EQ(c.hard ? ::link(dir.file("results.txt").c_str(), own.c_str())
+                                 : ::symlink("results.txt", own.c_str()),
+                          0);
+            },
+            &reached);
+        ASSERT_TRUE(reached);
+        EXPECT_EQ(res.status, 1) << res.out;
+        EXPECT_TRUE(contains(res.out, own_msg("results.txt"))) << res.out;
+        EXPECT_FALSE(contains(res.out, "The results are in the file")) << res.out;
+        // The file made is gone and nothing was written: beside the inputs, as they
+        // were, stands only the link the test made, empty or leading nowhere.
+        EXPECT_FALSE(file_exists(dir.file("results.txt")));
+        auto after = snapshot(dir.path);
+        if (c.hard) {
+            EXPECT_EQ(after[c.own], "");
+        }
+        after.erase(c.own);
+        EXPECT_TRUE(after == before);
+        EXPECT_EQ(files_in(dir.path).size(), before.size() + 1);
     }
 }

@@ -89,6 +89,14 @@ TEST(TransferAndGeneFlowChecks, EveryReproductionStopsWithItsMessageAndLeavesThe
          [](const ScratchDir& d) { write_file(d.file("FROM1_3.TXT"), read_file(d.file("FROM1_3.TXT")) + "end\n"); },
          "\nError: the file FROM1_3.TXT holds more than the 44 values that its 8 reproductive cycles call for: "
          "after value 44 (marginal economic value of trait 33) stands \"end\"."},
+        // control characters of a transfer file are shown as "?"
+        {"a DOS end mark after the last value of T.TXT", dairy_program, "dairy-beef3",
+         [](const ScratchDir& d) { write_file(d.file("T.TXT"), read_file(d.file("T.TXT")) + "\x1a"); },
+         "\nError: the file T.TXT holds more than the 8 values it needs: after value 8 (status of residual feed "
+         "intake of cows) stands \"?\"."},
+        {"an escape inside a value of FROM1_3.TXT", dairy_program, "dairy-beef3",
+         [](const ScratchDir& d) { set_line(d.file("FROM1_3.TXT"), from_line(3), "0.98\x1b[2J\x1a"); },
+         rate + "\"0.98?[2J?\" is not a valid number."},
         // T.TXT
         {"a ninth value", dairy_program, "dairy-beef3",
          [](const ScratchDir& d) { write_file(d.file("T.TXT"), read_file(d.file("T.TXT")) + "  2\n\n"); },

@@ -1,6 +1,6 @@
 // The results file's name as read from the console, the own-file rule from a
-// working directory of any depth, and the warning on an earlier run's file
-// that could not be removed.
+// working directory of any depth and once the file is made, and the warning on
+// an earlier run's file that could not be removed.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/frame.h"
+#include "common/results_name.h"
 #include "common/stop.h"
 #include "common/textio.h"
 
@@ -139,6 +140,51 @@ TEST(OwnFiles, TheRuleHoldsInADirectoryDeeperThanTheLongestPath)
     }
     ASSERT_EQ(::chdir(here), 0);
     ::rmdir(top);
+}
+
+TEST(OwnFiles, LinksAreFollowedWhetherTheirTargetExistsOrNot)
+{
+    char dir[] = "/tmp/textio-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    std::string d = dir;
+    ASSERT_EQ(::symlink("CHECK", (d + "/dangling").c_str()), 0);
+    ASSERT_EQ(::symlink("dangling", (d + "/twice").c_str()), 0);
+    ASSERT_EQ(::symlink(".", (d + "/here").c_str()), 0);
+    ASSERT_EQ(::symlink("other", (d + "/elsewhere").c_str()), 0);
+    ASSERT_EQ(::symlink("loop", (d + "/loop").c_str()), 0);
+    const std::vector<std::string> own = {d + "/CHECK", d + "/T.TXT"};
+    EXPECT_TRUE(common::names_protected_file(d + "/dangling", own));
+    EXPECT_TRUE(common::names_protected_file(d + "/twice", own));
+    EXPECT_TRUE(common::names_protected_file(d + "/here/T.TXT", own));
+    EXPECT_TRUE(common::names_protected_file(d + "/here/../" + d.substr(d.rfind('/') + 1) + "/CHECK", own));
+    EXPECT_FALSE(common::names_protected_file(d + "/elsewhere", own));
+    EXPECT_FALSE(common::names_protected_file(d + "/loop", own)) << "a loop of links ends the search";
+    EXPECT_FALSE(common::names_protected_file(d + "/CHECK2", own));
+    for (const char* n : {"dangling", "twice", "here", "elsewhere", "loop"})
+        std::remove((d + "/" + n).c_str());
+    ::rmdir(dir);
+}
+
+TEST(OwnFiles, AfterTheCreationTheFileItselfIsHeldAgainstEachOwnName)
+{
+    char dir[] = "/tmp/own-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    const std::string d = dir;
+    const int fd = ::open((d + "/made").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    std::FILE* other = std::fopen((d + "/other").c_str(), "w");
+    ASSERT_NE(other, nullptr);
+    std::fclose(other);
+    ASSERT_EQ(::link((d + "/made").c_str(), (d + "/hard").c_str()), 0);
+    ASSERT_EQ(::symlink("made", (d + "/soft").c_str()), 0);
+    ASSERT_EQ(::symlink("soft", (d + "/twice").c_str()), 0);
+    for (const char* own : {"hard", "soft", "twice", "made"})
+        EXPECT_TRUE(common::own_name_leads_to(fd, {d + "/none", d + "/other", d + "/" + own})) << own;
+    EXPECT_FALSE(common::own_name_leads_to(fd, {d + "/none", d + "/other", d + "/MADE"}));
+    ::close(fd);
+    for (const char* n : {"made", "other", "hard", "soft", "twice"})
+        std::remove((d + "/" + n).c_str());
+    ::rmdir(dir);
 }
 
 TEST(StaleFiles, AFileThatCannotBeRemovedIsNamedUntilItIsWrittenAnew)

@@ -671,26 +671,3 @@ TEST(BadInput, OnlyOrdinaryFilesAreOpened)
     std::remove(fifo.c_str());
     ::rmdir(dir);
 }
-
-TEST(OwnFiles, LinksAreFollowedWhetherTheirTargetExistsOrNot)
-{
-    char dir[] = "/tmp/textio-XXXXXX";
-    ASSERT_NE(::mkdtemp(dir), nullptr);
-    std::string d = dir;
-    ASSERT_EQ(::symlink("CHECK", (d + "/dangling").c_str()), 0);
-    ASSERT_EQ(::symlink("dangling", (d + "/twice").c_str()), 0);
-    ASSERT_EQ(::symlink(".", (d + "/here").c_str()), 0);
-    ASSERT_EQ(::symlink("other", (d + "/elsewhere").c_str()), 0);
-    ASSERT_EQ(::symlink("loop", (d + "/loop").c_str()), 0);
-    const std::vector<std::string> own = {d + "/CHECK", d + "/T.TXT"};
-    EXPECT_TRUE(common::names_protected_file(d + "/dangling", own));
-    EXPECT_TRUE(common::names_protected_file(d + "/twice", own));
-    EXPECT_TRUE(common::names_protected_file(d + "/here/T.TXT", own));
-    EXPECT_TRUE(common::names_protected_file(d + "/here/../" + d.substr(d.rfind('/') + 1) + "/CHECK", own));
-    EXPECT_FALSE(common::names_protected_file(d + "/elsewhere", own));
-    EXPECT_FALSE(common::names_protected_file(d + "/loop", own)) << "a loop of links ends the search";
-    EXPECT_FALSE(common::names_protected_file(d + "/CHECK2", own));
-    for (const char* n : {"dangling", "twice", "here", "elsewhere", "loop"})
-        std::remove((d + "/" + n).c_str());
-    ::rmdir(dir);
-}
