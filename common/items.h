@@ -366,7 +366,8 @@ template <class Run, class R> void run_input_steps(Run& run, std::span<const Inp
 
 // A parameter file of number nn read as a section of the results file: nsect, the
 // number of sections written so far, is raised and heads the section; the progress
-// line on standard output; the file opened and its leading comment skipped.
+// line on standard output; the file opened and its leading comment skipped, with a
+// warning on any text in front of it.
 template <class Run> InFile open_section(Run& run, int nn)
 {
     char name[16];
@@ -376,7 +377,7 @@ template <class Run> InFile open_section(Run& run, int nn)
     ++run.r.nsect;
     inp07(run.out, nn, run.r.nsect);
     InFile f = open_input(name);
-    readcom(f);
+    read_leading_comment(f);
     return f;
 }
 

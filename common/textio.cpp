@@ -708,20 +708,53 @@ std::string extra_text_warning(InFile& f)
     return not_read_warning(f, "after its last " + f.unit + last, what_follows(f));
 }
 
-void read_further_comment(InFile& in)
+namespace {
+
+// Reads up to and including a comment's first '/' and returns what stands in
+// front of it, from its first character that is not white space on, kept as far
+// as what_stands looks.
+std::string text_before_comment(InFile& in)
 {
-    // What stands in front of the comment's first '/', from its first character that
-    // is not white space on, kept as far as what_stands looks.
     std::string before;
     int c;
     while ((c = next_char(in)) != '/')
         if (before.size() < look_ahead && (!before.empty() || !std::isspace(c)))
             before += static_cast<char>(c);
+    return before;
+}
+
+// The warning held for the end of the section and shown on the console at once.
+void hold_warning(InFile& in, const std::string& warning)
+{
+    in.held.push_back(warning);
+    std::printf("%s\n", in.held.back().c_str());
+}
+
+} // namespace
+
+void read_leading_comment(InFile& in)
+{
+    std::string before = text_before_comment(in);
+    // A byte-order mark that an editor put at the file's start is no text.
+    const std::string bom = "\xEF\xBB\xBF";
+    if (before.compare(0, bom.size(), bom) == 0) {
+        before.erase(0, bom.size());
+        before.erase(0, before.find_first_not_of(" \t\r\n\f\v"));
+    }
+    if (!before.empty())
+        hold_warning(in, "Warning: in the file " + in.name + ", in front of its first comment stands " +
+                             what_stands(before, in.unit) + ", which is not read.");
+    while (next_char(in) != '/')
+        ;
+}
+
+void read_further_comment(InFile& in)
+{
+    const std::string before = text_before_comment(in);
     if (!before.empty()) {
         const std::string place = in.done > 0 ? "between " + part_ref(in, in.done) + " and the comment after it"
                                               : "in front of its second comment";
-        in.held.push_back(not_read_warning(in, place, what_stands(before, in.unit), " up to the comment"));
-        std::printf("%s\n", in.held.back().c_str());
+        hold_warning(in, not_read_warning(in, place, what_stands(before, in.unit), " up to the comment"));
     }
     while (next_char(in) != '/')
         ;

@@ -83,6 +83,11 @@ std::string shown(const std::string& raw, std::size_t max);
 // A description or unit that ends in a backslash (a double quote written as \")
 // is refused, naming the item that holds it.
 void readcom(InFile& in);
+// A parameter file's leading comment, consumed as readcom does. Anything but
+// white space (and a byte-order mark at the file's start) in front of it is not
+// read: a warning says so, on the console and kept in in.held for the end of the
+// file's section, as for a further comment. The run goes on.
+void read_leading_comment(InFile& in);
 // A further comment at a fixed place between items, consumed as readcom does.
 // Anything but white space in front of it (an item left over because an earlier
 // one was written twice, a stray number or word) is not read: the warning that

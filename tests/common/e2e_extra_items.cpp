@@ -248,6 +248,16 @@ TEST(ExtraItems, TextInFrontOfACommentBetweenItemsIsNamedAndTheRunGoesOn)
          "Warning: in the file INPUT28.TXT, between item 9 \"Standard deviation of protein content among the milk "
          "delivered\" and the comment after it stands the text \"see the note below\"" + hint_comment,
          "\n\n2."},
+        // text in front of a file's leading comment
+        {"a line in front of the leading comment of INPUT01.TXT", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { write_file(d.file("INPUT01.TXT"), "7 xyz\n" + read_file(d.file("INPUT01.TXT"))); },
+         "Warning: in the file INPUT01.TXT, in front of its first comment stands the text \"7 xyz\", which is not "
+         "read.",
+         "\n\n2.2 Data from file INPUT02.TXT\n"},
+        {"a word in front of the leading comment of INPUT11.TXT", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { write_file(d.file("INPUT11.TXT"), "abc " + read_file(d.file("INPUT11.TXT"))); },
+         "Warning: in the file INPUT11.TXT, in front of its first comment stands the text \"abc\", which is not read.",
+         "\n"},
     };
     for (const Case& c : others)
         check(c);

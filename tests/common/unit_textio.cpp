@@ -552,6 +552,38 @@ TEST(ExtraText, TextInFrontOfAFurtherCommentIsNamedAndTheNextItemReadInPlace)
     }
 }
 
+// In front of a file's leading comment, anything but white space (a byte-order
+// mark at the start aside) is named in a warning of its own; the first item is
+// read in place.
+TEST(ExtraText, TextInFrontOfTheLeadingCommentIsNamed)
+{
+    const std::string at = "Warning: in the file INPUT06.TXT, in front of its first comment stands ";
+    struct Case {
+        std::string before;  // what stands in front of the leading comment
+        std::string warning; // empty: none
+    } cases[] = {
+        {"", ""},
+        {"\r\n\t \n", ""},
+        {"\xEF\xBB\xBF", ""},
+        {"\xEF\xBB\xBF\r\n\r\n", ""},
+        {"7 xyz\n", at + "the text \"7 xyz\", which is not read."},
+        {"\xEF\xBB\xBF  abc ", at + "the text \"abc\", which is not read."},
+        {"1100 \"Mature weight\" \"kg\"\n", at + "the item \"Mature weight\", which is not read."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        Files f(c.before + "/* leading */\n1100 \"Mature weight\" \"kg\"\n", "INPUT06.TXT");
+        testing::internal::CaptureStdout();
+        common::read_leading_comment(f.in);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.warning.empty() ? "" : c.warning + "\n");
+        EXPECT_EQ(common::readfloat(f.out, f.in), 1100.0f);
+        testing::internal::CaptureStdout();
+        common::warn_extra_text(f.in, f.out);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(f.written(), " Mature weight    (kg):   1100.0000 " + (c.warning.empty() ? "" : "\n\n" + c.warning));
+    }
+}
+
 // Held warnings come first and the one of the file's end last, in the order of
 // the file; a comment right after the leading one has no item before it.
 TEST(ExtraText, WarningsOfAFileInItsOrder)
