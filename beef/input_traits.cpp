@@ -2,6 +2,7 @@
 // the genetic standard deviations, the trait status that follows from the
 // options, and the checks of the shares of the calves after the last file.
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -60,10 +61,15 @@ const std::vector<Item> input26 = {
               [](const Record& r) { return NGF - 2 - r.acs; }),
     truncated("n_sac", [](Record& r) -> int& { return r.n_sac; }, [](const Record&) { return 1; },
               [](const Record& r) { return r.gene_flow == 1 ? r.acs : r.acd; }),
-    // the investment period in years, from 0 to 1000: the gene flow runs one
-    // step per year, and a period beyond that would keep it going for ever
-    truncated("l_inv", [](Record& r) -> int& { return r.l_inv; }, [](const Record&) { return 0; },
-              [](const Record&) { return 1000; }),
+    // the investment period in years, from 0 to 1000 as written (as KALMI checks
+    // it), then its whole years: the gene flow runs one step per year, and a
+    // period beyond that would keep it going for ever
+    custom("l_inv", [](Record& r, common::InFile& f, FILE* out) {
+        const float v = common::readfloat(out, f);
+        if (!(v >= 0.0f && v <= 1000.0f))
+            common::fail_range_real(f, "l_inv", static_cast<double>(v), 0, 1000);
+        r.l_inv = static_cast<int>(std::trunc(v));
+    }),
     [] {
         Item it = vec("PM[1][1..acs]", [](const Record& r) { return r.acs; },
                              [](Record& r, int k) -> double& { return r.PM[1][1 + k]; }, "%7.4f");

@@ -274,6 +274,9 @@ TEST_F(TraitFiles, GeneFlowClassesOutsideTheMatrixAreRefused)
         {4, 2, "3", "5", "6", "20", "item 3 \"Class\": the value 6 is outside the allowed range 1 to 5"},
         {4, 1, "3", "5", "1", "1e20", "item 4 \"Years\": the value 1e+20 is outside the allowed range"},
         {4, 1, "3", "5", "1", "-2", "item 4 \"Years\": the value -2 is outside the allowed range 0 to 1000"},
+        // the range holds the value as written, before its whole years are taken
+        {4, 1, "3", "5", "1", "-0.5", "item 4 \"Years\": the value -0.5 is outside the allowed range 0 to 1000"},
+        {4, 1, "3", "5", "1", "1000.5", "item 4 \"Years\": the value 1000.5 is outside the allowed range 0 to 1000"},
         {4, 1, "3", "5", "1", "nan", "item 4 \"Years\": the value \"nan\" is not a valid number"},
     };
     for (const Case& c : cases) {

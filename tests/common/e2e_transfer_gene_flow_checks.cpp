@@ -154,6 +154,14 @@ TEST(TransferAndGeneFlowChecks, EveryReproductionStopsWithItsMessageAndLeavesThe
          [](const ScratchDir& d) { set_item(d.file("INPUT27.TXT"), "Investment period", "-5"); },
          "\nError: in the file INPUT27.TXT, item 6 \"Investment period\": the value -5 is outside the allowed range 0 "
          "to 1000."},
+        {"a beef investment period of -0.5 years", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { set_item(d.file("INPUT26.TXT"), "Investment period", "-0.5"); },
+         "\nError: in the file INPUT26.TXT, item 4 \"Investment period\": the value -0.5 is outside the allowed range "
+         "0 to 1000."},
+        {"a dairy investment period of -0.5 years", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { set_item(d.file("INPUT27.TXT"), "Investment period", "-0.5"); },
+         "\nError: in the file INPUT27.TXT, item 6 \"Investment period\": the value -0.5 is outside the allowed range "
+         "0 to 1000."},
         // inputs within their ranges whose weights are not finite
         {"genes of the youngest sires that grow for 1000 years", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
