@@ -1,7 +1,9 @@
 // Program frame: start-up, the system-variable stage, the order of the
 // stages and the closing lines.
 #include <cstdio>
+#include <iterator>
 
+#include "../common/chain_files.h"
 #include "../common/frame.h"
 #include "../common/transfer.h"
 #include "categories.h"
@@ -11,16 +13,12 @@
 
 namespace kaldu {
 
-const char* const own_files[] = {
-    "PARA.TXT",    "TEXT_OUT.TXT", "INPUT01.TXT", "INPUT02.TXT", "INPUT03.TXT", "INPUT04.TXT", "INPUT05.TXT",
-    "INPUT06.TXT", "INPUT08.TXT",  "INPUT09.TXT", "INPUT10.TXT", "INPUT13.TXT", "INPUT14.TXT", "INPUT16.TXT",
-    "INPUT17.TXT", "INPUT18.TXT",  "INPUT19.TXT", "INPUT20.TXT", "INPUT26.TXT", "INPUT34.TXT", "INPUT35.TXT",
-    "INPUT36.TXT", "T.TXT",        "FROM1_3.TXT", "CHECK",       "PARAD.TXT",   "TEXTD_OUT.TXT"};
-const int n_own_files = sizeof own_files / sizeof own_files[0];
-
 namespace {
 
-const common::Program program = {"Running KALDU 1.0 (2026)", "TEXT_OUT.TXT", own_files, n_own_files, {"CHECK"}};
+const common::Program program = {"Running KALDU 1.0 (2026)", "TEXT_OUT.TXT",
+                                 common::kaldu_files, std::size(common::kaldu_files),
+                                 common::kalmi_files, std::size(common::kalmi_files),
+                                 {"CHECK"}};
 
 common::RunFrame frame(Run& run) { return {run.zac, run.lab, run.out, run.r.outname, run.results_created}; }
 

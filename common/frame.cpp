@@ -64,7 +64,9 @@ void start_up(const Program& p, const RunFrame& f, FILE* in, const std::function
     f.lab = open_input(p.label_file, "label text");
     std::printf("Please enter the name of the file for writing results\n");
     std::fflush(stdout);
-    f.out = open_results(in, f.outname, std::vector<std::string>(p.own_files, p.own_files + p.n_own_files));
+    std::vector<std::string> refused(p.own_files, p.own_files + p.n_own_files);
+    refused.insert(refused.end(), p.partner_files, p.partner_files + p.n_partner_files);
+    f.out = open_results(in, f.outname, refused);
     f.results_created = true;
     outputrw(f.lab, f.out);
     // A results file that takes nothing (a full disk, a device) is known at once.

@@ -22,13 +22,16 @@ namespace common {
 // ---- start-up and end of a run ----
 
 // What the start-up of a program holds of its own: the banner line (printed
-// after three line breaks), the label file, the files the results file may not
-// be, and the dumps every run writes anew.
+// after three line breaks), the label file, its own files and those of the other
+// program of a chain (the results file may be none of them), and the dumps every
+// run writes anew.
 struct Program {
     const char* banner;
     const char* label_file;
     const char* const* own_files;
-    int n_own_files;
+    std::size_t n_own_files;
+    const char* const* partner_files;
+    std::size_t n_partner_files;
     std::vector<const char*> dumps;
 };
 

@@ -1,7 +1,9 @@
 // Program frame: start-up, the system-variable stage, the order of the
 // stages and the closing lines.
 #include <cstdio>
+#include <iterator>
 
+#include "../common/chain_files.h"
 #include "../common/frame.h"
 #include "categories.h"
 #include "messages.h"
@@ -10,17 +12,11 @@
 
 namespace kalmi {
 
-const char* const own_files[] = {
-    "PARAD.TXT",   "TEXTD_OUT.TXT", "INPUT07.TXT", "INPUT11.TXT", "INPUT12.TXT", "INPUT15.TXT",
-    "INPUT21.TXT", "INPUT22.TXT",   "INPUT23.TXT", "INPUT24.TXT", "INPUT25.TXT", "INPUT27.TXT",
-    "INPUT28.TXT", "INPUT29.TXT",   "INPUT30.TXT", "INPUT31.TXT", "INPUT32.TXT", "INPUT33.TXT",
-    "INPUT37.TXT", "INPUT38.TXT",   "T.TXT",       "FROM1_3.TXT", "CHECKDhelp",  "CHECKD",
-    "PARA.TXT",    "TEXT_OUT.TXT"};
-const int n_own_files = sizeof own_files / sizeof own_files[0];
-
 namespace {
 
-const common::Program program = {"Running KALMI 1.0 (2026)", "TEXTD_OUT.TXT", own_files, n_own_files,
+const common::Program program = {"Running KALMI 1.0 (2026)", "TEXTD_OUT.TXT",
+                                 common::kalmi_files, std::size(common::kalmi_files),
+                                 common::kaldu_files, std::size(common::kaldu_files),
                                  {"CHECKDhelp", "CHECKD"}};
 
 common::RunFrame frame(Run& run) { return {run.zac, run.lab, run.out, run.outname, run.results_created}; }

@@ -27,11 +27,6 @@ struct Run {
 // the stages' progress lines and keeps the base-run quantities.
 inline bool base_run(const Record& r) { return r.trait == 0; }
 
-// The files the program reads or writes itself, and the other program's option and
-// label files, which a chain keeps in the same folder; the results file may not be one of them.
-extern const char* const own_files[];
-extern const int n_own_files;
-
 // Whole run from start-up to the closing lines; returns the exit status.
 int run_kalmi(Run& run, FILE* in);
 

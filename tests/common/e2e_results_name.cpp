@@ -317,6 +317,13 @@ TEST(ResultsName, EveryCarelessStartIsRefusedOrRunsAsAnyOther)
         {"KALMI's options, there", beef_program, "beef-ps1", "PARAD.TXT\n", own_msg("PARAD.TXT"), {},
          [](Place& p) { p.write("PARAD.TXT", "\"KALMI's options\"\n"); }},
         {"KALMI's labels", beef_program, "beef-ps1", "TEXTD_OUT.TXT\n", own_msg("TEXTD_OUT.TXT")},
+        // and the other program's parameter files and dumps
+        {"KALDU's parameter file, there", dairy_program, "dairy-pure", "INPUT05.TXT\n", own_msg("INPUT05.TXT"), {},
+         [](Place& p) { p.write("INPUT05.TXT", "/* KALDU's bull test */\n"); }},
+        {"KALDU's dump", dairy_program, "dairy-pure", "CHECK\n", own_msg("CHECK")},
+        {"KALMI's parameter file, there", beef_program, "beef-ps1", "INPUT07.TXT\n", own_msg("INPUT07.TXT"), {},
+         [](Place& p) { p.write("INPUT07.TXT", "/* KALMI's cycles */\n"); }},
+        {"KALMI's dump", beef_program, "beef-ps1", "CHECKD\n", own_msg("CHECKD")},
         // no temporary name free for a dump
         {"no free temporary name", beef_program, "beef-ps1", "results.txt\n",
          "\nError: the file CHECK cannot be created: no temporary name beside it is free (CHECK.0.tmp to "
