@@ -15,6 +15,8 @@
 // on the standard input).
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -263,8 +265,11 @@ Ended run(Program p, const std::string& dir, const Start& st)
     };
     if (st.input_when_waiting)
         wait_for([&] { return waits_on_input(pid); });
+    // A run that ended before it read its input (one the loader refused) closed
+    // the pipe: the answer is then lost, and this test program is not ended by it.
+    ::signal(SIGPIPE, SIG_IGN);
     if (!over && !st.input.empty() &&
-        ::write(in[1], st.input.data(), st.input.size()) != static_cast<ssize_t>(st.input.size()))
+        ::write(in[1], st.input.data(), st.input.size()) != static_cast<ssize_t>(st.input.size()) && errno != EPIPE)
         throw std::runtime_error("write failed");
     if (!st.input_stays_open) {
         ::close(in[1]);
