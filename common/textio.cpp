@@ -52,10 +52,16 @@ std::string ref(int n, const char* unit, const std::string& desc, const char* fa
     return s;
 }
 
-// The offending text for a message, cut short.
+// The offending text for a message, cut short, a control byte shown as '?' (as
+// the warnings and the transfer files' refusals show it), so that none reaches
+// the console raw.
 std::string cut(const std::string& text)
 {
-    return text.size() > 24 ? text.substr(0, 24) + "..." : text;
+    std::string s = text.size() > 24 ? text.substr(0, 24) + "..." : text;
+    for (char& c : s)
+        if (std::iscntrl(static_cast<unsigned char>(c)) && !std::isspace(static_cast<unsigned char>(c)))
+            c = '?';
+    return s;
 }
 
 } // namespace

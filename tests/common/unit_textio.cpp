@@ -648,6 +648,8 @@ TEST(BadInput, EveryValueMustFitItsTypeAndOnlyNumbersMayFollowTheValuesNeeded)
         {"1e309 \"d\" \"u\"", doubles, at + "the value \"1e309\" is beyond the range of a double-precision number.\n"},
         {"nan \"d\" \"u\"", real_item, at + "the value \"nan\" is not a valid number.\n"},
         {"-inf \"d\" \"u\"", real_item, at + "the value \"-inf\" is not a valid number.\n"},
+        // a control byte (an escape, a DOS end mark) reaches no message raw
+        {"1\x1b[2J\x1a \"d\" \"u\"", real_item, at + "the value \"1?[2J?\" is not a valid number.\n"},
         {"0x10 \"d\" \"u\"", real_item, at + "the value \"0x10\" is not a valid number.\n"},
         {"1e \"d\" \"u\"", real_item, at + "the value \"1e\" is not a valid number.\n"},
         {"\"d\" \"u\"", real_item, at + "a value is missing.\n"},
