@@ -52,16 +52,20 @@ std::string ref(int n, const char* unit, const std::string& desc, const char* fa
     return s;
 }
 
-// The offending text for a message, cut short, a control byte shown as '?' (as
-// the warnings and the transfer files' refusals show it), so that none reaches
-// the console raw.
-std::string cut(const std::string& text)
+// Every control byte of s that is no white space (a DOS end mark, an escape)
+// as '?', so that none reaches the console raw.
+std::string controls_shown(std::string s)
 {
-    std::string s = text.size() > 24 ? text.substr(0, 24) + "..." : text;
     for (char& c : s)
         if (std::iscntrl(static_cast<unsigned char>(c)) && !std::isspace(static_cast<unsigned char>(c)))
             c = '?';
     return s;
+}
+
+// The offending text for a message, cut short, its control bytes shown.
+std::string cut(const std::string& text)
+{
+    return controls_shown(text.size() > 24 ? text.substr(0, 24) + "..." : text);
 }
 
 } // namespace
@@ -602,11 +606,7 @@ void outputr(InFile& lab)
 
 std::string shown(const std::string& raw, std::size_t max)
 {
-    std::string s = raw;
-    for (char& c : s)
-        if (std::iscntrl(static_cast<unsigned char>(c)) && !std::isspace(static_cast<unsigned char>(c)))
-            c = '?';
-    s = one_line(s);
+    const std::string s = one_line(controls_shown(raw));
     if (s.size() <= max)
         return s;
     std::size_t n = max;
@@ -628,7 +628,6 @@ bool skip_space(FILE* fp)
     std::ungetc(c, fp);
     return true;
 }
-
 
 // Passes over one whole item that may stand unread, noting its description and
 // counting it; false, with nothing counted, when the file ends inside it.
