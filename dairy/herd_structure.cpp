@@ -5,7 +5,6 @@
 
 #include "../common/stationary.h"
 #include "categories.h"
-
 #include "item_numbers.h"
 #include "messages.h"
 
@@ -115,13 +114,16 @@ std::string negative_share_warning(const Record& r)
     if (!first)
         return "";
     const int c = cat::cow_cycle(first), m = cat::cow_fate(first);
+    const std::string besides = more == 0 ? ""
+                                : more == 1 ? " (in one more cycle as well)"
+                                            : " (in " + std::to_string(more) + " more cycles as well)";
     char head[400];
     std::snprintf(head, sizeof head,
                   "Warning: in reproductive cycle %d the share of the cows of state %d (%s) is %.6f: the other fates "
                   "of the cycle add up to more than 1, and the model goes on with a negative number of cows%s. "
                   "The other fates are formed from these inputs. ",
                   c + 1, matrix_state(c, m), m == pregnant ? "pregnant" : "culled open in the last cycle",
-                  static_cast<double>(r.pp[first]), more ? (" (in " + std::to_string(more) + " more cycles too)").c_str() : "");
+                  static_cast<double>(r.pp[first]), besides.c_str());
     return head + other_fates(r, m == pregnant) + ".";
 }
 
