@@ -1,5 +1,6 @@
 #include "perturb.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -75,9 +76,14 @@ double threshold_shift(int step)
     return step >= 1 && step <= 4 ? d[step] : 0.0;
 }
 
+bool MarginalValues::usable(bool ok, double v)
+{
+    return ok && std::isfinite(v) && std::isfinite(static_cast<float>(v));
+}
+
 float MarginalValues::checked(int trait, bool ok, double v)
 {
-    if (ok && std::isfinite(v) && std::isfinite(static_cast<float>(v)))
+    if (usable(ok, v))
         return static_cast<float>(v);
     if (warned_.insert(trait).second)
         std::printf("Warning: the economic value of trait %d could not be calculated\n", trait);
@@ -91,15 +97,23 @@ double pair_value(double F, float dp, float dt)
     return F * dp / dt;
 }
 
-bool pair_formed(float ph, float pl, float dt)
+bool values_apart(float th, float tl)
 {
-    return std::isfinite(ph) && std::isfinite(pl) && dt != 0.0f;
+    if (!std::isfinite(th) || !std::isfinite(tl))
+        return false;
+    const float larger = std::max(std::fabs(th), std::fabs(tl));
+    const double ulp = static_cast<double>(std::nextafter(larger, INFINITY)) - larger;
+    return std::fabs(static_cast<double>(th) - tl) > pair_rounding_ulps * ulp;
+}
+
+bool pair_formed(float ph, float pl, float th, float tl)
+{
+    return std::isfinite(ph) && std::isfinite(pl) && values_apart(th, tl);
 }
 
 float MarginalValues::value(int trait, double F, float ph, float pl, float th, float tl)
 {
-    const float dt = th - tl;
-    return checked(trait, pair_formed(ph, pl, dt), pair_value(F, ph - pl, dt));
+    return checked(trait, pair_formed(ph, pl, th, tl), pair_value(F, ph - pl, th - tl));
 }
 
 double class_mean_score(const double* s, int n)

@@ -74,16 +74,30 @@ double threshold_shift(int step);
 // the quotient in double. The variants of a program (a correction, another
 // sign) are built on it.
 double pair_value(double F, float dp, float dt);
+// The rounding of the trait values of a pair: units in the last place, in
+// single precision, of the larger of the two values in magnitude. Values
+// that differ by no more than this are the same value held twice, the
+// difference only the residue of the sums that formed them: a measured trait
+// value is a sum over at most 118 cow states (20 cycles), each partial sum
+// rounded by up to half a unit, so one value may be off by 59 units and a
+// pair by 118.
+inline constexpr int pair_rounding_ulps = 128;
+// Whether the trait values th and tl of a pair are apart: both finite, and
+// further apart than pair_rounding_ulps units in the last place of the larger.
+bool values_apart(float th, float tl);
 // Whether the pair gives a value at all: both profits finite, the trait values apart.
-bool pair_formed(float ph, float pl, float dt);
+bool pair_formed(float ph, float pl, float th, float tl);
 
 // Marginal values of pairs of passes. One that cannot be formed (the trait
-// values of the pair are equal, or a profit or the value is not finite) is
-// recorded as 0, and the first time for a trait this prints "Warning: the
-// economic value of trait N could not be calculated".
+// values of the pair are equal or apart by no more than their rounding, or a
+// profit or the value is not finite) is recorded as 0, and the first time for
+// a trait this prints "Warning: the economic value of trait N could not be
+// calculated".
 class MarginalValues {
 public:
-    // v when ok and v is finite in single precision; otherwise 0 with the warning.
+    // Whether v is recorded: ok, and v finite in single precision.
+    static bool usable(bool ok, double v);
+    // v when usable; otherwise 0 with the warning.
     float checked(int trait, bool ok, double v);
     // The plain value pair_value(F, ph - pl, th - tl), checked.
     float value(int trait, double F, float ph, float pl, float th, float tl);

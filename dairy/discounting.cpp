@@ -109,18 +109,16 @@ void discounting(Record& r)
         r.l1[k] = static_cast<float>(r.l2[cat::matrix_state(k)]);
 
     // Discounted expressions of this pass wherever there is a revenue or a
-    // cost, a negative one included (undiscounted, as it has no time), so
-    // that no value of an earlier pass enters the profit.
+    // cost, a negative one included (undiscounted, as it has no time), and 0
+    // wherever there is none, so that no value of an earlier pass is left.
     const float x = 1.0f / (r.u + 1.0f);
     for (int k = 1; k < r.i4; ++k) {
         r.qr[k] = factor(x, r.tr[k]);
-        if (r.rev[k] != 0.0f)
-            r.NDEr[k] = r.qr[k] * r.l1[k];
+        r.NDEr[k] = r.rev[k] != 0.0f ? r.qr[k] * r.l1[k] : 0.0f;
     }
     for (int k = 1; k < r.i4; ++k) {
         r.qc[k] = factor(x, r.tc[k]);
-        if (r.cost[k] != 0.0f)
-            r.NDEc[k] = r.qc[k] * r.l1[k];
+        r.NDEc[k] = r.cost[k] != 0.0f ? r.qc[k] * r.l1[k] : 0.0f;
     }
     r.NDEdys = 1.0f;
 }

@@ -1,10 +1,11 @@
 #include "herd_structure.h"
 
 #include <cstdio>
+#include <string>
 
 #include "../common/stationary.h"
 #include "categories.h"
-
+#include "item_numbers.h"
 #include "messages.h"
 
 namespace kalmi {
@@ -59,7 +60,72 @@ void mating(Record& r, int c)
 }
 
 
+// The file, item and description of an input of the cow files.
+std::string input_ref(const char* file, const char* name)
+{
+    return std::string(file) + " " + item_ref(file, name);
+}
+
+std::string input_ref(const char* file, int item, const char* name)
+{
+    return std::string(file) + " " + common::item_ref(file, item, name);
+}
+
+// The inputs of the fates lost, culled after a difficult calving and culled of
+// a cycle, and with conceive the inputs of the fate culled open.
+std::string other_fates(const Record& r, bool conceive)
+{
+    std::string s = "Lost: " + input_ref("INPUT07.TXT", "pp");
+    s += "; culled after a difficult calving: " + input_ref("INPUT11.TXT", "cmd");
+    // the classes that count as difficult; with the first of them the class
+    // without assistance, which is what all the others leave
+    const int first = r.dyscl == 1 ? 1 : r.dyscl - 1;
+    for (int g = 0; g <= r.cb; ++g) {
+        const char* female = g == 0 ? "dysff (pure-bred)" : "dysff (cross-bred)";
+        const int item = item_number("INPUT07.TXT", female);
+        for (int k = first; k < r.DD; ++k) {
+            s += ", " + input_ref("INPUT07.TXT", item + 2 * (k - 1), female);
+            s += ", " + input_ref("INPUT07.TXT", item + 2 * (k - 1) + 1, g == 0 ? "dysmm (pure-bred)" : "dysmm (cross-bred)");
+        }
+    }
+    if (r.cb == 1)
+        s += ", " + input_ref("INPUT11.TXT", "pcrossh") + ", " + input_ref("INPUT07.TXT", "pcross");
+    s += "; culled: " + input_ref("INPUT07.TXT", "culh") + ", " + input_ref("INPUT07.TXT", "culvol");
+    if (conceive)
+        s += "; culled open: " + input_ref("INPUT07.TXT", "ecrinc") + ", " + input_ref("INPUT11.TXT", "inmax") + ", " +
+             input_ref("INPUT11.TXT", "crdys") + ", " + input_ref("INPUT11.TXT", "intcm");
+    return s;
+}
+
 } // namespace
+
+std::string negative_share_warning(const Record& r)
+{
+    int first = 0, more = 0;
+    for (int c = 0; c < r.LL; ++c) {
+        const int m = c == r.LL - 1 ? culled_open : pregnant;
+        if (!(r.pp[cow_state(c, m)] < 0.0f))
+            continue;
+        if (first)
+            ++more;
+        else
+            first = cow_state(c, m);
+    }
+    if (!first)
+        return "";
+    const int c = cat::cow_cycle(first), m = cat::cow_fate(first);
+    const std::string besides = more == 0 ? ""
+                                : more == 1 ? " (in one more cycle as well)"
+                                            : " (in " + std::to_string(more) + " more cycles as well)";
+    char head[400];
+    std::snprintf(head, sizeof head,
+                  "Warning: in reproductive cycle %d the share of the cows of state %d (%s) is %.6f: the other fates "
+                  "of the cycle add up to more than 1, and the model goes on with a negative number of cows%s. "
+                  "The other fates are formed from these inputs. ",
+                  c + 1, matrix_state(c, m), m == pregnant ? "pregnant" : "culled open in the last cycle",
+                  static_cast<double>(r.pp[first]), besides.c_str());
+    return head + other_fates(r, m == pregnant) + ".";
+}
 
 void herd_structure(Record& r)
 {

@@ -3,6 +3,8 @@
 // stationary herd and the per-cycle results drawn from it.
 #pragma once
 
+#include <string>
+
 #include "record.h"
 
 namespace kalmi {
@@ -17,6 +19,12 @@ void herd_structure(Record& r);
 // l2, and l3, Ncalt, avecalc, life, ciav, avelifecy, avelifecl and losc.
 // Stops on a row of t that does not sum to 1, and when no cow stays pregnant.
 void transition_matrix(Record& r);
+
+// The share of a fate that takes what the others of its cycle leave (pregnant,
+// and culled open in the last cycle) is negative where the others add up to
+// more than 1; the model goes on with it. The warning that names the first such
+// state, its cycle and share and the inputs of the other fates, or empty.
+std::string negative_share_warning(const Record& r);
 
 // The damped power iteration on the states 1..n of r.t from the whole herd in
 // state 1; leaves l2, l2_0 and iter. A chain that has not settled after 2000

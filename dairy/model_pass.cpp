@@ -1,6 +1,9 @@
 #include "model_pass.h"
 
 #include <cstdio>
+#include <string>
+
+#include "../common/textio.h"
 
 #include "costs.h"
 #include "discounting.h"
@@ -25,12 +28,24 @@ void progress(const Record& r, const char* line)
 
 } // namespace
 
-void model_pass(Record& r)
+void model_pass(Record& r) { model_pass_with_results(r, nullptr); }
+
+void model_pass_with_results(Record& r, FILE* results)
 {
     progress(r, "Calculating parameters describing the structure of the cow herd");
     herd_structure(r);
     progress(r, "  Constructing matrix T for system 4");
     transition_matrix(r);
+    // A negative share of cows is named once, from the base run, where the
+    // herd's matrix is built.
+    if (base_run(r)) {
+        const std::string w = negative_share_warning(r);
+        if (!w.empty()) {
+            std::printf("%s\n", w.c_str());
+            if (results)
+                common::write_warning(results, w);
+        }
+    }
     progress(r, "Calculating parameters describing the structure of the progeny");
     progeny_structure(r);
     progress(r, "Calculating parameters for growth");

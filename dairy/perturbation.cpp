@@ -57,26 +57,36 @@ struct Machine {
     // milk-quota correction is taken off in single precision where the value is
     // single (F = 1, and trait 30, whose factor is applied last), else in
     // double with the factor on both terms.
-    float value(const Block& b, int t, double F, float th, float tl, bool quota)
+    double raw_value(const Block& b, double F, float dp, float dt, bool quota) const
     {
-        const float dp = r.Tprofh - r.Tprofl;
-        const float dt = th - tl;
-        const bool ok = common::pair_formed(r.Tprofh, r.Tprofl, dt);
-        if (quota) {
-            r.deltamilk = (r.milktoth - r.milktotl) / dt;
-            r.deltacow = r.deltamilk / r.milktotm;
-        }
         if (b.losses)
-            return mv.checked(t, ok, -common::pair_value(1.0, dp, dt));
+            return -common::pair_value(1.0, dp, dt);
         if (!quota && !b.single_then_factor)
-            return mv.checked(t, ok, common::pair_value(F, dp, dt));
+            return common::pair_value(F, dp, dt);
         if (b.single_then_factor || F == 1.0) {
             float q = static_cast<float>(common::pair_value(1.0, dp, dt));
             if (quota)
                 q = q - r.deltacow * r.Tprofm;
-            return mv.checked(t, ok, F * q);
+            return F * q;
         }
-        return mv.checked(t, ok, common::pair_value(F, dp, dt) - F * static_cast<double>(r.deltacow) * r.Tprofm);
+        return common::pair_value(F, dp, dt) - F * static_cast<double>(r.deltacow) * r.Tprofm;
+    }
+
+    // The value of trait t, checked. A pair that gives no value leaves its
+    // change of the milk at 0 as well, so the dumps hold no residue of it.
+    float value(const Block& b, int t, double F, float th, float tl, bool quota)
+    {
+        const float dp = r.Tprofh - r.Tprofl;
+        const float dt = th - tl;
+        const bool ok = common::pair_formed(r.Tprofh, r.Tprofl, th, tl);
+        if (quota) {
+            r.deltamilk = ok ? (r.milktoth - r.milktotl) / dt : 0.0f;
+            r.deltacow = ok ? r.deltamilk / r.milktotm : 0.0f;
+        }
+        const double v = raw_value(b, F, dp, dt, quota);
+        if (quota && !common::MarginalValues::usable(ok, v))
+            r.deltamilk = r.deltacow = 0.0f;
+        return mv.checked(t, ok, v);
     }
 
     // Runs block b, its passes numbered s + 1 to s + 5: after the high and the

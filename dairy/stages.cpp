@@ -22,7 +22,9 @@ void run_stages(Run& run)
     input_stage(run);
     coefficients(r);
     // CHECKDhelp holds the base run.
-    model_loop(r, model_pass, [](const Record& base) { variable_dump(base, "CHECKDhelp"); });
+    model_loop(
+        r, [&run](Record& x) { model_pass_with_results(x, run.out); },
+        [](const Record& base) { variable_dump(base, "CHECKDhelp"); });
     gene_flow(r);
     weighting(r);
     results_report(run);

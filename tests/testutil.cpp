@@ -1,6 +1,7 @@
 #include "testutil.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -382,6 +383,39 @@ std::string last_line(const std::string& text)
     while (!t.empty() && t.back() == '\n')
         t.pop_back();
     return t.substr(t.rfind('\n') + 1);
+}
+
+std::map<std::string, double> dump_values(const std::string& text)
+{
+    std::map<std::string, double> v;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        auto eq = line.find(" = ");
+        if (eq != std::string::npos)
+            v[line.substr(0, eq)] = std::strtod(line.c_str() + eq + 3, nullptr);
+    }
+    return v;
+}
+
+double at(const std::map<std::string, double>& v, const std::string& name)
+{
+    auto it = v.find(name);
+    return it == v.end() ? 0.0 : it->second;
+}
+
+std::string not_finite_word(const std::string& text)
+{
+    auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
+        std::string w = text.substr(i, 3);
+        for (char& c : w)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if ((w == "nan" || w == "inf") && (i == 0 || !letter(text[i - 1])) &&
+            (i + 3 == text.size() || !letter(text[i + 3])))
+            return text.substr(i == 0 ? 0 : i - 1, 4);
+    }
+    return "";
 }
 
 } // namespace testutil

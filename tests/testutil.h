@@ -45,6 +45,14 @@ std::vector<std::string> files_in(const std::string& dir);
 // What write puts into a temporary file.
 std::string written(const std::function<void(FILE*)>& write);
 
+// The lines "name = value" of a dump.
+std::map<std::string, double> dump_values(const std::string& text);
+// A dump prints only what is present: a line that is left out holds 0.
+double at(const std::map<std::string, double>& v, const std::string& name);
+// The first word "nan" or "inf" (either case, a sign before it) that printf writes
+// for a value that is not a finite number; empty when there is none.
+std::string not_finite_word(const std::string& text);
+
 struct RunResult {
     int status;
     std::string out; // standard output

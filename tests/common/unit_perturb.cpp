@@ -167,6 +167,51 @@ TEST(Perturb, ValueThatCannotBeFormedIsZeroWithOneWarningPerTrait)
               "Warning: the economic value of trait 26 could not be calculated\n");
 }
 
+// Trait values apart by no more than the rounding of single precision are one
+// value held twice; a pair just beyond the bound keeps its value.
+TEST(Perturb, TraitValuesApartOnlyBeyondTheirRounding)
+{
+    // 370 lies in [256, 512): a unit in its last place is 2^-15; below 256, 2^-16.
+    const double u = std::ldexp(1.0, -15);
+    const int k = pair_rounding_ulps;
+    struct Case {
+        double th, tl;
+        bool apart;
+    } cases[] = {
+        {370.0, 370.0, false},
+        {370.0 + u, 370.0, false},                // one unit, as a sum over the cow states leaves it
+        {370.0 + k * u, 370.0, false},            // at the bound
+        {370.0 + (k + 1) * u, 370.0, true},       // one unit beyond it
+        {370.0, 370.0 - (k + 1) * u, true},
+        {256.0, 256.0 - k * u, false}, // in units of the larger value; of the smaller, 2k
+        {-2.5, -2.5 + (k + 1) * std::ldexp(1.0, -22), true},
+        {-2.5, -2.5 + k * std::ldexp(1.0, -22), false},
+        {0.0, 0.0, false},
+        {std::ldexp(1.0, -100), 0.0, true},
+        {NAN, 1.0, false},
+        {INFINITY, INFINITY, false},
+    };
+    for (const Case& c : cases) {
+        const float th = static_cast<float>(c.th), tl = static_cast<float>(c.tl);
+        if (std::isfinite(c.th) && std::isfinite(c.tl)) {
+            ASSERT_EQ(static_cast<double>(th), c.th) << "not a float: " << c.th;
+            ASSERT_EQ(static_cast<double>(tl), c.tl) << "not a float: " << c.tl;
+        }
+        EXPECT_EQ(values_apart(th, tl), c.apart) << c.th << " " << c.tl;
+        EXPECT_EQ(values_apart(tl, th), c.apart) << c.tl << " " << c.th;
+    }
+
+    MarginalValues mv;
+    testing::internal::CaptureStdout();
+    // profits 10 and 4 over 2 (k + 1) units: 6 / ((k + 1) 2^-15) per unit of the trait
+    const float beyond = static_cast<float>(370.0 + 2 * (k + 1) * u);
+    EXPECT_EQ(mv.value(41, 1.0, 10.0f, 4.0f, beyond, 370.0f), static_cast<float>(6.0 / (2 * (k + 1) * u)));
+    EXPECT_EQ(mv.value(40, 0.01, 10.0f, 4.0f, beyond, 370.0f), static_cast<float>(0.01 * 6.0 / (2 * (k + 1) * u)));
+    EXPECT_EQ(mv.value(13, 1.0, 10.0f, 4.0f, static_cast<float>(370.0 + k * u), 370.0f), 0.0f);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Warning: the economic value of trait 13 could not be calculated\n");
+}
+
 TEST(Perturb, ThresholdShiftAgainstHandWorkedDistribution)
 {
     // shares 0.2, 0.5, 0.3: thresholds at probit(0.2) and probit(0.7)

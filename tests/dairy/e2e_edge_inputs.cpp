@@ -31,43 +31,6 @@ void set_item(const ScratchDir& dir, const std::string& file, const std::string&
     write_file(dir.file(file), text);
 }
 
-// The lines "name = value" of a dump.
-std::map<std::string, double> dump_values(const std::string& text)
-{
-    std::map<std::string, double> v;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        auto eq = line.find(" = ");
-        if (eq != std::string::npos)
-            v[line.substr(0, eq)] = std::strtod(line.c_str() + eq + 3, nullptr);
-    }
-    return v;
-}
-
-// A dump prints only what is present: a line that is left out holds 0.
-double at(const std::map<std::string, double>& v, const std::string& name)
-{
-    auto it = v.find(name);
-    return it == v.end() ? 0.0 : it->second;
-}
-
-// The first word "nan" or "inf" (either case, a sign before it) that printf writes
-// for a value that is not a finite number; empty when there is none.
-std::string not_finite_word(const std::string& text)
-{
-    auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
-    for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
-        std::string w = text.substr(i, 3);
-        for (char& c : w)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if ((w == "nan" || w == "inf") && (i == 0 || !letter(text[i - 1])) &&
-            (i + 3 == text.size() || !letter(text[i + 3])))
-            return text.substr(i == 0 ? 0 : i - 1, 4);
-    }
-    return "";
-}
-
 // Runs the program in dir; it completes, and neither the results file nor a
 // dump holds nan or inf.
 void complete_and_finite(const ScratchDir& dir)

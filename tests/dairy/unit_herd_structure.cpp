@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -313,6 +314,40 @@ TEST(DairyHerdStructure, EdgeCases)
         ASSERT_FALSE(res.stopped) << res.out;
         EXPECT_LT(r.pp[cat(3, 6)], 0.0f);
     }
+}
+
+// A fate that takes the rest of its cycle below 0 is named with its cycle,
+// state and share, the first of them only, and the others counted.
+TEST(DairyHerdStructure, NegativeShareWarning)
+{
+    auto run = make_herd({.LL = 6});
+    Record& r = run->r;
+    ASSERT_FALSE(herd(*run).stopped);
+    EXPECT_EQ(kalmi::negative_share_warning(r), "");
+    r.intcm = 0.0f;
+    r.pp[cat(3, 1)] = 0.95f; // pregnant of cycle 3 below 0
+    r.pp[cat(5, 1)] = 0.95f; // and of cycle 5
+    r.culh[5] = 0.99f;       // culled open of the last cycle, the rest, below 0
+    auto res = herd(*run);
+    ASSERT_FALSE(res.stopped) << res.out;
+    ASSERT_LT(r.pp[cat(3, 6)], 0.0f);
+    ASSERT_LT(r.pp[cat(5, 6)], 0.0f);
+    ASSERT_LT(r.pp[cat(6, 4)], 0.0f);
+    EXPECT_EQ(r.pp[cat(3, 6)], 1.0f - r.pp[cat(3, 1)] - r.pp[cat(3, 2)] - r.pp[cat(3, 3)] - r.pp[cat(3, 4)] - r.pp[cat(3, 5)]);
+    char head[300];
+    std::snprintf(head, sizeof head,
+                  "Warning: in reproductive cycle 3 the share of the cows of state 18 (pregnant) is %.6f: the other "
+                  "fates of the cycle add up to more than 1, and the model goes on with a negative number of cows "
+                  "(in 2 more cycles as well). The other fates are formed from these inputs. Lost: INPUT07.TXT item 1",
+                  static_cast<double>(r.pp[cat(3, 6)]));
+    const std::string w = kalmi::negative_share_warning(r);
+    EXPECT_EQ(w.rfind(head, 0), 0u) << w;
+    // difficult from class 3 of 4: classes 3 and 4 of the pure-bred calves, items 14 to 17
+    for (const char* item : {"INPUT11.TXT item 11", "INPUT07.TXT item 14", "INPUT07.TXT item 17", "INPUT07.TXT item 2",
+                             "INPUT07.TXT item 3", "INPUT07.TXT item 10", "INPUT11.TXT item 7", "INPUT11.TXT item 10"})
+        EXPECT_TRUE(w.find(item) != std::string::npos) << item << "\n" << w;
+    EXPECT_EQ(w.find("INPUT07.TXT item 13"), std::string::npos) << w;
+    EXPECT_EQ(w.find("INPUT07.TXT item 18"), std::string::npos) << w;
 }
 
 // The stops of the stage, each with its exact message.

@@ -1,0 +1,130 @@
+// Marginal values that a pair of passes cannot give: the calving interval of a
+// herd with one insemination per cycle is the same in every pass but for the
+// rounding of its sums, so its value is 0 with the warning, while the same herd
+// with a second insemination keeps its value; and a milk-quota block whose
+// trait values do not move leaves no value that is not a number in a dump.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "herd_edits.h"
+#include "testutil.h"
+
+using namespace testutil;
+using dairy_test::set_cycles;
+
+namespace {
+
+const std::string warning_41 = "Warning: the economic value of trait 41 could not be calculated\n";
+
+// dairy-pure with the calving interval in the breeding goal and cows served
+// once per cycle, conceiving readily enough for the herd to replace itself.
+void one_insemination(const ScratchDir& dir)
+{
+    set_item(dir.file("INPUT11.TXT"), "Largest number of inseminations of a cow", "1");
+    set_item(dir.file("INPUT07.TXT"), "Conception rate of cows, by insemination",
+             "0.85 0.42 0.41 0.40 0.40 0.40 0.40 0.40");
+    set_item(dir.file("INPUT31.TXT"), "Fertility of cows", "41");
+}
+
+// Fewer cows culled for health, so that a herd of few cycles rears enough heifers.
+void fewer_culls(const ScratchDir& dir)
+{
+    set_item(dir.file("INPUT07.TXT"), "Cows culled for health",
+             "0.06 0.07 0.08 0.09 0.10 0.11 0.12 0.13 0.14 0.15 0.16 0.16 0.16 0.16 0.16");
+}
+
+// Runs dir to the end; the dump at the end.
+std::string complete_run(const ScratchDir& dir, RunResult& res)
+{
+    res = run_kalmi(dir.path, "results.txt\n");
+    EXPECT_EQ(res.status, 0) << res.out;
+    return read_file(dir.file("CHECKD"));
+}
+
+size_t count(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(DairyPairRounding, ACalvingIntervalMovedOnlyByRoundingHasNoValue)
+{
+    // the example's ten cycles, and herds of five and nine cycles
+    for (int LL : {0, 5, 9}) {
+        SCOPED_TRACE("cycles " + std::to_string(LL));
+        ScratchDir dir("dairy-pure");
+        one_insemination(dir);
+        if (LL) {
+            set_cycles(dir, LL);
+            fewer_culls(dir);
+        }
+        RunResult res;
+        const auto v = dump_values(complete_run(dir, res));
+        EXPECT_EQ(count(res.out, warning_41), 1u) << res.out;
+        // with one insemination the interval is the same in every cycle
+        const double ci = at(v, "ci[0]");
+        EXPECT_EQ(at(v, "ciav"), ci);
+        for (const char* name : {"ew0[41][0]", "ew[41][0]", "ewc[41][0]", "ew_m[41]", "ewdiff[41][0]"})
+            EXPECT_EQ(at(v, name), 0.0) << name;
+        // the conception rate itself moves the profit and keeps its value
+        EXPECT_NE(at(v, "ew[13][0]"), 0.0);
+        EXPECT_TRUE(not_finite_word(read_file(dir.file("results.txt"))).empty());
+    }
+}
+
+TEST(DairyPairRounding, ACalvingIntervalThatMovesKeepsItsValue)
+{
+    // A second insemination makes the interval depend on the conception rate.
+    ScratchDir dir("dairy-pure");
+    one_insemination(dir);
+    set_cycles(dir, 5);
+    fewer_culls(dir);
+    set_item(dir.file("INPUT11.TXT"), "Largest number of inseminations of a cow", "2");
+    RunResult res;
+    const auto v = dump_values(complete_run(dir, res));
+    EXPECT_EQ(count(res.out, "Warning: the economic value"), 0u) << res.out;
+    const double ew = at(v, "ew[41][0]"), ew0 = at(v, "ew0[41][0]");
+    EXPECT_NE(ew, 0.0);
+    EXPECT_TRUE(std::isfinite(ew));
+    // Both pairs measure the same slope: a value per day of interval of the
+    // order of the profit's change, not one divided by a residue.
+    EXPECT_NEAR(ew0, ew, 0.05 * std::fabs(ew));
+    EXPECT_LT(std::fabs(ew), 100.0);
+}
+
+TEST(DairyPairRounding, AMilkQuotaBlockWhoseScoresDoNotMoveLeavesNoNaN)
+{
+    // dairy-cross valued for the cross-bred group alone, the quota for milk, and
+    // every calving in the easiest class: the shifts of calving difficulty move nothing.
+    ScratchDir dir("dairy-cross");
+    set_dairy_option(dir, 11, 1);
+    set_dairy_option(dir, 12, 3);
+    set_dairy_option(dir, 14, 2);
+    const std::string zeros = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", item = "\n\"Calvings in difficulty class";
+    std::string text = read_file(dir.file("INPUT07.TXT"));
+    for (size_t end = text.find(item); end != std::string::npos; end = text.find(item, end + 1)) {
+        const size_t begin = text.rfind('\n', end - 1) + 1;
+        text.replace(begin, end - begin, zeros);
+        end = begin + zeros.size();
+    }
+    write_file(dir.file("INPUT07.TXT"), text);
+    RunResult res;
+    const std::string dump = complete_run(dir, res);
+    EXPECT_TRUE(contains(res.out, "Warning: the economic value of trait 24 could not be calculated\n")) << res.out;
+    EXPECT_TRUE(contains(res.out, "Warning: the economic value of trait 25 could not be calculated\n")) << res.out;
+    const auto v = dump_values(dump);
+    EXPECT_EQ(at(v, "milkquota"), 2.0);
+    EXPECT_EQ(at(v, "ew[24][1]"), 0.0);
+    EXPECT_EQ(at(v, "ew[25][1]"), 0.0);
+    EXPECT_EQ(at(v, "deltacow"), 0.0);
+    EXPECT_EQ(at(v, "deltamilk"), 0.0);
+    for (const char* f : {"results.txt", "CHECKDhelp", "CHECKD"})
+        EXPECT_TRUE(not_finite_word(read_file(dir.file(f))).empty()) << f << ": " << not_finite_word(read_file(dir.file(f)));
+    EXPECT_TRUE(not_finite_word(res.out).empty());
+}

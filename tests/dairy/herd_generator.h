@@ -1,0 +1,184 @@
+// A seeded generator of valid dairy herds, unlike the examples: every option of
+// PARAD.TXT drawn among the values the program accepts together, the number of
+// cycles from 3 to 15 with the dams' age classes that follow it, and the rates
+// of the cows (losses, culling, conception, calving difficulty, crossing) and
+// their reproduction and milk drawn within their ranges. Pure-bred herds are
+// drawn from dairy-pure, crossed ones from dairy-cross, and those whose
+// cross-bred heifers go to beef production system 3 from dairy-beef3.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "herd_edits.h"
+#include "testutil.h"
+
+namespace dairy_test {
+
+// A small generator of its own, so that a seed gives the same herd everywhere.
+struct HerdRng {
+    std::uint64_t s;
+    explicit HerdRng(unsigned seed) : s(0x9E3779B97F4A7C15ull * (seed + 1)) {}
+    std::uint32_t next()
+    {
+        s ^= s << 13;
+        s ^= s >> 7;
+        s ^= s << 17;
+        return static_cast<std::uint32_t>(s >> 32);
+    }
+    double uniform(double a, double b) { return a + (b - a) * (next() / 4294967296.0); }
+    int pick(int a, int b) { return a + static_cast<int>(next() % static_cast<std::uint32_t>(b - a + 1)); }
+    bool chance(double p) { return uniform(0.0, 1.0) < p; }
+};
+
+enum class HerdKind { pure, cross, beef_system };
+
+inline HerdKind herd_kind(unsigned seed) { return static_cast<HerdKind>(seed % 3); }
+
+// The example set a herd of the seed starts from.
+inline std::string herd_base(unsigned seed)
+{
+    switch (herd_kind(seed)) {
+    case HerdKind::pure:
+        return "dairy-pure";
+    case HerdKind::cross:
+        return "dairy-cross";
+    case HerdKind::beef_system:
+        break;
+    }
+    return "dairy-beef3";
+}
+
+// The number of cycles of the seed's herd: every count from 3 to 15 in turn,
+// the kinds of herd crossing them.
+inline int herd_cycles(unsigned seed) { return 3 + static_cast<int>((seed / 3 + seed) % 13); }
+
+// Draws the herd of the seed into dir, a copy of herd_base(seed); returns what
+// was drawn, for the messages of a test.
+inline std::string generate_herd(const testutil::ScratchDir& dir, unsigned seed)
+{
+    HerdRng g(seed);
+    std::ostringstream said;
+    const HerdKind kind = herd_kind(seed);
+    const bool cb = kind != HerdKind::pure;
+    const int LL = herd_cycles(seed);
+
+    // The options, in file order, as the checks of PARAD.TXT take them together.
+    int opt[25] = {};
+    opt[1] = cb ? 1 : 0;
+    opt[2] = g.pick(1, 2);
+    opt[3] = g.pick(1, 3);
+    opt[4] = g.pick(1, 3);
+    opt[5] = g.pick(1, 3);
+    opt[6] = g.pick(1, 4);
+    const int cross_uses[] = {1, 2, 4};
+    opt[7] = kind == HerdKind::beef_system ? 3 : cb ? cross_uses[g.pick(0, 2)] : 1;
+    opt[8] = g.pick(0, 1);
+    opt[9] = cb ? g.pick(0, 1) : 0;
+    opt[10] = g.pick(1, 2);
+    opt[11] = cb ? g.pick(1, 2) : 0;
+    opt[12] = opt[11] == 1 ? 3 : g.pick(1, 2);
+    opt[13] = g.pick(0, 1);
+    opt[14] = g.pick(0, 3);
+    opt[15] = g.pick(1, 5);
+    opt[16] = g.pick(0, 1);
+    opt[17] = g.pick(0, 1);
+    opt[18] = LL;
+    opt[19] = kind == HerdKind::beef_system ? g.pick(1, 2) : g.pick(1, 3);
+    for (int k = 20; k <= 24; ++k)
+        opt[k] = g.pick(0, 1);
+    said << "options";
+    for (int k = 1; k <= 24; ++k) {
+        testutil::set_dairy_option(dir, k, opt[k]);
+        said << ' ' << opt[k];
+    }
+    set_cycles(dir, LL);
+
+    // Cows: losses and culling that rise with the cycle, fewer where the cows
+    // have few cycles to replace themselves in.
+    const double few = LL <= 5 ? 0.5 : LL <= 8 ? 0.75 : 1.0;
+    std::vector<double> lost(15), health(15), milk(15), mated(14);
+    const double l0 = g.uniform(0.01, 0.05), h0 = g.uniform(0.02, 0.1) * few, m0 = g.uniform(0.0, 0.04) * few;
+    const double lr = g.uniform(0.0, 0.004), hr = g.uniform(0.0, 0.01) * few;
+    for (int c = 0; c < 15; ++c) {
+        lost[c] = l0 + lr * c;
+        health[c] = h0 + hr * c;
+        milk[c] = m0;
+    }
+    // Now and then the cows of the last cycle leave for more reasons than there
+    // are cows: its fate culled open, the rest, comes out negative.
+    const bool over = g.chance(0.15);
+    if (over)
+        health[LL - 1] = std::min(1.0, 1.03 - lost[LL - 1] - milk[LL - 1]);
+    const double cross = g.uniform(0.0, 0.25);
+    for (int c = 0; c < 14; ++c)
+        mated[c] = cross * g.uniform(0.5, 1.0);
+    auto set07 = [&](const char* item, const std::vector<double>& v) {
+        testutil::set_item(dir.file("INPUT07.TXT"), item, value_line(v));
+    };
+    set07("Cows lost", lost);
+    set07("Cows culled for health", health);
+    set07("Cows culled for low milk yield", milk);
+    if (cb)
+        set07("Cows mated to beef sires", mated);
+    // Cows and heifers served once conceive readily, or too many leave open for
+    // the heifers to replace them.
+    const int served = g.chance(0.15) ? 1 : g.pick(2, 8), served_h = g.chance(0.15) ? 1 : g.pick(2, 8);
+    std::vector<double> cows(8), heifers(8);
+    cows[0] = served == 1 ? g.uniform(0.8, 0.95) : g.uniform(0.4, 0.9);
+    heifers[0] = served_h == 1 ? g.uniform(0.85, 0.98) : g.uniform(0.5, 0.95);
+    for (int k = 1; k < 8; ++k) {
+        cows[k] = cows[k - 1] * g.uniform(0.9, 1.0);
+        heifers[k] = heifers[k - 1] * g.uniform(0.9, 1.0);
+    }
+    set07("Conception rate of cows, by insemination", cows);
+    set07("Conception rate of heifers, by insemination", heifers);
+    said << "; cycles " << LL << ", lost " << l0 << "+" << lr << "c, health " << h0 << "+" << hr << "c, low milk "
+         << m0 << (over ? ", the last cycle over 1" : "") << ", conception " << cows[0] << " and " << heifers[0] << ", crossing " << cross;
+
+    // Calving difficulty: each class item of the example scaled, now and then all 0.
+    const bool easy = g.chance(0.1);
+    std::string text = testutil::read_file(dir.file("INPUT07.TXT"));
+    const std::string item = "\n\"Calvings in difficulty class";
+    for (size_t end = text.find(item); end != std::string::npos; end = text.find(item, end + 1)) {
+        const size_t begin = text.rfind('\n', end - 1) + 1;
+        std::istringstream in(text.substr(begin, end - begin));
+        std::vector<double> v;
+        const double f = easy ? 0.0 : g.uniform(0.0, 2.0);
+        for (double x; in >> x;)
+            v.push_back(x * f);
+        const std::string line = value_line(v);
+        text.replace(begin, end - begin, line);
+        end = begin + line.size();
+    }
+    testutil::write_file(dir.file("INPUT07.TXT"), text);
+
+    // Reproduction and milk.
+    const int DD = g.pick(1, 6);
+    const auto set11 = [&](const char* item, const std::string& value) {
+        testutil::set_item(dir.file("INPUT11.TXT"), item, value);
+        said << ", " << value;
+    };
+    said << "; INPUT11";
+    set11("Number of calving-difficulty classes in use", std::to_string(DD));
+    set11("First calving-difficulty class", std::to_string(g.pick(1, DD)));
+    set11("Largest number of inseminations of a cow", std::to_string(served));
+    set11("Largest number of inseminations of a heifer", std::to_string(served_h));
+    set11("Length of pregnancy", value_line({g.uniform(275, 290)}, 1));
+    set11("Interval from calving to the first insemination", value_line({g.uniform(45, 110)}, 1));
+    set11("Interval between two inseminations", value_line({g.uniform(18, 24)}, 1));
+    set11("Length of the dry period", value_line({g.uniform(40, 70)}, 1));
+    set11("Reduction of the cows' conception rate after a difficult calving", value_line({g.uniform(0.0, 0.2)}));
+    set11("Share of the cows with a difficult calving that are culled for it", value_line({g.uniform(0.0, 0.25)}));
+    set11("Fat content of milk", value_line({g.uniform(3.4, 4.8)}, 2));
+    set11("Protein content of milk", value_line({g.uniform(3.0, 3.8)}, 2));
+    const std::string yield = value_line({g.uniform(5000, 11000)}, 0);
+    testutil::set_item(dir.file("INPUT22.TXT"), "Milk yield per lactation", yield);
+    said << "; milk " << yield;
+    return said.str();
+}
+
+} // namespace dairy_test
