@@ -174,8 +174,17 @@ void close_input(InFile& f)
 void fail_ended(const InFile& f)
 {
     std::string desc = f.desc_of == f.done + 1 ? f.desc : std::string();
-    stop_printf("\nError: the file %s ends before %s is complete.\n", f.name.c_str(),
-                ref(f.done + 1, f.unit.c_str(), desc, "").c_str());
+    // A part left out before this one makes every later part one place early, so
+    // that the file seems to end early. The rows of a table number themselves, so
+    // that a row left out stops the run where it is.
+    std::string hint;
+    if (f.done > 0 && f.unit != "row") {
+        const std::string& u = f.unit;
+        const std::string a = !u.empty() && std::strchr("aeiou", u[0]) ? "An " : "A ";
+        hint = a + u + " may be missing earlier in the file: every " + u + " after it is then read one place early.\n";
+    }
+    stop_printf("\nError: the file %s ends before %s is complete.\n%s", f.name.c_str(),
+                ref(f.done + 1, f.unit.c_str(), desc, "").c_str(), hint.c_str());
 }
 
 void fail_value(InFile& f, const char* first)
