@@ -418,6 +418,28 @@ std::string lead_in(InFile& in)
     return lead;
 }
 
+// Text copied from a file into the results file: a line break written as CR LF
+// is written as the program's own, a line feed alone.
+void put_copied(const std::string& text, FILE* out)
+{
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            std::fputc(text[i], out);
+}
+
+// The same for one character c just read from in: the CR of a CR LF is dropped.
+void put_copied(InFile& in, int c, FILE* out)
+{
+    if (c == '\r') {
+        const int next = std::getc(in.fp);
+        if (next != EOF)
+            std::ungetc(next, in.fp);
+        if (next == '\n')
+            return;
+    }
+    std::fputc(c, out);
+}
+
 // A description: the text in front of it (checked, and written when lead is
 // set), then its text up to and including the closing quote, written when out
 // is given.
@@ -425,7 +447,7 @@ void description(InFile& in, FILE* out, bool lead)
 {
     std::string before = lead_in(in);
     if (out && lead)
-        std::fputs(before.c_str(), out);
+        put_copied(before, out);
     std::string text;
     int c;
     while ((c = next_char(in)) != '"')
@@ -433,7 +455,7 @@ void description(InFile& in, FILE* out, bool lead)
     if (ends_in_backslash(text))
         fail_escaped_quote(in, text, false);
     if (out)
-        std::fputs(text.c_str(), out);
+        put_copied(text, out);
     note_description(in, text);
 }
 
@@ -447,7 +469,7 @@ void copy_to_second(InFile& in, FILE* out, int mark)
         if (c == mark)
             ++count;
         else if (out)
-            std::fputc(c, out);
+            put_copied(in, c, out);
     }
 }
 
@@ -464,7 +486,7 @@ void copy_unit(InFile& in, FILE* out)
             else if (last == '\\')
                 fail_escaped_quote(in, "", true);
         } else {
-            std::fputc(c, out);
+            put_copied(in, c, out);
         }
         last = c;
     }
