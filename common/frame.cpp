@@ -104,6 +104,9 @@ void close_run(const RunFrame& f, const std::function<void(int)>& ending, int st
 {
     ending(status);
     if (f.out) {
+        // Written out while watched, as in finish_output.
+        if (std::fflush(f.out) != 0)
+            ::__fpurge(f.out);
         forget_results(::fileno(f.out));
         std::fclose(f.out);
     }
@@ -185,8 +188,13 @@ void finish_output(FILE*& f, const char* name)
 {
     FILE* fp = f;
     f = nullptr;
+    // The last of the results file is written while it is still watched, so that
+    // an interrupt ends a write that waits on a pipe; only then is it forgotten
+    // and closed, with nothing left to write. What could not be written is dropped.
+    bool bad = std::fflush(fp) != 0 || std::ferror(fp) != 0;
+    if (bad)
+        ::__fpurge(fp);
     forget_results(::fileno(fp));
-    bool bad = std::ferror(fp) != 0;
     if (std::fclose(fp) != 0 || bad)
         not_written(name);
 }
