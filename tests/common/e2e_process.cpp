@@ -647,6 +647,37 @@ TEST(Process, AFileSizeLimitBelowAnOutputStopsTheRunAsAFullDisk)
     }
 }
 
+namespace {
+
+// A pipe in dir as the results file, with a page of room; its reading end, which
+// no one reads but the test, and the room.
+int results_pipe(const ScratchDir& d, int& room)
+{
+    if (::mkfifo(d.file("results.txt").c_str(), 0600) != 0)
+        return -1;
+    int reader = ::open(d.file("results.txt").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    room = reader >= 0 ? ::fcntl(reader, F_SETPIPE_SZ, 4096) : -1;
+    return reader;
+}
+
+// What the pipe took, piped and what is left in it: the results so far, whole,
+// then the stop line where the pipe took it at once. The reader is closed.
+void expect_piped(int reader, std::string piped, const std::string& results, const std::string& message)
+{
+    drain(reader, piped);
+    ::close(reader);
+    const auto at = piped.find(stop_head);
+    if (at != std::string::npos) {
+        EXPECT_EQ(piped.substr(at), stop_head + message + "\n");
+        piped.resize(at);
+    }
+    EXPECT_FALSE(piped.empty());
+    EXPECT_LT(piped.size(), results.size());
+    EXPECT_EQ(results.compare(0, piped.size(), piped), 0) << "the pipe holds more than the results so far";
+}
+
+} // namespace
+
 // A run that waits on a results file that is a pipe nobody reads ends on each
 // interrupt as a stop does, then by the signal; the pipe holds the results so far,
 // whole, and after them the stop line only where it took it without waiting.
@@ -657,11 +688,10 @@ TEST(Process, AnInterruptEndsARunWaitingOnAResultsPipeNobodyReads)
         for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
             SCOPED_TRACE(std::string(set) + ", " + name_of(sig));
             ScratchDir d(set);
-            ASSERT_EQ(::mkfifo(d.file("results.txt").c_str(), 0600), 0);
             // The reader that never reads; a page of room, so that the run waits early.
-            int reader = ::open(d.file("results.txt").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            int room = 0;
+            const int reader = results_pipe(d, room);
             ASSERT_GE(reader, 0);
-            ::fcntl(reader, F_SETPIPE_SZ, 4096);
             Start st;
             st.at = {Moment::waits_writing, "results.txt"};
             st.sig = sig;
@@ -677,18 +707,7 @@ TEST(Process, AnInterruptEndsARunWaitingOnAResultsPipeNobodyReads)
             expected.push_back("results.txt");
             std::sort(expected.begin(), expected.end());
             EXPECT_EQ(files_in(d.path), expected);
-            std::string piped;
-            drain(reader, piped);
-            ::close(reader);
-            // The results so far, whole, then the stop line where the pipe took it at once.
-            const auto at = piped.find(stop_head);
-            if (at != std::string::npos) {
-                EXPECT_EQ(piped.substr(at), stop_head + message + "\n");
-                piped.resize(at);
-            }
-            EXPECT_FALSE(piped.empty());
-            EXPECT_EQ(complete.at("results.txt").compare(0, piped.size(), piped), 0)
-                << "the pipe holds more than the results so far";
+            expect_piped(reader, "", complete.at("results.txt"), message);
         }
     }
 }
@@ -704,10 +723,9 @@ TEST(Process, AnInterruptEndsARunWaitingInTheLastWriteOfAResultsPipe)
         for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
             SCOPED_TRACE(std::string(set) + ", " + name_of(sig));
             ScratchDir d(set);
-            ASSERT_EQ(::mkfifo(d.file("results.txt").c_str(), 0600), 0);
-            int reader = ::open(d.file("results.txt").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            int room = 0;
+            const int reader = results_pipe(d, room);
             ASSERT_GE(reader, 0);
-            const int room = ::fcntl(reader, F_SETPIPE_SZ, 4096);
             ASSERT_GT(room, 0);
             Start st;
             // Read until the pipe's room cannot take the rest: the last write waits.
@@ -727,16 +745,7 @@ TEST(Process, AnInterruptEndsARunWaitingInTheLastWriteOfAResultsPipe)
             // The dumps before the results file stand whole, none after it.
             EXPECT_EQ(check_left(d.path, set, complete), "");
             EXPECT_FALSE(file_exists(d.file(p == beef_program ? "CHECK" : "CHECKD")));
-            std::string piped = e.piped;
-            drain(reader, piped);
-            ::close(reader);
-            const auto at = piped.find(stop_head);
-            if (at != std::string::npos) {
-                EXPECT_EQ(piped.substr(at), stop_head + message + "\n");
-                piped.resize(at);
-            }
-            EXPECT_LT(piped.size(), results.size());
-            EXPECT_EQ(results.compare(0, piped.size(), piped), 0) << "the pipe holds more than the results so far";
+            expect_piped(reader, e.piped, results, message);
         }
     }
 }
