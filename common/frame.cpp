@@ -223,10 +223,12 @@ std::string stale_warnings()
 
 bool end_results_after_stop(FILE*& out, const char* name, const char* why, const char* before, bool reported)
 {
-    // The line is made in place, so that a run out of memory can still write it.
+    // The line is made in place, so that a run out of memory can still write it;
+    // it holds a message with the values it names (a sum of four shares, each
+    // with its item's description).
     static const char head[] = "\n\nThe run stopped before its end: ";
     static const char no_reason[] = "see the message on the console";
-    char line[1024];
+    char line[4096];
     std::size_t n = sizeof head - 1;
     std::memcpy(line, head, n);
     std::size_t r = one_line(why, line + n, sizeof line - n - 1);

@@ -40,6 +40,13 @@ const std::string heifers = "0.1 (INPUT13.TXT, item 11 \"Pregnant heifers sold\"
 const std::string exmc = "(INPUT03.TXT, item 88 \"Male calves sold at weaning, as a proportion of the weaned male "
                          "calves\")";
 
+// A description of 100 characters that begins with head.
+std::string long_text(const std::string& head)
+{
+    const std::string words = head + " heifers, as a proportion of the surplus female calves of the herd";
+    return words + std::string(100 - words.size(), '.');
+}
+
 } // namespace
 
 TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
@@ -63,6 +70,21 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
          [](const ScratchDir& d) { set_item(d.file("INPUT03.TXT"), "Female calves sold at weaning", "0.50"); },
          female_uses_ps12,
          "The values read are 0.5 " + exfc + ", 0.4 " + pff + "), " + heifers + "; their sum is 1.1.\n"},
+        // descriptions of 100 characters, the most a message shows of one: the whole
+        // line still ends the results file
+        {"uses of the surplus female calves, long descriptions", beef_program, "beef-ps1",
+         [](const ScratchDir& d) {
+             set_item(d.file("INPUT03.TXT"), "Female calves sold at weaning", "0.50");
+             replace_in_file(d.file("INPUT03.TXT"), "\"Proportion of surplus female calves fattened\"",
+                             "\"" + long_text("Fattened") + "\"");
+             replace_in_file(d.file("INPUT13.TXT"), "\"Pregnant heifers sold\"", "\"" + long_text("Pregnant") + "\"");
+             replace_in_file(d.file("INPUT13.TXT"), "\"Breeding heifers sold before mating\"",
+                             "\"" + long_text("Breeding") + "\"");
+         },
+         female_uses_ps12,
+         "The values read are 0.5 " + exfc + ", 0.4 (INPUT03.TXT, item 91 \"" + long_text("Fattened") +
+             "\"), 0.1 (INPUT13.TXT, item 11 \"" + long_text("Pregnant") + "\") and 0.1 (INPUT13.TXT, item 12 \"" +
+             long_text("Breeding") + "\"); their sum is 1.1.\n"},
         // without fattening the share fattened counts as 0: 0.4 + 0 + 0.1 + 0.1 = 0.6
         {"uses of the surplus female calves without fattening", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
