@@ -57,7 +57,7 @@ void system_variables(Run& run)
         r.rfi_fx = 1;
     // The number of cycles sizes the cow states: checked before the other options.
     if (r.LL > LLMAX || r.LL < LLMIN)
-        stop_cycle_count_out_of_range();
+        stop_cycle_count_out_of_range(r.LL);
     common::check_option_ranges("PARA.TXT", r, options);
     if (r.feedlot == 0 && r.rfi_f == 1) {
         std::fprintf(run.out, "The economic weight for daily dry matter intake in intensive or extensive\n");

@@ -213,7 +213,7 @@ void use_of_calves(Run& run)
         r.pcmf = 0.0f;
     }
     if (sold < all && (r.feedlot == 0 || (r.pbf == 0 && r.pcmf < none))) {
-        stop_male_calves_not_all_sold(r.prodsys == 1);
+        stop_male_calves_not_all_sold(r, sold);
     }
     if (r.pcmf > none && sold > all) {
         r.pcmf = 0.0f;

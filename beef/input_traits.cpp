@@ -223,12 +223,12 @@ void final_input_checks(Run& run)
     if (r.prodsys == 1 || r.prodsys == 2) {
         float females = r.exfc + r.pff + r.nphs + r.phs;
         if (!(static_cast<double>(females) <= 1.0001 && static_cast<double>(females) >= 0.9999))
-            stop_female_calf_uses_not_one(false);
+            stop_female_calf_uses_not_one(r, females);
     }
     if (r.prodsys == 3) {
         float females = r.exfc + r.pff;
         if (!(static_cast<double>(females) <= 1.0001 && static_cast<double>(females) >= 0.9999))
-            stop_female_calf_uses_not_one(true);
+            stop_female_calf_uses_not_one(r, females);
     }
 }
 

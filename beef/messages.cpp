@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../common/stop.h"
+#include "../common/textio.h"
 #include "item_numbers.h"
 
 namespace kaldu {
@@ -35,14 +36,38 @@ void stop_male_calf_shares_above_one()
                "Correct these input parameters in INPUT03.TXT and restart the program.\n"});
 }
 
-void stop_female_calf_uses_not_one(bool ps3)
+namespace {
+
+// A share of INPUT03.TXT or INPUT13.TXT for the line of a sum: its item and the
+// value the sum took.
+common::SumPart share(const char* file, const char* name, float v, const char* note = nullptr)
 {
-    if (ps3)
+    return {file, item_ref(file, name), static_cast<double>(v), note};
+}
+
+// Without fattening the surplus female calves fattened count as none.
+const char* const no_fattening = "counted as 0 as there is no fattening (PARA.TXT, option 2)";
+
+} // namespace
+
+void stop_female_calf_uses_not_one(const Record& r, float sum)
+{
+    const char* pff_note = r.feedlot == 0 ? no_fattening : nullptr;
+    if (r.prodsys == 3) {
+        const std::string values = common::sum_line(
+            {share("INPUT03.TXT", "exfc", r.exfc), share("INPUT03.TXT", "pff", r.pff, pff_note)}, sum, 0.9999,
+            1.0001);
         stop_with({"\n\n\nSomething is going wrong.", "The sum of the following input parameters from the file ",
                    "  INPUT03.TXT must be equal to 1:",
                    "- Female calves sold expressed as proportion of surplus female calves",
                    "- Proportion of surplus female calves for fattening",
-                   "Correct these input parameters in input file INPUT03.TXT", "  and restart the program.\n"});
+                   "Correct these input parameters in input file INPUT03.TXT", "  and restart the program.\n",
+                   values.c_str()});
+    }
+    const std::string values =
+        common::sum_line({share("INPUT03.TXT", "exfc", r.exfc), share("INPUT03.TXT", "pff", r.pff, pff_note),
+                          share("INPUT13.TXT", "phs", r.phs), share("INPUT13.TXT", "nphs", r.nphs)},
+                         sum, 0.9999, 1.0001);
     stop_with({"\n\n\nSomething is going wrong.", "The sum of the following input parameters from the files ",
                "  INPUT03.TXT and INPUT13.TXT must be equal to 1:",
                "- Female calves sold expressed as proportion of surplus female calves",
@@ -50,7 +75,7 @@ void stop_female_calf_uses_not_one(bool ps3)
                "- Pregnant heifers sold expressed as proportion of surplus female calves",
                "- Breeding heifers sold before mating expressed as proportion of surplus", "  female calves",
                "Correct these input parameters in input files INPUT03.TXT",
-               "  and/or INPUT13.TXT and restart the program.\n"});
+               "  and/or INPUT13.TXT and restart the program.\n", values.c_str()});
 }
 
 void stop_young_stock_unbalanced()
@@ -86,25 +111,33 @@ void stop_heifers_heavier_than_cows()
                "  and restart the program\n"});
 }
 
-void stop_cycle_count_out_of_range()
+void stop_cycle_count_out_of_range(int LL)
 {
+    char range[320];
+    std::snprintf(range, sizeof range, "In the file PARA.TXT, %s is %d; allowed are %d to %d.",
+                  common::item_ref("PARA.TXT", 10, "LL", "option").c_str(), LL, LLMIN, LLMAX);
     stop_with({"\nSomething is going wrong.", "The number of lactions (reproductive cycles) is not in the range",
-               "it should be. Correct the value in PARA.TXT and restart the program.\n"});
+               "it should be. Correct the value in PARA.TXT and restart the program.\n", range});
 }
 
-void stop_male_calves_not_all_sold(bool ps1)
+void stop_male_calves_not_all_sold(const Record& r, float sold)
 {
-    if (ps1)
+    // The test stations take male calves in production system 1 only.
+    if (r.prodsys == 1) {
+        const std::string values = common::sum_line(
+            {share("INPUT03.TXT", "exmc", r.exmc), share("INPUT03.TXT", "mtest", r.mtest)}, sold, 0.999999, 1e30);
         stop_with({"\nSomething is going wrong.",
                    "If there is no fattening at all or no fattening of bulls and castrates",
                    "  the sum of Male calves sold at weaning expressed as proportion of",
                    "  male weaned calves and the Proportion of weaned male calves which",
                    "  are performance tested must be 1. Correct these values in ",
-                   "  INPUT03.TXT and restart the program.\n"});
+                   "  INPUT03.TXT and restart the program.\n", values.c_str()});
+    }
+    const std::string values = common::sum_line({share("INPUT03.TXT", "exmc", r.exmc)}, sold, 0.999999, 1e30);
     stop_with({"\nSomething is going wrong.",
                "If there is no fattening at all or no fattening of bulls and castrates",
                "  in Production Systems 2 or 3, then the Proportion of male calves", "  sold must be 1.",
-               "  Correct this value in INPUT03.TXT and restart the program.\n"});
+               "  Correct this value in INPUT03.TXT and restart the program.\n", values.c_str()});
 }
 
 void stop_calving_in_pasture()

@@ -1,6 +1,8 @@
 // Validation stops: each prints its message on standard output and ends the run.
 #pragma once
 
+#include "record.h"
+
 namespace kaldu {
 
 // The lactation curve derived from the milk yield of INPUT19.TXT (lactcur 2) has a
@@ -13,8 +15,8 @@ namespace kaldu {
 [[noreturn]] void stop_male_calf_shares_above_one();
 // The uses of the surplus female calves do not sum to 1: with the heifers sold of
 // INPUT13.TXT in production systems 1 and 2, without them in production system 3
-// (INPUT03.TXT).
-[[noreturn]] void stop_female_calf_uses_not_one(bool ps3);
+// (INPUT03.TXT). The message adds the values read and their sum.
+[[noreturn]] void stop_female_calf_uses_not_one(const Record& r, float sum);
 // The young stock does not balance with the calvings (vector l1).
 [[noreturn]] void stop_young_stock_unbalanced();
 // A purchased female would gain more than 1 kg a day from purchase to her first
@@ -24,11 +26,13 @@ namespace kaldu {
 [[noreturn]] void stop_purchase_gain_above_one(bool ps3, bool pregnant);
 // The heifers after their first calving outweigh the cows after their second (INPUT03.TXT).
 [[noreturn]] void stop_heifers_heavier_than_cows();
-// The number of reproductive cycles is out of range (PARA.TXT).
-[[noreturn]] void stop_cycle_count_out_of_range();
+// The number of reproductive cycles LL is out of range (PARA.TXT); the message
+// adds the value and the range.
+[[noreturn]] void stop_cycle_count_out_of_range(int LL);
 // Without fattening of males, not all male calves are sold at weaning (or, in
-// production system 1, tested): the shares of INPUT03.TXT.
-[[noreturn]] void stop_male_calves_not_all_sold(bool ps1);
+// production system 1, tested): the shares of INPUT03.TXT, whose sum is sold; the
+// message adds the values read.
+[[noreturn]] void stop_male_calves_not_all_sold(const Record& r, float sold);
 // The mean calving day falls in the pasture season (INPUT01.TXT).
 [[noreturn]] void stop_calving_in_pasture();
 // A purchased replacement female (category 20) has no days in the herd before her

@@ -104,6 +104,9 @@ void close_run(const RunFrame& f, const std::function<void(int)>& ending, int st
 {
     ending(status);
     if (f.out) {
+        // Written out while watched, as in finish_output.
+        if (std::fflush(f.out) != 0)
+            ::__fpurge(f.out);
         forget_results(::fileno(f.out));
         std::fclose(f.out);
     }
@@ -185,8 +188,13 @@ void finish_output(FILE*& f, const char* name)
 {
     FILE* fp = f;
     f = nullptr;
+    // The last of the results file is written while it is still watched, so that
+    // an interrupt ends a write that waits on a pipe; only then is it forgotten
+    // and closed, with nothing left to write. What could not be written is dropped.
+    bool bad = std::fflush(fp) != 0 || std::ferror(fp) != 0;
+    if (bad)
+        ::__fpurge(fp);
     forget_results(::fileno(fp));
-    bool bad = std::ferror(fp) != 0;
     if (std::fclose(fp) != 0 || bad)
         not_written(name);
 }
@@ -215,10 +223,12 @@ std::string stale_warnings()
 
 bool end_results_after_stop(FILE*& out, const char* name, const char* why, const char* before, bool reported)
 {
-    // The line is made in place, so that a run out of memory can still write it.
+    // The line is made in place, so that a run out of memory can still write it;
+    // it holds a message with the values it names (a sum of four shares, each
+    // with its item's description).
     static const char head[] = "\n\nThe run stopped before its end: ";
     static const char no_reason[] = "see the message on the console";
-    char line[1024];
+    char line[4096];
     std::size_t n = sizeof head - 1;
     std::memcpy(line, head, n);
     std::size_t r = one_line(why, line + n, sizeof line - n - 1);

@@ -76,32 +76,16 @@ void fail_range(const InFile& f, const char* name, int value, int lo, int hi)
                 part_ref(f, f.done, name).c_str(), value, lo, hi);
 }
 
-namespace {
-
-// A value outside lo .. hi as a message shows it: in six digits, or in nine
-// where six would round it into the range (1.000002 is not "1").
-std::string outside(double value, double lo, double hi)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%g", value);
-    const double shown = std::strtod(text, nullptr);
-    if (shown >= lo && shown <= hi)
-        std::snprintf(text, sizeof text, "%.9g", value);
-    return text;
-}
-
-} // namespace
-
 void fail_range_real(const InFile& f, const char* name, double value, int lo, int hi)
 {
     stop_printf("\nError: in the file %s, %s: the value %s is outside the allowed range %d to %d.\n", f.name.c_str(),
-                part_ref(f, f.done, name).c_str(), outside(value, lo, hi).c_str(), lo, hi);
+                part_ref(f, f.done, name).c_str(), value_text(value, lo, hi).c_str(), lo, hi);
 }
 
 void fail_bounds(const InFile& f, const char* name, int k, int n, double value, double lo, double hi)
 {
     std::string at = part_ref(f, f.done, name);
-    const std::string v = outside(value, lo, hi);
+    const std::string v = value_text(value, lo, hi);
     if (n > 1)
         stop_printf("\nError: in the file %s, %s: value %d of the item is %s, outside the allowed range %g to %g.\n",
                     f.name.c_str(), at.c_str(), k, v.c_str(), lo, hi);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <new>
@@ -75,6 +76,36 @@ std::string one_line(const std::string& message)
 std::size_t one_line(const char* message, char* buf, std::size_t size)
 {
     return collapse(message, message + std::strlen(message), buf, size);
+}
+
+std::string value_text(double v, double lo, double hi)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%g", v);
+    const double shown = std::strtod(text, nullptr);
+    if (shown >= lo && shown <= hi)
+        std::snprintf(text, sizeof text, "%.9g", v);
+    return text;
+}
+
+std::string sum_line(const std::vector<SumPart>& parts, double sum, double lo, double hi)
+{
+    std::string line = parts.size() == 1 ? "The value read is " : "The values read are ";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const SumPart& p = parts[i];
+        if (i > 0)
+            line += i + 1 == parts.size() ? " and " : ", ";
+        // A value alone is the sum the check failed; one of several is shown as read.
+        char text[40];
+        std::snprintf(text, sizeof text, "%g", p.value);
+        line += (parts.size() == 1 ? value_text(p.value, lo, hi) : std::string(text)) + " (" + p.file + ", " + p.item;
+        if (p.note)
+            line += std::string(", ") + p.note;
+        line += ")";
+    }
+    if (parts.size() > 1)
+        line += "; their sum is " + value_text(sum, lo, hi);
+    return line + ".";
 }
 
 std::string open_failure_reason(int err)

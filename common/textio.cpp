@@ -174,8 +174,17 @@ void close_input(InFile& f)
 void fail_ended(const InFile& f)
 {
     std::string desc = f.desc_of == f.done + 1 ? f.desc : std::string();
-    stop_printf("\nError: the file %s ends before %s is complete.\n", f.name.c_str(),
-                ref(f.done + 1, f.unit.c_str(), desc, "").c_str());
+    // A part left out before this one makes every later part one place early, so
+    // that the file seems to end early. The rows of a table number themselves, so
+    // that a row left out stops the run where it is.
+    std::string hint;
+    if (f.done > 0 && f.unit != "row") {
+        const std::string& u = f.unit;
+        const std::string a = !u.empty() && std::strchr("aeiou", u[0]) ? "An " : "A ";
+        hint = a + u + " may be missing earlier in the file: every " + u + " after it is then read one place early.\n";
+    }
+    stop_printf("\nError: the file %s ends before %s is complete.\n%s", f.name.c_str(),
+                ref(f.done + 1, f.unit.c_str(), desc, "").c_str(), hint.c_str());
 }
 
 void fail_value(InFile& f, const char* first)
@@ -409,6 +418,28 @@ std::string lead_in(InFile& in)
     return lead;
 }
 
+// Text copied from a file into the results file: a line break written as CR LF
+// is written as the program's own, a line feed alone.
+void put_copied(const std::string& text, FILE* out)
+{
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            std::fputc(text[i], out);
+}
+
+// The same for one character c just read from in: the CR of a CR LF is dropped.
+void put_copied(InFile& in, int c, FILE* out)
+{
+    if (c == '\r') {
+        const int next = std::getc(in.fp);
+        if (next != EOF)
+            std::ungetc(next, in.fp);
+        if (next == '\n')
+            return;
+    }
+    std::fputc(c, out);
+}
+
 // A description: the text in front of it (checked, and written when lead is
 // set), then its text up to and including the closing quote, written when out
 // is given.
@@ -416,7 +447,7 @@ void description(InFile& in, FILE* out, bool lead)
 {
     std::string before = lead_in(in);
     if (out && lead)
-        std::fputs(before.c_str(), out);
+        put_copied(before, out);
     std::string text;
     int c;
     while ((c = next_char(in)) != '"')
@@ -424,7 +455,7 @@ void description(InFile& in, FILE* out, bool lead)
     if (ends_in_backslash(text))
         fail_escaped_quote(in, text, false);
     if (out)
-        std::fputs(text.c_str(), out);
+        put_copied(text, out);
     note_description(in, text);
 }
 
@@ -438,7 +469,7 @@ void copy_to_second(InFile& in, FILE* out, int mark)
         if (c == mark)
             ++count;
         else if (out)
-            std::fputc(c, out);
+            put_copied(in, c, out);
     }
 }
 
@@ -455,7 +486,7 @@ void copy_unit(InFile& in, FILE* out)
             else if (last == '\\')
                 fail_escaped_quote(in, "", true);
         } else {
-            std::fputc(c, out);
+            put_copied(in, c, out);
         }
         last = c;
     }

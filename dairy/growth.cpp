@@ -163,10 +163,12 @@ void growth(Record& r)
     heifers(r);
     cows(r);
 
-    // An age that is not a finite number has already failed the weight check.
+    // An age that is not a finite number has already failed the weight check. The
+    // number read is checked here against the one value that fits, which must also
+    // leave the reproductive cycles their classes.
     const double v = dam_age_classes(r.ageh1cal[0], r.LL);
-    if (!(v == r.acdd))
-        stop_dam_age_classes(std::fabs(v) < 1e9 ? static_cast<int>(v) : 0);
+    if (!(v == r.acdd) || v < r.LL)
+        stop_dam_age_classes(r, v);
 }
 
 } // namespace kalmi

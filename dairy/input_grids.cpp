@@ -115,8 +115,11 @@ void read_path(Record& r, common::InFile& f, FILE* out, const Path& p)
         sum = static_cast<float>(static_cast<double>(sum) + v);
     }
     double s = sum;
-    if (!(s >= 0.49999 && s <= 0.50001))
-        stop_gene_flow_path_sum(p.number);
+    if (!(s >= 0.49999 && s <= 0.50001)) {
+        std::vector<double> values(&r.PM[row][first], &r.PM[row][first] + n);
+        common::description_ahead(f);
+        stop_gene_flow_path_sum(p.number, common::part_ref(f, f.done + 1, p.name), values, sum);
+    }
     common::wrides(f, out);
     for (int k = 0; k < n; ++k)
         std::fprintf(out, "%7.4f", r.PM[row][first + k]);
@@ -137,8 +140,10 @@ Item path(const Path& p)
 
 const Items input27 = {
     integer_in(V(acsd), one, [](const Record&) { return ACSD; }),
-    // the last LL dam classes are the cows in their reproductive cycles
-    integer_in(V(acdd), [](const Record& r) { return r.LL; }, [](const Record&) { return ACDD; }),
+    // The last LL dam classes are the cows in their reproductive cycles: the growth
+    // stage checks the number against the one value that fits the heifers' age at
+    // first calving and the cycles, and names it.
+    integer_in(V(acdd), one, [](const Record&) { return ACDD; }),
     integer_in(V(acsb), one, [](const Record&) { return ACSB; }, [](const Record& r) { return r.cb == 1; }),
     // in the beef system the cross-bred dams need classes of their own; with
     // none, their genes would land on the pure-bred calves' class

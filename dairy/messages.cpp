@@ -1,8 +1,10 @@
 #include "messages.h"
 
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "../common/items.h"
 #include "../common/stop.h"
@@ -65,21 +67,32 @@ void stop_gstd_per_trait_with_beef_heifers()
                "Correct the error and restart the program.\n"});
 }
 
-void stop_daily_table_days(int nfile)
+void stop_daily_table_days(int nfile, int row, int day, long line)
 {
-    char first[96];
+    char first[96], what[256];
     std::snprintf(first, sizeof first, "\nYour input parameters in INPUT%2d.TXT are not correct. Correct this file",
                   nfile);
-    stop_with({first, "and restart the program."});
+    std::snprintf(what, sizeof what,
+                  "Row %d of the daily table (line %ld of the file) begins with the day %d; the rows number the "
+                  "days 1 to 400 in order, so this row must begin with %d.",
+                  row, line, day, row);
+    stop_with({first, "and restart the program.", what});
 }
 
-void stop_gene_flow_path_sum(int path)
+void stop_gene_flow_path_sum(int path, const std::string& item, const std::vector<double>& values, float sum)
 {
     static const char* const words[] = {"sires to sires ", "sires to dams ", "dams to sires ",
                                         "beef sires to crossbred progeny "};
     std::string line = std::string(words[(path >= 1 && path <= 4) ? path - 1 : 0]) + "do not sum to 0.5.";
+    std::string read = "The values read in INPUT27.TXT, " + item + " are";
+    for (double v : values) {
+        char text[40];
+        std::snprintf(text, sizeof text, " %g", v);
+        read += text;
+    }
+    read += "; their sum is " + common::value_text(sum, 0.49999, 0.50001) + ".";
     stop_with({"\n\n\nSomething is going wrong. The proportions of genes for the path", line.c_str(),
-               "Correct the error in INPUT27.TXT and restart the program.\n\n"});
+               "Correct the error in INPUT27.TXT and restart the program.\n\n", read.c_str()});
 }
 
 void stop_transition_row_sum(int s, double sum)
@@ -139,12 +152,38 @@ void stop_cows_above_mature_weight()
                "cycle in INPUT11.TXT and restart the program."});
 }
 
-void stop_dam_age_classes(int v)
+void stop_dam_age_classes(const Record& r, double v)
 {
+    const int fits = std::fabs(v) < 1e9 ? static_cast<int>(v) : 0;
     char second[96];
-    std::snprintf(second, sizeof second, "dairy dams is not correct. You should use the value %d .", v);
+    std::snprintf(second, sizeof second, "dairy dams is not correct. You should use the value %d .", fits);
+    // How the value is made: the heifers' age at first calving in whole years, and
+    // one class for each later reproductive cycle.
+    const int years = fits - r.LL + 1;
+    char why[512];
+    int n = std::snprintf(why, sizeof why,
+                          "In INPUT27.TXT, %s is %d; the heifers calve first at %.1f days of age, %d years when "
+                          "rounded to whole years, and with %d reproductive cycles the dairy dams ",
+                          item_ref("INPUT27.TXT", "acdd").c_str(), r.acdd, static_cast<double>(r.ageh1cal[0]), years,
+                          r.LL);
+    // A value outside the classes the model holds fits no file: the age or the
+    // cycles must change.
+    if (n > 0 && static_cast<std::size_t>(n) < sizeof why) {
+        if (fits >= r.LL && fits <= ACDD)
+            std::snprintf(why + n, sizeof why - n, "take %d + %d - 1 = %d age classes.", years, r.LL, fits);
+        else if (fits > ACDD)
+            std::snprintf(why + n, sizeof why - n,
+                          "would take %d age classes, but the model holds at most %d: the heifers' age at first "
+                          "calving or the number of reproductive cycles (PARAD.TXT) must be lower.",
+                          fits, ACDD);
+        else
+            std::snprintf(why + n, sizeof why - n,
+                          "would take %d age classes, fewer than the reproductive cycles: the heifers' age at first "
+                          "calving must be above 182.5 days.",
+                          fits);
+    }
     stop_with({"\n\n\nSomething is going wrong. The number of age classes for ", second,
-               "Correct the error in INPUT27.TXT and restart the program.\n\n"});
+               "Correct the error in INPUT27.TXT and restart the program.\n\n", why});
 }
 
 void stop_lactation_beyond_table(int nfile, int c, float L, float s)

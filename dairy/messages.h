@@ -1,7 +1,11 @@
 // Validation stops: each prints its message on standard output and ends the run.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "../common/items.h"
+#include "record.h"
 
 namespace kalmi {
 
@@ -28,8 +32,9 @@ namespace kalmi {
 // Young-stock file: category k (element CC*g+k) priced per kg and per head.
 [[noreturn]] void stop_priced_per_kg_and_head(int k);
 
-// The daily table of a health file (INPUT30.TXT, INPUT38.TXT) does not number its days 1 to 400.
-[[noreturn]] void stop_daily_table_days(int nfile);
+// The daily table of a health file (INPUT30.TXT, INPUT38.TXT) does not number its days 1 to 400:
+// row (from 1), at line of the file, begins with day.
+[[noreturn]] void stop_daily_table_days(int nfile, int row, int day, long line);
 
 // Herd structure: row s of the transition matrix does not sum to 1; no cow of
 // cycle c (from 0, as the per-cycle arrays count; the message prints c + 1)
@@ -42,9 +47,9 @@ namespace kalmi {
 [[noreturn]] void stop_too_few_replacement_heifers(int cb);
 [[noreturn]] void stop_no_calvings(int g);
 // Growth: cow weight after the second calving above the mature weight; wrong number v
-// of dam age classes.
+// of dam age classes, the one value v that fits (which may lie outside what the model holds).
 [[noreturn]] void stop_cows_above_mature_weight();
-[[noreturn]] void stop_dam_age_classes(int v);
+[[noreturn]] void stop_dam_age_classes(const Record& r, double v);
 
 // Heifers with no days from weaning to their first calving (INPUT15.TXT ageh1cal), or
 // cross-bred pregnant heifers sold at or before weaning: their gain cannot be formed.
@@ -56,8 +61,10 @@ namespace kalmi {
 [[noreturn]] void stop_curve_exponent(const char* name, float b);
 
 // A gene-flow path of INPUT27.TXT whose shares do not sum to 0.5: path 1 sires
-// to sires, 2 sires to dams, 3 dams to sires, 4 beef sires to cross-bred progeny.
-[[noreturn]] void stop_gene_flow_path_sum(int path);
+// to sires, 2 sires to dams, 3 dams to sires, 4 beef sires to cross-bred progeny;
+// item names it, values are the shares read and sum their sum as the check formed it.
+[[noreturn]] void stop_gene_flow_path_sum(int path, const std::string& item, const std::vector<double>& values,
+                                          float sum);
 
 // An input value the model cannot work with (a divisor of 0, a standard
 // deviation that is not above 0, thresholds out of order): one line naming

@@ -100,9 +100,16 @@ const std::string notice = "The economic weight for daily dry matter intake in i
                            "  The parameter 'Calculation of economic value for residual dry matter\n"
                            "  intake of animals in fattening' was changed to zero.\n\n";
 
-const std::string cycle_count_stop = "\nSomething is going wrong.\n"
-                                     "The number of lactions (reproductive cycles) is not in the range\n"
-                                     "it should be. Correct the value in PARA.TXT and restart the program.\n\n";
+// The stop on a number of cycles LL outside 4 to 20: the system's text, then the
+// line with the value read and the range.
+std::string cycle_count_stop(int LL)
+{
+    return "\nSomething is going wrong.\n"
+           "The number of lactions (reproductive cycles) is not in the range\n"
+           "it should be. Correct the value in PARA.TXT and restart the program.\n\n"
+           "In the file PARA.TXT, option 10 \"Reproductive cycles\" is " +
+           std::to_string(LL) + "; allowed are 4 to 20.\n";
+}
 
 // A copy of the example set with the test's own PARA.TXT and label file.
 struct Set {
@@ -167,24 +174,27 @@ TEST(Frame, CyclesOutOfRangeStopAfterTheEcho)
     struct Case {
         std::string para;
         std::string results;
+        int LL;
     } cases[] = {
         {para(low), label1 + "Test options\nProduction system:  1\nFattening:  1\nHousing:  1\nMaturity:  1\n"
                              "Lactation curve:  1\nDry matter intake:  1\nMating of heifers:  1\n"
                              "Mating of cows:  1\nStart of gene flow:  1\nReproductive cycles:  3\n"
                              "Genetic standard deviations:  1\nRFI heifers:  0\nRFI fattening:  0\n"
-                             "RFI cows:  0\n\n"},
+                             "RFI cows:  0\n\n",
+         3},
         {one_line, label1 + "Test options Production system:  3 Fattening:  2 Housing:  2 Maturity:  3 "
                             "Lactation curve:  2 Dry matter intake:  2 Mating of heifers:  2 "
                             "Mating of cows:  2 Start of gene flow:  2 Reproductive cycles:  21 "
                             "Genetic standard deviations:  3 RFI heifers:  1 RFI fattening:  1 "
-                            "RFI cows:  1\n\n"},
+                            "RFI cows:  1\n\n",
+         21},
     };
     for (const Case& c : cases) {
         Set set(c.para);
         RunResult r = run_kaldu(set.dir.path, "out.txt\n");
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(mask_time(r.out), banner + prompt + cycle_count_stop + closing("out.txt", false));
-        EXPECT_EQ(read_file(set.dir.file("out.txt")), c.results + stopped(cycle_count_stop));
+        EXPECT_EQ(mask_time(r.out), banner + prompt + cycle_count_stop(c.LL) + closing("out.txt", false));
+        EXPECT_EQ(read_file(set.dir.file("out.txt")), c.results + stopped(cycle_count_stop(c.LL)));
     }
 }
 
@@ -223,8 +233,8 @@ TEST(Frame, CyclesAreCheckedBeforeTheNotice)
     Set set(para(v));
     RunResult r = run_kaldu(set.dir.path, "out.txt\n");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(mask_time(r.out), banner + prompt + cycle_count_stop + closing("out.txt", false));
-    EXPECT_EQ(read_file(set.dir.file("out.txt")), label1 + echo(v) + stopped(cycle_count_stop));
+    EXPECT_EQ(mask_time(r.out), banner + prompt + cycle_count_stop(25) + closing("out.txt", false));
+    EXPECT_EQ(read_file(set.dir.file("out.txt")), label1 + echo(v) + stopped(cycle_count_stop(25)));
 }
 
 TEST(Frame, OptionsOutsideTheirValuesStop)
@@ -282,7 +292,7 @@ TEST(Frame, BrokenSystemVariableFileStops)
         const char* message;
         std::string results;
     } cases[] = {
-        {para(valid, 10), "\nError: the file PARA.TXT ends before option 11 is complete.\n",
+        {para(valid, 10), "\nError: the file PARA.TXT ends before option 11 is complete.\nAn option may be missing earlier in the file: every option after it is then read one place early.\n",
          label1 + echo(valid, 10)},
         {para(valid, 14, 3), "\nError: in the file PARA.TXT, option 3 \"Housing\": the value \"x\" is not a valid number.\n",
          label1 + echo(valid, 2)},

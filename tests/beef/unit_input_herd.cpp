@@ -560,7 +560,7 @@ TEST_F(HerdFileErrors, StopWithALineNamingFileAndItem)
         const char* message;
     } cases[] = {
         {"INPUT06.TXT", "/* */\n40 \"Birth weight\" \"kg\"\n43 \"Birth weight of m", kaldu::read_input06,
-         "\nError: the file INPUT06.TXT ends before item 2 is complete.\n"},
+         "\nError: the file INPUT06.TXT ends before item 2 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
         {"INPUT06.TXT", "/* */\n40 \"Birth weight\" \"kg\"\n4x3 \"Birth weight\" \"kg\"\n", kaldu::read_input06,
          "\nError: in the file INPUT06.TXT, item 2 \"Birth weight\": the value \"4x3\" is not a valid number.\n"},
         {"INPUT06.TXT", "/* the comment never ends *", kaldu::read_input06,
@@ -568,7 +568,7 @@ TEST_F(HerdFileErrors, StopWithALineNamingFileAndItem)
         {"INPUT02.TXT", "/* */\n2 \"a\" \"b\"\n2 \"a\" \"b\"\n0.1 0.1 0,1 0.1 \"a\" \"b\"\n", kaldu::read_input02,
          "\nError: in the file INPUT02.TXT, item 3 \"a\": the value \"0,1\" is not a valid number.\n"},
         {"INPUT02.TXT", "/* */\n2 \"a\" \"b\"\n2 \"a\" \"b\"\n0.1 0.1", kaldu::read_input02,
-         "\nError: the file INPUT02.TXT ends before item 3 is complete.\n"},
+         "\nError: the file INPUT02.TXT ends before item 3 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
         {"INPUT01.TXT", "", kaldu::read_input01, "\nError: the file INPUT01.TXT cannot be opened for reading.\n"},
     };
     std::string expected;

@@ -197,7 +197,7 @@ TEST(Hardening, EveryHostileInputStopsWithItsMessageAndLeavesTheInputsAlone)
              std::string t = read_file(d.file("TEXT_OUT.TXT"));
              write_file(d.file("TEXT_OUT.TXT"), t.substr(0, t.rfind('"')));
          },
-         "\nError: the file TEXT_OUT.TXT ends before label text 673 is complete.\n"},
+         "\nError: the file TEXT_OUT.TXT ends before label text 673 is complete.\nA label text may be missing earlier in the file: every label text after it is then read one place early.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

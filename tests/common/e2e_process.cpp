@@ -62,6 +62,8 @@ struct Ended {
     int wait_status = 0;
     std::string console;
     bool reached = true; // the moment came
+    double after_signal = -1; // seconds from the signal to the end of the run
+    std::string piped;        // what was read from the results pipe before the signal
     bool signalled(int sig) const { return WIFSIGNALED(wait_status) && WTERMSIG(wait_status) == sig; }
     bool exited(int code) const { return WIFEXITED(wait_status) && WEXITSTATUS(wait_status) == code; }
 };
@@ -80,6 +82,13 @@ struct Start {
     bool other_user = false;         // as another user than root, so that a mode 000 file is unreadable
     bool input_nonblocking = false;  // the standard input in non-blocking mode, as a launcher may leave it
     bool input_when_waiting = false; // the input written only once the run waits on it (or has ended)
+    // A results file that is a pipe: its reading end, read until take bytes have come
+    // (before the moment of waits_writing), then no more.
+    int pipe_reader = -1;
+    std::size_t take = 0;
+    // waits_writing: when given, the bytes of the write waited in must end this
+    // text, the file's whole (the last write of the file).
+    std::string last_write;
 };
 
 std::string read_child(pid_t pid, unsigned long long addr, std::size_t n)
@@ -145,10 +154,12 @@ std::string path_of(pid_t pid, unsigned long long fd)
     return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
 }
 
-bool waits_writing(pid_t pid, const std::string& file)
+bool waits_writing(pid_t pid, const std::string& file, const std::string& tail = "")
 {
     const auto call = waits_in(pid);
-    return call.size() > 1 && call[0] == SYS_write && ends_with(path_of(pid, call[1]), "/" + file);
+    if (!(call.size() > 3 && call[0] == SYS_write && ends_with(path_of(pid, call[1]), "/" + file)))
+        return false;
+    return tail.empty() || ends_with(tail, read_child(pid, call[2], static_cast<std::size_t>(call[3])));
 }
 
 bool waits_on_input(pid_t pid)
@@ -275,10 +286,23 @@ Ended run(Program p, const std::string& dir, const Start& st)
         ::close(in[1]);
         in[1] = -1;
     }
+    std::chrono::steady_clock::time_point signalled;
     if (st.at.kind == Moment::waits_writing) {
-        e.reached = wait_for([&] { return waits_writing(pid, st.at.text); });
-        if (e.reached)
+        e.reached = wait_for([&] {
+            // The pipe is read up to its share, never beyond.
+            char buf[4096];
+            while (st.pipe_reader >= 0 && e.piped.size() < st.take) {
+                const ssize_t n = ::read(st.pipe_reader, buf, std::min(sizeof buf, st.take - e.piped.size()));
+                if (n <= 0)
+                    break;
+                e.piped.append(buf, static_cast<std::size_t>(n));
+            }
+            return e.piped.size() >= st.take && waits_writing(pid, st.at.text, st.last_write);
+        });
+        if (e.reached) {
             ::kill(pid, st.sig);
+            signalled = std::chrono::steady_clock::now();
+        }
     }
 
     if (traced) {
@@ -313,6 +337,8 @@ Ended run(Program p, const std::string& dir, const Start& st)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    if (st.at.kind == Moment::waits_writing && e.reached)
+        e.after_signal = std::chrono::duration<double>(std::chrono::steady_clock::now() - signalled).count();
     if (console_read >= 0) {
         drain(console_read, console);
         ::close(console_read);
@@ -621,6 +647,37 @@ TEST(Process, AFileSizeLimitBelowAnOutputStopsTheRunAsAFullDisk)
     }
 }
 
+namespace {
+
+// A pipe in dir as the results file, with a page of room; its reading end, which
+// no one reads but the test, and the room.
+int results_pipe(const ScratchDir& d, int& room)
+{
+    if (::mkfifo(d.file("results.txt").c_str(), 0600) != 0)
+        return -1;
+    int reader = ::open(d.file("results.txt").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    room = reader >= 0 ? ::fcntl(reader, F_SETPIPE_SZ, 4096) : -1;
+    return reader;
+}
+
+// What the pipe took, piped and what is left in it: the results so far, whole,
+// then the stop line where the pipe took it at once. The reader is closed.
+void expect_piped(int reader, std::string piped, const std::string& results, const std::string& message)
+{
+    drain(reader, piped);
+    ::close(reader);
+    const auto at = piped.find(stop_head);
+    if (at != std::string::npos) {
+        EXPECT_EQ(piped.substr(at), stop_head + message + "\n");
+        piped.resize(at);
+    }
+    EXPECT_FALSE(piped.empty());
+    EXPECT_LT(piped.size(), results.size());
+    EXPECT_EQ(results.compare(0, piped.size(), piped), 0) << "the pipe holds more than the results so far";
+}
+
+} // namespace
+
 // A run that waits on a results file that is a pipe nobody reads ends on each
 // interrupt as a stop does, then by the signal; the pipe holds the results so far,
 // whole, and after them the stop line only where it took it without waiting.
@@ -631,11 +688,10 @@ TEST(Process, AnInterruptEndsARunWaitingOnAResultsPipeNobodyReads)
         for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
             SCOPED_TRACE(std::string(set) + ", " + name_of(sig));
             ScratchDir d(set);
-            ASSERT_EQ(::mkfifo(d.file("results.txt").c_str(), 0600), 0);
             // The reader that never reads; a page of room, so that the run waits early.
-            int reader = ::open(d.file("results.txt").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            int room = 0;
+            const int reader = results_pipe(d, room);
             ASSERT_GE(reader, 0);
-            ::fcntl(reader, F_SETPIPE_SZ, 4096);
             Start st;
             st.at = {Moment::waits_writing, "results.txt"};
             st.sig = sig;
@@ -651,18 +707,45 @@ TEST(Process, AnInterruptEndsARunWaitingOnAResultsPipeNobodyReads)
             expected.push_back("results.txt");
             std::sort(expected.begin(), expected.end());
             EXPECT_EQ(files_in(d.path), expected);
-            std::string piped;
-            drain(reader, piped);
-            ::close(reader);
-            // The results so far, whole, then the stop line where the pipe took it at once.
-            const auto at = piped.find(stop_head);
-            if (at != std::string::npos) {
-                EXPECT_EQ(piped.substr(at), stop_head + message + "\n");
-                piped.resize(at);
-            }
-            EXPECT_FALSE(piped.empty());
-            EXPECT_EQ(complete.at("results.txt").compare(0, piped.size(), piped), 0)
-                << "the pipe holds more than the results so far";
+            expect_piped(reader, "", complete.at("results.txt"), message);
+        }
+    }
+}
+
+// The same when the run waits in the last write of its results file, the pipe
+// read to within a page of its end: the run ends on each interrupt without
+// waiting on the pipe, which is not read again until the run has ended.
+TEST(Process, AnInterruptEndsARunWaitingInTheLastWriteOfAResultsPipe)
+{
+    for (auto [p, set] : {std::pair{beef_program, "beef-ps1"}, std::pair{dairy_program, "dairy-pure"}}) {
+        const auto complete = complete_run(p, set);
+        const std::string& results = complete.at("results.txt");
+        for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+            SCOPED_TRACE(std::string(set) + ", " + name_of(sig));
+            ScratchDir d(set);
+            int room = 0;
+            const int reader = results_pipe(d, room);
+            ASSERT_GE(reader, 0);
+            ASSERT_GT(room, 0);
+            Start st;
+            // Read until the pipe's room cannot take the rest: the last write waits.
+            st.pipe_reader = reader;
+            st.take = results.size() - static_cast<std::size_t>(room) - 1;
+            st.at = {Moment::waits_writing, "results.txt"};
+            st.last_write = results;
+            st.sig = sig;
+            Ended e = run(p, d.path, st);
+            ASSERT_TRUE(e.reached) << "the run did not wait in the last write\n" << e.console;
+            // A generous bound: a run that waited on the pipe would still wait.
+            EXPECT_LT(e.after_signal, 10.0);
+            EXPECT_TRUE(e.signalled(sig)) << "wait status " << e.wait_status << "\n" << e.console;
+            const std::string message = std::string("The run was interrupted (signal ") + name_of(sig) + ").";
+            EXPECT_TRUE(contains(e.console, "\n" + message + "\n")) << e.console;
+            EXPECT_FALSE(contains(e.console, "could not be written")) << e.console;
+            // The dumps before the results file stand whole, none after it.
+            EXPECT_EQ(check_left(d.path, set, complete), "");
+            EXPECT_FALSE(file_exists(d.file(p == beef_program ? "CHECK" : "CHECKD")));
+            expect_piped(reader, e.piped, results, message);
         }
     }
 }

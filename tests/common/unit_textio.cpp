@@ -312,7 +312,7 @@ TEST(BadInput, EarlyEndStopsWithOneLineNamingFileAndPart)
              common::readint_exact(f.out, f.in);
              common::readfloat(f.out, f.in);
          },
-         "\nError: the file INPUT03.TXT ends before item 2 \"c\" is complete.\n"},
+         "\nError: the file INPUT03.TXT ends before item 2 \"c\" is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
         {"1 2 3 \"v\" \"u", "INPUT04.TXT", "item", [](Files& f) { common::readdes(f.in); },
          "\nError: the file INPUT04.TXT ends before item 1 \"v\" is complete.\n"},
         {"3 ", "INPUT01.TXT", "item", [](Files& f) { common::readdatum(f.in, f.out); },
@@ -320,13 +320,13 @@ TEST(BadInput, EarlyEndStopsWithOneLineNamingFileAndPart)
         {"\"W\"", "INPUT06.TXT", "item", [](Files& f) { common::wrides(f.in, f.out); },
          "\nError: the file INPUT06.TXT ends before item 1 \"W\" is complete.\n"},
         {"1 \"a\"\n2 \"b\"\n3 \"c\"\n", "PARA.TXT", "option", [](Files& f) { common::sysvar(f.in, f.out, 14, "\n\n"); },
-         "\nError: the file PARA.TXT ends before option 4 is complete.\n"},
+         "\nError: the file PARA.TXT ends before option 4 is complete.\nAn option may be missing earlier in the file: every option after it is then read one place early.\n"},
         {"\"A\" \"B", "TEXT_OUT.TXT", "label text",
          [](Files& f) {
              common::outputrw(f.in, f.out);
              common::outputr(f.in);
          },
-         "\nError: the file TEXT_OUT.TXT ends before label text 2 is complete.\n"},
+         "\nError: the file TEXT_OUT.TXT ends before label text 2 is complete.\nA label text may be missing earlier in the file: every label text after it is then read one place early.\n"},
     };
     for (const Case& c : cases) {
         Files f(c.text, c.name, c.unit);

@@ -102,5 +102,8 @@ TEST(DairyHerdStops, DamAgeClasses)
     expect_stop(dir, "Calculating parameters for growth",
                 "\n\n\nSomething is going wrong. The number of age classes for \n"
                 "dairy dams is not correct. You should use the value 12 .\n"
-                "Correct the error in INPUT27.TXT and restart the program.\n\n\n");
+                "Correct the error in INPUT27.TXT and restart the program.\n\n\n"
+                "In INPUT27.TXT, item 2 \"Number of age classes of dairy dams\" is 11; the heifers calve first at "
+                "942.0 days of age, 3 years when rounded to whole years, and with 10 reproductive cycles the dairy "
+                "dams take 3 + 10 - 1 = 12 age classes.\n");
 }

@@ -195,13 +195,44 @@ TEST(DairyGrowth, DamAgeClasses)
         EXPECT_EQ(kalmi::dam_age_classes(547.0f, LL), LL);
     }
 
-    auto run = round_herd();
-    run->r.acdd = 8;
-    auto res = grow(*run);
-    EXPECT_TRUE(res.stopped);
-    EXPECT_EQ(res.out, "\n\n\nSomething is going wrong. The number of age classes for \n"
-                       "dairy dams is not correct. You should use the value 7 .\n"
-                       "Correct the error in INPUT27.TXT and restart the program.\n\n\n");
+    // The system's text with the value that fits, then how it is made; where it
+    // lies outside the classes the model holds, that no number of classes fits.
+    struct Case {
+        int acdd;
+        float lgpre;
+        int fits;
+        const char* why;
+    } cases[] = {
+        {8, 280.0f, 7,
+         "In INPUT27.TXT, item 2 (acdd) is 8; the heifers calve first at 681.7 days of age, 2 years when rounded to "
+         "whole years, and with 6 reproductive cycles the dairy dams take 2 + 6 - 1 = 7 age classes.\n"},
+        // heifers calving in their 17th year
+        {20, 5500.0f, 21,
+         "In INPUT27.TXT, item 2 (acdd) is 20; the heifers calve first at 5901.7 days of age, 16 years when rounded "
+         "to whole years, and with 6 reproductive cycles the dairy dams would take 21 age classes, but the model "
+         "holds at most 20: the heifers' age at first calving or the number of reproductive cycles (PARAD.TXT) must "
+         "be lower.\n"},
+        // heifers calving before half a year: the number read is the one made, yet leaves the cycles no room
+        {5, -300.0f, 5,
+         "In INPUT27.TXT, item 2 (acdd) is 5; the heifers calve first at 101.7 days of age, 0 years when rounded to "
+         "whole years, and with 6 reproductive cycles the dairy dams would take 5 age classes, fewer than the "
+         "reproductive cycles: the heifers' age at first calving must be above 182.5 days.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.acdd);
+        auto run = round_herd();
+        run->r.acdd = c.acdd;
+        run->r.lgpre = c.lgpre;
+        run->r.adghmc[0] = 0.0f;
+        auto res = grow(*run);
+        EXPECT_TRUE(res.stopped);
+        EXPECT_EQ(res.out, "\n\n\nSomething is going wrong. The number of age classes for \n"
+                           "dairy dams is not correct. You should use the value " +
+                               std::to_string(c.fits) +
+                               " .\n"
+                               "Correct the error in INPUT27.TXT and restart the program.\n\n\n" +
+                               c.why);
+    }
 }
 
 // The cow weight after the second calving may reach the mature weight, not

@@ -311,15 +311,15 @@ TEST_F(CowFiles, BrokenFilesStopWithOneLineNamingTheFileAndItem)
     std::string half = file_of(68, [&](int i) { return i == 1 ? std::string("4.5") : cow.value(i); });
     std::string word = file_of(68, [&](int i) { return i == 33 ? std::string("lots") : cow.value(i); });
     const Case cases[] = {
-        {"INPUT11.TXT", kalmi::read_input11, cut, "\nError: the file INPUT11.TXT ends before item 20 \"Item 20\" is complete.\n"},
+        {"INPUT11.TXT", kalmi::read_input11, cut, "\nError: the file INPUT11.TXT ends before item 20 \"Item 20\" is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
         {"INPUT11.TXT", kalmi::read_input11, half,
          "\nError: in the file INPUT11.TXT, item 1 \"Item 1\": the value \"4.5\" is not a valid number.\n"},
         {"INPUT11.TXT", kalmi::read_input11, word,
          "\nError: in the file INPUT11.TXT, item 33 \"Item 33\": the value \"lots\" is not a valid number.\n"},
         {"INPUT23.TXT", kalmi::read_input23, file_of(17, [](int) { return std::string("1"); }, 9),
-         "\nError: the file INPUT23.TXT ends before item 10 is complete.\n"},
+         "\nError: the file INPUT23.TXT ends before item 10 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
         {"INPUT22.TXT", kalmi::read_input22, file_of(10, [](int) { return std::string("0.1"); }, 6) + "0.2 ",
-         "\nError: the file INPUT22.TXT ends before item 7 is complete.\n"},
+         "\nError: the file INPUT22.TXT ends before item 7 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
         {"INPUT22.TXT", kalmi::read_input22, "/* c */\n8500x \"Milk\" \"kg\"\n",
          "\nError: in the file INPUT22.TXT, item 1 \"Milk\": the value \"8500x\" is not a valid number.\n"},
     };

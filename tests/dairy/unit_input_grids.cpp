@@ -323,13 +323,20 @@ TEST_F(Grids, PathSumIsTestedInSinglePrecisionAgainstItsBounds)
             if (stopped) {
                 const char* words[] = {"sires to sires ", "sires to dams ", "dams to sires ",
                                        "beef sires to crossbred progeny "};
-                EXPECT_EQ(console, "Reading data from INPUT27.TXT\n\n\n\nSomething is going wrong. The proportions "
-                                   "of genes for the path\n" +
-                                       std::string(words[path - 1]) +
-                                       "do not sum to 0.5.\nCorrect the error in INPUT27.TXT and restart the "
-                                       "program.\n\n\n");
-                // the failing path's description is not echoed
+                const std::string system = "Reading data from INPUT27.TXT\n\n\n\nSomething is going wrong. The "
+                                           "proportions of genes for the path\n" +
+                                           std::string(words[path - 1]) +
+                                           "do not sum to 0.5.\nCorrect the error in INPUT27.TXT and restart the "
+                                           "program.\n\n\n";
+                // the system's text, then the line naming the path's item with its values
                 const char* descs[] = {"Sires to sires", "Sires to dams", "Dams to sires", "Beef sires to cross"};
+                EXPECT_EQ(console.substr(0, system.size()), system);
+                EXPECT_EQ(console.substr(system.size()).rfind("The values read in INPUT27.TXT, item " +
+                                                                  std::to_string(6 + path) + " \"" + descs[path - 1],
+                                                              0),
+                          0u)
+                    << console;
+                // the failing path's description is not echoed
                 std::string res = results();
                 EXPECT_EQ(res.find(descs[path - 1]), std::string::npos);
                 if (path > 1) {
@@ -368,8 +375,9 @@ TEST_F(Grids, GeneFlowSizesOutsideWhatTheMatrixHoldsStopNamingItemAndRange)
     const Case cases[] = {
         {0, 1, 1, with([](Gene& g) { g.acsd = 0; }), pre + "1 \"Sire classes\": the value 0 is outside the allowed range 1 to 20.\n"},
         {0, 1, 1, with([](Gene& g) { g.acsd = 21; }), pre + "1 \"Sire classes\": the value 21 is outside the allowed range 1 to 20.\n"},
-        {0, 1, 1, with([](Gene& g) { g.acdd = 2; }), pre + "2 \"Dam classes\": the value 2 is outside the allowed range 3 to 20.\n"},
-        {0, 1, 1, with([](Gene& g) { g.acdd = 21; }), pre + "2 \"Dam classes\": the value 21 is outside the allowed range 3 to 20.\n"},
+        // fewer classes than cycles are left to the growth stage, which names the one value that fits
+        {0, 1, 1, with([](Gene& g) { g.acdd = 0; }), pre + "2 \"Dam classes\": the value 0 is outside the allowed range 1 to 20.\n"},
+        {0, 1, 1, with([](Gene& g) { g.acdd = 21; }), pre + "2 \"Dam classes\": the value 21 is outside the allowed range 1 to 20.\n"},
         {1, 1, 1, with([](Gene& g) { g.acsb = 0; }), pre + "3 \"Beef sire classes\": the value 0 is outside the allowed range 1 to 20.\n"},
         {1, 1, 1, with([](Gene& g) { g.acsb = 21; }), pre + "3 \"Beef sire classes\": the value 21 is outside the allowed range 1 to 20.\n"},
         // in the beef system the cross-bred dams need classes of their own
@@ -425,15 +433,15 @@ TEST_F(Grids, BrokenFilesStopWithOneLineNamingFileAndItem)
     std::string grids = file24();
     const Case cases[] = {
         {"INPUT24.TXT", kalmi::read_input24, grids.substr(0, grids.find("\"Cows\"") - 9),
-         "\nError: the file INPUT24.TXT ends before item 4 is complete.\n"},
+         "\nError: the file INPUT24.TXT ends before item 4 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
         {"INPUT24.TXT", kalmi::read_input24, "/* g */\n1 2 3\n4 5x 6\n\"Bulls\" \"per cent\"\n",
          "\nError: in the file INPUT24.TXT, item 1 \"Bulls\": the value \"5x\" is not a valid number.\n"},
         {"INPUT24.TXT", kalmi::read_input24, "/* g */\n" + grid_item(10, "Bulls") + "1 2 3\n4 5\n\"Heifers\" \"per cent\"\n",
          "\nError: in the file INPUT24.TXT, item 2 \"Heifers\": 6 values are needed, the item holds 5.\n"},
         {"INPUT27.TXT", kalmi::read_input27, gene.substr(0, gene.find("0.1 0.4") + 4),
-         "\nError: the file INPUT27.TXT ends before item 8 is complete.\n"},
+         "\nError: the file INPUT27.TXT ends before item 8 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
         {"INPUT27.TXT", kalmi::read_input27, gene.substr(0, gene.find("\"Dams to sires\"") + 5),
-         "\nError: the file INPUT27.TXT ends before item 9 is complete.\n"},
+         "\nError: the file INPUT27.TXT ends before item 9 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
         {"INPUT27.TXT", kalmi::read_input27, "/* g */\n2.5\n\"Sire classes\" \"classes\"\n",
          "\nError: in the file INPUT27.TXT, item 1 \"Sire classes\": the value \"2.5\" is not a valid number.\n"},
         {"INPUT27.TXT", kalmi::read_input27, "/* g */\n" + item("2", "s") + item("3", "d") + item("2", "b") +

@@ -150,10 +150,16 @@ TEST_F(Health, DayNumbersOutOfSequenceStopWithTheFileNumber)
         int nn;
         std::string table;
         int echoed; // rows echoed before the stop
+        const char* what; // the line naming the row and what is wrong with it
     };
     std::string from_zero = "/* t */\n0 0.1 0.1 0.1\n" + daily_table().substr(std::string("/* daily table */\n").size());
     std::string twice = daily_table(251) + "251 0.1 0.1 0.1\n253 0.1 0.1 0.1\n";
-    for (const Case& c : {Case{30, from_zero, 0}, Case{38, from_zero, 0}, Case{30, twice, 251}, Case{38, twice, 251}}) {
+    const char* first = "Row 1 of the daily table (line 2 of the file) begins with the day 0; the rows number the days "
+                        "1 to 400 in order, so this row must begin with 1.\n";
+    const char* repeated = "Row 252 of the daily table (line 253 of the file) begins with the day 251; the rows number "
+                           "the days 1 to 400 in order, so this row must begin with 252.\n";
+    for (const Case& c : {Case{30, from_zero, 0, first}, Case{38, from_zero, 0, first}, Case{30, twice, 251, repeated},
+                          Case{38, twice, 251, repeated}}) {
         SCOPED_TRACE(c.nn * 1000 + c.echoed);
         reset();
         r.nsect = 13;
@@ -161,7 +167,8 @@ TEST_F(Health, DayNumbersOutOfSequenceStopWithTheFileNumber)
         write_file(c.nn == 30 ? "INPUT30.TXT" : "INPUT38.TXT", c.table);
         EXPECT_TRUE(stops(c.nn == 30 ? kalmi::read_input30 : kalmi::read_input38));
         EXPECT_EQ(console, "Reading data from INPUT" + std::to_string(c.nn) + ".TXT\n\nYour input parameters in INPUT" +
-                               std::to_string(c.nn) + ".TXT are not correct. Correct this file\nand restart the program.\n");
+                               std::to_string(c.nn) + ".TXT are not correct. Correct this file\nand restart the program.\n" +
+                               c.what);
         EXPECT_EQ(results(), heading(14, c.nn) + table_echo(c.echoed));
     }
 }
@@ -179,7 +186,7 @@ TEST_F(Health, BrokenFilesStopWithOneLineNamingFileAndPlace)
                        item("0.75", "e") + item("18", "f");
     const Case cases[] = {
         {"INPUT29.TXT", kalmi::read_input29, costs.substr(0, costs.find("Vet price") + 4),
-         "\nError: the file INPUT29.TXT ends before item 3 is complete.\n"},
+         "\nError: the file INPUT29.TXT ends before item 3 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
         {"INPUT29.TXT", kalmi::read_input29, "/* m */\n" + item("45", "Drugs") + item("abc", "Vet labour"),
          "\nError: in the file INPUT29.TXT, item 2 \"Vet labour\": the value \"abc\" is not a valid number.\n"},
         {"INPUT37.TXT", kalmi::read_input37, claw + "0.2 0.3 \"Cases\" \"cases\"\n",

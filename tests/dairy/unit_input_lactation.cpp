@@ -203,8 +203,8 @@ TEST_F(Lactation, BrokenFileStopsWithOneLineNamingFileAndItem)
         std::string text, message;
     };
     const Case cases[] = {
-        {file.substr(0, file.find("Culled yield\" \"") + 5), "\nError: the file INPUT07.TXT ends before item 3 is complete.\n"},
-        {third, "\nError: the file INPUT07.TXT ends before item 3 is complete.\n"},
+        {file.substr(0, file.find("Culled yield\" \"") + 5), "\nError: the file INPUT07.TXT ends before item 3 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
+        {third, "\nError: the file INPUT07.TXT ends before item 3 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
         {"/* l */\n0.1 0.1 0,1 0.1 \"Lost\" \"-\"\n",
          "\nError: in the file INPUT07.TXT, item 1 \"Lost\": the value \"0,1\" is not a valid number.\n"},
         {"/* l */\n0.1 0.1 0.1 0.1 \"Lost\" \"-\"\n0.1 0.1 \"Culled\" \"-\"\n",

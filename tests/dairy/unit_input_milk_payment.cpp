@@ -261,8 +261,8 @@ TEST_F(Payment, BrokenFileStopsWithOneLineNamingFileAndItem)
         std::string text, message;
     };
     const Case cases[] = {
-        {5, full.substr(0, full.find("0.98 -0.02")), "\nError: the file INPUT28.TXT ends before item 15 is complete.\n"},
-        {3, full.substr(0, full.find("/* block 3")), "\nError: the file INPUT28.TXT ends before item 10 is complete.\n"},
+        {5, full.substr(0, full.find("0.98 -0.02")), "\nError: the file INPUT28.TXT ends before item 15 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
+        {3, full.substr(0, full.find("/* block 3")), "\nError: the file INPUT28.TXT ends before item 10 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
         {1, full.substr(0, full.find("\"Base\"") + 3), "\nError: the file INPUT28.TXT ends before item 1 is complete.\n"},
         {3, [&] {
              Pay p;

@@ -354,9 +354,9 @@ TEST_F(ProgenyFile, BrokenFilesStopWithOneLineNamingTheFileAndItem)
     Progeny bad_single;
     bad_single.v[3] = "half";
     const Case cases[] = {
-        {1, upto6 + "43 ", "\nError: the file INPUT15.TXT ends before item 6 is complete.\n"},
-        {1, upto6 + "43 46\n\"Item 6\" \"u", "\nError: the file INPUT15.TXT ends before item 6 \"Item 6\" is complete.\n"},
-        {0, ok.text(20), "\nError: the file INPUT15.TXT ends before item 21 is complete.\n"},
+        {1, upto6 + "43 ", "\nError: the file INPUT15.TXT ends before item 6 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
+        {1, upto6 + "43 46\n\"Item 6\" \"u", "\nError: the file INPUT15.TXT ends before item 6 \"Item 6\" is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
+        {0, ok.text(20), "\nError: the file INPUT15.TXT ends before item 21 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
         {1, one_value.text(), "\nError: in the file INPUT15.TXT, item 7 \"Item 7\": 2 values are needed, the item holds 1.\n"},
         {1, letters.text(), "\nError: in the file INPUT15.TXT, item 8 \"Item 8\": the value \"seventy\" is not a valid number.\n"},
         {1, bad_single.text(), "\nError: in the file INPUT15.TXT, item 4 \"Item 4\": the value \"half\" is not a valid number.\n"},

@@ -388,13 +388,13 @@ TEST_F(Traits, BrokenFilesStopWithOneLineNamingFileAndItem)
     std::string devs = deviations_file();
     const Case cases[] = {
         {"INPUT31.TXT", flags.substr(0, flags.find("Cows") + 2),
-         "\nError: the file INPUT31.TXT ends before item 5 is complete.\n"},
+         "\nError: the file INPUT31.TXT ends before item 5 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
         {"INPUT31.TXT", "/* t */\n" + item("32", "Fat") + item("3x4", "Protein"),
          "\nError: in the file INPUT31.TXT, item 2 \"Protein\": the value \"3x4\" is not a valid number.\n"},
         {"INPUT31.TXT", "/* t */\n" + item("32", "Fat") + item("34", "Protein") + item("11", "Losses"),
-         "\nError: the file INPUT31.TXT ends before item 4 is complete.\n"},
+         "\nError: the file INPUT31.TXT ends before item 4 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
         {"INPUT33.TXT", devs.substr(0, devs.find("T5")),
-         "\nError: the file INPUT33.TXT ends before item 5 is complete.\n"},
+         "\nError: the file INPUT33.TXT ends before item 5 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
         {"INPUT33.TXT", "/* d */\n" + item("1.5", "T1") + item("one", "T2"),
          "\nError: in the file INPUT33.TXT, item 2 \"T2\": the value \"one\" is not a valid number.\n"},
     };

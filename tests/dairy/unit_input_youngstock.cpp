@@ -293,8 +293,8 @@ TEST_F(YoungStock, BrokenFilesStopWithOneLineNamingTheFileAndItem)
         // Cross-bred bulls fattened: the flagged item needs both values.
         {30, "90", false, "\nError: in the file INPUT21.TXT, item 30 \"Item 30\": 2 values are needed, the item holds 1.\n"},
         {19, "5.8 five", false, "\nError: in the file INPUT21.TXT, item 19 \"Item 19\": the value \"five\" is not a valid number.\n"},
-        {40, "85 85", true, "\nError: the file INPUT21.TXT ends before item 40 is complete.\n"},
-        {64, "0", true, "\nError: the file INPUT21.TXT ends before item 64 is complete.\n"},
+        {40, "85 85", true, "\nError: the file INPUT21.TXT ends before item 40 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
+        {64, "0", true, "\nError: the file INPUT21.TXT ends before item 64 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -409,7 +409,9 @@ TEST_F(YoungStock, BrokenExampleFilesStopNamingFileAndItem)
         write_file(name, whole.substr(0, quote(whole, 38) + 1));
         EXPECT_TRUE(stops(read_all));
         std::string tail = std::string("\nError: the file ") + name + " ends before item 10 \"" +
-                           description(whole, 10) + "\" is complete.\n";
+                           description(whole, 10) +
+                           "\" is complete.\nAn item may be missing earlier in the file: every item after it is then "
+                           "read one place early.\n";
         ASSERT_GE(console.size(), tail.size());
         EXPECT_EQ(console.substr(console.size() - tail.size()), tail);
         // The first value of item 3 spoilt.

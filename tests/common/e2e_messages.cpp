@@ -1,0 +1,202 @@
+// The messages that say what to mend, as a user meets them: an example set with
+// one input changed, run end to end. Each keeps the program's own text as it
+// stands and adds, on a line of its own after it, the values read and what they
+// must be; the console shows both, and the results file ends with both in one line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "common/stop.h"
+#include "testutil.h"
+
+using namespace testutil;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const female_uses_ps12 = "\n\n\nSomething is going wrong.\n"
+                                     "The sum of the following input parameters from the files \n"
+                                     "  INPUT03.TXT and INPUT13.TXT must be equal to 1:\n"
+                                     "- Female calves sold expressed as proportion of surplus female calves\n"
+                                     "- Proportion of surplus female calves for fattening\n"
+                                     "- Pregnant heifers sold expressed as proportion of surplus female calves\n"
+                                     "- Breeding heifers sold before mating expressed as proportion of surplus\n"
+                                     "  female calves\n"
+                                     "Correct these input parameters in input files INPUT03.TXT\n"
+                                     "  and/or INPUT13.TXT and restart the program.\n\n";
+
+const char* const dam_classes = "\n\n\nSomething is going wrong. The number of age classes for \n"
+                                "dairy dams is not correct. You should use the value 13 .\n"
+                                "Correct the error in INPUT27.TXT and restart the program.\n\n\n";
+
+// The descriptions of INPUT03.TXT and INPUT13.TXT in the beef example sets.
+const std::string exfc = "(INPUT03.TXT, item 87 \"Female calves sold at weaning, as a proportion of the surplus "
+                         "female calves\")";
+const std::string pff = "(INPUT03.TXT, item 91 \"Proportion of surplus female calves fattened\"";
+const std::string heifers = "0.1 (INPUT13.TXT, item 11 \"Pregnant heifers sold\") and 0.1 (INPUT13.TXT, item 12 "
+                            "\"Breeding heifers sold before mating\")";
+const std::string exmc = "(INPUT03.TXT, item 88 \"Male calves sold at weaning, as a proportion of the weaned male "
+                         "calves\")";
+
+// A description of 100 characters that begins with head.
+std::string long_text(const std::string& head)
+{
+    const std::string words = head + " heifers, as a proportion of the surplus female calves of the herd";
+    return words + std::string(100 - words.size(), '.');
+}
+
+} // namespace
+
+TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
+{
+    struct Case {
+        const char* name;
+        Program program;
+        const char* set;
+        std::function<void(const ScratchDir&)> change;
+        std::string text;  // the program's own text, as before
+        std::string added; // the line after it
+    };
+    const Case cases[] = {
+        {"cycles outside 4 to 20", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), 10, "21"); },
+         "\nSomething is going wrong.\nThe number of lactions (reproductive cycles) is not in the range\n"
+         "it should be. Correct the value in PARA.TXT and restart the program.\n\n",
+         "In the file PARA.TXT, option 10 \"Number of reproductive cycles (4 to 20)\" is 21; allowed are 4 to 20.\n"},
+        // 0.5 + 0.4 + 0.1 + 0.1 = 1.1
+        {"uses of the surplus female calves", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { set_item(d.file("INPUT03.TXT"), "Female calves sold at weaning", "0.50"); },
+         female_uses_ps12,
+         "The values read are 0.5 " + exfc + ", 0.4 " + pff + "), " + heifers + "; their sum is 1.1.\n"},
+        // descriptions of 100 characters, the most a message shows of one: the whole
+        // line still ends the results file
+        {"uses of the surplus female calves, long descriptions", beef_program, "beef-ps1",
+         [](const ScratchDir& d) {
+             set_item(d.file("INPUT03.TXT"), "Female calves sold at weaning", "0.50");
+             replace_in_file(d.file("INPUT03.TXT"), "\"Proportion of surplus female calves fattened\"",
+                             "\"" + long_text("Fattened") + "\"");
+             replace_in_file(d.file("INPUT13.TXT"), "\"Pregnant heifers sold\"", "\"" + long_text("Pregnant") + "\"");
+             replace_in_file(d.file("INPUT13.TXT"), "\"Breeding heifers sold before mating\"",
+                             "\"" + long_text("Breeding") + "\"");
+         },
+         female_uses_ps12,
+         "The values read are 0.5 " + exfc + ", 0.4 (INPUT03.TXT, item 91 \"" + long_text("Fattened") +
+             "\"), 0.1 (INPUT13.TXT, item 11 \"" + long_text("Pregnant") + "\") and 0.1 (INPUT13.TXT, item 12 \"" +
+             long_text("Breeding") + "\"); their sum is 1.1.\n"},
+        // without fattening the share fattened counts as 0: 0.4 + 0 + 0.1 + 0.1 = 0.6
+        {"uses of the surplus female calves without fattening", beef_program, "beef-ps1",
+         [](const ScratchDir& d) {
+             set_option(d.file("PARA.TXT"), 2, "0");
+             set_item(d.file("INPUT03.TXT"), "Male calves sold at weaning", "0.80");
+         },
+         female_uses_ps12,
+         "The values read are 0.4 " + exfc + ", 0 " + pff +
+             ", counted as 0 as there is no fattening (PARA.TXT, option 2)), " + heifers + "; their sum is 0.6.\n"},
+        // 0.5 + 0.4 = 0.9
+        {"uses of the surplus female calves in system 3", beef_program, "beef-ps3",
+         [](const ScratchDir& d) { set_item(d.file("INPUT03.TXT"), "Female calves sold at weaning", "0.50"); },
+         "\n\n\nSomething is going wrong.\nThe sum of the following input parameters from the file \n"
+         "  INPUT03.TXT must be equal to 1:\n"
+         "- Female calves sold expressed as proportion of surplus female calves\n"
+         "- Proportion of surplus female calves for fattening\n"
+         "Correct these input parameters in input file INPUT03.TXT\n  and restart the program.\n\n",
+         "The values read are 0.5 " + exfc + " and 0.4 " + pff + "); their sum is 0.9.\n"},
+        // 0.3 + 0.2 = 0.5
+        {"male calves sold and tested without fattening", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), 2, "0"); },
+         "\nSomething is going wrong.\n"
+         "If there is no fattening at all or no fattening of bulls and castrates\n"
+         "  the sum of Male calves sold at weaning expressed as proportion of\n"
+         "  male weaned calves and the Proportion of weaned male calves which\n"
+         "  are performance tested must be 1. Correct these values in \n"
+         "  INPUT03.TXT and restart the program.\n\n",
+         "The values read are 0.3 " + exmc +
+             " and 0.2 (INPUT03.TXT, item 89 \"Proportion of the weaned male calves that are performance tested "
+             "(read in production system 1 only)\"); their sum is 0.5.\n"},
+        {"male calves sold without fattening in system 2", beef_program, "beef-ps2",
+         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), 2, "0"); },
+         "\nSomething is going wrong.\n"
+         "If there is no fattening at all or no fattening of bulls and castrates\n"
+         "  in Production Systems 2 or 3, then the Proportion of male calves\n  sold must be 1.\n"
+         "  Correct this value in INPUT03.TXT and restart the program.\n\n",
+         "The value read is 0.4 " + exmc + ".\n"},
+        // 0 + 0.2 + 0.15 + 0.08 + 0.05 + 0.01 = 0.49
+        {"gene-flow path", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) {
+             replace_in_file(d.file("INPUT27.TXT"), "0.00 0.20 0.15 0.08 0.05 0.02", "0.00 0.20 0.15 0.08 0.05 0.01");
+         },
+         "\n\n\nSomething is going wrong. The proportions of genes for the path\nsires to sires do not sum to 0.5.\n"
+         "Correct the error in INPUT27.TXT and restart the program.\n\n\n",
+         "The values read in INPUT27.TXT, item 7 \"Genes of the youngest dairy sires from the dairy sires of 1 to 6 "
+         "years one year earlier\" are 0 0.2 0.15 0.08 0.05 0.01; their sum is 0.49.\n"},
+        {"daily table of mastitis", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { replace_in_file(d.file("INPUT30.TXT"), "\n  5 0.0190", "\n  6 0.0190"); },
+         "\nYour input parameters in INPUT30.TXT are not correct. Correct this file\nand restart the program.\n",
+         "Row 5 of the daily table (line 11 of the file) begins with the day 6; the rows number the days 1 to 400 in "
+         "order, so this row must begin with 5.\n"},
+        {"daily table of claw disorders", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { replace_in_file(d.file("INPUT38.TXT"), "\n  4 0.0031", "\n  3 0.0031"); },
+         "\nYour input parameters in INPUT38.TXT are not correct. Correct this file\nand restart the program.\n",
+         "Row 4 of the daily table (line 10 of the file) begins with the day 3; the rows number the days 1 to 400 in "
+         "order, so this row must begin with 4.\n"},
+        // the item before the cut lost its unit: the file ends in the middle of item 3
+        {"file that ends early", beef_program, "beef-ps1",
+         [](const ScratchDir& d) {
+             const std::string t = read_file(d.file("INPUT02.TXT"));
+             write_file(d.file("INPUT02.TXT"), t.substr(0, t.find("\"Share of cows lost")));
+         },
+         "\nError: the file INPUT02.TXT ends before item 3 is complete.\n",
+         "An item may be missing earlier in the file: every item after it is then read one place early.\n"},
+        {"file that ends early", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) {
+             const std::string t = read_file(d.file("INPUT07.TXT"));
+             write_file(d.file("INPUT07.TXT"), t.substr(0, t.find("\"Cows culled for low milk yield")));
+         },
+         "\nError: the file INPUT07.TXT ends before item 3 is complete.\n",
+         "An item may be missing earlier in the file: every item after it is then read one place early.\n"},
+        // twelve cycles of cows calving first at 723.7 days, 2 whole years: 2 + 12 - 1 classes,
+        // whether the file gives fewer classes than cycles or as many
+        {"dam age classes below the cycles", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { set_option(d.file("PARAD.TXT"), 18, "12"); }, dam_classes,
+         "In INPUT27.TXT, item 2 \"Number of age classes of dairy dams\" is 11; the heifers calve first at 723.7 "
+         "days of age, 2 years when rounded to whole years, and with 12 reproductive cycles the dairy dams take 2 + "
+         "12 - 1 = 13 age classes.\n"},
+        {"dam age classes as many as the cycles", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) {
+             set_option(d.file("PARAD.TXT"), 18, "12");
+             set_item(d.file("INPUT27.TXT"), "Number of age classes of dairy dams", "12");
+             // the path from the dams holds one value per class
+             replace_in_file(d.file("INPUT27.TXT"), "0.00 0.06 0.12 0.12 0.09 0.06 0.03 0.02 0.00 0.00 0.00",
+                  "0.00 0.06 0.12 0.12 0.09 0.06 0.03 0.02 0.00 0.00 0.00 0.00");
+         },
+         dam_classes,
+         "In INPUT27.TXT, item 2 \"Number of age classes of dairy dams\" is 12; the heifers calve first at 723.7 "
+         "days of age, 2 years when rounded to whole years, and with 12 reproductive cycles the dairy dams take 2 + "
+         "12 - 1 = 13 age classes.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir(c.set);
+        c.change(dir);
+        const RunResult res = run_program(c.program, dir.path, "results.txt\n");
+        EXPECT_EQ(res.status, 1) << res.out;
+        // The closing: KALDU's closing lines, KALMI's one newline at the end.
+        const std::string message = c.text + c.added;
+        const std::string end = c.program == beef_program ? "\nThank you for using the program KALDU.\n" : "\n";
+        const auto at = res.out.find(message + end);
+        ASSERT_NE(at, std::string::npos) << res.out;
+        if (c.program == dairy_program) {
+            EXPECT_EQ(at + message.size() + end.size(), res.out.size()) << res.out;
+        }
+        // The results file ends with both in one line.
+        const std::string last = last_line(read_file(dir.file("results.txt")));
+        EXPECT_TRUE(last.size() >= c.added.size() - 1 &&
+                    last.compare(last.size() - (c.added.size() - 1), c.added.size() - 1, c.added, 0,
+                                 c.added.size() - 1) == 0)
+            << last;
+        EXPECT_EQ(last.rfind("The run stopped before its end: " + common::one_line(message), 0), 0u) << last;
+        EXPECT_FALSE(fs::exists(dir.file(c.program == beef_program ? "CHECK" : "CHECKD")));
+    }
+}
