@@ -58,8 +58,8 @@ void cycle_rates(Record& r)
         r.cp3nm[c] = x3 + y3;
         r.cp[c] = r.cpin[c] + r.cp2nm[c] + r.cp3nm[c];
 
-        if (r.cmat[c] > 0.0f)
-            r.crcmp[c] = r.cp[c] / r.cmat[c];
+        // Without cows mated there is no conception rate of them in this pass.
+        r.crcmp[c] = r.cmat[c] > 0.0f ? r.cp[c] / r.cmat[c] : 0.0f;
         r.npc[c] = c == last ? 1.0f - r.pcdys[c] - r.cculcm[c] - r.clcm[c] : r.cmat[c] - r.cp[c];
     }
 }

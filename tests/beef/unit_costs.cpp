@@ -59,15 +59,22 @@ TEST(Costs, FattenedGroupsByOption)
     EXPECT_FLOAT_EQ(r.costfix[17], 117.0f);
     EXPECT_FLOAT_EQ(r.costvet[13], 20.0f);
 
-    // groups that are not fattened are not costed, and keep the cost of the
-    // last pass that formed it
-    float kept = r.cost[17];
+    // groups that are not fattened, and a category whose animals fall to the
+    // presence bound (here a negative share), are not costed and have no cost
+    // in the pass, although the pass before costed them
+    ASSERT_GT(r.cost[17], 0.0f);
+    ASSERT_GT(r.cost[14], 0.0f);
+    ASSERT_GT(r.cost[12], 0.0f);
     r.pcmf = 0.0f, r.pbf = 0;
+    r.l1[12] = -0.0002f;
     costs(run->r);
     EXPECT_EQ(r.costh[17], 0.0f);
     EXPECT_EQ(r.costo[5], 0.0f);
     EXPECT_EQ(r.costfix[14], 0.0f);
-    EXPECT_EQ(r.cost[17], kept);
+    EXPECT_EQ(r.cost[17], 0.0f);
+    EXPECT_EQ(r.cost[14], 0.0f);
+    EXPECT_EQ(r.cost[12], 0.0f);
+    EXPECT_GT(r.cost[13], 0.0f); // the other heifers are still costed
 }
 
 TEST(Costs, CowStatesMatingAndDifficultCalving)

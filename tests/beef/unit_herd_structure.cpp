@@ -472,8 +472,9 @@ TEST(HerdStructure, NoCowStaysAfterFirstCycle)
     EXPECT_NEAR(r.losc, 1.0f, 1e-6);
 }
 
-// A cycle without mated cows keeps the conception rate of the pass before.
-TEST(HerdStructure, CycleWithoutMatingKeepsRate)
+// A cycle without mated cows has no conception rate of them, whatever the
+// pass before left.
+TEST(HerdStructure, CycleWithoutMatingHasNoRate)
 {
     auto run = herd(4);
     Record& r = run->r;
@@ -488,7 +489,7 @@ TEST(HerdStructure, CycleWithoutMatingKeepsRate)
     stage_output(*run);
     EXPECT_EQ(r.cmat[1], 0.0f);
     EXPECT_EQ(r.cp[1], 0.0f);
-    EXPECT_EQ(r.crcmp[1], 0.42f);
+    EXPECT_EQ(r.crcmp[1], 0.0f);
 }
 
 // On every example set: the sparse iteration against the full product, and
