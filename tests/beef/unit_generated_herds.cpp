@@ -1,0 +1,421 @@
+// Herds unlike the examples, drawn by a seeded generator: every option of
+// PARA.TXT, every number of cycles from 4 to 20, the herd's rates, conception
+// rates, prices and discount rate drawn within their ranges, and two kinds of
+// herd that sit on an edge of the model: a cow state whose remainder fate
+// ("culled open") is negative, and a herd just inside a shortage of heifers.
+// On each: the restore identity on the whole state, and no nan or inf in any
+// output of a complete run. Herds the model stops on are skipped and counted;
+// most must run to the end.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "beef/categories.h"
+#include "beef/input.h"
+#include "beef/record.h"
+#include "common/stop.h"
+#include "common/textio.h"
+#include "restore_identity.h"
+#include "testutil.h"
+
+using namespace kaldu;
+
+namespace {
+
+// A parameter file as its items: the text of each item's values, and the text
+// around them (comments, descriptions, units), so that an item's values can be
+// replaced by its number (from 1).
+struct ItemFile {
+    std::string path, head;
+    std::vector<std::string> lead, values, tail; // per item: comment in front, values, the two texts
+    explicit ItemFile(const std::string& p) : path(p)
+    {
+        const std::string text = testutil::read_file(p);
+        size_t i = text.find('/');
+        i = text.find('/', i + 1) + 1;
+        head = text.substr(0, i);
+        for (;;) {
+            const size_t q1 = text.find('"', i);
+            if (q1 == std::string::npos)
+                break;
+            const size_t q4 = text.find('"', text.find('"', text.find('"', q1 + 1) + 1) + 1);
+            std::string v = text.substr(i, q1 - i);
+            const size_t slash = v.rfind('/');
+            lead.push_back(slash == std::string::npos ? "" : v.substr(0, slash + 1));
+            values.push_back(slash == std::string::npos ? v : v.substr(slash + 1));
+            tail.push_back(text.substr(q1, q4 + 1 - q1));
+            i = q4 + 1;
+        }
+    }
+    std::vector<double> numbers(int n) const
+    {
+        std::istringstream in(values.at(n - 1));
+        std::vector<double> v;
+        for (double x; in >> x;)
+            v.push_back(x);
+        return v;
+    }
+    void set(int n, const std::vector<double>& v)
+    {
+        std::string s = "\n";
+        for (double x : v) {
+            char b[32];
+            std::snprintf(b, sizeof b, "%.9g ", x);
+            s += b;
+        }
+        values.at(n - 1) = s + "\n";
+    }
+    void save() const
+    {
+        std::string text = head;
+        for (size_t k = 0; k < values.size(); ++k)
+            text += lead[k] + values[k] + tail[k];
+        testutil::write_file(path, text + "\n");
+    }
+};
+
+// A reproducible stream of uniform numbers (the engine's sequence is fixed by
+// the standard; the mapping to [0, 1) is done here for the same reason).
+struct Draw {
+    std::mt19937 g;
+    explicit Draw(unsigned seed) : g(seed) {}
+    double u() { return static_cast<double>(g() >> 8) / 16777216.0; }
+    double in(double lo, double hi) { return lo + (hi - lo) * u(); }
+    int pick(int lo, int hi) { return lo + static_cast<int>(g() % static_cast<unsigned>(hi - lo + 1)); }
+    std::vector<double> many(int n, double lo, double hi)
+    {
+        std::vector<double> v;
+        for (int k = 0; k < n; ++k)
+            v.push_back(in(lo, hi));
+        return v;
+    }
+};
+
+// The kinds of herd.
+enum Kind { plain, negative_remainder, heifer_shortage_edge };
+
+// The inputs of a run read in process from the files of dir, as the program
+// reads them up to the end of the coefficient stage; false when a check of
+// the inputs stopped the run.
+bool load(Run& run, const std::string& dir)
+{
+    const std::string here = std::filesystem::current_path().string();
+    if (::chdir(dir.c_str()) != 0)
+        throw std::runtime_error("chdir failed");
+    bool ok = true;
+    testing::internal::CaptureStdout();
+    try {
+        init_record(run.r);
+        run.lab = common::open_input("TEXT_OUT.TXT", "label text");
+        run.out = std::tmpfile();
+        common::outputrw(run.lab, run.out);
+        system_variables(run);
+        input_stage(run);
+        coefficients(run.r);
+    } catch (const common::Stop&) {
+        ok = false;
+    }
+    testing::internal::GetCapturedStdout();
+    common::close_input(run.lab);
+    if (run.out)
+        std::fclose(run.out);
+    run.out = nullptr;
+    if (::chdir(here.c_str()) != 0)
+        throw std::runtime_error("chdir failed");
+    return ok;
+}
+
+// The base run alone on a copy of the record as loaded; false when a check
+// inside the pass stopped it.
+bool base_pass(Record& x)
+{
+    bool ok = true;
+    testing::internal::CaptureStdout();
+    try {
+        x.trait = 0;
+        x.evrun = 1;
+        model_pass(x);
+    } catch (const common::Stop&) {
+        ok = false;
+    }
+    testing::internal::GetCapturedStdout();
+    return ok;
+}
+
+// The smallest fate-4 remainder of a row of the transition matrix.
+float least_remainder(const Record& r)
+{
+    float least = 1.0f;
+    for (int c = 0; c < r.LL; ++c) {
+        const int k = cat::cow_state(c, cat::fate::culled_open);
+        least = std::min(least, r.pp[k]);
+        if (c > 0)
+            least = std::min(least, r.np[k]);
+    }
+    return least;
+}
+
+// The options and inputs of the herd of seed, written over the example set of
+// its production system in dir; returns its kind.
+Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsys)
+{
+    Draw d(seed);
+    const Kind kind = static_cast<Kind>(seed % 3);
+    const int LL = d.pick(4, 20);
+    const int feedlot = d.pick(0, 2);
+    const std::string para = dir.file("PARA.TXT");
+    const int options[14] = {prodsys,       feedlot,       d.pick(1, 2), d.pick(1, 3), d.pick(1, 2),
+                             d.pick(1, 2),  d.pick(1, 2),  d.pick(1, 2), d.pick(1, 2), LL,
+                             d.pick(1, 3),  d.pick(0, 1),  d.pick(0, 1), d.pick(0, 1)};
+    for (int k = 1; k <= 14; ++k)
+        testutil::set_option(para, k, std::to_string(options[k - 1]));
+
+    // Reproductive cycles: rates of every cycle, calving-difficulty classes.
+    ItemFile f02(dir.file("INPUT02.TXT"));
+    const int DD = d.pick(1, 6);
+    f02.set(1, {static_cast<double>(DD)});
+    f02.set(2, {static_cast<double>(d.pick(1, DD))});
+    f02.set(3, d.many(LL, 0.0, 0.08));
+    f02.set(4, d.many(LL - 1, 0.0, 0.08));
+    f02.set(5, d.many(LL, 0.02, 0.25));
+    f02.set(6, d.many(LL - 1, 0.02, 0.3));
+    std::vector<double> npcsp = d.many(LL - 1, 0.0, 0.7);
+    f02.set(8, d.many(LL - 2, 0.0, 0.7));
+    f02.set(9, d.many(LL - 1, 0.0, 1.0));
+    f02.set(10, d.many(LL - 1, 0.0, 1.0));
+    f02.set(11, d.many(LL, 0.0, 0.03));
+    f02.set(12, d.many(LL, 0.0, 0.2));
+    f02.set(13, d.many(LL, 0.0, 0.05));
+    f02.set(14, d.many(LL, 0.0, 0.1));
+    f02.set(15, d.many(LL, 0.0, 0.03));
+    // classes 1 .. DD-1 of each sex leave at least a tenth to class 0
+    const double most = DD > 1 ? 0.9 / (DD - 1) : 0.0;
+    for (int k = 1; k <= 5; ++k) {
+        f02.set(15 + k, d.many(LL, 0.0, k < DD ? most : 0.0));
+        f02.set(20 + k, d.many(LL, 0.0, k < DD ? most : 0.0));
+    }
+    // the kept-open cows of the first cycle outweigh what its other fates leave
+    if (kind == negative_remainder)
+        npcsp[0] = d.in(0.9, 1.0);
+    f02.set(7, npcsp);
+    f02.save();
+
+    // Conception, culling for difficult calving, mating, discount rate, prices.
+    ItemFile f03(dir.file("INPUT03.TXT"));
+    for (int n : {1, 2, 3})
+        f03.set(n, {d.in(0.4, 0.95)});
+    f03.set(4, {d.in(0.45, 0.95)});
+    f03.set(5, {d.in(0.4, 0.95)});
+    f03.set(6, {d.in(0.4, 0.95)});
+    f03.set(8, {d.in(0.0, 0.15)});
+    f03.set(11, {d.in(40, 100)});
+    f03.set(18, {d.in(0.0, 0.6)});
+    for (int n : {46, 47, 50, 51, 52, 55, 57, 58, 59})
+        f03.set(n, {f03.numbers(n).at(0) * d.in(0.6, 1.5)});
+    f03.set(84, {d.in(0.0, 0.12)});
+    f03.set(85, {d.in(0.0, 1.0)});
+    f03.set(86, {d.in(0.0, 1.0)});
+    // without fattening every male calf is sold or tested, and the surplus
+    // female calves are sold (or, in production systems 1 and 2, sold as
+    // breeding heifers)
+    if (feedlot == 0) {
+        const double tested = prodsys == 1 ? f03.numbers(89).at(0) : 0.0;
+        f03.set(88, {1.0 - tested});
+        const ItemFile f13(dir.file("INPUT13.TXT"));
+        const double heifers = prodsys == 3 ? 0.0 : f13.numbers(11).at(0) + f13.numbers(12).at(0);
+        f03.set(87, {1.0 - heifers});
+    }
+    f03.save();
+
+    // Gene flow: at least as many dam classes as cycles, the classes beyond
+    // those of the example without genes.
+    ItemFile f26(dir.file("INPUT26.TXT"));
+    const int acd = static_cast<int>(f26.numbers(2).at(0));
+    if (LL > acd) {
+        f26.set(2, {static_cast<double>(LL)});
+        std::vector<double> dams = f26.numbers(7);
+        dams.resize(LL, 0.0);
+        f26.set(7, dams);
+    }
+    f26.save();
+    return kind;
+}
+
+// Moves the heifers' three conception rates together, by one factor, to just
+// inside the edge of a shortage of heifers: the least factor found at which
+// the herd's own heifers still fall short. False when the herd has no such
+// edge within the rates that can be written.
+bool to_shortage_edge(const testutil::ScratchDir& dir)
+{
+    auto run = std::make_unique<Run>();
+    if (!load(*run, dir.path))
+        return false;
+    const Record& loaded = run->r;
+    const float crinh = loaded.crinh;
+    auto short_of_heifers = [&](double f, bool& ok) {
+        auto x = std::make_unique<Record>(loaded);
+        x->crinh = static_cast<float>(f * crinh);
+        ok = base_pass(*x);
+        return x->Nfrp > x->Nfcw;
+    };
+    ItemFile f03(dir.file("INPUT03.TXT"));
+    const double r1 = f03.numbers(1).at(0), r2 = f03.numbers(2).at(0), r3 = f03.numbers(3).at(0);
+    double lo = 0.05, hi = 0.999 / std::max({r1, r2, r3});
+    bool ok_lo, ok_hi;
+    if (!short_of_heifers(lo, ok_lo) || short_of_heifers(hi, ok_hi) || !ok_lo || !ok_hi)
+        return false;
+    while (hi - lo > 1e-6 * lo) {
+        const double mid = (lo + hi) / 2;
+        bool ok;
+        (short_of_heifers(mid, ok) ? lo : hi) = mid;
+        if (!ok)
+            return false;
+    }
+    f03.set(1, {lo * r1});
+    f03.set(2, {lo * r2});
+    f03.set(3, {lo * r3});
+    f03.save();
+    return true;
+}
+
+// A token of an output that is not a number a run may print ("nan", "-inf").
+bool not_finite_in(const std::string& text, std::string& found)
+{
+    std::string token;
+    auto bad = [&token] {
+        std::string t = token;
+        if (!t.empty() && (t[0] == '-' || t[0] == '+'))
+            t.erase(0, 1);
+        for (char& c : t)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return t == "nan" || t == "inf" || t == "infinity" || t.rfind("nan(", 0) == 0;
+    };
+    for (char c : text + " ") {
+        if (std::isspace(static_cast<unsigned char>(c)) || c == '=' || c == ',' || c == ':' || c == ';') {
+            if (bad()) {
+                found = token;
+                return true;
+            }
+            token.clear();
+        } else {
+            token += c;
+        }
+    }
+    return false;
+}
+
+// What the herds of a production system gave.
+struct Tally {
+    int complete = 0, stopped = 0, negative = 0, edge = 0;
+};
+
+// One generated herd: its files, the restore identity in process, and a
+// complete run of the program on the same files.
+void check_herd(unsigned seed, int prodsys, Tally& tally)
+{
+    const std::string at = "seed " + std::to_string(seed) + " (production system " + std::to_string(prodsys) + ")";
+    SCOPED_TRACE(at);
+    testutil::ScratchDir dir("beef-ps" + std::to_string(prodsys));
+    Kind kind = make_herd(seed, dir, prodsys);
+    if (kind == heifer_shortage_edge && (prodsys == 3 || !to_shortage_edge(dir)))
+        kind = plain;
+
+    auto run = std::make_unique<Run>();
+    if (!load(*run, dir.path)) {
+        ++tally.stopped;
+        return;
+    }
+    if (kind == negative_remainder) {
+        // Where the first cycle's other fates still leave room, every open
+        // cow of it is kept: the remainder is then minus the losses and culls
+        // after mating times the cows not mated.
+        auto x = std::make_unique<Record>(run->r);
+        if (base_pass(*x) && !(least_remainder(*x) < -1e-6f)) {
+            ItemFile f02(dir.file("INPUT02.TXT"));
+            std::vector<double> npcsp = f02.numbers(7);
+            npcsp.at(0) = 1.0;
+            f02.set(7, npcsp);
+            f02.save();
+            run = std::make_unique<Run>();
+            if (!load(*run, dir.path)) {
+                ++tally.stopped;
+                return;
+            }
+        }
+    }
+    {
+        auto x = std::make_unique<Record>(run->r);
+        if (!base_pass(*x)) {
+            ++tally.stopped;
+            return;
+        }
+        if (kind == negative_remainder) {
+            EXPECT_LT(least_remainder(*x), -1e-6f) << at << ": the herd has no negative remainder";
+            ++tally.negative;
+        }
+        if (kind == heifer_shortage_edge) {
+            EXPECT_GT(x->Nfrp, x->Nfcw) << at << ": the herd is not short of heifers";
+            EXPECT_LT(x->Nfrp - x->Nfcw, 1e-4f * x->Nfcw) << at << ": the herd is not at the edge";
+            ++tally.edge;
+        }
+    }
+    restore_identity::Passes p;
+    try {
+        p = restore_identity::run_loop(run->r);
+    } catch (const common::Stop&) {
+        ++tally.stopped; // a check inside a perturbation pass
+        return;
+    }
+    ++tally.complete;
+    EXPECT_EQ(run->r.evrun, 133) << at;
+    for (const std::string& diff : restore_identity::differences(p, 10))
+        ADD_FAILURE() << at << ": " << diff;
+    std::string found;
+    EXPECT_FALSE(not_finite_in(p.base, found)) << at << ": the dump of the base run holds " << found;
+    for (const auto& [evrun, dump] : p.restored)
+        if (not_finite_in(dump, found)) {
+            ADD_FAILURE() << at << ": the dump after restore pass " << evrun << " holds " << found;
+            break;
+        }
+
+    // The complete run of the program on the same files.
+    const testutil::RunResult res = testutil::run_kaldu(dir.path, "results.txt\n");
+    EXPECT_EQ(res.status, 0) << at << "\n" << res.out;
+    for (const char* file : {"results.txt", "CHECK"}) {
+        EXPECT_FALSE(not_finite_in(testutil::read_file(dir.file(file)), found)) << at << ": " << file << " holds "
+                                                                                << found;
+    }
+    if (prodsys == 3) {
+        EXPECT_FALSE(not_finite_in(testutil::read_file(dir.file("FROM1_3.TXT")), found))
+            << at << ": FROM1_3.TXT holds " << found;
+    }
+    EXPECT_FALSE(not_finite_in(res.out, found)) << at << ": the console holds " << found;
+}
+
+void check_herds(int prodsys, int count)
+{
+    Tally tally;
+    for (int i = 0; i < count; ++i)
+        check_herd(static_cast<unsigned>(1000 * prodsys + i), prodsys, tally);
+    std::printf("production system %d: %d herds, %d run to the end, %d stopped by a check; %d with a negative "
+                "remainder, %d at the edge of a shortage of heifers\n",
+                prodsys, count, tally.complete, tally.stopped, tally.negative, tally.edge);
+    // most herds run to the end
+    EXPECT_GE(tally.complete * 4, count * 3) << tally.complete << " of " << count << " herds ran to the end";
+}
+
+} // namespace
+
+TEST(GeneratedHerds, ProductionSystem1) { check_herds(1, 16); }
+TEST(GeneratedHerds, ProductionSystem2) { check_herds(2, 16); }
+TEST(GeneratedHerds, ProductionSystem3) { check_herds(3, 16); }
