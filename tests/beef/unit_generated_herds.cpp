@@ -25,64 +25,13 @@
 #include "beef/record.h"
 #include "common/stop.h"
 #include "common/textio.h"
+#include "herd_files.h"
 #include "restore_identity.h"
 #include "testutil.h"
 
 using namespace kaldu;
 
 namespace {
-
-// A parameter file as its items: the text of each item's values, and the text
-// around them (comments, descriptions, units), so that an item's values can be
-// replaced by its number (from 1).
-struct ItemFile {
-    std::string path, head;
-    std::vector<std::string> lead, values, tail; // per item: comment in front, values, the two texts
-    explicit ItemFile(const std::string& p) : path(p)
-    {
-        const std::string text = testutil::read_file(p);
-        size_t i = text.find('/');
-        i = text.find('/', i + 1) + 1;
-        head = text.substr(0, i);
-        for (;;) {
-            const size_t q1 = text.find('"', i);
-            if (q1 == std::string::npos)
-                break;
-            const size_t q4 = text.find('"', text.find('"', text.find('"', q1 + 1) + 1) + 1);
-            std::string v = text.substr(i, q1 - i);
-            const size_t slash = v.rfind('/');
-            lead.push_back(slash == std::string::npos ? "" : v.substr(0, slash + 1));
-            values.push_back(slash == std::string::npos ? v : v.substr(slash + 1));
-            tail.push_back(text.substr(q1, q4 + 1 - q1));
-            i = q4 + 1;
-        }
-    }
-    std::vector<double> numbers(int n) const
-    {
-        std::istringstream in(values.at(n - 1));
-        std::vector<double> v;
-        for (double x; in >> x;)
-            v.push_back(x);
-        return v;
-    }
-    void set(int n, const std::vector<double>& v)
-    {
-        std::string s = "\n";
-        for (double x : v) {
-            char b[32];
-            std::snprintf(b, sizeof b, "%.9g ", x);
-            s += b;
-        }
-        values.at(n - 1) = s + "\n";
-    }
-    void save() const
-    {
-        std::string text = head;
-        for (size_t k = 0; k < values.size(); ++k)
-            text += lead[k] + values[k] + tail[k];
-        testutil::write_file(path, text + "\n");
-    }
-};
 
 // A reproducible stream of uniform numbers (the engine's sequence is fixed by
 // the standard; the mapping to [0, 1) is done here for the same reason).
@@ -103,37 +52,6 @@ struct Draw {
 
 // The kinds of herd.
 enum Kind { plain, negative_remainder, heifer_shortage_edge };
-
-// The inputs of a run read in process from the files of dir, as the program
-// reads them up to the end of the coefficient stage; false when a check of
-// the inputs stopped the run.
-bool load(Run& run, const std::string& dir)
-{
-    const std::string here = std::filesystem::current_path().string();
-    if (::chdir(dir.c_str()) != 0)
-        throw std::runtime_error("chdir failed");
-    bool ok = true;
-    testing::internal::CaptureStdout();
-    try {
-        init_record(run.r);
-        run.lab = common::open_input("TEXT_OUT.TXT", "label text");
-        run.out = std::tmpfile();
-        common::outputrw(run.lab, run.out);
-        system_variables(run);
-        input_stage(run);
-        coefficients(run.r);
-    } catch (const common::Stop&) {
-        ok = false;
-    }
-    testing::internal::GetCapturedStdout();
-    common::close_input(run.lab);
-    if (run.out)
-        std::fclose(run.out);
-    run.out = nullptr;
-    if (::chdir(here.c_str()) != 0)
-        throw std::runtime_error("chdir failed");
-    return ok;
-}
 
 // The base run alone on a copy of the record as loaded; false when a check
 // inside the pass stopped it.
@@ -180,8 +98,37 @@ Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsys)
     for (int k = 1; k <= 14; ++k)
         testutil::set_option(para, k, std::to_string(options[k - 1]));
 
+    // Calendar: the pasture season, the three mating periods together and the
+    // weaning day moved by some days each.
+    herd_files::ItemFile f01(dir.file("INPUT01.TXT"));
+    static const int month_start[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+    auto shift = [&f01, &d](int n, int by) {
+        const std::vector<double> md = f01.numbers(n);
+        int day = month_start[static_cast<int>(md.at(0)) - 1] + static_cast<int>(md.at(1)) + by;
+        day = (day + 364) % 365 + 1;
+        int m = 1;
+        while (day > month_start[m])
+            ++m;
+        f01.set(n, {static_cast<double>(m), static_cast<double>(day - month_start[m - 1])});
+        (void)d;
+    };
+    shift(1, d.pick(-25, 25));
+    shift(2, d.pick(-25, 25));
+    const int mating = d.pick(-20, 20);
+    for (int n = 3; n <= 8; ++n)
+        shift(n, mating);
+    shift(9, d.pick(-20, 20));
+    f01.save();
+
+    // Calf weights and gains in proportion, the cows' mature weight.
+    herd_files::ItemFile f06(dir.file("INPUT06.TXT"));
+    const double calves = d.in(0.9, 1.1);
+    for (int n : {1, 2, 4, 5, 7, 8, 10, 11})
+        f06.set(n, {f06.numbers(n).at(0) * calves});
+    f06.save();
+
     // Reproductive cycles: rates of every cycle, calving-difficulty classes.
-    ItemFile f02(dir.file("INPUT02.TXT"));
+    herd_files::ItemFile f02(dir.file("INPUT02.TXT"));
     const int DD = d.pick(1, 6);
     f02.set(1, {static_cast<double>(DD)});
     f02.set(2, {static_cast<double>(d.pick(1, DD))});
@@ -211,13 +158,14 @@ Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsys)
     f02.save();
 
     // Conception, culling for difficult calving, mating, discount rate, prices.
-    ItemFile f03(dir.file("INPUT03.TXT"));
+    herd_files::ItemFile f03(dir.file("INPUT03.TXT"));
     for (int n : {1, 2, 3})
         f03.set(n, {d.in(0.4, 0.95)});
     f03.set(4, {d.in(0.45, 0.95)});
     f03.set(5, {d.in(0.4, 0.95)});
     f03.set(6, {d.in(0.4, 0.95)});
     f03.set(8, {d.in(0.0, 0.15)});
+    f03.set(15, {f03.numbers(15).at(0) * d.in(0.85, 1.15)});
     f03.set(11, {d.in(40, 100)});
     f03.set(18, {d.in(0.0, 0.6)});
     for (int n : {46, 47, 50, 51, 52, 55, 57, 58, 59})
@@ -231,7 +179,7 @@ Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsys)
     if (feedlot == 0) {
         const double tested = prodsys == 1 ? f03.numbers(89).at(0) : 0.0;
         f03.set(88, {1.0 - tested});
-        const ItemFile f13(dir.file("INPUT13.TXT"));
+        const herd_files::ItemFile f13(dir.file("INPUT13.TXT"));
         const double heifers = prodsys == 3 ? 0.0 : f13.numbers(11).at(0) + f13.numbers(12).at(0);
         f03.set(87, {1.0 - heifers});
     }
@@ -239,7 +187,7 @@ Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsys)
 
     // Gene flow: at least as many dam classes as cycles, the classes beyond
     // those of the example without genes.
-    ItemFile f26(dir.file("INPUT26.TXT"));
+    herd_files::ItemFile f26(dir.file("INPUT26.TXT"));
     const int acd = static_cast<int>(f26.numbers(2).at(0));
     if (LL > acd) {
         f26.set(2, {static_cast<double>(LL)});
@@ -258,7 +206,7 @@ Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsys)
 bool to_shortage_edge(const testutil::ScratchDir& dir)
 {
     auto run = std::make_unique<Run>();
-    if (!load(*run, dir.path))
+    if (!herd_files::load(*run, dir.path))
         return false;
     const Record& loaded = run->r;
     const float crinh = loaded.crinh;
@@ -268,7 +216,7 @@ bool to_shortage_edge(const testutil::ScratchDir& dir)
         ok = base_pass(*x);
         return x->Nfrp > x->Nfcw;
     };
-    ItemFile f03(dir.file("INPUT03.TXT"));
+    herd_files::ItemFile f03(dir.file("INPUT03.TXT"));
     const double r1 = f03.numbers(1).at(0), r2 = f03.numbers(2).at(0), r3 = f03.numbers(3).at(0);
     double lo = 0.05, hi = 0.999 / std::max({r1, r2, r3});
     bool ok_lo, ok_hi;
@@ -281,11 +229,20 @@ bool to_shortage_edge(const testutil::ScratchDir& dir)
         if (!ok)
             return false;
     }
-    f03.set(1, {lo * r1});
-    f03.set(2, {lo * r2});
-    f03.set(3, {lo * r3});
-    f03.save();
-    return true;
+    // The rates as written give ratios of their own, rounded: a factor a
+    // little lower may be needed for the herd as read to fall short.
+    for (int attempt = 0; attempt < 8; ++attempt, lo *= 1 - 2e-6) {
+        f03.set(1, {lo * r1});
+        f03.set(2, {lo * r2});
+        f03.set(3, {lo * r3});
+        f03.save();
+        auto again = std::make_unique<Run>();
+        if (!herd_files::load(*again, dir.path) || !base_pass(again->r))
+            return false;
+        if (again->r.Nfrp > again->r.Nfcw)
+            return true;
+    }
+    return false;
 }
 
 // A token of an output that is not a number a run may print ("nan", "-inf").
@@ -331,7 +288,7 @@ void check_herd(unsigned seed, int prodsys, Tally& tally)
         kind = plain;
 
     auto run = std::make_unique<Run>();
-    if (!load(*run, dir.path)) {
+    if (!herd_files::load(*run, dir.path)) {
         ++tally.stopped;
         return;
     }
@@ -341,13 +298,13 @@ void check_herd(unsigned seed, int prodsys, Tally& tally)
         // after mating times the cows not mated.
         auto x = std::make_unique<Record>(run->r);
         if (base_pass(*x) && !(least_remainder(*x) < -1e-6f)) {
-            ItemFile f02(dir.file("INPUT02.TXT"));
+            herd_files::ItemFile f02(dir.file("INPUT02.TXT"));
             std::vector<double> npcsp = f02.numbers(7);
             npcsp.at(0) = 1.0;
             f02.set(7, npcsp);
             f02.save();
             run = std::make_unique<Run>();
-            if (!load(*run, dir.path)) {
+            if (!herd_files::load(*run, dir.path)) {
                 ++tally.stopped;
                 return;
             }
