@@ -207,6 +207,18 @@ TEST(Costs, HeifersAndPurchasedFemales)
     EXPECT_FLOAT_EQ(r.dcostw[20], 162.5f);
     EXPECT_FLOAT_EQ(r.costvet[20], 20.0f);
     EXPECT_FLOAT_EQ(r.costfix[20], 800 + 265 * 0.5f);
+    // a pass in which they do suffice has no purchased females to cost: none
+    // of their stable days or costs is left from the pass before
+    r.l1[20] = 0.2f;
+    costs(run->r);
+    ASSERT_GT(r.cost[20], 0.0f);
+    r.Nfcw = 0.36f;
+    r.l1[20] = 0.0f;
+    costs(run->r);
+    EXPECT_EQ(r.dcostw[20], 0.0f);
+    EXPECT_EQ(r.costfix[20], 0.0f);
+    EXPECT_EQ(r.cost[20], 0.0f);
+    r.Nfcw = 0.3f;
 
     // production system 3, females bought open: mated, and category 19 costed alike
     r.prodsys = 3;

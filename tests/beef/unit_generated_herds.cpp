@@ -1,23 +1,23 @@
 // Herds unlike the examples, drawn by a seeded generator: every option of
-// PARA.TXT, every number of cycles from 4 to 20, the herd's rates, conception
-// rates, prices and discount rate drawn within their ranges, and two kinds of
-// herd that sit on an edge of the model: a cow state whose remainder fate
-// ("culled open") is negative, and a herd just inside a shortage of heifers.
+// PARA.TXT, every number of cycles from 4 to 20, and drawn within their
+// ranges the calendar, calf weights, the cows' rates of every cycle, the
+// calving-difficulty classes, conception rates, the use of the calves, the
+// heifers' and the fattened animals' losses, gains and days of pregnancy,
+// prices and the discount rate; and two kinds of herd that sit on an edge of
+// the model: a cow state whose remainder fate ("culled open") is negative,
+// and a herd just inside a shortage of heifers.
 // On each: the restore identity on the whole state, and no nan or inf in any
 // output of a complete run. Herds the model stops on are skipped and counted;
 // most must run to the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <random>
-#include <sstream>
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "beef/categories.h"
@@ -89,7 +89,8 @@ Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsys)
 {
     Draw d(seed);
     const Kind kind = static_cast<Kind>(seed % 3);
-    const int LL = d.pick(4, 20);
+    // every number of cycles in turn, the systems starting at different ones
+    const int LL = 4 + static_cast<int>(seed % 1000 + 5 * (prodsys - 1)) % 17;
     const int feedlot = d.pick(0, 2);
     const std::string para = dir.file("PARA.TXT");
     const int options[14] = {prodsys,       feedlot,       d.pick(1, 2), d.pick(1, 3), d.pick(1, 2),
@@ -102,7 +103,7 @@ Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsys)
     // weaning day moved by some days each.
     herd_files::ItemFile f01(dir.file("INPUT01.TXT"));
     static const int month_start[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
-    auto shift = [&f01, &d](int n, int by) {
+    auto shift = [&f01](int n, int by) {
         const std::vector<double> md = f01.numbers(n);
         int day = month_start[static_cast<int>(md.at(0)) - 1] + static_cast<int>(md.at(1)) + by;
         day = (day + 364) % 365 + 1;
@@ -110,7 +111,6 @@ Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsys)
         while (day > month_start[m])
             ++m;
         f01.set(n, {static_cast<double>(m), static_cast<double>(day - month_start[m - 1])});
-        (void)d;
     };
     shift(1, d.pick(-25, 25));
     shift(2, d.pick(-25, 25));
@@ -120,7 +120,7 @@ Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsys)
     shift(9, d.pick(-20, 20));
     f01.save();
 
-    // Calf weights and gains in proportion, the cows' mature weight.
+    // The calves' birth weights and weights at the three ages, in proportion.
     herd_files::ItemFile f06(dir.file("INPUT06.TXT"));
     const double calves = d.in(0.9, 1.1);
     for (int n : {1, 2, 4, 5, 7, 8, 10, 11})
@@ -157,7 +157,8 @@ Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsys)
     f02.set(7, npcsp);
     f02.save();
 
-    // Conception, culling for difficult calving, mating, discount rate, prices.
+    // Conception, the cows' mature weight, mating, culling for difficult
+    // calving, prices, the discount rate and the culling of open heifers.
     herd_files::ItemFile f03(dir.file("INPUT03.TXT"));
     for (int n : {1, 2, 3})
         f03.set(n, {d.in(0.4, 0.95)});
@@ -173,17 +174,53 @@ Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsys)
     f03.set(84, {d.in(0.0, 0.12)});
     f03.set(85, {d.in(0.0, 1.0)});
     f03.set(86, {d.in(0.0, 1.0)});
-    // without fattening every male calf is sold or tested, and the surplus
-    // female calves are sold (or, in production systems 1 and 2, sold as
-    // breeding heifers)
-    if (feedlot == 0) {
-        const double tested = prodsys == 1 ? f03.numbers(89).at(0) : 0.0;
-        f03.set(88, {1.0 - tested});
-        const herd_files::ItemFile f13(dir.file("INPUT13.TXT"));
-        const double heifers = prodsys == 3 ? 0.0 : f13.numbers(11).at(0) + f13.numbers(12).at(0);
-        f03.set(87, {1.0 - heifers});
-    }
+    // The use of the calves: male calves sold, tested and fattened (without
+    // fattening all are sold or tested), castrates among the fattened ones;
+    // the surplus female calves sold as calves, fattened, or (production
+    // systems 1 and 2) sold as breeding or pregnant heifers, in shares that
+    // sum to 1. Heifer losses and culls, and the days of pregnancy at sale or
+    // purchase: 0 for females bought open in a third of the herds.
+    herd_files::ItemFile f13(dir.file("INPUT13.TXT")), f14(dir.file("INPUT14.TXT"));
+    const double tested = prodsys == 1 ? d.in(0.0, 0.3) : 0.0;
+    f03.set(89, {tested});
+    f03.set(88, {feedlot == 0 ? 1.0 - tested : d.in(0.0, 1.0 - tested)});
+    f03.set(90, {d.u() < 0.3 ? 0.0 : d.in(0.0, 1.0)});
+    const double phs = prodsys == 3 ? f13.numbers(11).at(0) : d.in(0.0, 0.2);
+    const double nphs = prodsys == 3 ? f13.numbers(12).at(0) : d.in(0.0, 0.2);
+    const double heifers = prodsys == 3 ? 0.0 : phs + nphs;
+    const double pff = feedlot == 0 ? 0.0 : d.in(0.0, 1.0 - heifers);
+    f03.set(91, {pff});
+    f03.set(87, {1.0 - heifers - pff});
     f03.save();
+    const double pregnant = d.u() < 1.0 / 3 ? 0.0 : d.in(60, 200);
+    if (prodsys != 3) {
+        f13.set(9, {d.in(0.0, 0.05)});
+        f13.set(10, {d.in(0.0, 0.1)});
+        f13.set(11, {phs});
+        f13.set(12, {nphs});
+        f13.set(14, {pregnant});
+        f13.set(15, {d.in(0.0, 1.0)});
+        f13.save();
+    } else {
+        f14.set(3, {pregnant});
+        f14.set(25, {d.in(0.0, 1.0)});
+        f14.save();
+    }
+    // Fattening: the gains, and the animals culled and dead.
+    herd_files::ItemFile f08(dir.file("INPUT08.TXT")), f09(dir.file("INPUT09.TXT")), f10(dir.file("INPUT10.TXT"));
+    f08.set(1, {f08.numbers(1).at(0) * d.in(0.8, 1.2)});
+    f08.set(7, {d.in(0.0, 0.06)});
+    f08.set(8, {d.in(0.0, 0.06)});
+    const double gain = d.in(0.8, 1.2);
+    for (int n = 1; n <= 6; ++n)
+        f09.set(n, {f09.numbers(n).at(0) * gain});
+    f10.set(1, {f10.numbers(1).at(0) * d.in(0.8, 1.2)});
+    f10.set(2, {f10.numbers(2).at(0) * d.in(0.8, 1.2)});
+    for (int n : {5, 6, 9, 10})
+        f10.set(n, {d.in(0.0, 0.05)});
+    f08.save();
+    f09.save();
+    f10.save();
 
     // Gene flow: at least as many dam classes as cycles, the classes beyond
     // those of the example without genes.
