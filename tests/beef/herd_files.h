@@ -5,17 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <sstream>
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "beef/input.h"
 #include "beef/run.h"
-#include "common/stop.h"
-#include "common/textio.h"
 #include "testutil.h"
 
 namespace herd_files {
@@ -74,33 +68,14 @@ struct ItemFile {
 
 // The inputs of a run read in process from the files of dir, as the program
 // reads them up to the end of the coefficient stage; false when a check of
-// the inputs stopped the run.
+// the inputs stopped the run. The results file is not kept.
 inline bool load(kaldu::Run& run, const std::string& dir)
 {
-    const std::string here = std::filesystem::current_path().string();
-    if (::chdir(dir.c_str()) != 0)
-        throw std::runtime_error("chdir failed");
-    bool ok = true;
-    testing::internal::CaptureStdout();
-    try {
-        kaldu::init_record(run.r);
-        run.lab = common::open_input("TEXT_OUT.TXT", "label text");
-        run.out = std::tmpfile();
-        common::outputrw(run.lab, run.out);
-        kaldu::system_variables(run);
-        kaldu::input_stage(run);
-        kaldu::coefficients(run.r);
-    } catch (const common::Stop&) {
-        ok = false;
-    }
-    testing::internal::GetCapturedStdout();
-    common::close_input(run.lab);
+    const bool loaded = testutil::load_dir(run, dir);
     if (run.out)
         std::fclose(run.out);
     run.out = nullptr;
-    if (::chdir(here.c_str()) != 0)
-        throw std::runtime_error("chdir failed");
-    return ok;
+    return loaded;
 }
 
 } // namespace herd_files
