@@ -12,10 +12,12 @@ namespace {
 
 // Calves dead at calving (category 1) and within 48 hours (category 2), by
 // sex; in the passes that move the calf losses, the moved total is split in
-// the proportions of the base run.
+// the proportions of the base run. The restore pass of that block, with the
+// base value back, counts them from the rates as the base run did: the split
+// of the restored total would differ from them in the last bits.
 void calf_losses(Record& r)
 {
-    const bool moved = r.trait == traits::calf_losses_48h;
+    const bool moved = r.trait == traits::calf_losses_48h && r.calfloss != r.tvm;
 
     r.dysav = 0.0f;
     for (int c = 0; c < r.LL; ++c)

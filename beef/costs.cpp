@@ -47,8 +47,10 @@ void costs(Record& r)
             r.aic = static_cast<float>(r.aic + share * r.l4[i]);
         }
 
+    // The stable days charged are cleared with the components: a category
+    // costed in an earlier pass but not in this one has none of them.
     for (int k = 0; k <= CC; ++k)
-        r.costfix[k] = r.costo[k] = r.costh[k] = r.costvet[k] = 0.0f;
+        r.costfix[k] = r.costo[k] = r.costh[k] = r.costvet[k] = r.dcostw[k] = 0.0f;
 
     // Fattened animals: the died ones carry the cost of a dead animal.
     if (static_cast<double>(r.pcmf) > 1e-6) {
@@ -207,8 +209,10 @@ void costs(Record& r)
         r.costfix[cat::purchased_females] = r.prrep * r.wfrep + r.d[cat::purchased_females] * r.fixcrh;
     }
 
-    // Total per head of the categories present.
+    // Total per head of the categories present. A category that this pass
+    // does not cost has no cost in it, whatever an earlier pass gave it.
     for (int k = 1; k <= CC; ++k) {
+        r.cost[k] = 0.0f;
         if (r.pbf == 0 &&
             (k == cat::fattened_bulls_died || k == cat::fattened_bulls_slaughtered || k == cat::fattened_bulls_culled))
             continue;

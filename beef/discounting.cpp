@@ -64,19 +64,18 @@ void discounting(Record& r)
         }
     }
 
-    // Discount factors and discounted expressions. They are written wherever
+    // Discount factors and discounted expressions. They are formed wherever
     // the category has a revenue or a cost in this pass, a negative cost
-    // included, so that no value of an earlier pass enters the profit.
+    // included, and are 0 elsewhere, so that no value of an earlier pass
+    // enters the profit, the report or the dump.
     const float b = 1 / (r.u + 1);
     for (int k = 1; k <= CC; ++k) {
         r.qr[k] = static_cast<float>(std::pow(static_cast<double>(b), static_cast<double>(r.tr[k])));
-        if (r.rev[k] != 0.0f)
-            r.NDEr[k] = r.qr[k] * r.l1[k];
+        r.NDEr[k] = r.rev[k] != 0.0f ? r.qr[k] * r.l1[k] : 0.0f;
     }
     for (int k = 1; k <= CC; ++k) {
         r.qc[k] = static_cast<float>(std::pow(static_cast<double>(b), static_cast<double>(r.tc[k])));
-        if (r.cost[k] != 0.0f)
-            r.NDEc[k] = r.qc[k] * r.l1[k];
+        r.NDEc[k] = r.cost[k] != 0.0f ? r.qc[k] * r.l1[k] : 0.0f;
     }
     r.NDEdys = 1.0f;
 }

@@ -1,9 +1,16 @@
 #include "herd_structure.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../common/stationary.h"
+#include "../common/textio.h"
 #include "categories.h"
+#include "item_numbers.h"
+#include "run.h"
 
 namespace kaldu {
 
@@ -58,8 +65,8 @@ void cycle_rates(Record& r)
         r.cp3nm[c] = x3 + y3;
         r.cp[c] = r.cpin[c] + r.cp2nm[c] + r.cp3nm[c];
 
-        if (r.cmat[c] > 0.0f)
-            r.crcmp[c] = r.cp[c] / r.cmat[c];
+        // Without cows mated there is no conception rate of them in this pass.
+        r.crcmp[c] = r.cmat[c] > 0.0f ? r.cp[c] / r.cmat[c] : 0.0f;
         r.npc[c] = c == last ? 1.0f - r.pcdys[c] - r.cculcm[c] - r.clcm[c] : r.cmat[c] - r.cp[c];
     }
 }
@@ -188,11 +195,123 @@ void totals(Record& r)
     }
 }
 
+// A remainder fate below this is negative: within it, the other fates add
+// up to 1 but for rounding, as a row sum within the tolerance of its check.
+constexpr float remainder_tolerance = 1e-6f;
+
+std::string share_text(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.6f", v);
+    return b;
+}
+
+// The inputs that give the other fates of a row, in the order of their files:
+// the losses and culls, the calving-difficulty classes and the share of those
+// culled for it, the share of the open cows kept, and the conception rates of
+// the three mating periods with what reduces them and, with insemination of
+// the cows, the shares inseminated.
+std::vector<std::string> other_fate_inputs(const Record& r, bool calved, bool open, bool last)
+{
+    std::vector<const char*> in02, in03;
+    if (calved || !last) {
+        in02.push_back("pp (lost, calved)");
+        in02.push_back("pp (culled, calved)");
+    }
+    if (open) {
+        in02.push_back("np (lost, open)");
+        in02.push_back("np (culled, open)");
+    }
+    if (!last) {
+        in02.push_back("npcsp");
+        if (open)
+            in02.push_back("npcsn");
+        if (r.insc == 1) {
+            in02.push_back("pinmatd");
+            in02.push_back("pinmatnd");
+        }
+    }
+    static const char* const female[] = {"dysff[1]", "dysff[2]", "dysff[3]", "dysff[4]", "dysff[5]"};
+    static const char* const male[] = {"dysmm[1]", "dysmm[2]", "dysmm[3]", "dysmm[4]", "dysmm[5]"};
+    if (calved || !last) {
+        in02.push_back("dyscl");
+        // Class 0 is what the others leave, so every class in use counts.
+        for (int k = 1; k < r.DD; ++k)
+            in02.push_back(female[k - 1]);
+        for (int k = 1; k < r.DD; ++k)
+            in02.push_back(male[k - 1]);
+        in03.push_back("cmd");
+    }
+    if (!last)
+        for (const char* name : {"ecrinc", "ecr2nmc", "ecr3nmc", "crdys", "intcm"})
+            in03.push_back(name);
+    std::vector<std::string> refs;
+    for (auto [file, names] : {std::pair{"INPUT02.TXT", &in02}, std::pair{"INPUT03.TXT", &in03}}) {
+        std::stable_sort(names->begin(), names->end(), [file](const char* a, const char* b) {
+            return item_number(file, a) < item_number(file, b);
+        });
+        for (const char* name : *names)
+            refs.push_back(std::string(file) + ", " + common::item_ref(file, item_number(file, name)));
+    }
+    return refs;
+}
+
+// The rows whose remainder fate (culled open) is negative, named in the base
+// run on the console and in the results file: their cycle, cow state, share
+// and the shares of the other fates, then the inputs those come from. The
+// model goes on with the shares as they are.
+void warn_negative_remainders(const Record& r, FILE* results)
+{
+    const int last = r.LL - 1;
+    std::string rows;
+    bool calved = false, open = false, in_last = false, before_last = false;
+    for (int c = 0; c <= last; ++c)
+        for (bool of_calved : {true, false}) {
+            if (!of_calved && c == 0)
+                continue;
+            const float* p = of_calved ? r.pp : r.np;
+            const int k = cow_state(c, culled_open);
+            if (!(p[k] < -remainder_tolerance))
+                continue;
+            (of_calved ? calved : open) = true;
+            (c == last ? in_last : before_last) = true;
+            rows += "\n  cycle " + std::to_string(c + 1) + ", cow state " + std::to_string(matrix_state(k)) +
+                    " (category " + std::to_string(k) + "), " +
+                    (of_calved ? "cows that calved" : "cows that entered the cycle open") + ": culled open " +
+                    share_text(p[k]) + "; lost " + share_text(p[cow_state(c, lost)]);
+            if (of_calved)
+                rows += ", culled for calving difficulty " + share_text(p[cow_state(c, culled_difficult_calving)]);
+            rows += ", culled " + share_text(p[cow_state(c, culled)]);
+            if (c < last)
+                rows += ", kept open " + share_text(p[cow_state(c, kept_open)]) + ", pregnant " +
+                        share_text(p[cow_state(c, pregnant)]);
+            rows += "; share of the herd's cows in the state " + share_text(r.l2[matrix_state(k)]);
+        }
+    if (rows.empty())
+        return;
+    std::string text = "Warning: the other fates of these cow states add up to more than 1, so the share of the cows "
+                       "culled open, what they leave of 1, is negative; the model goes on with it as it is, and the "
+                       "herd holds a negative number of these cows:" +
+                       rows + "\nThe other fates come from these inputs:";
+    std::vector<std::string> refs;
+    if (before_last)
+        refs = other_fate_inputs(r, calved, open, false);
+    if (in_last)
+        for (const std::string& ref : other_fate_inputs(r, calved, open, true))
+            if (std::find(refs.begin(), refs.end(), ref) == refs.end())
+                refs.push_back(ref);
+    for (const std::string& ref : refs)
+        text += "\n  " + ref;
+    std::printf("%s\n", text.c_str());
+    if (results)
+        common::write_warning(results, text + "\n");
+}
+
 } // namespace
 
 void stationary_shares(Record& r, int n) { common::stationary_into(r, n); }
 
-void herd_structure(Record& r)
+void herd_structure(Record& r, FILE* results)
 {
     r.ecr2nmc = r.ecrinc * r.kcon2c;
     r.ecr3nmc = r.ecrinc * r.kcon3c;
@@ -203,6 +322,8 @@ void herd_structure(Record& r)
     r.n = r.TT;
     stationary_shares(r, r.n);
     totals(r);
+    if (base_run(r))
+        warn_negative_remainders(r, results);
 }
 
 } // namespace kaldu

@@ -20,7 +20,7 @@
 
 namespace kaldu {
 
-void model_pass(Record& r)
+void model_pass(Record& r, FILE* results)
 {
     const bool base = base_run(r);
     // Progress lines are shown in the base run only.
@@ -31,7 +31,7 @@ void model_pass(Record& r)
 
     say("Calculating the structure of the cow herd");
     say("  Constructing matrix T for systems 1 to 3");
-    herd_structure(r);
+    herd_structure(r, results);
     say("Calculating parameters for reproductive cycles of beef cattle");
     reproductive_cycle(r);
     say("Calculating parameters for growth in beef cattle");

@@ -2,10 +2,14 @@
 // to the profit per cow and year.
 #pragma once
 
+#include <cstdio>
+
 #include "record.h"
 
 namespace kaldu {
 
-void model_pass(Record& r);
+// results: the results file, for the warnings of the base run that go there
+// as well as on the console (none when null).
+void model_pass(Record& r, FILE* results = nullptr);
 
 } // namespace kaldu

@@ -21,6 +21,7 @@
 
 #include "beef/input.h"
 #include "dairy/input.h"
+#include "common/stop.h"
 
 namespace fs = std::filesystem;
 
@@ -247,12 +248,12 @@ RunResult run_program(Program p, const std::string& dir, const std::string& inpu
     return run_binary(bin, dir, input);
 }
 
-void load_example(kaldu::Run& run, const std::string& name)
+bool load_dir(kaldu::Run& run, const std::string& dir, std::string* console)
 {
-    ScratchDir dir(name);
     std::string here = fs::current_path().string();
-    if (::chdir(dir.path.c_str()) != 0)
+    if (::chdir(dir.c_str()) != 0)
         throw std::runtime_error("chdir failed");
+    bool loaded = true;
     testing::internal::CaptureStdout();
     try {
         kaldu::init_record(run.r);
@@ -262,16 +263,29 @@ void load_example(kaldu::Run& run, const std::string& name)
         kaldu::system_variables(run);
         kaldu::input_stage(run);
         kaldu::coefficients(run.r);
+    } catch (const common::Stop&) {
+        loaded = false;
     } catch (...) {
-        std::string out = testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStdout();
         if (::chdir(here.c_str()) != 0) {
         }
-        throw std::runtime_error("example " + name + " does not load: " + out);
+        throw;
     }
-    testing::internal::GetCapturedStdout();
+    const std::string out = testing::internal::GetCapturedStdout();
+    if (console)
+        *console = out;
     common::close_input(run.lab);
     if (::chdir(here.c_str()) != 0)
         throw std::runtime_error("chdir failed");
+    return loaded;
+}
+
+void load_example(kaldu::Run& run, const std::string& name)
+{
+    ScratchDir dir(name);
+    std::string out;
+    if (!load_dir(run, dir.path, &out))
+        throw std::runtime_error("example " + name + " does not load: " + out);
 }
 
 bool run_dairy_in(const ScratchDir& dir, kalmi::Run& run, const std::function<void(kalmi::Run&)>& stages,

@@ -92,6 +92,9 @@ std::string example_dir(const std::string& name);
 // the program does up to the end of the coefficient stage (console output
 // and the results file are discarded).
 void load_example(kaldu::Run& run, const std::string& name);
+// The same from the files of the folder dir, in place; false when a check of
+// the inputs stopped the run (console, when given, gets what it printed).
+bool load_dir(kaldu::Run& run, const std::string& dir, std::string* console = nullptr);
 
 // Starts the dairy program in dir as a user would (the results file "results.txt",
 // PARAD.TXT and its checks), then runs stages there, with the console captured into

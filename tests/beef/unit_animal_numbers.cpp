@@ -7,9 +7,13 @@
 #include <limits>
 #include <string>
 
+#include <memory>
+
 #include "beef/animal_numbers.h"
+#include "beef/model_pass.h"
 #include "beef/run.h"
 #include "common/textio.h"
+#include "testutil.h"
 
 using kaldu::Record;
 
@@ -426,6 +430,47 @@ TEST(AnimalNumbers, MovedCalfLossesSplitAsInTheBaseRun)
         }
         // Fewer calves weaned by as many as died more.
         EXPECT_NEAR(r.l1[1] + r.l1[2] + r.l1[3] + r.Nfcw + r.Nmcw, r.Ncal, 1e-6) << die48;
+    }
+}
+
+// The restore pass of the calf losses' block, the base value back, counts
+// the calves as the base run did, to the bit, on every example set and on
+// herds whose base-run ratios do not give back the same figures.
+TEST(AnimalNumbers, RestorePassOfTheCalfLossesIsTheBaseRun)
+{
+    struct Case {
+        const char* set;
+        float dcd, stce; // 48-hour deaths after a difficult calving, stillborn after a normal one (0: as read)
+    } cases[] = {{"beef-ps1", 0, 0},       {"beef-ps2", 0, 0},      {"beef-ps3", 0, 0},
+                 {"beef-ps1", 0.037f, 0.013f}, {"beef-ps2", 0.071f, 0.029f}, {"beef-ps3", 0.0123f, 0.0417f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.set) + " " + std::to_string(c.dcd));
+        auto run = std::make_unique<kaldu::Run>();
+        testutil::load_example(*run, c.set);
+        Record& r = run->r;
+        if (c.dcd > 0)
+            for (int k = 0; k < r.LL; ++k)
+                r.dcd[k] = c.dcd * (1 + 0.1f * k), r.stce[k] = c.stce * (1 + 0.07f * k);
+        testing::internal::CaptureStdout();
+        kaldu::model_pass(r); // the base run, which keeps the ratios
+        testing::internal::GetCapturedStdout();
+        const float l1_1 = r.l1[1], l1_2 = r.l1[2], pf1 = r.pf[1], pm1 = r.pm[1], pf2 = r.pf[2], pm2 = r.pm[2];
+        const float base = r.calfloss, nfcw = r.Nfcw, tprof = r.Tprof;
+        r.trait = 2;
+        r.tvm = base; // what the machine keeps and puts back for the restore pass
+        r.calfloss = base;
+        testing::internal::CaptureStdout();
+        kaldu::model_pass(r);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(r.l1[1], l1_1);
+        EXPECT_EQ(r.l1[2], l1_2);
+        EXPECT_EQ(r.pf[1], pf1);
+        EXPECT_EQ(r.pm[1], pm1);
+        EXPECT_EQ(r.pf[2], pf2);
+        EXPECT_EQ(r.pm[2], pm2);
+        EXPECT_EQ(r.calfloss, base);
+        EXPECT_EQ(r.Nfcw, nfcw);
+        EXPECT_EQ(r.Tprof, tprof);
     }
 }
 

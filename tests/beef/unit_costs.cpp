@@ -59,15 +59,22 @@ TEST(Costs, FattenedGroupsByOption)
     EXPECT_FLOAT_EQ(r.costfix[17], 117.0f);
     EXPECT_FLOAT_EQ(r.costvet[13], 20.0f);
 
-    // groups that are not fattened are not costed, and keep the cost of the
-    // last pass that formed it
-    float kept = r.cost[17];
+    // groups that are not fattened, and a category whose animals fall to the
+    // presence bound (here a negative share), are not costed and have no cost
+    // in the pass, although the pass before costed them
+    ASSERT_GT(r.cost[17], 0.0f);
+    ASSERT_GT(r.cost[14], 0.0f);
+    ASSERT_GT(r.cost[12], 0.0f);
     r.pcmf = 0.0f, r.pbf = 0;
+    r.l1[12] = -0.0002f;
     costs(run->r);
     EXPECT_EQ(r.costh[17], 0.0f);
     EXPECT_EQ(r.costo[5], 0.0f);
     EXPECT_EQ(r.costfix[14], 0.0f);
-    EXPECT_EQ(r.cost[17], kept);
+    EXPECT_EQ(r.cost[17], 0.0f);
+    EXPECT_EQ(r.cost[14], 0.0f);
+    EXPECT_EQ(r.cost[12], 0.0f);
+    EXPECT_GT(r.cost[13], 0.0f); // the other heifers are still costed
 }
 
 TEST(Costs, CowStatesMatingAndDifficultCalving)
@@ -200,6 +207,18 @@ TEST(Costs, HeifersAndPurchasedFemales)
     EXPECT_FLOAT_EQ(r.dcostw[20], 162.5f);
     EXPECT_FLOAT_EQ(r.costvet[20], 20.0f);
     EXPECT_FLOAT_EQ(r.costfix[20], 800 + 265 * 0.5f);
+    // a pass in which they do suffice has no purchased females to cost: none
+    // of their stable days or costs is left from the pass before
+    r.l1[20] = 0.2f;
+    costs(run->r);
+    ASSERT_GT(r.cost[20], 0.0f);
+    r.Nfcw = 0.36f;
+    r.l1[20] = 0.0f;
+    costs(run->r);
+    EXPECT_EQ(r.dcostw[20], 0.0f);
+    EXPECT_EQ(r.costfix[20], 0.0f);
+    EXPECT_EQ(r.cost[20], 0.0f);
+    r.Nfcw = 0.3f;
 
     // production system 3, females bought open: mated, and category 19 costed alike
     r.prodsys = 3;

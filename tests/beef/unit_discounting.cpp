@@ -35,4 +35,12 @@ TEST(Discounting, RateZeroAndNegativeTimes)
     r.l1[7] = 0.3f;
     discounting(run->r);
     EXPECT_EQ(r.NDEc[7], 0.3f);
+    // a category without a revenue or a cost in this pass has no discounted
+    // expressions of it, whatever an earlier pass wrote
+    r.rev[9] = 0.0f;
+    r.cost[7] = 0.0f;
+    discounting(run->r);
+    EXPECT_EQ(r.NDEr[9], 0.0f);
+    EXPECT_EQ(r.NDEc[7], 0.0f);
+    EXPECT_NE(r.NDEr[8], 0.0f);
 }

@@ -8,6 +8,7 @@
 
 #include "beef/herd_structure.h"
 #include "beef/run.h"
+#include "common/textio.h"
 #include "testutil.h"
 
 using kaldu::NSTATE;
@@ -299,7 +300,10 @@ TEST(HerdStructure, StationarySharesMatchDirectSolution)
             SCOPED_TRACE("LL " + std::to_string(LL) + " insc " + std::to_string(insc));
             auto run = herd(LL, insc);
             Record& r = run->r;
-            EXPECT_EQ(stage_output(*run), "");
+            // every row sums to 1 (the late cycles' culls leave a negative
+            // remainder in the longest herd, which is named, not a row sum)
+            const std::string out = stage_output(*run);
+            EXPECT_EQ(out.find("Sum of elements"), std::string::npos) << out;
             const int n = r.TT;
             EXPECT_EQ(r.n, n);
             for (int j = 1; j <= n; ++j) {
@@ -459,8 +463,12 @@ TEST(HerdStructure, NoCowStaysAfterFirstCycle)
     r.intcm = 0.0f;
     r.pp[cat(0, 1)] = 0.3f;
     r.pp[cat(0, 3)] = 0.7f;
+    // the rows sum to 1; the losses, culls and difficult calvings leave -0.03
     std::string out = stage_output(*run);
-    EXPECT_EQ(out, "");
+    EXPECT_EQ(out.find("Sum of elements"), std::string::npos) << out;
+    EXPECT_NE(out.find("\n  cycle 1, cow state 4 (category 28), cows that calved: culled open -0.030000;"),
+              std::string::npos)
+        << out;
     EXPECT_EQ(r.pp[cat(0, 5)] + r.pp[cat(0, 6)], 0.0f);
     EXPECT_EQ(r.pncal[1], 0.0f);
     EXPECT_EQ(r.pcal[1], 1.0f);
@@ -472,8 +480,9 @@ TEST(HerdStructure, NoCowStaysAfterFirstCycle)
     EXPECT_NEAR(r.losc, 1.0f, 1e-6);
 }
 
-// A cycle without mated cows keeps the conception rate of the pass before.
-TEST(HerdStructure, CycleWithoutMatingKeepsRate)
+// A cycle without mated cows has no conception rate of them, whatever the
+// pass before left.
+TEST(HerdStructure, CycleWithoutMatingHasNoRate)
 {
     auto run = herd(4);
     Record& r = run->r;
@@ -488,7 +497,7 @@ TEST(HerdStructure, CycleWithoutMatingKeepsRate)
     stage_output(*run);
     EXPECT_EQ(r.cmat[1], 0.0f);
     EXPECT_EQ(r.cp[1], 0.0f);
-    EXPECT_EQ(r.crcmp[1], 0.42f);
+    EXPECT_EQ(r.crcmp[1], 0.0f);
 }
 
 // On every example set: the sparse iteration against the full product, and
@@ -511,4 +520,54 @@ TEST(HerdStructure, ExampleSetsIterateLikeTheFullProduct)
         for (int s = 1; s <= r.TT; ++s)
             EXPECT_NEAR(r.l2[s], exact[s], 2e-4) << "state " << s;
     }
+}
+
+// A remainder fate below 0 is named in the base run, each row with its cycle,
+// state, share and other fates, then the inputs those come from; not in a
+// perturbation pass, and not where the remainder is 0 but for rounding.
+TEST(HerdStructure, NegativeRemainderNamedInTheBaseRun)
+{
+    common::forget_descriptions(); // no file was read: the items by their numbers
+    auto run = herd(5);
+    Record& r = run->r;
+    EXPECT_EQ(stage_output(*run).find("Warning"), std::string::npos);
+    r.np[cat(1, 3)] = 0.98f; // cows that entered cycle 2 open, nearly all culled
+    r.pp[cat(4, 3)] = 0.99f; // the last cycle's culls
+    const std::string out = stage_output(*run);
+    const float np4 = r.np[cat(1, 4)], pp4 = r.pp[cat(4, 4)];
+    ASSERT_LT(np4, -1e-6f);
+    ASSERT_LT(pp4, -1e-6f);
+    char open_row[600], last_row[600];
+    std::snprintf(open_row, sizeof open_row,
+                  "\n  cycle 2, cow state 10 (category 34), cows that entered the cycle open: culled open %.6f; lost "
+                  "%.6f, culled 0.980000, kept open %.6f, pregnant %.6f; share of the herd's cows in the state %.6f\n",
+                  static_cast<double>(np4), static_cast<double>(r.np[cat(1, 1)]), static_cast<double>(r.np[cat(1, 5)]),
+                  static_cast<double>(r.np[cat(1, 6)]), r.l2[10]);
+    std::snprintf(last_row, sizeof last_row,
+                  "\n  cycle 5, cow state 28 (category 52), cows that calved: culled open %.6f; lost %.6f, culled for "
+                  "calving difficulty %.6f, culled 0.990000; share of the herd's cows in the state %.6f\n",
+                  static_cast<double>(pp4), static_cast<double>(r.pp[cat(4, 1)]), static_cast<double>(r.pp[cat(4, 2)]),
+                  r.l2[28]);
+    EXPECT_EQ(out.rfind("Warning: the other fates of these cow states add up to more than 1", 0), 0u) << out;
+    EXPECT_NE(out.find(open_row), std::string::npos) << out;
+    EXPECT_NE(out.find(last_row), std::string::npos) << out;
+    // the rows of the open cows come from their own losses, culls and share kept
+    for (const char* input : {"\n  INPUT02.TXT, item 4\n", "\n  INPUT02.TXT, item 6\n", "\n  INPUT02.TXT, item 8\n",
+                              "\n  INPUT02.TXT, item 5\n", "\n  INPUT03.TXT, item 4\n"})
+        EXPECT_NE(out.find(input), std::string::npos) << input << out;
+    EXPECT_EQ(out.find("cycle 1,"), std::string::npos); // the other rows are not named
+
+    // a pass of the perturbation machine names nothing
+    r.trait = 4;
+    EXPECT_EQ(stage_output(*run), "");
+
+    // a remainder that is 0 but for rounding is not negative: every open cow
+    // of the first cycle kept, no losses or culls after mating
+    auto even = herd(4);
+    Record& e = even->r;
+    e.npcsp[0] = 1.0f;
+    e.pp[cat(0, 1)] = e.pp[cat(0, 3)] = 0.0f;
+    const std::string none = stage_output(*even);
+    EXPECT_GT(e.pp[cat(0, 4)], -1e-6f);
+    EXPECT_EQ(none.find("Warning"), std::string::npos) << none;
 }
