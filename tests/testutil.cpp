@@ -30,6 +30,37 @@ std::string example_dir(const std::string& name)
     return std::string(SOURCE_DIR) + "/examples/" + name;
 }
 
+std::vector<std::string> example_sets()
+{
+    std::vector<std::string> sets;
+    for (const auto& e : fs::directory_iterator(std::string(SOURCE_DIR) + "/examples"))
+        if (e.is_directory())
+            sets.push_back(e.path().filename().string());
+    std::sort(sets.begin(), sets.end());
+    return sets;
+}
+
+const std::map<std::string, std::string>& example_outputs(const std::string& set)
+{
+    static std::map<std::string, std::map<std::string, std::string>> done;
+    auto it = done.find(set);
+    if (it != done.end())
+        return it->second;
+    std::map<std::string, std::string>& outputs = done[set];
+    ScratchDir dir(set);
+    const Program p = file_exists(dir.file("PARAD.TXT")) ? dairy_program : beef_program;
+    const RunResult res = run_program(p, dir.path, "results.txt\n");
+    if (res.status != 0)
+        throw std::runtime_error("the run of " + set + " did not end complete:\n" + res.out);
+    const auto inputs = snapshot(example_dir(set));
+    for (const auto& [name, text] : snapshot(dir.path)) {
+        auto in = inputs.find(name);
+        if (in == inputs.end() || in->second != text)
+            outputs[name] = text;
+    }
+    return outputs;
+}
+
 ScratchDir::ScratchDir(const std::string& example)
 {
     std::string tmpl = (fs::temp_directory_path() / "kaldu-test-XXXXXX").string();

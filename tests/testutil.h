@@ -80,6 +80,15 @@ RunResult run_held_at_open(Program p, const std::string& dir, const std::string&
 // The source tree's examples directory.
 std::string example_dir(const std::string& name);
 
+// The example sets, in the order of their names.
+std::vector<std::string> example_sets();
+// The files that a complete run of an example set writes or changes, by name:
+// the set run alone in a fresh directory by its program (KALMI where it holds
+// PARAD.TXT), results.txt answered at the prompt, once per test program. The
+// golden test holds them to tests/golden/; other tests compare with them what
+// a run of the same build writes in another way.
+const std::map<std::string, std::string>& example_outputs(const std::string& set);
+
 // Reads the system variables and every input of an example set into run, as
 // the program does up to the end of the coefficient stage (console output
 // and the results file are discarded).
