@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "beef/run.h"
+#include "common/items.h"
 #include "dairy/run.h"
 
 namespace testutil {
@@ -76,6 +77,15 @@ bool to_next_syscall(pid_t pid, int& status);
 // untraced. reached, when given, tells whether that opening came.
 RunResult run_held_at_open(Program p, const std::string& dir, const std::string& input, const std::string& file,
                            bool opened, const std::function<void()>& held, bool* reached = nullptr);
+
+// The number of items of a parameter file's table: its rows but the further comments.
+template <class R> int item_count(const std::vector<common::Item<R>>& items)
+{
+    int n = 0;
+    for (const common::Item<R>& it : items)
+        n += it.kind != common::Kind::Comment;
+    return n;
+}
 
 // The source tree's examples directory.
 std::string example_dir(const std::string& name);
