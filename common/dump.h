@@ -211,6 +211,16 @@ void write_dump_paragraphs(FILE* f, const Record& r, const std::vector<DumpParag
     }
 }
 
+// The names of a table's rows, in the order they are written.
+template <class Record> std::vector<std::string> dump_row_names(const std::vector<DumpParagraph<Record>>& table)
+{
+    std::vector<std::string> names;
+    for (const DumpParagraph<Record>& p : table)
+        for (const DumpRow<Record>& row : p.rows)
+            names.push_back(row.name);
+    return names;
+}
+
 } // namespace common
 
 // Rows of a table, each naming the record's member x once: the name written is

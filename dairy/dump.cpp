@@ -840,11 +840,7 @@ void write_ew_pair(FILE* f, const Record& r, const char* fmt)
 
 std::vector<std::string> dump_row_names()
 {
-    std::vector<std::string> names;
-    for (const Paragraph& p : paragraphs())
-        for (const common::DumpRow<Record>& row : p.rows)
-            names.push_back(row.name);
-    return names;
+    return common::dump_row_names(paragraphs());
 }
 
 void write_dump(const Record& r, FILE* f)

@@ -1,6 +1,7 @@
 #include "testutil.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,43 @@ namespace testutil {
 std::string example_dir(const std::string& name)
 {
     return std::string(SOURCE_DIR) + "/examples/" + name;
+}
+
+// The text with its comments, string and character literals blanked out
+// (line breaks kept), so that what is left is code.
+std::string code_only(const std::string& src)
+{
+    std::string out = src;
+    size_t i = 0;
+    auto blank = [&](size_t from, size_t to) {
+        for (size_t k = from; k < to && k < out.size(); ++k)
+            if (out[k] != '\n')
+                out[k] = ' ';
+    };
+    while (i < src.size()) {
+        if (src.compare(i, 2, "//") == 0) {
+            size_t end = src.find('\n', i);
+            end = end == std::string::npos ? src.size() : end;
+            blank(i, end);
+            i = end;
+        } else if (src.compare(i, 2, "/*") == 0) {
+            size_t end = src.find("*/", i + 2);
+            end = end == std::string::npos ? src.size() : end + 2;
+            blank(i, end);
+            i = end;
+        } else if (src[i] == '"' || (src[i] == '\'' && (i == 0 || !(std::isalnum(static_cast<unsigned char>(src[i - 1])) || src[i - 1] == '_')))) {
+            // a quote after a digit or letter is a digit separator or part of a prefix, not a literal
+            const char q = src[i];
+            size_t k = i + 1;
+            while (k < src.size() && src[k] != q && src[k] != '\n')
+                k += src[k] == '\\' ? 2 : 1;
+            blank(i, k + 1);
+            i = k + 1;
+        } else {
+            ++i;
+        }
+    }
+    return out;
 }
 
 std::vector<std::string> example_sets()

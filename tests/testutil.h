@@ -90,6 +90,10 @@ template <class R> int item_count(const std::vector<common::Item<R>>& items)
 // The source tree's examples directory.
 std::string example_dir(const std::string& name);
 
+// A C++ source with its comments, string and character literals blanked out
+// (its line breaks kept), so that what is left is code.
+std::string code_only(const std::string& src);
+
 // The example sets, in the order of their names.
 std::vector<std::string> example_sets();
 // The files that a complete run of an example set writes or changes, by name:

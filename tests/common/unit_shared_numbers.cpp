@@ -36,47 +36,10 @@ bool digit(char c)
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
-// The text with its comments, string and character literals blanked out
-// (line breaks kept), so that what is left is code.
-std::string code_of(const std::string& src)
-{
-    std::string out = src;
-    size_t i = 0;
-    auto blank = [&](size_t from, size_t to) {
-        for (size_t k = from; k < to && k < out.size(); ++k)
-            if (out[k] != '\n')
-                out[k] = ' ';
-    };
-    while (i < src.size()) {
-        if (src.compare(i, 2, "//") == 0) {
-            size_t end = src.find('\n', i);
-            end = end == std::string::npos ? src.size() : end;
-            blank(i, end);
-            i = end;
-        } else if (src.compare(i, 2, "/*") == 0) {
-            size_t end = src.find("*/", i + 2);
-            end = end == std::string::npos ? src.size() : end + 2;
-            blank(i, end);
-            i = end;
-        } else if (src[i] == '"' || (src[i] == '\'' && (i == 0 || !ident(src[i - 1])))) {
-            // a quote after a digit or letter is a digit separator or part of a prefix, not a literal
-            const char q = src[i];
-            size_t k = i + 1;
-            while (k < src.size() && src[k] != q && src[k] != '\n')
-                k += src[k] == '\\' ? 2 : 1;
-            blank(i, k + 1);
-            i = k + 1;
-        } else {
-            ++i;
-        }
-    }
-    return out;
-}
-
 // Every decimal numeric literal of the code, with its value (suffixes f, l, u taken off).
 std::vector<Literal> literals_of(const std::string& src)
 {
-    const std::string code = code_of(src);
+    const std::string code = testutil::code_only(src);
     std::vector<Literal> found;
     int line = 1;
     for (size_t i = 0; i < code.size(); ++i) {
