@@ -13,9 +13,8 @@
 
 namespace common {
 
-// The presence limit of both programs' dumps, and the lower one of the rows
-// that print the shares of animals (KALMI's pp and PM). A value that is not a
-// number is above no limit.
+// The presence limit of both programs' dumps, and the lower one of KALMI's
+// rows pp and PM. A value that is not a number is above no limit.
 inline constexpr double dump_limit = 1e-6;
 inline constexpr double dump_fine_limit = 1e-7;
 
@@ -104,7 +103,7 @@ enum Test : int {
     T_PRESENT,    // absolute value above the limit (dump_present)
     T_ABOVE,      // value above the limit, negative values left out (dump_above)
     T_ABOVE_FINE, // value above the lower limit (dump_above_fine)
-    T_L1,         // l1 of the element present as a value above the limit, whatever the value
+    T_L1,         // the element's category has animals (l1 above the limit), whatever the value
     T_GSTD2_D, // gstd 2: traits in the goal (to 2) with a direct component (tt 0 or 2)
     T_GSTD3_D, // gstd 3: traits in the goal
     dump_own_tests,
