@@ -1,5 +1,5 @@
 // scripts/update-golden on a copy of the tree (its scripts, examples and golden
-// copies), never on the tree itself: with nothing changed it reports no change
+// copies), never on the tree itself: once the copies are current it reports no change
 // and leaves the copies; with one label text changed it names the one file and
 // line that change and rewrites that copy alone; a run that stops rewrites none.
 #include <gtest/gtest.h>
@@ -70,6 +70,10 @@ TEST(UpdateGolden, ReportsNoChangeThenTheOneChangedLabelLine)
     ScratchDir tree;
     copy_tree(tree.path);
     const std::string golden = tree.path + "/tests/golden";
+    // The copies brought to what this build writes (they are already, unless the
+    // tree holds a change whose copies are still to be rewritten).
+    RunResult first = update_golden(tree.path);
+    ASSERT_EQ(first.status, 0) << first.out;
     const auto before = snapshot(golden);
     ASSERT_FALSE(before.empty());
 
