@@ -1167,6 +1167,11 @@ std::vector<std::string> dump_paragraph_names(const Record& r)
     return names;
 }
 
+std::vector<std::string> dump_row_names()
+{
+    return common::dump_row_names(paragraphs());
+}
+
 void write_dump(const Record& r, FILE* f)
 {
     common::write_dump_paragraphs(f, r, paragraphs(), rules);

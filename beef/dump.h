@@ -16,5 +16,7 @@ void variable_dump(const Record& r, const char* file);
 void write_dump(const Record& r, FILE* f);
 // The first name of each paragraph that the dump writes for this record.
 std::vector<std::string> dump_paragraph_names(const Record& r);
+// The names of the dump's rows, in the order they are written.
+std::vector<std::string> dump_row_names();
 
 } // namespace kaldu

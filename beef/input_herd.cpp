@@ -71,98 +71,98 @@ const std::vector<Item> input02 = {
 
 // Cow herd, feeding, prices, subsidies, costs and the use of the calves.
 const std::vector<Item> input03 = {
-    share(real(V(crinh))), // 1
-    share(real(V(cr2nmh))), // 2
-    share(real(V(cr3nmh))), // 3
-    share(real(V(ecrinc))), // 4
-    share(real(V(ecr2nmc))), // 5
-    share(real(V(ecr3nmc))), // 6
-    real(V(lgpre)), // 7
-    real(V(crdys)), // 8
-    real(V(cowb)), // 9
-    real(V(nr)), // 10
-    real(V(intcm)), // 11
-    real(V(fat)), // 12
-    real(V(prot)), // 13
-    real(V(wcacal[1])), // 14
-    real(V(mcw)), // 15
-    real(V(wpreg)), // 16
-    share(real(V(drescw))), // 17
-    share(real(V(cmd))), // 18
-    share(real(V(dcw))), // 19
-    percent(real(V(loswf))), // 20
-    percent(real(V(losfpa))), // 21
-    real(V(dryhayha)), // 22
-    real(V(drys[8])), // 23
-    real(V(dryw[8])), // 24
-    real(V(drys[25])), // 25
-    real(V(dryw[25])), // 26
+    share(real(V(crinh))),
+    share(real(V(cr2nmh))),
+    share(real(V(cr3nmh))),
+    share(real(V(ecrinc))),
+    share(real(V(ecr2nmc))),
+    share(real(V(ecr3nmc))),
+    real(V(lgpre)),
+    real(V(crdys)),
+    real(V(cowb)),
+    real(V(nr)),
+    real(V(intcm)),
+    real(V(fat)),
+    real(V(prot)),
+    real(V(wcacal[1])),
+    real(V(mcw)),
+    real(V(wpreg)),
+    share(real(V(drescw))),
+    share(real(V(cmd))),
+    share(real(V(dcw))),
+    percent(real(V(loswf))),
+    percent(real(V(losfpa))),
+    real(V(dryhayha)),
+    real(V(drys[8])),
+    real(V(dryw[8])),
+    real(V(drys[25])),
+    real(V(dryw[25])),
     comment(), // the second comment
-    real(V(rfis[25]), cow_rfi), // 27
-    real(V(rfiw[25]), cow_rfi), // 28
-    real(V(eds[25])), // 29
-    real(V(eds[8])), // 30
-    real(V(edw[25])), // 31
-    real(V(edw[8])), // 32
-    real(V(pdids[25])), // 33
-    real(V(pdids[8])), // 34
-    real(V(pdidw[25])), // 35
-    real(V(pdidw[8])), // 36
-    real(V(kbd)), // 37
-    real(V(kbl)), // 38
-    real(V(ktp)), // 39
-    real(V(ktb)), // 40
-    real(V(ktf)), // 41
-    real(V(min[25])), // 42
-    real(V(wat[25])), // 43
-    real(V(straw[30])), // 44
-    real(V(dung[30])), // 45
-    real(V(prai)), // 46
-    real(V(prair)), // 47
-    real(V(prw[25])), // 48
-    real(V(prw[8])), // 49
-    real(V(prs[25])), // 50
-    real(V(prs[8])), // 51
-    real(V(prdg)), // 52
-    real(V(prm[25])), // 53
-    real(V(prm[22])), // 54
-    real(V(prst)), // 55
-    real(V(prwt)), // 56
-    real(V(pr[8])), // 57
-    real(V(pr[9])), // 58
-    real(V(prc)), // 59
-    real(V(kpr[29])), // 60
-    real(V(dotcalf)), // 61
-    real(V(dotcowh)), // 62
-    real(V(dotcowo)), // 63
-    real(V(dotcows)), // 64
-    real(V(dotexpm)), // 65
-    real(V(herdbook)), // 66
-    real(V(costdc)), // 67
-    real(V(costdf)), // 68
-    real(V(costv[30])), // 69
-    real(V(vetdys[0])), // 70
-    real(V(vetdys[1])), // 71
-    real(V(vetdys[2]), uses_class(2)), // 72
-    real(V(vetdys[3]), uses_class(3)), // 73
-    real(V(vetdys[4]), uses_class(4)), // 74
-    real(V(vetdys[5]), uses_class(5)), // 75
-    real(V(labdys[0])), // 76
-    real(V(labdys[1])), // 77
-    real(V(labdys[2]), uses_class(2)), // 78
-    real(V(labdys[3]), uses_class(3)), // 79
-    real(V(labdys[4]), uses_class(4)), // 80
-    real(V(labdys[5]), uses_class(5)), // 81
-    real(V(costlab)), // 82
-    real(V(fixcc)), // 83
-    share(real(V(u))), // 84
-    share(real(V(hcmat1))), // 85
-    share(real(V(hcmat2))), // 86
-    share(real(V(exfc))), // 87
-    share(real(V(exmc))), // 88
-    share(real(V(mtest), system1)), // 89
-    share(real(V(pcmf))), // 90
-    share(real(V(pff))), // 91
+    real(V(rfis[25]), cow_rfi),
+    real(V(rfiw[25]), cow_rfi),
+    real(V(eds[25])),
+    real(V(eds[8])),
+    real(V(edw[25])),
+    real(V(edw[8])),
+    real(V(pdids[25])),
+    real(V(pdids[8])),
+    real(V(pdidw[25])),
+    real(V(pdidw[8])),
+    real(V(kbd)),
+    real(V(kbl)),
+    real(V(ktp)),
+    real(V(ktb)),
+    real(V(ktf)),
+    real(V(min[25])),
+    real(V(wat[25])),
+    real(V(straw[30])),
+    real(V(dung[30])),
+    real(V(prai)),
+    real(V(prair)),
+    real(V(prw[25])),
+    real(V(prw[8])),
+    real(V(prs[25])),
+    real(V(prs[8])),
+    real(V(prdg)),
+    real(V(prm[25])),
+    real(V(prm[22])),
+    real(V(prst)),
+    real(V(prwt)),
+    real(V(pr[8])),
+    real(V(pr[9])),
+    real(V(prc)),
+    real(V(kpr[29])),
+    real(V(dotcalf)),
+    real(V(dotcowh)),
+    real(V(dotcowo)),
+    real(V(dotcows)),
+    real(V(dotexpm)),
+    real(V(herdbook)),
+    real(V(costdc)),
+    real(V(costdf)),
+    real(V(costv[30])),
+    real(V(vetdys[0])),
+    real(V(vetdys[1])),
+    real(V(vetdys[2]), uses_class(2)),
+    real(V(vetdys[3]), uses_class(3)),
+    real(V(vetdys[4]), uses_class(4)),
+    real(V(vetdys[5]), uses_class(5)),
+    real(V(labdys[0])),
+    real(V(labdys[1])),
+    real(V(labdys[2]), uses_class(2)),
+    real(V(labdys[3]), uses_class(3)),
+    real(V(labdys[4]), uses_class(4)),
+    real(V(labdys[5]), uses_class(5)),
+    real(V(costlab)),
+    real(V(fixcc)),
+    share(real(V(u))),
+    share(real(V(hcmat1))),
+    share(real(V(hcmat2))),
+    share(real(V(exfc))),
+    share(real(V(exmc))),
+    share(real(V(mtest), system1)),
+    share(real(V(pcmf))),
+    share(real(V(pff))),
 };
 
 // Birth weights and the calf weights at three ages.

@@ -1,3 +1,13 @@
+// The stops of KALDU, each a function named for the check it makes. Which
+// text a new stop takes: a check that the model itself makes keeps the model's
+// own words ("Something is going wrong ...", exactly as written, typos
+// included); a stop that the program adds to the model (an input it cannot work
+// with, a file it cannot read or write, a run that cannot go on) is one line
+// "\nError: ..." in plain words, and where an input is to blame it begins "in
+// the file X, item N \"description\": ", the number found by the item's name
+// (item_ref). The text stands here; a stop both programs make writes its text
+// in common/, and the reason of an item's own check of its value stands beside
+// the item in its file's table.
 #include "messages.h"
 
 #include <cstdio>

@@ -34,9 +34,19 @@ void dump_name(FILE* f, DumpForm form, const char* name, std::array<int, 3> at)
     std::fprintf(f, "%s = ", name);
 }
 
-bool dump_present(double v, double above)
+bool dump_present(double v)
 {
-    return std::fabs(v) > above;
+    return std::fabs(v) > dump_limit;
+}
+
+bool dump_above(double v)
+{
+    return v > dump_limit;
+}
+
+bool dump_above_fine(double v)
+{
+    return v > dump_fine_limit;
 }
 
 } // namespace common

@@ -13,9 +13,17 @@
 
 namespace common {
 
-// An element is present when its absolute value is above the limit; a value
-// that is not a number is not present.
-bool dump_present(double v, double above = 1e-6);
+// The presence limit of both programs' dumps, and the lower one of KALMI's
+// rows pp and PM. A value that is not a number is above no limit.
+inline constexpr double dump_limit = 1e-6;
+inline constexpr double dump_fine_limit = 1e-7;
+
+// The presence tests: the absolute value above the limit (present), or the
+// value itself above it, so that a negative value is left out (above); the
+// same with the lower limit (above_fine).
+bool dump_present(double v);
+bool dump_above(double v);
+bool dump_above_fine(double v);
 
 // How a row writes its name and indices, and in which order its elements come.
 enum class DumpForm {
@@ -91,8 +99,11 @@ enum Range : int {
 
 // Element tests.
 enum Test : int {
-    T_ALL,     // every element
-    T_PRESENT, // absolute value above 1e-6 (dump_present)
+    T_ALL,        // every element
+    T_PRESENT,    // absolute value above the limit (dump_present)
+    T_ABOVE,      // value above the limit, negative values left out (dump_above)
+    T_ABOVE_FINE, // value above the lower limit (dump_above_fine)
+    T_L1,         // the element's category has animals (l1 above the limit), whatever the value
     T_GSTD2_D, // gstd 2: traits in the goal (to 2) with a direct component (tt 0 or 2)
     T_GSTD3_D, // gstd 3: traits in the goal
     dump_own_tests,
@@ -101,12 +112,16 @@ enum Test : int {
 } // namespace dump_codes
 
 // Whether element i of value v passes one of the shared tests; the record
-// holds the option gstd and, per trait, the status to and the component type tt.
+// holds the animals of each category l1, the option gstd and, per trait, the
+// status to and the component type tt.
 template <class Record> bool dump_shared_passes(const Record& r, int test, double v, int i)
 {
     using namespace dump_codes;
     switch (test) {
     case T_PRESENT: return dump_present(v);
+    case T_ABOVE: return dump_above(v);
+    case T_ABOVE_FINE: return dump_above_fine(v);
+    case T_L1: return dump_above(r.l1[i]);
     case T_GSTD2_D: return r.gstd == 2 && r.to[i] == 2 && (r.tt[i] == 0 || r.tt[i] == 2);
     case T_GSTD3_D: return r.gstd == 3 && r.to[i] == 2;
     }
@@ -193,6 +208,16 @@ void write_dump_paragraphs(FILE* f, const Record& r, const std::vector<DumpParag
         if (n + 1 < table.size() && rules.holds(r, p.blank_when))
             std::fputc('\n', f);
     }
+}
+
+// The names of a table's rows, in the order they are written.
+template <class Record> std::vector<std::string> dump_row_names(const std::vector<DumpParagraph<Record>>& table)
+{
+    std::vector<std::string> names;
+    for (const DumpParagraph<Record>& p : table)
+        for (const DumpRow<Record>& row : p.rows)
+            names.push_back(row.name);
+    return names;
 }
 
 } // namespace common

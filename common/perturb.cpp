@@ -56,24 +56,31 @@ void run_block(const BlockPasses& b, int& evrun, int first, RunLine line)
     }
 }
 
+namespace {
+
+// Steps 1 to 4 move the inputs; step 5 restores them.
+bool moves(int step)
+{
+    return step >= 1 && step < block_passes;
+}
+
+} // namespace
+
 float relative_step(int step, float tvm)
 {
-    static const double f[] = {1.0, 1.01, 0.99, 1.005, 0.995};
-    if (step < 1 || step > 4)
+    if (!moves(step))
         return tvm;
-    return static_cast<float>(f[step] * tvm);
+    return static_cast<float>(relative_factors[step] * tvm);
 }
 
 double absolute_step(int step)
 {
-    static const double d[] = {0.0, 0.1, -0.1, 0.05, -0.05};
-    return step >= 1 && step <= 4 ? d[step] : 0.0;
+    return moves(step) ? absolute_steps[step] : 0.0;
 }
 
 double threshold_shift(int step)
 {
-    static const double d[] = {0.0, -0.1, 0.1, -0.05, 0.05};
-    return step >= 1 && step <= 4 ? d[step] : 0.0;
+    return moves(step) ? threshold_shifts[step] : 0.0;
 }
 
 bool MarginalValues::usable(bool ok, double v)

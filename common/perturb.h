@@ -60,11 +60,20 @@ constexpr unsigned run_line_at(int step) { return 1u << step; }
 // with evrun the run counter.
 void run_block(const BlockPasses& b, int& evrun, int first, RunLine line = {});
 
-// The moved value of a relative step: f * tvm in double, stored in single
-// precision, f = 1.01, 0.99, 1.005, 0.995 for steps 1 to 4; step 5 gives tvm.
+// What each stepped pass of a block moves, steps 1 to 4 at their numbers
+// (element 0 stands for none): the factor of a relative step (up and down by
+// the large step, then by the small one), the move of an absolute step and the
+// shift of the thresholds of a class distribution. Every block of both
+// programs takes its steps from here.
+inline constexpr double relative_factors[block_passes] = {1.0, 1.01, 0.99, 1.005, 0.995};
+inline constexpr double absolute_steps[block_passes] = {0.0, 0.1, -0.1, 0.05, -0.05};
+inline constexpr double threshold_shifts[block_passes] = {0.0, -0.1, 0.1, -0.05, 0.05};
+
+// The moved value of a relative step: the step's factor times tvm in double,
+// stored in single precision; step 5 gives tvm.
 float relative_step(int step, float tvm);
-// The move of an absolute step (+0.1, -0.1, +0.05, -0.05) and the shift of
-// the thresholds (-0.1, +0.1, -0.05, +0.05) for steps 1 to 4; 0 for step 5.
+// The move of an absolute step and the shift of the thresholds of steps 1 to
+// 4; 0 for step 5.
 double absolute_step(int step);
 double threshold_shift(int step);
 

@@ -39,10 +39,7 @@ enum Range {
 
 // Which elements of a row are written: the tests both programs name, then its own.
 enum Test {
-    T_ABOVE = dump_own_tests, // value above 1e-6 (negative values left out)
-    T_ABOVE7,    // value above 1e-7
-    T_L1,        // l1 of the element above 1e-6, whatever the value
-    T_EW_LINE,   // where the ew of the same trait and column is written
+    T_EW_LINE = dump_own_tests, // where the ew of the same trait and column is written
     T_GOAL_M,    // whatever gstd is: traits in the goal with a maternal component
 };
 
@@ -541,10 +538,10 @@ const std::vector<Paragraph>& paragraphs()
         DUMP_INTS(pff, R_G, "%d"),
         DUMP_CUBE(Ph, R_P1, R_P2, R_G, "%10.4f"),
         DUMP_REALS(Phiscc, R_ETH, T_ALL, "%10.4f"),
-        DUMP_MATRIX_BY_COLUMN(PM, R_GF, R_GF, T_ABOVE7, "%8.4f"),
+        DUMP_MATRIX_BY_COLUMN(PM, R_GF, R_GF, T_ABOVE_FINE, "%8.4f"),
         DUMP_MATRIX(pm, R_G, R_ONE, T_ALL, "%f"),
         DUMP_MATRIX(pm, R_G, R_TWO, T_ALL, "%f"),
-        DUMP_REALS(pp, R_CC, T_ABOVE7, "%10.4f"),
+        DUMP_REALS(pp, R_CC, T_ABOVE_FINE, "%10.4f"),
         DUMP_REALS(pr, R_K, T_ABOVE, "%10.4f"),
         DUMP_REAL(praib, "%f"),
         DUMP_REAL(praid, "%f"),
@@ -808,18 +805,10 @@ std::vector<int> indices(const Record& r, int range)
     return {};
 }
 
-bool above(double v, double limit)
-{
-    return v > limit; // a value that is not a number is not above
-}
-
 // Whether element (i, j) of a row, of value v, is written.
 bool passes(const Record& r, int test, double v, int i, int j)
 {
     switch (test) {
-    case T_ABOVE: return above(v, 1e-6);
-    case T_ABOVE7: return above(v, 1e-7);
-    case T_L1: return above(r.l1[i], 1e-6);
     case T_EW_LINE: return common::dump_present(r.ew[i][j]);
     case T_GOAL_M: return r.to[i] == 2 && r.tt[i] > 0;
     }
@@ -851,11 +840,7 @@ void write_ew_pair(FILE* f, const Record& r, const char* fmt)
 
 std::vector<std::string> dump_row_names()
 {
-    std::vector<std::string> names;
-    for (const Paragraph& p : paragraphs())
-        for (const common::DumpRow<Record>& row : p.rows)
-            names.push_back(row.name);
-    return names;
+    return common::dump_row_names(paragraphs());
 }
 
 void write_dump(const Record& r, FILE* f)

@@ -34,94 +34,94 @@ Gate in_crossbred(GroupFlag flag)
 } // namespace
 
 const Items input11 = {
-    integer_in(V(DD), one, classes_max),          // 1
-    integer_in(V(dyscl), one, classes_in_use),    // 2
-    real(V(lgpre)),                            // 3
-    real(V(intcm)),                            // 4
-    real(V(inint)),                            // 5
-    real(V(dd)),                               // 6
-    integer_in(V(inmax), one, inseminations_max),  // 7
-    integer_in(V(inmaxh), one, inseminations_max), // 8
-    real(V(nr)),                               // 9
-    real(V(crdys)),                            // 10
-    share(real(V(cmd))),                              // 11
-    real(V(fat)),                              // 12
-    real(V(prot)),                             // 13
-    real(V(mcwd)),                             // 14
-    real(V(mcwb), crossbred),                  // 15
-    real(V(wpreg)),                            // 16
-    real(V(adg1cow)),                          // 17
-    real(V(ndaydys)),                          // 18
-    share(real(V(drescw))),                           // 19
-    percent(real(V(loswf))),                            // 20
-    percent(real(V(losff), in_any_group(&Record::paf))), // 21
-    real(V(dryf[30])),                         // 22
-    real(V(edf[30])),                          // 23
-    real(V(pdid[30])),                         // 24
-    real(V(rfi[30]), cow_rfi),                 // 25
-    real(V(kbd)),                              // 26
-    real(V(kbl)),                              // 27
-    real(V(ktp)),                              // 28
-    real(V(ktb)),                              // 29
-    real(V(ktf)),                              // 30
-    real(V(wat[30])),                          // 31
-    real(V(straw[30])),                        // 32
-    real(V(dung[30])),                         // 33
-    real(V(prf[30])),                          // 34
-    real(V(prdg)),                             // 35
-    real(V(prst)),                             // 36
-    real(V(prwt)),                             // 37
-    real(V(praid)),                            // 38
-    real(V(praird)),                           // 39
-    real(V(praib), crossbred),                 // 40
-    real(V(prairb), crossbred),                // 41
-    real(V(prc)),                              // 42
-    real(V(kpr[30])),                          // 43
-    real(V(costd[25])),                        // 44
-    real(V(costv[30])),                        // 45
-    real(V(vetdys[0]), uses_class(0)),         // 46
-    real(V(vetdys[1]), uses_class(1)),         // 47
-    real(V(vetdys[2]), uses_class(2)),         // 48
-    real(V(vetdys[3]), uses_class(3)),         // 49
-    real(V(vetdys[4]), uses_class(4)),         // 50
-    real(V(vetdys[5]), uses_class(5)),         // 51
-    real(V(labdys[0]), uses_class(0)),         // 52
-    real(V(labdys[1]), uses_class(1)),         // 53
-    real(V(labdys[2]), uses_class(2)),         // 54
-    real(V(labdys[3]), uses_class(3)),         // 55
-    real(V(labdys[4]), uses_class(4)),         // 56
-    real(V(labdys[5]), uses_class(5)),         // 57
-    real(V(costlab)),                          // 58
-    real(V(varmilk)),                          // 59
-    real(V(fix[30])),                          // 60
-    share(real(V(u))),                                // 61
-    real(V(dotmilk)),                          // 62
-    real(V(dotcowo)),                          // 63
-    real(V(dotcowh)),                          // 64
-    real(V(dotexpm)),                          // 65
-    real(V(dotfati), in_any_group(&Record::paf)), // 66
-    share(real(V(herdbook))),                         // 67
-    share(real(V(pcrossh), crossbred)),               // 68
+    integer_in(V(DD), one, classes_max),
+    integer_in(V(dyscl), one, classes_in_use),
+    real(V(lgpre)),
+    real(V(intcm)),
+    real(V(inint)),
+    real(V(dd)),
+    integer_in(V(inmax), one, inseminations_max),
+    integer_in(V(inmaxh), one, inseminations_max),
+    real(V(nr)),
+    real(V(crdys)),
+    share(real(V(cmd))),
+    real(V(fat)),
+    real(V(prot)),
+    real(V(mcwd)),
+    real(V(mcwb), crossbred),
+    real(V(wpreg)),
+    real(V(adg1cow)),
+    real(V(ndaydys)),
+    share(real(V(drescw))),
+    percent(real(V(loswf))),
+    percent(real(V(losff), in_any_group(&Record::paf))),
+    real(V(dryf[30])),
+    real(V(edf[30])),
+    real(V(pdid[30])),
+    real(V(rfi[30]), cow_rfi),
+    real(V(kbd)),
+    real(V(kbl)),
+    real(V(ktp)),
+    real(V(ktb)),
+    real(V(ktf)),
+    real(V(wat[30])),
+    real(V(straw[30])),
+    real(V(dung[30])),
+    real(V(prf[30])),
+    real(V(prdg)),
+    real(V(prst)),
+    real(V(prwt)),
+    real(V(praid)),
+    real(V(praird)),
+    real(V(praib), crossbred),
+    real(V(prairb), crossbred),
+    real(V(prc)),
+    real(V(kpr[30])),
+    real(V(costd[25])),
+    real(V(costv[30])),
+    real(V(vetdys[0]), uses_class(0)),
+    real(V(vetdys[1]), uses_class(1)),
+    real(V(vetdys[2]), uses_class(2)),
+    real(V(vetdys[3]), uses_class(3)),
+    real(V(vetdys[4]), uses_class(4)),
+    real(V(vetdys[5]), uses_class(5)),
+    real(V(labdys[0]), uses_class(0)),
+    real(V(labdys[1]), uses_class(1)),
+    real(V(labdys[2]), uses_class(2)),
+    real(V(labdys[3]), uses_class(3)),
+    real(V(labdys[4]), uses_class(4)),
+    real(V(labdys[5]), uses_class(5)),
+    real(V(costlab)),
+    real(V(varmilk)),
+    real(V(fix[30])),
+    share(real(V(u))),
+    real(V(dotmilk)),
+    real(V(dotcowo)),
+    real(V(dotcowh)),
+    real(V(dotexpm)),
+    real(V(dotfati), in_any_group(&Record::paf)),
+    share(real(V(herdbook))),
+    share(real(V(pcrossh), crossbred)),
 };
 
 const Items input23 = {
-    real(V(kpr[12]), in_any_group(&Record::pff)),   // 1
-    real(V(kpr[14]), in_any_group(&Record::pbf)),   // 2
-    real(V(kpr[17]), in_any_group(&Record::cast)),  // 3
-    real(V(kdresh), in_any_group(&Record::pff)),    // 4
-    real(V(kdresb), in_any_group(&Record::pbf)),    // 5
-    real(V(kdresc), in_any_group(&Record::cast)),   // 6
-    real(V(prh)),                                   // 7
-    real(V(prb), in_any_group(&Record::pbf)),       // 8
-    real(V(prcs), in_any_group(&Record::cast)),     // 9
-    integer_in(V(p1), one, rows_max),                  // 10
-    integer_in(V(p2), one, columns_max),               // 11
-    real(V(wbfatb), in_crossbred(&Record::pbf)),    // 12
-    real(V(whfatb), in_crossbred(&Record::pff)),    // 13
-    real(V(wcfatb), in_crossbred(&Record::cast)),   // 14
-    real(V(whfat[0]), in_any_group(&Record::pff)),  // 15
-    real(V(wbfat[0]), in_any_group(&Record::pbf)),  // 16
-    real(V(wcfat[0]), in_any_group(&Record::cast)), // 17
+    real(V(kpr[12]), in_any_group(&Record::pff)),
+    real(V(kpr[14]), in_any_group(&Record::pbf)),
+    real(V(kpr[17]), in_any_group(&Record::cast)),
+    real(V(kdresh), in_any_group(&Record::pff)),
+    real(V(kdresb), in_any_group(&Record::pbf)),
+    real(V(kdresc), in_any_group(&Record::cast)),
+    real(V(prh)),
+    real(V(prb), in_any_group(&Record::pbf)),
+    real(V(prcs), in_any_group(&Record::cast)),
+    integer_in(V(p1), one, rows_max),
+    integer_in(V(p2), one, columns_max),
+    real(V(wbfatb), in_crossbred(&Record::pbf)),
+    real(V(whfatb), in_crossbred(&Record::pff)),
+    real(V(wcfatb), in_crossbred(&Record::cast)),
+    real(V(whfat[0]), in_any_group(&Record::pff)),
+    real(V(wbfat[0]), in_any_group(&Record::pbf)),
+    real(V(wcfat[0]), in_any_group(&Record::cast)),
 };
 
 const Items input22 = {

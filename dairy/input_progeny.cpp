@@ -29,40 +29,40 @@ void cross_heifer_age(Record& r, int k)
 } // namespace
 
 const Items input15 = {
-    share(pair(G(mxmc))),                                                  // 1
-    share(pair("mtest", pure_only, [](Record& r, int g) -> float& { return r.mtest[g]; })),                             // 2
-    share(flagged_by(&Record::cast, G(pcmf))),                     // 3, after the castrate repair
-    share(real(V(exfc), exfc_read)),                                       // 4
-    pair(G(bwf)),                                                   // 5
-    pair(G(bwm)),                                                   // 6
-    pair(G(agec1)),                                                 // 7
-    pair(G(agew)),                                                  // 8
-    pair(GK(age, 8)),                                               // 9
-    pair(GK(age, 9)),                                               // 10
-    pair(G(adgcf)),                                                 // 11
-    pair(G(adgcm)),                                                 // 12
-    pair(GK(age, 10)),                                              // 13
-    pair(G(whmat1)),                                                // 14
-    pair(G(adghm)),                                                 // 15
-    pair(G(adghmc)),                                                // 16
-    pair(G(dayshc)),                                                // 17
-    pair(GK(age, 23), {}, [](Record& r) { cross_heifer_age(r, 23); }), // 18
-    pair(GK(age, 24), {}, [](Record& r) { cross_heifer_age(r, 24); }), // 19
-    flagged_by(&Record::pff, G(adgwsf)),                  // 20
-    flagged_by(&Record::pbf, G(adgwsm)),                  // 21
-    flagged_by(&Record::cast, G(adgwsc)),                 // 22
-    share(pair(G(dresh))),                                                 // 23
-    share(pair(G(dresb))),                                                 // 24
-    share(flagged_by(&Record::cast, G(dresc))),                   // 25
-    share(pair(G(dcw))),                                                   // 26
-    share(flagged_by(&Record::pbf, G(dmcf))),                      // 27
-    share(flagged_by(&Record::pbf, G(nmcf))),                      // 28
-    share(flagged_by(&Record::cast, G(dccf))),                     // 29
-    share(flagged_by(&Record::cast, G(nccf))),                     // 30
-    share(flagged_by(&Record::pff, G(dfcf))),                      // 31
-    share(flagged_by(&Record::pff, G(nfcf))),                      // 32
-    share(pair(G(loshin))),                                                // 33
-    share(pair(G(sfrp))),                                                  // 34
+    share(pair(G(mxmc))),
+    share(pair("mtest", pure_only, [](Record& r, int g) -> float& { return r.mtest[g]; })),
+    share(flagged_by(&Record::cast, G(pcmf))), // after the castrate repair
+    share(real(V(exfc), exfc_read)),
+    pair(G(bwf)),
+    pair(G(bwm)),
+    pair(G(agec1)),
+    pair(G(agew)),
+    pair(GK(age, 8)),
+    pair(GK(age, 9)),
+    pair(G(adgcf)),
+    pair(G(adgcm)),
+    pair(GK(age, 10)),
+    pair(G(whmat1)),
+    pair(G(adghm)),
+    pair(G(adghmc)),
+    pair(G(dayshc)),
+    pair(GK(age, 23), {}, [](Record& r) { cross_heifer_age(r, 23); }),
+    pair(GK(age, 24), {}, [](Record& r) { cross_heifer_age(r, 24); }),
+    flagged_by(&Record::pff, G(adgwsf)),
+    flagged_by(&Record::pbf, G(adgwsm)),
+    flagged_by(&Record::cast, G(adgwsc)),
+    share(pair(G(dresh))),
+    share(pair(G(dresb))),
+    share(flagged_by(&Record::cast, G(dresc))),
+    share(pair(G(dcw))),
+    share(flagged_by(&Record::pbf, G(dmcf))),
+    share(flagged_by(&Record::pbf, G(nmcf))),
+    share(flagged_by(&Record::cast, G(dccf))),
+    share(flagged_by(&Record::cast, G(nccf))),
+    share(flagged_by(&Record::pff, G(dfcf))),
+    share(flagged_by(&Record::pff, G(nfcf))),
+    share(pair(G(loshin))),
+    share(pair(G(sfrp))),
 };
 
 namespace {

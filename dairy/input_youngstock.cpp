@@ -40,75 +40,75 @@ Item fattened(const char* name, Slot x, int k, GroupFlag flag, Gate when = {})
 } // namespace
 
 const Items input21 = {
-    pair(G(dryfwf)),                                                    // 1
-    pair(G(edfwf)),                                                     // 2
-    pair(G(pdidwf)),                                                    // 3
-    pair(G(prfwf)),                                                     // 4
-    pair(G(rfifc1), calf_rfi),                                          // 5
-    pair(G(rfimc1), calf_rfi),                                          // 6
-    pair(G(dryfwf2)),                                                   // 7
-    pair(G(edfwf2)),                                                    // 8
-    pair(G(pdidwf2)),                                                   // 9
-    pair(G(prfwf2)),                                                    // 10
-    pair(G(rfifc2), calf_rfi),                                          // 11
-    pair(G(rfimc2), calf_rfi),                                          // 12
-    pair(G(watwf)),                                                     // 13
-    pair(G(dungwf)),                                                    // 14
-    pair(G(strawwf)),                                                   // 15
-    pair(G(costvetwf)),                                                 // 16
-    pair(G(fixwf)),                                                     // 17
-    heifer("dryf[22]", &Record::dryf),                                  // 18
-    heifer("edf[22]", &Record::edf),                                    // 19
-    heifer("pdid[22]", &Record::pdid),                                  // 20
-    heifer("prf[22]", &Record::prf),                                    // 21
-    heifer("rfi[22]", &Record::rfi, heifer_rfi),                        // 22
-    heifer("wat[22]", &Record::wat),                                    // 23
-    heifer("dung[22]", &Record::dung),                                  // 24
-    heifer("straw[22]", &Record::straw),                                // 25
-    heifer("costvet[22]", &Record::costvet),                            // 26
-    heifer("fix[22]", &Record::fix),                                    // 27
-    fattened("dryf[14]", &Record::dryf, 14, &Record::pbf),              // 28
-    fattened("edf[14]", &Record::edf, 14, &Record::pbf),                // 29
-    fattened("pdid[14]", &Record::pdid, 14, &Record::pbf),              // 30
-    fattened("prf[14]", &Record::prf, 14, &Record::pbf),                // 31
-    fattened("rfi[14]", &Record::rfi, 14, &Record::pbf, fattening_rfi), // 32
-    fattened("wat[14]", &Record::wat, 14, &Record::pbf),                // 33
-    fattened("dung[14]", &Record::dung, 14, &Record::pbf),              // 34
-    fattened("straw[14]", &Record::straw, 14, &Record::pbf),            // 35
-    fattened("costvet[14]", &Record::costvet, 14, &Record::pbf),        // 36
-    fattened("fix[14]", &Record::fix, 14, &Record::pbf),                // 37
-    fattened("dryf[17]", &Record::dryf, 17, &Record::cast),             // 38
-    fattened("edf[17]", &Record::edf, 17, &Record::cast),               // 39
-    fattened("pdid[17]", &Record::pdid, 17, &Record::cast),             // 40
-    fattened("prf[17]", &Record::prf, 17, &Record::cast),               // 41
-    fattened("rfi[17]", &Record::rfi, 17, &Record::cast, fattening_rfi), // 42
-    fattened("wat[17]", &Record::wat, 17, &Record::cast),               // 43
-    fattened("dung[17]", &Record::dung, 17, &Record::cast),             // 44
-    fattened("straw[17]", &Record::straw, 17, &Record::cast),           // 45
-    fattened("costvet[17]", &Record::costvet, 17, &Record::cast),       // 46
-    fattened("fix[17]", &Record::fix, 17, &Record::cast),               // 47
-    fattened("dryf[12]", &Record::dryf, 12, &Record::pff),              // 48
-    fattened("edf[12]", &Record::edf, 12, &Record::pff),                // 49
-    fattened("pdid[12]", &Record::pdid, 12, &Record::pff),              // 50
-    fattened("prf[12]", &Record::prf, 12, &Record::pff),                // 51
-    fattened("rfi[12]", &Record::rfi, 12, &Record::pff, fattening_rfi), // 52
-    fattened("wat[12]", &Record::wat, 12, &Record::pff),                // 53
-    fattened("dung[12]", &Record::dung, 12, &Record::pff),              // 54
-    fattened("straw[12]", &Record::straw, 12, &Record::pff),            // 55
-    fattened("costvet[12]", &Record::costvet, 12, &Record::pff),        // 56
-    fattened("fix[12]", &Record::fix, 12, &Record::pff),                // 57
-    pair(G(costdf)),                                                    // 58
-    pair(G(costdcf)),                                                   // 59
-    pair(GK(pr, 8)),                                                    // 60
-    pair(GK(pranim, 8)),                                                // 61
-    pair(GK(pr, 9)),                                                    // 62
-    pair(GK(pranim, 9)),                                                // 63
-    pair(GK(pr, 10)),                                                   // 64
-    pair(GK(pranim, 10)),                                               // 65
-    pair(GK(pr, 23)),                                                   // 66
-    pair(GK(pranim, 23)),                                               // 67
-    pair(GK(pr, 24)),                                                   // 68
-    pair(GK(pranim, 24)),                                               // 69
+    pair(G(dryfwf)),
+    pair(G(edfwf)),
+    pair(G(pdidwf)),
+    pair(G(prfwf)),
+    pair(G(rfifc1), calf_rfi),
+    pair(G(rfimc1), calf_rfi),
+    pair(G(dryfwf2)),
+    pair(G(edfwf2)),
+    pair(G(pdidwf2)),
+    pair(G(prfwf2)),
+    pair(G(rfifc2), calf_rfi),
+    pair(G(rfimc2), calf_rfi),
+    pair(G(watwf)),
+    pair(G(dungwf)),
+    pair(G(strawwf)),
+    pair(G(costvetwf)),
+    pair(G(fixwf)),
+    heifer("dryf[22]", &Record::dryf),
+    heifer("edf[22]", &Record::edf),
+    heifer("pdid[22]", &Record::pdid),
+    heifer("prf[22]", &Record::prf),
+    heifer("rfi[22]", &Record::rfi, heifer_rfi),
+    heifer("wat[22]", &Record::wat),
+    heifer("dung[22]", &Record::dung),
+    heifer("straw[22]", &Record::straw),
+    heifer("costvet[22]", &Record::costvet),
+    heifer("fix[22]", &Record::fix),
+    fattened("dryf[14]", &Record::dryf, 14, &Record::pbf),
+    fattened("edf[14]", &Record::edf, 14, &Record::pbf),
+    fattened("pdid[14]", &Record::pdid, 14, &Record::pbf),
+    fattened("prf[14]", &Record::prf, 14, &Record::pbf),
+    fattened("rfi[14]", &Record::rfi, 14, &Record::pbf, fattening_rfi),
+    fattened("wat[14]", &Record::wat, 14, &Record::pbf),
+    fattened("dung[14]", &Record::dung, 14, &Record::pbf),
+    fattened("straw[14]", &Record::straw, 14, &Record::pbf),
+    fattened("costvet[14]", &Record::costvet, 14, &Record::pbf),
+    fattened("fix[14]", &Record::fix, 14, &Record::pbf),
+    fattened("dryf[17]", &Record::dryf, 17, &Record::cast),
+    fattened("edf[17]", &Record::edf, 17, &Record::cast),
+    fattened("pdid[17]", &Record::pdid, 17, &Record::cast),
+    fattened("prf[17]", &Record::prf, 17, &Record::cast),
+    fattened("rfi[17]", &Record::rfi, 17, &Record::cast, fattening_rfi),
+    fattened("wat[17]", &Record::wat, 17, &Record::cast),
+    fattened("dung[17]", &Record::dung, 17, &Record::cast),
+    fattened("straw[17]", &Record::straw, 17, &Record::cast),
+    fattened("costvet[17]", &Record::costvet, 17, &Record::cast),
+    fattened("fix[17]", &Record::fix, 17, &Record::cast),
+    fattened("dryf[12]", &Record::dryf, 12, &Record::pff),
+    fattened("edf[12]", &Record::edf, 12, &Record::pff),
+    fattened("pdid[12]", &Record::pdid, 12, &Record::pff),
+    fattened("prf[12]", &Record::prf, 12, &Record::pff),
+    fattened("rfi[12]", &Record::rfi, 12, &Record::pff, fattening_rfi),
+    fattened("wat[12]", &Record::wat, 12, &Record::pff),
+    fattened("dung[12]", &Record::dung, 12, &Record::pff),
+    fattened("straw[12]", &Record::straw, 12, &Record::pff),
+    fattened("costvet[12]", &Record::costvet, 12, &Record::pff),
+    fattened("fix[12]", &Record::fix, 12, &Record::pff),
+    pair(G(costdf)),
+    pair(G(costdcf)),
+    pair(GK(pr, 8)),
+    pair(GK(pranim, 8)),
+    pair(GK(pr, 9)),
+    pair(GK(pranim, 9)),
+    pair(GK(pr, 10)),
+    pair(GK(pranim, 10)),
+    pair(GK(pr, 23)),
+    pair(GK(pranim, 23)),
+    pair(GK(pr, 24)),
+    pair(GK(pranim, 24)),
 };
 
 const Items input12 = {

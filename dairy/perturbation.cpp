@@ -104,11 +104,11 @@ struct Machine {
             (high ? r.Tprofh : r.Tprofl) = profit;
             if (b.measure)
                 b.measure(high);
+            // The fat traits' milk of the pair moves by the step of the pass:
+            // the high from the base run's milk, the low from the pass's own.
             if (quota) {
                 if (b.quota == Quota::Fat)
-                    (high ? r.milktoth : r.milktotl) =
-                        static_cast<float>((high ? (step == 1 ? 1.01 : 1.005) : (step == 2 ? 0.99 : 0.995)) *
-                                           (high ? r.milktotm : r.milktot));
+                    (high ? r.milktoth : r.milktotl) = common::relative_step(step, high ? r.milktotm : r.milktot);
                 else
                     (high ? r.milktoth : r.milktotl) = r.milktot;
             }

@@ -32,6 +32,74 @@ std::string example_dir(const std::string& name)
     return std::string(SOURCE_DIR) + "/examples/" + name;
 }
 
+// The text with its comments, string and character literals blanked out
+// (line breaks kept), so that what is left is code.
+std::string code_only(const std::string& src)
+{
+    std::string out = src;
+    size_t i = 0;
+    auto blank = [&](size_t from, size_t to) {
+        for (size_t k = from; k < to && k < out.size(); ++k)
+            if (out[k] != '\n')
+                out[k] = ' ';
+    };
+    while (i < src.size()) {
+        if (src.compare(i, 2, "//") == 0) {
+            size_t end = src.find('\n', i);
+            end = end == std::string::npos ? src.size() : end;
+            blank(i, end);
+            i = end;
+        } else if (src.compare(i, 2, "/*") == 0) {
+            size_t end = src.find("*/", i + 2);
+            end = end == std::string::npos ? src.size() : end + 2;
+            blank(i, end);
+            i = end;
+        } else if (src[i] == '"' || (src[i] == '\'' && (i == 0 || !(std::isalnum(static_cast<unsigned char>(src[i - 1])) || src[i - 1] == '_')))) {
+            // a quote after a digit or letter is a digit separator or part of a prefix, not a literal
+            const char q = src[i];
+            size_t k = i + 1;
+            while (k < src.size() && src[k] != q && src[k] != '\n')
+                k += src[k] == '\\' ? 2 : 1;
+            blank(i, k + 1);
+            i = k + 1;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> example_sets()
+{
+    std::vector<std::string> sets;
+    for (const auto& e : fs::directory_iterator(std::string(SOURCE_DIR) + "/examples"))
+        if (e.is_directory())
+            sets.push_back(e.path().filename().string());
+    std::sort(sets.begin(), sets.end());
+    return sets;
+}
+
+const std::map<std::string, std::string>& example_outputs(const std::string& set)
+{
+    static std::map<std::string, std::map<std::string, std::string>> done;
+    auto it = done.find(set);
+    if (it != done.end())
+        return it->second;
+    std::map<std::string, std::string>& outputs = done[set];
+    ScratchDir dir(set);
+    const Program p = file_exists(dir.file("PARAD.TXT")) ? dairy_program : beef_program;
+    const RunResult res = run_program(p, dir.path, "results.txt\n");
+    if (res.status != 0)
+        throw std::runtime_error("the run of " + set + " did not end complete:\n" + res.out);
+    const auto inputs = snapshot(example_dir(set));
+    for (const auto& [name, text] : snapshot(dir.path)) {
+        auto in = inputs.find(name);
+        if (in == inputs.end() || in->second != text)
+            outputs[name] = text;
+    }
+    return outputs;
+}
+
 ScratchDir::ScratchDir(const std::string& example)
 {
     std::string tmpl = (fs::temp_directory_path() / "kaldu-test-XXXXXX").string();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "beef/run.h"
+#include "common/items.h"
 #include "dairy/run.h"
 
 namespace testutil {
@@ -85,8 +86,30 @@ bool to_next_syscall(pid_t pid, int& status);
 RunResult run_held_at_open(Program p, const std::string& dir, const std::string& input, const std::string& file,
                            bool opened, const std::function<void()>& held, bool* reached = nullptr);
 
+// The number of items of a parameter file's table: its rows but the further comments.
+template <class R> int item_count(const std::vector<common::Item<R>>& items)
+{
+    int n = 0;
+    for (const common::Item<R>& it : items)
+        n += it.kind != common::Kind::Comment;
+    return n;
+}
+
 // The source tree's examples directory.
 std::string example_dir(const std::string& name);
+
+// A C++ source with its comments, string and character literals blanked out
+// (its line breaks kept), so that what is left is code.
+std::string code_only(const std::string& src);
+
+// The example sets, in the order of their names.
+std::vector<std::string> example_sets();
+// The files that a complete run of an example set writes or changes, by name:
+// the set run alone in a fresh directory by its program (KALMI where it holds
+// PARAD.TXT), results.txt answered at the prompt, once per test program. The
+// golden test holds them to tests/golden/; other tests compare with them what
+// a run of the same build writes in another way.
+const std::map<std::string, std::string>& example_outputs(const std::string& set);
 
 // Reads the system variables and every input of an example set into run, as
 // the program does up to the end of the coefficient stage (console output

@@ -3,6 +3,7 @@
 // input stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "beef/input.h"
+#include "beef/input_engine.h"
 #include "beef/run.h"
 #include "testutil.h"
 
@@ -312,50 +314,86 @@ TEST_F(CycleFile, ClassCountsOutsideTheArraysStopTheRun)
 
 // ---------------------------------------------------------------- INPUT03
 
-const char* const input03_names[91] = {
-    "crinh",     "cr2nmh",    "cr3nmh",    "ecrinc",    "ecr2nmc",   "ecr3nmc",   "lgpre",     "crdys",
-    "cowb",      "nr",        "intcm",     "fat",       "prot",      "wcacal[1]", "mcw",       "wpreg",
-    "drescw",    "cmd",       "dcw",       "loswf",     "losfpa",    "dryhayha",  "drys[8]",   "dryw[8]",
-    "drys[25]",  "dryw[25]",  "rfis[25]",  "rfiw[25]",  "eds[25]",   "eds[8]",    "edw[25]",   "edw[8]",
-    "pdids[25]", "pdids[8]",  "pdidw[25]", "pdidw[8]",  "kbd",       "kbl",       "ktp",       "ktb",
-    "ktf",       "min[25]",   "wat[25]",   "straw[30]", "dung[30]",  "prai",      "prair",     "prw[25]",
-    "prw[8]",    "prs[25]",   "prs[8]",    "prdg",      "prm[25]",   "prm[22]",   "prst",      "prwt",
-    "pr[8]",     "pr[9]",     "prc",       "kpr[29]",   "dotcalf",   "dotcowh",   "dotcowo",   "dotcows",
-    "dotexpm",   "herdbook",  "costdc",    "costdf",    "costv[30]", "vetdys[0]", "vetdys[1]", "vetdys[2]",
-    "vetdys[3]", "vetdys[4]", "vetdys[5]", "labdys[0]", "labdys[1]", "labdys[2]", "labdys[3]", "labdys[4]",
-    "labdys[5]", "costlab",   "fixcc",     "u",         "hcmat1",    "hcmat2",    "exfc",      "exmc",
-    "mtest",     "pcmf",      "pff"};
-
-// The items of INPUT03.TXT below 87 whose values are shares (0 to 1).
-bool input03_share(int number)
+// The items of INPUT03.TXT in the order of its table (the further comment not
+// counted), and the number of the item called name.
+std::vector<const kaldu::Item*> input03_items()
 {
-    return number <= 6 || number == 17 || number == 18 || number == 19 || number >= 84;
+    std::vector<const kaldu::Item*> items;
+    for (const kaldu::Item& it : kaldu::input03)
+        if (it.kind != common::Kind::Comment)
+            items.push_back(&it);
+    return items;
 }
 
-// The value items 1 to 86 hold: their own number plus 0.25, or, for a share,
-// their number in hundredths.
+int at03(const char* name)
+{
+    const int n = kaldu::item_number("INPUT03.TXT", name);
+    EXPECT_GT(n, 0) << "INPUT03.TXT has no item " << name;
+    return n;
+}
+
+// The number of items that stand before the further comment.
+int items_before_comment()
+{
+    int n = 0;
+    for (const kaldu::Item& it : kaldu::input03) {
+        if (it.kind == common::Kind::Comment)
+            return n;
+        ++n;
+    }
+    return n;
+}
+
+// The use of the calves, the items that the tests give values.
+const char* const calf_use[] = {"exfc", "exmc", "mtest", "pcmf", "pff"};
+
+bool is_calf_use(const std::string& name)
+{
+    return std::find(std::begin(calf_use), std::end(calf_use), name) != std::end(calf_use);
+}
+
+// The items of INPUT03.TXT whose values are shares (0 to 1), from the table.
+bool input03_share(int number)
+{
+    const kaldu::Item& it = *input03_items().at(number - 1);
+    return it.bounded && it.hi_value == 1.0;
+}
+
+// The value every other item holds: its own number plus 0.25, or, for a share,
+// its number in hundredths.
 float input03_value(int number)
 {
     return input03_share(number) ? static_cast<float>(number) / 100.0f : static_cast<float>(number) + 0.25f;
 }
+float input03_value(const char* name)
+{
+    return input03_value(at03(name));
+}
 
-// Items 1 to 86 hold input03_value; the use of the calves (items 87 to 91) is
-// given by the test.
+// Every item holds input03_value but the use of the calves, which the test
+// gives (0 where it gives none); each item's description is "Item N name".
 std::string input03(std::map<std::string, std::string> shares)
 {
     std::string s = "/* cow herd */\n";
-    for (int i = 0; i < 91; ++i) {
-        std::string name = input03_names[i];
+    const std::vector<const kaldu::Item*> items = input03_items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        std::string name = items[i]->name;
         char share[8];
-        std::snprintf(share, sizeof share, "0.%02d", i + 1);
-        std::string value = i >= 86                ? (shares.count(name) ? shares[name] : "0")
-                            : input03_share(i + 1) ? std::string(share)
-                                                   : std::to_string(i + 1) + ".25";
+        std::snprintf(share, sizeof share, "0.%02d", static_cast<int>(i + 1));
+        std::string value = is_calf_use(name)      ? (shares.count(name) ? shares[name] : "0")
+                            : input03_share(static_cast<int>(i + 1)) ? std::string(share)
+                                                                     : std::to_string(i + 1) + ".25";
         s += item(value, "Item " + std::to_string(i + 1) + " " + name, "unit");
-        if (i == 25)
+        if (static_cast<int>(i + 1) == items_before_comment())
             s += "/* second comment: \"quotes\" inside do no harm */\n";
     }
     return s;
+}
+
+// The echo of the last item, pff, holding v.
+std::string last_echo(const char* v)
+{
+    return " Item " + std::to_string(at03("pff")) + " pff    (unit):      " + v + " \n\n";
 }
 
 using CowHerdFile = HerdFiles;
@@ -370,17 +408,21 @@ TEST_F(CowHerdFile, ItemsLandInTheirPlaces)
 
     struct Field {
         const float* at;
-        int number;
+        const char* name;
     } fields[] = {
-        {&r.crinh, 1},     {&r.ecr3nmc, 6},   {&r.prot, 13},      {&r.wcacal[1], 14}, {&r.mcw, 15},
-        {&r.dryhayha, 22}, {&r.drys[8], 23},  {&r.dryw[25], 26},  {&r.rfis[25], 27},  {&r.rfiw[25], 28},
-        {&r.eds[25], 29},  {&r.pdidw[8], 36}, {&r.kbd, 37},       {&r.ktf, 41},       {&r.dung[30], 45},
-        {&r.prai, 46},     {&r.prw[8], 49},   {&r.prm[22], 54},   {&r.pr[9], 58},     {&r.kpr[29], 60},
-        {&r.dotexpm, 65},  {&r.costv[30], 69}, {&r.vetdys[0], 70}, {&r.vetdys[5], 75}, {&r.labdys[0], 76},
-        {&r.labdys[5], 81}, {&r.costlab, 82}, {&r.u, 84},         {&r.hcmat2, 86},
+        {&r.crinh, "crinh"},         {&r.ecr3nmc, "ecr3nmc"},     {&r.prot, "prot"},
+        {&r.wcacal[1], "wcacal[1]"}, {&r.mcw, "mcw"},             {&r.dryhayha, "dryhayha"},
+        {&r.drys[8], "drys[8]"},     {&r.dryw[25], "dryw[25]"},   {&r.rfis[25], "rfis[25]"},
+        {&r.rfiw[25], "rfiw[25]"},   {&r.eds[25], "eds[25]"},     {&r.pdidw[8], "pdidw[8]"},
+        {&r.kbd, "kbd"},             {&r.ktf, "ktf"},             {&r.dung[30], "dung[30]"},
+        {&r.prai, "prai"},           {&r.prw[8], "prw[8]"},       {&r.prm[22], "prm[22]"},
+        {&r.pr[9], "pr[9]"},         {&r.kpr[29], "kpr[29]"},     {&r.dotexpm, "dotexpm"},
+        {&r.costv[30], "costv[30]"}, {&r.vetdys[0], "vetdys[0]"}, {&r.vetdys[5], "vetdys[5]"},
+        {&r.labdys[0], "labdys[0]"}, {&r.labdys[5], "labdys[5]"}, {&r.costlab, "costlab"},
+        {&r.u, "u"},                 {&r.hcmat2, "hcmat2"},
     };
     for (const Field& f : fields)
-        EXPECT_EQ(*f.at, input03_value(f.number)) << "item " << f.number;
+        EXPECT_EQ(*f.at, input03_value(f.name)) << f.name;
     EXPECT_EQ(r.exfc, 0.5f);
     EXPECT_EQ(r.exmc, 0.3f);
     EXPECT_EQ(r.mtest, 0.2f);
@@ -389,11 +431,17 @@ TEST_F(CowHerdFile, ItemsLandInTheirPlaces)
     // The first item echoes the blank in front of its description.
     std::string out = results();
     const std::string start =
-        "2.1 Data from file INPUT03.TXT\n" + dashes(30) + " Item 1 crinh    (unit):      0.0100  Item 2 cr2nmh ";
+        "2.1 Data from file INPUT03.TXT\n" + dashes(30) + " Item 1 " + input03_items()[0]->name + "    (unit):" +
+        (input03_share(1) ? "      0.0100" : "      1.2500") + "  Item 2 " + input03_items()[1]->name + " ";
     EXPECT_EQ(out.substr(0, start.size()), start);
-    EXPECT_NE(out.find(" Item 26 dryw[25]    (unit):     26.2500  Item 27 rfis[25]    (unit):     27.2500 "),
-              std::string::npos);
-    const std::string end = " Item 91 pff    (unit):      0.5000 \n\n";
+    // the items on either side of the further comment, echoed as any others
+    const int before = items_before_comment();
+    const std::string n1 = std::to_string(before), n2 = std::to_string(before + 1);
+    const std::string around = " Item " + n1 + " " + input03_items()[before - 1]->name + "    (unit):     " + n1 +
+                               ".2500  Item " + n2 + " " + input03_items()[before]->name + "    (unit):     " + n2 +
+                               ".2500 ";
+    EXPECT_NE(out.find(around), std::string::npos) << around;
+    const std::string end = last_echo("0.5000");
     EXPECT_EQ(out.substr(out.size() - end.size()), end);
 }
 
@@ -408,14 +456,14 @@ TEST_F(CowHerdFile, OptionsSkipTheirItems)
     EXPECT_EQ(r.rfis[25], 0.0f);
     EXPECT_EQ(r.rfiw[25], 0.0f);
     EXPECT_EQ(r.mtest, 0.0f);
-    EXPECT_EQ(r.vetdys[1], 71.25f);
-    EXPECT_EQ(r.labdys[1], 77.25f);
+    EXPECT_EQ(r.vetdys[1], input03_value("vetdys[1]"));
+    EXPECT_EQ(r.labdys[1], input03_value("labdys[1]"));
     for (int k = 2; k < 6; ++k) {
         EXPECT_EQ(r.vetdys[k], 0.0f);
         EXPECT_EQ(r.labdys[k], 0.0f);
     }
-    EXPECT_EQ(r.eds[25], 29.25f);
-    EXPECT_EQ(r.costlab, 82.25f);
+    EXPECT_EQ(r.eds[25], input03_value("eds[25]"));
+    EXPECT_EQ(r.costlab, input03_value("costlab"));
     EXPECT_EQ(r.pff, 0.5f);
     std::string out = results();
     for (const char* gone : {"rfis[25]", "rfiw[25]", "mtest", "vetdys[2]", "labdys[5]"})
@@ -477,7 +525,7 @@ TEST_F(UseOfCalves, FlagsRepairsAndStops)
             EXPECT_THROW(call(kaldu::read_input03), common::Stop) << c.what;
             // The results file ends with the section of the file.
             std::string out = results();
-            const std::string end = " Item 91 pff    (unit):      0.0000 \n\n";
+            const std::string end = last_echo("0.0000");
             ASSERT_GE(out.size(), end.size());
             EXPECT_EQ(out.substr(out.size() - end.size()), end) << c.what;
             continue;
@@ -513,7 +561,7 @@ TEST_F(UseOfCalves, WarningBoxFollowsTheSection)
                             "# file was changed to 0 as there are no animals      #\n"
                             "# for fattening.                                     #\n"
                             "######################################################\n\n\n";
-    std::string tail = " Item 91 pff    (unit):      0.0000 \n\n" + box;
+    std::string tail = last_echo("0.0000") + box;
     std::string out = results();
     ASSERT_GE(out.size(), tail.size());
     EXPECT_EQ(out.substr(out.size() - tail.size()), tail);

@@ -1,10 +1,15 @@
 // The files that a run of each example set writes, against copies kept in the
 // source tree: the results file, the dumps (CHECK; CHECKDhelp and CHECKD) and,
-// in production system 3, the transfer files T.TXT and FROM1_3.TXT. They guard against unintended
-// changes only; the values themselves are checked by the other tests. After an
-// intended change, replace a copy with the file of a fresh run of its set.
+// in production system 3, the transfer files T.TXT and FROM1_3.TXT; every file
+// the run writes or changes has its copy, tests/golden/SET-FILE, and every copy
+// its file. They guard against unintended changes only; the values themselves
+// are checked by the other tests, which compare with a run of the same build.
+// This test alone reads the copies; after an intended change they are
+// rewritten by scripts/update-golden, whose report of the changed lines is read
+// before the copies are committed.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,12 +18,6 @@
 using namespace testutil;
 
 namespace {
-
-// The copy of a file kept for an example set.
-std::string golden(const std::string& set, const std::string& file)
-{
-    return read_file(std::string(SOURCE_DIR) + "/tests/golden/" + set + "-" + file);
-}
 
 // Byte for byte, with the first differing line in the message.
 void expect_same(const std::string& got, const std::string& want)
@@ -36,32 +35,37 @@ void expect_same(const std::string& got, const std::string& want)
                   << got.substr(line_start, got.find('\n', at) - line_start);
 }
 
+// The copies of one set's files, by the file's name.
+std::map<std::string, std::string> golden_of(const std::string& set)
+{
+    std::map<std::string, std::string> copies;
+    const std::string prefix = set + "-";
+    for (const auto& [name, text] : snapshot(std::string(SOURCE_DIR) + "/tests/golden"))
+        if (name.rfind(prefix, 0) == 0)
+            copies[name.substr(prefix.size())] = text;
+    return copies;
+}
+
 } // namespace
 
 TEST(Golden, FilesWrittenByTheExampleSets)
 {
-    struct Set {
-        const char* name;
-        bool dairy;
-        std::vector<std::string> files;
-    } sets[] = {
-        {"beef-ps1", false, {"results.txt", "CHECK"}},
-        {"beef-ps2", false, {"results.txt", "CHECK"}},
-        {"beef-ps3", false, {"results.txt", "CHECK", "T.TXT", "FROM1_3.TXT"}},
-        {"dairy-pure", true, {"results.txt", "CHECKDhelp", "CHECKD"}},
-        {"dairy-cross", true, {"results.txt", "CHECKDhelp", "CHECKD"}},
-        {"dairy-beef3", true, {"results.txt", "CHECKDhelp", "CHECKD"}},
-    };
-    for (const Set& s : sets) {
-        SCOPED_TRACE(s.name);
-        ScratchDir dir(s.name);
-        ASSERT_EQ((s.dairy ? run_kalmi : run_kaldu)(dir.path, "results.txt\n").status, 0);
-        for (const std::string& f : s.files) {
-            SCOPED_TRACE(f);
-            std::string want = golden(s.name, f);
-            ASSERT_FALSE(want.empty());
-            ASSERT_TRUE(file_exists(dir.file(f)));
-            expect_same(read_file(dir.file(f)), want);
+    const std::vector<std::string> sets = example_sets();
+    ASSERT_FALSE(sets.empty());
+    size_t copies = 0;
+    for (const std::string& set : sets) {
+        SCOPED_TRACE(set);
+        const std::map<std::string, std::string>& written = example_outputs(set);
+        const std::map<std::string, std::string> kept = golden_of(set);
+        ASSERT_TRUE(written.count("results.txt"));
+        for (const auto& [name, text] : written) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(kept.count(name)) << "no copy of " << name << " in tests/golden";
+            expect_same(text, kept.at(name));
         }
+        for (const auto& [name, text] : kept)
+            EXPECT_TRUE(written.count(name)) << name << " has a copy but the run does not write it";
+        copies += kept.size();
     }
+    EXPECT_EQ(copies, files_in(std::string(SOURCE_DIR) + "/tests/golden").size()) << "a copy of no set";
 }

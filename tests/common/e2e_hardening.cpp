@@ -15,12 +15,19 @@
 #include <string>
 #include <vector>
 
+#include "dairy/item_numbers.h"
 #include "testutil.h"
 
 using namespace testutil;
 namespace fs = std::filesystem;
 
 namespace {
+
+// The number of the dairy cow file's item called name, from the file's table.
+std::string cow_item(const char* name)
+{
+    return std::to_string(kalmi::item_number("INPUT11.TXT", name));
+}
 
 struct Case {
     const char* what;
@@ -93,7 +100,8 @@ TEST(Hardening, EveryHostileInputStopsWithItsMessageAndLeavesTheInputsAlone)
          "the value \"0x7\" is not a valid number."},
         {"dairy mature weight 1e39", dairy_program, "dairy-pure",
          [](const ScratchDir& d) { set_item(d.file("INPUT11.TXT"), "Mature weight of the dairy cows", "1e39"); },
-         "INPUT11.TXT, item 14 \"Mature weight of the dairy cows\": the value \"1e39\" is beyond the range of a "
+         "INPUT11.TXT, item " + cow_item("mcwd") +
+             " \"Mature weight of the dairy cows\": the value \"1e39\" is beyond the range of a "
          "single-precision number."},
         // junk inside a vector item
         {"a comma in a vector", beef_program, "beef-ps1",
@@ -265,9 +273,8 @@ TEST(Hardening, AStopLeavesNoOutputOfAnEarlierRun)
     EXPECT_FALSE(file_exists(dairy.file("CHECKD")));
     EXPECT_FALSE(file_exists(dairy.file("CHECKDhelp")));
     EXPECT_EQ(read_file(dairy.file("T.TXT")), "the beef program's\n") << "an input of the dairy program";
-    EXPECT_EQ(last_line(read_file(dairy.file("second.txt"))).rfind("The run stopped before its end: Error: in the "
-                                                                     "file INPUT11.TXT, item 14",
-                                                                     0),
+    EXPECT_EQ(last_line(read_file(dairy.file("second.txt")))
+                  .rfind("The run stopped before its end: Error: in the file INPUT11.TXT, item " + cow_item("mcwd"), 0),
               0u);
 }
 

@@ -834,7 +834,6 @@ TEST(Process, ANonBlockingStandardInputIsWaitedOn)
         Ended e = run(p, d.path, st);
         EXPECT_TRUE(e.exited(0)) << "wait status " << e.wait_status << "\n" << e.console;
         EXPECT_FALSE(contains(e.console, "no name was given")) << e.console;
-        EXPECT_EQ(read_file(d.file("results.txt")),
-                  read_file(std::string(SOURCE_DIR) + "/tests/golden/" + set + "-results.txt"));
+        EXPECT_EQ(read_file(d.file("results.txt")), example_outputs(set).at("results.txt"));
     }
 }

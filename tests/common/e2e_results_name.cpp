@@ -231,11 +231,6 @@ std::string own_msg(const std::string& name)
     return "\nError: the results file cannot be " + name + ": the program reads or writes that file itself.\n";
 }
 
-std::string golden(const std::string& name)
-{
-    return read_file(std::string(SOURCE_DIR) + "/tests/golden/" + name);
-}
-
 // An earlier complete run's outputs, then the directory made read-only.
 void earlier_run_then_read_only(Place& p, Program prog)
 {
@@ -373,8 +368,9 @@ TEST(ResultsName, EveryCarelessStartIsRefusedOrRunsAsAnyOther)
         }
         if (c.status == 0) {
             const std::string set = c.set;
+            // as a plain run of the set writes them, the results under their own name
             for (const std::string& n : c.after)
-                EXPECT_EQ(after[n], golden(set + "-" + (n == "r.txt" ? std::string("results.txt") : n))) << n;
+                EXPECT_EQ(after[n], example_outputs(set).at(n == "r.txt" ? std::string("results.txt") : n)) << n;
         }
     }
 }

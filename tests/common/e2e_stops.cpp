@@ -11,12 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "dairy/item_numbers.h"
 #include "testutil.h"
 
 using namespace testutil;
 namespace fs = std::filesystem;
 
 namespace {
+
+// The number of the dairy cow file's item called name, from the file's table.
+std::string cow_item(const char* name)
+{
+    return std::to_string(kalmi::item_number("INPUT11.TXT", name));
+}
 
 const char* const stopped = "The run stopped before its end: ";
 
@@ -140,7 +147,8 @@ TEST(Stops, InputsTheModelCannotWorkWithStopWithTheirWholeMessage)
          "Error: in the file INPUT15.TXT, item 5 \"Birth weight of female calves (pure-bred, cross-bred)\" "
          "(cross-bred)" + base_tail},
         {dairy_program, "dairy-cross", {{"INPUT11.TXT", "Mature weight of cows of the beef-sire breed", "0"}},
-         "Error: in the file INPUT11.TXT, item 15 \"Mature weight of cows of the beef-sire breed\"" + base_tail},
+         "Error: in the file INPUT11.TXT, item " + cow_item("mcwb") + " \"Mature weight of cows of the beef-sire breed\"" +
+             base_tail},
         {dairy_program, "dairy-cross", {{"INPUT07.TXT", "Conception rate of cows, by insemination", "0 0.5 0.5 0.5 0.5"}},
          "Error: in the file INPUT07.TXT, item 10 \"Conception rate of cows, by insemination\": the first conception "
          "rate must not be 0, the later ones are taken relative to it."},
@@ -203,7 +211,8 @@ TEST(Stops, InputsTheModelCannotWorkWithStopWithTheirWholeMessage)
         {dairy_program, "dairy-beef3", {{"INPUT15.TXT", "Age of pregnant heifers at sale", "660 60"}},
          "Error: The cross-bred pregnant heifers' age at sale (INPUT15.TXT, item 19) (60 days)" + no_rearing_tail},
         {dairy_program, "dairy-cross", {{"INPUT11.TXT", "Feed losses outside fattening", "100"}},
-         "Error: in the file INPUT11.TXT, item 20 \"Feed losses outside fattening\": the value 100 is not allowed; the "
+         "Error: in the file INPUT11.TXT, item " + cow_item("loswf") +
+             " \"Feed losses outside fattening\": the value 100 is not allowed; the "
          "feed losses must be below 100 %."},
         {dairy_program, "dairy-cross",
          {{"INPUT22.TXT", "Shape parameter b of the lactation curve (rise to the peak), first lactation", "0"}},

@@ -89,17 +89,27 @@ TEST(CommonDump, LineFormsWithTheRowsOwnFormat)
               "dysff[2,0,3] =   0.7500\n");
 }
 
-TEST(CommonDump, PresenceTest)
+// The three presence tests at their limits: the absolute value, the value
+// itself, the value above the lower limit; a value at a limit is not above it.
+TEST(CommonDump, PresenceTests)
 {
     struct Case {
-        double v, above;
-        bool present;
-    } cases[] = {{1e-6, 1e-6, false}, {1.1e-6, 1e-6, true}, {-2e-6, 1e-6, true}, {0.0, 1e-6, false},
-                 {NAN, 1e-6, false},  {2e-7, 1e-7, true},   {INFINITY, 1e-6, true}};
-    for (const Case& c : cases)
-        EXPECT_EQ(dump_present(c.v, c.above), c.present) << c.v << " above " << c.above;
-    EXPECT_FALSE(dump_present(0));
-    EXPECT_TRUE(dump_present(-3));
+        double v;
+        bool present, above, above_fine;
+    } cases[] = {
+        {1e-6, false, false, true},     {1.1e-6, true, true, true},   {-2e-6, true, false, false},
+        {0.0, false, false, false},     {NAN, false, false, false},   {1e-7, false, false, false},
+        {2e-7, false, false, true},     {-2e-7, false, false, false}, {INFINITY, true, true, true},
+        {-INFINITY, true, false, false}, {-3.0, true, false, false},
+        // a single-precision value just above the limit is above it as the dumps test it
+        {static_cast<double>(std::nextafter(1e-6f, 1.0f)), true, true, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(dump_present(c.v), c.present) << c.v;
+        EXPECT_EQ(dump_above(c.v), c.above) << c.v;
+        EXPECT_EQ(dump_above_fine(c.v), c.above_fine) << c.v;
+    }
+    EXPECT_LT(dump_fine_limit, dump_limit);
 }
 
 namespace tiny {
@@ -163,6 +173,7 @@ struct TraitRecord {
     int gstd = 2;
     int to[5] = {0, 2, 2, 2, 1};
     int tt[5] = {0, 0, 1, 2, 2};
+    float l1[5] = {0.0f, 0.5f, 1e-6f, -1.0f, 2e-6f}; // animals of category i
 };
 
 TEST(CommonDump, SharedTraitTests)
@@ -190,4 +201,14 @@ TEST(CommonDump, SharedTraitTests)
     EXPECT_TRUE(dump_shared_passes(r, T_PRESENT, -2e-6, 4));
     EXPECT_FALSE(dump_shared_passes(r, T_PRESENT, 1e-6, 1));
     EXPECT_FALSE(dump_shared_passes(r, T_PRESENT, std::nan(""), 1));
+    // the signed tests and the test by the animals of the element's category
+    EXPECT_FALSE(dump_shared_passes(r, T_ABOVE, -2e-6, 4));
+    EXPECT_TRUE(dump_shared_passes(r, T_ABOVE, 2e-6, 4));
+    EXPECT_TRUE(dump_shared_passes(r, T_ABOVE_FINE, 2e-7, 4));
+    EXPECT_FALSE(dump_shared_passes(r, T_ABOVE_FINE, -2e-7, 4));
+    std::string by_l1;
+    for (int i = 1; i <= 4; ++i)
+        if (dump_shared_passes(r, T_L1, -5.0, i))
+            by_l1 += std::to_string(i);
+    EXPECT_EQ(by_l1, "14") << "l1 above the limit, whatever the value";
 }

@@ -20,6 +20,7 @@
 #include "dairy/nutrition.h"
 #include "dairy/progeny.h"
 #include "dairy/run.h"
+#include "dairy/item_numbers.h"
 #include "testutil.h"
 
 using namespace kalmi;
@@ -786,11 +787,16 @@ TEST_F(Stage, MeaninglessInputsStopTheRun)
 {
     struct Case {
         void (*set)(Record&);
-        const char* text;
-    } cases[] = {
-        {[](Record& r) { r.losff = 100.0f; }, "INPUT11.TXT, item 21 (losff)"},
-        {[](Record& r) { r.loswf = 120.0f; }, "INPUT11.TXT, item 20 (loswf)"},
-        {[](Record& r) { r.loswf = NAN; }, "INPUT11.TXT, item 20 (loswf)"},
+        std::string text;
+    };
+    // the cow file's items by their places in its table
+    auto cow_item = [](const char* name) {
+        return "INPUT11.TXT, item " + std::to_string(kalmi::item_number("INPUT11.TXT", name)) + " (" + name + ")";
+    };
+    const Case cases[] = {
+        {[](Record& r) { r.losff = 100.0f; }, cow_item("losff")},
+        {[](Record& r) { r.loswf = 120.0f; }, cow_item("loswf")},
+        {[](Record& r) { r.loswf = NAN; }, cow_item("loswf")},
         {[](Record& r) { r.ageh1cal[0] = 120.0f; }, "age at first calving"},
         {[](Record& r) { r.age[r.CC + 24] = 100.0f; }, "item 19"},
         {[](Record& r) { r.b2 = 0.0f; }, "INPUT22.TXT, item 3 (b2)"},

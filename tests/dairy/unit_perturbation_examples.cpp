@@ -200,7 +200,9 @@ TEST(DairyMachineExamples, ValuesFromSeparatePasses)
     ASSERT_FALSE(d->stopped) << d->console;
     const Record& r = d->run->r;
     const Record& base = *d->base;
-    const double up[] = {1.01, 1.005}, down[] = {0.99, 0.995};
+    // the factors of the large and the small steps, where the machine takes them from
+    const double up[] = {common::relative_factors[1], common::relative_factors[3]};
+    const double down[] = {common::relative_factors[2], common::relative_factors[4]};
 
     const Outside cases[] = {
         {4, 0, 1, 1.0, [](Record& q, int) -> float& { return q.mcwd; }},
@@ -272,7 +274,7 @@ TEST(DairyMachineExamples, ValuesFromSeparatePasses)
     }
 
     // Calf RFI of the cross-bred calves: all four values by the same absolute step.
-    const double step[] = {0.1, 0.05};
+    const double step[] = {common::absolute_steps[1], common::absolute_steps[3]};
     for (int pair = 0; pair < 2; ++pair) {
         auto move = [](double s) {
             return [s](Record& q) {
@@ -288,7 +290,8 @@ TEST(DairyMachineExamples, ValuesFromSeparatePasses)
     }
 
     // The bulls' carcass rows of the pure-bred group, shifted by hand: row
-    // shares, their thresholds moved by -0.1 and +0.1, cells rescaled per row.
+    // shares, their thresholds moved by the shifts of the large step, cells
+    // rescaled per row.
     {
         const int p1 = base.p1, p2 = base.p2;
         std::vector<double> share(p1 + 1, 0.0), cum(p1 + 1, 0.0);
@@ -300,7 +303,7 @@ TEST(DairyMachineExamples, ValuesFromSeparatePasses)
         double tv[2] = {0, 0};
         float prof[2] = {0, 0};
         for (int side = 0; side < 2; ++side) {
-            const double d = side == 0 ? -0.1 : 0.1;
+            const double d = common::threshold_shifts[side == 0 ? 1 : 2];
             std::vector<double> cs(p1 + 1, 1.0);
             for (int i = 1; i < p1; ++i)
                 cs[i] = common::normdis(common::probit(cum[i]) + d);
@@ -331,7 +334,9 @@ TEST(DairyMachineExamples, MilkQuotaValuesFromSeparatePasses)
     const Record& base = *d->base;
     EXPECT_EQ(r.Tprofm, base.Tprof);
     EXPECT_EQ(r.milktotm, base.milktot);
-    const double up[] = {1.01, 1.005}, down[] = {0.99, 0.995};
+    // the factors of the large and the small steps, where the machine takes them from
+    const double up[] = {common::relative_factors[1], common::relative_factors[3]};
+    const double down[] = {common::relative_factors[2], common::relative_factors[4]};
     for (int pair = 0; pair < 2; ++pair) {
         SCOPED_TRACE(pair);
         // Milk yield: per kg of 305-day yield, the milk change over the same divisor.
