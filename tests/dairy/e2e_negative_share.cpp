@@ -63,10 +63,10 @@ Row parse_row(const std::string& line)
 
 TEST(DairyNegativeShare, NamedOnceWithItsRowAndInputsAndTheRunGoesOn)
 {
-    // dairy-pure has ten cycles; the losses of one cycle raised so that with its
-    // culls the cows leaving add up to more than 1.
+    // dairy-pure has ten cycles; the culling for health of one cycle raised so
+    // that with its losses the cows leaving add up to more than 1.
     struct Case {
-        const char* losses;
+        const char* culls;
         const char* fates; // as the head names them
         std::vector<std::string> rows; // the start of each row, in order
         bool mated;                    // a cycle with mating among them
@@ -84,9 +84,9 @@ TEST(DairyNegativeShare, NamedOnceWithItsRowAndInputsAndTheRunGoesOn)
          true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.losses);
+        SCOPED_TRACE(c.culls);
         ScratchDir dir("dairy-pure");
-        set_item(dir.file("INPUT07.TXT"), "Cows culled for health", c.losses);
+        set_item(dir.file("INPUT07.TXT"), "Cows culled for health", c.culls);
         const RunResult res = run_kalmi(dir.path, "results.txt\n");
         ASSERT_EQ(res.status, 0) << res.out;
         const std::string results = read_file(dir.file("results.txt"));
