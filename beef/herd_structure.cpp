@@ -1,11 +1,11 @@
 #include "herd_structure.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "../common/negative_share.h"
 #include "../common/stationary.h"
 #include "../common/textio.h"
 #include "categories.h"
@@ -195,23 +195,12 @@ void totals(Record& r)
     }
 }
 
-// A remainder fate below this is negative: within it, the other fates add
-// up to 1 but for rounding, as a row sum within the tolerance of its check.
-constexpr float remainder_tolerance = 1e-6f;
-
-std::string share_text(double v)
-{
-    char b[32];
-    std::snprintf(b, sizeof b, "%.6f", v);
-    return b;
-}
-
-// The inputs that give the other fates of a row, in the order of their files:
-// the losses and culls, the calving-difficulty classes and the share of those
+// The inputs that give the other fates of a row, by file and item: the
+// losses and culls, the calving-difficulty classes and the share of those
 // culled for it, the share of the open cows kept, and the conception rates of
 // the three mating periods with what reduces them and, with insemination of
 // the cows, the shares inseminated.
-std::vector<std::string> other_fate_inputs(const Record& r, bool calved, bool open, bool last)
+void add_other_fate_inputs(const Record& r, bool calved, bool open, bool last, std::vector<common::FateInput>& inputs)
 {
     std::vector<const char*> in02, in03;
     if (calved || !last) {
@@ -245,15 +234,9 @@ std::vector<std::string> other_fate_inputs(const Record& r, bool calved, bool op
     if (!last)
         for (const char* name : {"ecrinc", "ecr2nmc", "ecr3nmc", "crdys", "intcm"})
             in03.push_back(name);
-    std::vector<std::string> refs;
-    for (auto [file, names] : {std::pair{"INPUT02.TXT", &in02}, std::pair{"INPUT03.TXT", &in03}}) {
-        std::stable_sort(names->begin(), names->end(), [file](const char* a, const char* b) {
-            return item_number(file, a) < item_number(file, b);
-        });
+    for (auto [file, names] : {std::pair{"INPUT02.TXT", &in02}, std::pair{"INPUT03.TXT", &in03}})
         for (const char* name : *names)
-            refs.push_back(std::string(file) + ", " + common::item_ref(file, item_number(file, name)));
-    }
-    return refs;
+            inputs.push_back({file, item_number(file, name)});
 }
 
 // The rows whose remainder fate (culled open) is negative, named in the base
@@ -263,7 +246,7 @@ std::vector<std::string> other_fate_inputs(const Record& r, bool calved, bool op
 void warn_negative_remainders(const Record& r, FILE* results)
 {
     const int last = r.LL - 1;
-    std::string rows;
+    std::vector<std::string> rows;
     bool calved = false, open = false, in_last = false, before_last = false;
     for (int c = 0; c <= last; ++c)
         for (bool of_calved : {true, false}) {
@@ -271,40 +254,29 @@ void warn_negative_remainders(const Record& r, FILE* results)
                 continue;
             const float* p = of_calved ? r.pp : r.np;
             const int k = cow_state(c, culled_open);
-            if (!(p[k] < -remainder_tolerance))
+            if (!(p[k] < -common::negative_share_tolerance))
                 continue;
             (of_calved ? calved : open) = true;
             (c == last ? in_last : before_last) = true;
-            rows += "\n  cycle " + std::to_string(c + 1) + ", cow state " + std::to_string(matrix_state(k)) +
-                    " (category " + std::to_string(k) + "), " +
-                    (of_calved ? "cows that calved" : "cows that entered the cycle open") + ": culled open " +
-                    share_text(p[k]) + "; lost " + share_text(p[cow_state(c, lost)]);
+            std::vector<common::FateShare> others{{lost, p[cow_state(c, lost)]}};
             if (of_calved)
-                rows += ", culled for calving difficulty " + share_text(p[cow_state(c, culled_difficult_calving)]);
-            rows += ", culled " + share_text(p[cow_state(c, culled)]);
-            if (c < last)
-                rows += ", kept open " + share_text(p[cow_state(c, kept_open)]) + ", pregnant " +
-                        share_text(p[cow_state(c, pregnant)]);
-            rows += "; share of the herd's cows in the state " + share_text(r.l2[matrix_state(k)]);
+                others.push_back({culled_difficult_calving, p[cow_state(c, culled_difficult_calving)]});
+            others.push_back({culled, p[cow_state(c, culled)]});
+            if (c < last) {
+                others.push_back({kept_open, p[cow_state(c, kept_open)]});
+                others.push_back({pregnant, p[cow_state(c, pregnant)]});
+            }
+            const char* row = of_calved ? "cows that calved" : "cows that entered the cycle open";
+            rows.push_back(common::negative_share_row(c, k, row, {culled_open, p[k]}, others, r.l2[matrix_state(k)]));
         }
     if (rows.empty())
         return;
-    std::string text = "Warning: the other fates of these cow states add up to more than 1, so the share of the cows "
-                       "culled open, what they leave of 1, is negative; the model goes on with it as it is, and the "
-                       "herd holds a negative number of these cows:" +
-                       rows + "\nThe other fates come from these inputs:";
-    std::vector<std::string> refs;
+    std::vector<common::FateInput> inputs;
     if (before_last)
-        refs = other_fate_inputs(r, calved, open, false);
+        add_other_fate_inputs(r, calved, open, false, inputs);
     if (in_last)
-        for (const std::string& ref : other_fate_inputs(r, calved, open, true))
-            if (std::find(refs.begin(), refs.end(), ref) == refs.end())
-                refs.push_back(ref);
-    for (const std::string& ref : refs)
-        text += "\n  " + ref;
-    std::printf("%s\n", text.c_str());
-    if (results)
-        common::write_warning(results, text + "\n");
+        add_other_fate_inputs(r, calved, open, true, inputs);
+    common::report_negative_shares(common::negative_share_warning("culled open", rows, inputs), results);
 }
 
 } // namespace

@@ -16,6 +16,11 @@ inline constexpr int pregnant = 6;                 // conceived: calves in the n
 } // namespace fate
 
 inline constexpr int fates_per_cycle = 6;
+
+// A share of cows that takes what the other fates of its row leave counts as
+// negative below this: within it, the other fates add up to 1 but for
+// rounding, as a row sum within the tolerance of its check.
+inline constexpr float negative_share_tolerance = 1e-6f;
 inline constexpr int young_stock_categories = 24;
 
 // Category of fate m of cycle c, c = 0 .. LL-1 as the per-cycle arrays count

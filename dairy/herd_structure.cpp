@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "../common/negative_share.h"
 #include "../common/stationary.h"
 #include "categories.h"
 #include "item_numbers.h"
@@ -60,71 +62,68 @@ void mating(Record& r, int c)
 }
 
 
-// The file, item and description of an input of the cow files.
-std::string input_ref(const char* file, const char* name)
+// The inputs that make up the other fates of a cycle's row: the losses, the
+// culls after a difficult calving (the classes counted as difficult, the
+// crossing that sets the calves' breed group), the culls, and with conceive
+// (a cycle with mating, whose rest is pregnant) what gives the cows culled open.
+void add_other_fate_inputs(const Record& r, bool conceive, std::vector<common::FateInput>& inputs)
 {
-    return std::string(file) + " " + item_ref(file, name);
-}
-
-std::string input_ref(const char* file, int item, const char* name)
-{
-    return std::string(file) + " " + common::item_ref(file, item, name);
-}
-
-// The inputs of the fates lost, culled after a difficult calving and culled of
-// a cycle, and with conceive the inputs of the fate culled open.
-std::string other_fates(const Record& r, bool conceive)
-{
-    std::string s = "Lost: " + input_ref("INPUT07.TXT", "pp");
-    s += "; culled after a difficult calving: " + input_ref("INPUT11.TXT", "cmd");
+    const auto add = [&inputs](const char* file, const char* name) {
+        inputs.push_back({file, item_number(file, name)});
+    };
+    add("INPUT07.TXT", "pp");
+    add("INPUT11.TXT", "dyscl");
+    add("INPUT11.TXT", "cmd");
     // the classes that count as difficult; with the first of them the class
     // without assistance, which is what all the others leave
     const int first = r.dyscl == 1 ? 1 : r.dyscl - 1;
     for (int g = 0; g <= r.cb; ++g) {
-        const char* female = g == 0 ? "dysff (pure-bred)" : "dysff (cross-bred)";
-        const int item = item_number("INPUT07.TXT", female);
+        const int item = item_number("INPUT07.TXT", g == 0 ? "dysff (pure-bred)" : "dysff (cross-bred)");
         for (int k = first; k < r.DD; ++k) {
-            s += ", " + input_ref("INPUT07.TXT", item + 2 * (k - 1), female);
-            s += ", " + input_ref("INPUT07.TXT", item + 2 * (k - 1) + 1, g == 0 ? "dysmm (pure-bred)" : "dysmm (cross-bred)");
+            inputs.push_back({"INPUT07.TXT", item + 2 * (k - 1)});
+            inputs.push_back({"INPUT07.TXT", item + 2 * (k - 1) + 1});
         }
     }
-    if (r.cb == 1)
-        s += ", " + input_ref("INPUT11.TXT", "pcrossh") + ", " + input_ref("INPUT07.TXT", "pcross");
-    s += "; culled: " + input_ref("INPUT07.TXT", "culh") + ", " + input_ref("INPUT07.TXT", "culvol");
-    if (conceive)
-        s += "; culled open: " + input_ref("INPUT07.TXT", "ecrinc") + ", " + input_ref("INPUT11.TXT", "inmax") + ", " +
-             input_ref("INPUT11.TXT", "crdys") + ", " + input_ref("INPUT11.TXT", "intcm");
-    return s;
+    if (r.cb == 1) {
+        add("INPUT11.TXT", "pcrossh");
+        add("INPUT07.TXT", "pcross");
+    }
+    add("INPUT07.TXT", "culh");
+    add("INPUT07.TXT", "culvol");
+    if (conceive) {
+        add("INPUT07.TXT", "ecrinc");
+        for (const char* name : {"inmax", "crdys", "intcm"})
+            add("INPUT11.TXT", name);
+    }
 }
 
 } // namespace
 
 std::string negative_share_warning(const Record& r)
 {
-    int first = 0, more = 0;
-    for (int c = 0; c < r.LL; ++c) {
-        const int m = c == r.LL - 1 ? culled_open : pregnant;
-        if (!(r.pp[cow_state(c, m)] < 0.0f))
+    const int last = r.LL - 1;
+    std::vector<std::string> rows;
+    std::vector<common::FateInput> inputs;
+    bool mated = false, in_last = false;
+    for (int c = 0; c <= last; ++c) {
+        // the rest of a cycle with mating is pregnant, of the last culled open
+        const int rest = c == last ? culled_open : pregnant;
+        const int k = cow_state(c, rest);
+        if (!(r.pp[k] < -common::negative_share_tolerance))
             continue;
-        if (first)
-            ++more;
-        else
-            first = cow_state(c, m);
+        (c == last ? in_last : mated) = true;
+        std::vector<common::FateShare> others;
+        for (int m : {lost, culled_difficult_calving, culled})
+            others.push_back({m, r.pp[cow_state(c, m)]});
+        if (c < last)
+            others.push_back({culled_open, r.pp[cow_state(c, culled_open)]});
+        rows.push_back(common::negative_share_row(c, k, nullptr, {rest, r.pp[k]}, others, r.l2[matrix_state(k)]));
+        add_other_fate_inputs(r, c < last, inputs);
     }
-    if (!first)
+    if (rows.empty())
         return "";
-    const int c = cat::cow_cycle(first), m = cat::cow_fate(first);
-    const std::string besides = more == 0 ? ""
-                                : more == 1 ? " (in one more cycle as well)"
-                                            : " (in " + std::to_string(more) + " more cycles as well)";
-    char head[400];
-    std::snprintf(head, sizeof head,
-                  "Warning: in reproductive cycle %d the share of the cows of state %d (%s) is %.6f: the other fates "
-                  "of the cycle add up to more than 1, and the model goes on with a negative number of cows%s. "
-                  "The other fates are formed from these inputs. ",
-                  c + 1, matrix_state(c, m), m == pregnant ? "pregnant" : "culled open in the last cycle",
-                  static_cast<double>(r.pp[first]), besides.c_str());
-    return head + other_fates(r, m == pregnant) + ".";
+    const char* fates = mated && in_last ? "pregnant or culled open" : mated ? "pregnant" : "culled open";
+    return common::negative_share_warning(fates, rows, inputs);
 }
 
 void herd_structure(Record& r)

@@ -22,8 +22,9 @@ void transition_matrix(Record& r);
 
 // The share of a fate that takes what the others of its cycle leave (pregnant,
 // and culled open in the last cycle) is negative where the others add up to
-// more than 1; the model goes on with it. The warning that names the first such
-// state, its cycle and share and the inputs of the other fates, or empty.
+// more than 1; the model goes on with it. The warning that names every such
+// state with its cycle, share, the other fates' shares and the herd's share of
+// cows in it, then the inputs of the other fates; empty where there is none.
 std::string negative_share_warning(const Record& r);
 
 // The damped power iteration on the states 1..n of r.t from the whole herd in

@@ -1,9 +1,8 @@
 #include "model_pass.h"
 
 #include <cstdio>
-#include <string>
 
-#include "../common/textio.h"
+#include "../common/negative_share.h"
 
 #include "costs.h"
 #include "discounting.h"
@@ -38,14 +37,8 @@ void model_pass_with_results(Record& r, FILE* results)
     transition_matrix(r);
     // A negative share of cows is named once, from the base run, where the
     // herd's matrix is built.
-    if (base_run(r)) {
-        const std::string w = negative_share_warning(r);
-        if (!w.empty()) {
-            std::printf("%s\n", w.c_str());
-            if (results)
-                common::write_warning(results, w);
-        }
-    }
+    if (base_run(r))
+        common::report_negative_shares(negative_share_warning(r), results);
     progress(r, "Calculating parameters describing the structure of the progeny");
     progeny_structure(r);
     progress(r, "Calculating parameters for growth");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/textio.h"
 #include "dairy/herd_structure.h"
 #include "dairy/run.h"
 #include "herd_fixture.h"
@@ -316,38 +317,120 @@ TEST(DairyHerdStructure, EdgeCases)
     }
 }
 
-// A fate that takes the rest of its cycle below 0 is named with its cycle,
-// state and share, the first of them only, and the others counted.
+// A herd worked by hand for the warning on negative shares: four cycles, one
+// insemination at 0.5, no difficult calvings, no losses or culls before the
+// insemination, losses and culls of 0.05 but where a case raises them.
+std::unique_ptr<kalmi::Run> plain_herd(int cb = 0)
+{
+    auto run = make_herd({.LL = 4, .cb = cb, .inmax = 1});
+    Record& r = run->r;
+    r.DD = 3;
+    r.dyscl = 2;
+    r.intcm = 0.0f;
+    r.ecrinc[0] = 0.5f;
+    r.kconc[0] = 1.0f;
+    for (int c = 0; c < 4; ++c) {
+        r.pp[cat(c + 1, 1)] = 0.05f;
+        r.culh[c] = 0.05f;
+        r.culvol[c] = 0.0f;
+        for (int g = 0; g < kalmi::J; ++g)
+            for (int k = 1; k < 4; ++k)
+                r.dysff[k][g][c] = r.dysmm[k][g][c] = 0.0f;
+    }
+    return run;
+}
+
+// Every state whose share, what the other fates of its cycle leave, is below 0
+// is named with its cycle, share, the other fates' shares and the herd's share
+// of cows in it, then the inputs of the other fates, by file and item.
 TEST(DairyHerdStructure, NegativeShareWarning)
 {
-    auto run = make_herd({.LL = 6});
+    common::forget_descriptions(); // no file was read: the items by their numbers
+    auto run = plain_herd();
     Record& r = run->r;
     ASSERT_FALSE(herd(*run).stopped);
     EXPECT_EQ(kalmi::negative_share_warning(r), "");
-    r.intcm = 0.0f;
-    r.pp[cat(3, 1)] = 0.95f; // pregnant of cycle 3 below 0
-    r.pp[cat(5, 1)] = 0.95f; // and of cycle 5
-    r.culh[5] = 0.99f;       // culled open of the last cycle, the rest, below 0
+    // cycle 2: 0.5 lost, 0.6 culled and 0.5 open leave -0.6 pregnant;
+    // cycle 4, the last: 0.5 lost and 0.75 culled leave -0.25 culled open
+    r.pp[cat(2, 1)] = 0.5f;
+    r.culh[1] = 0.6f;
+    r.pp[cat(4, 1)] = 0.5f;
+    r.culh[3] = 0.5f;
+    r.culvol[3] = 0.25f;
     auto res = herd(*run);
     ASSERT_FALSE(res.stopped) << res.out;
-    ASSERT_LT(r.pp[cat(3, 6)], 0.0f);
-    ASSERT_LT(r.pp[cat(5, 6)], 0.0f);
-    ASSERT_LT(r.pp[cat(6, 4)], 0.0f);
-    EXPECT_EQ(r.pp[cat(3, 6)], 1.0f - r.pp[cat(3, 1)] - r.pp[cat(3, 2)] - r.pp[cat(3, 3)] - r.pp[cat(3, 4)] - r.pp[cat(3, 5)]);
-    char head[300];
-    std::snprintf(head, sizeof head,
-                  "Warning: in reproductive cycle 3 the share of the cows of state 18 (pregnant) is %.6f: the other "
-                  "fates of the cycle add up to more than 1, and the model goes on with a negative number of cows "
-                  "(in 2 more cycles as well). The other fates are formed from these inputs. Lost: INPUT07.TXT item 1",
-                  static_cast<double>(r.pp[cat(3, 6)]));
-    const std::string w = kalmi::negative_share_warning(r);
-    EXPECT_EQ(w.rfind(head, 0), 0u) << w;
-    // difficult from class 3 of 4: classes 3 and 4 of the pure-bred calves, items 14 to 17
-    for (const char* item : {"INPUT11.TXT item 11", "INPUT07.TXT item 14", "INPUT07.TXT item 17", "INPUT07.TXT item 2",
-                             "INPUT07.TXT item 3", "INPUT07.TXT item 10", "INPUT11.TXT item 7", "INPUT11.TXT item 10"})
-        EXPECT_TRUE(w.find(item) != std::string::npos) << item << "\n" << w;
-    EXPECT_EQ(w.find("INPUT07.TXT item 13"), std::string::npos) << w;
-    EXPECT_EQ(w.find("INPUT07.TXT item 18"), std::string::npos) << w;
+    char want[2000];
+    std::snprintf(want, sizeof want,
+                  "Warning: the other fates of these cow states add up to more than 1, so the share of the cows "
+                  "pregnant or culled open, what they leave of 1, is negative; the model goes on with it as it is, and "
+                  "the herd holds a negative number of these cows:\n"
+                  "  cycle 2, cow state 12 (category 36): pregnant -0.600000; lost 0.500000, culled for calving "
+                  "difficulty 0.000000, culled 0.600000, culled open 0.500000; share of the herd's cows in the state "
+                  "%.6f\n"
+                  "  cycle 4, cow state 22 (category 46): culled open -0.250000; lost 0.500000, culled for calving "
+                  "difficulty 0.000000, culled 0.750000; share of the herd's cows in the state %.6f\n"
+                  "The other fates come from these inputs:\n"
+                  "  INPUT07.TXT, item 1\n  INPUT07.TXT, item 2\n  INPUT07.TXT, item 3\n  INPUT07.TXT, item 10\n"
+                  "  INPUT07.TXT, item 12\n  INPUT07.TXT, item 13\n  INPUT07.TXT, item 14\n  INPUT07.TXT, item 15\n"
+                  "  INPUT11.TXT, item 2\n  INPUT11.TXT, item 4\n  INPUT11.TXT, item 7\n  INPUT11.TXT, item 10\n"
+                  "  INPUT11.TXT, item 11",
+                  r.l2[12], r.l2[22]);
+    EXPECT_EQ(kalmi::negative_share_warning(r), want);
+    // the states' shares of the herd, as far as the iteration settles, from a
+    // direct solve of the stationary herd: negative where the cows are
+    const std::vector<double> exact = direct_solution(r, r.TT);
+    EXPECT_LT(exact[12], 0.0);
+    EXPECT_NEAR(r.l2[12], exact[12], 2e-4);
+    EXPECT_NEAR(r.l2[22], exact[22], 2e-4);
+}
+
+// The fates named in the head and the inputs listed follow the states that are
+// negative; a share that is 0 but for rounding is not negative.
+TEST(DairyHerdStructure, NegativeShareWarningFatesAndInputs)
+{
+    common::forget_descriptions();
+    const std::string head = "Warning: the other fates of these cow states add up to more than 1, so the share of the cows ";
+    // a cycle with mating alone: pregnant, and the inputs of the conceptions
+    {
+        auto run = plain_herd();
+        run->r.pp[cat(3, 1)] = 0.95f;
+        ASSERT_FALSE(herd(*run).stopped);
+        const std::string w = kalmi::negative_share_warning(run->r);
+        EXPECT_EQ(w.rfind(head + "pregnant, what they leave", 0), 0u) << w;
+        EXPECT_TRUE(w.find("\n  cycle 3, cow state 18 (category 42): pregnant -0.500000; lost 0.950000, "
+                           "culled for calving difficulty 0.000000, culled 0.050000, culled open 0.500000; share") !=
+                    std::string::npos)
+            << w;
+        for (const char* item : {"\n  INPUT07.TXT, item 10\n", "\n  INPUT11.TXT, item 7\n"})
+            EXPECT_NE(w.find(item), std::string::npos) << item << w;
+    }
+    // the last cycle alone, in a cross-bred herd: culled open, without the
+    // inputs of the conceptions, with those of the cross-bred calvings
+    {
+        auto run = plain_herd(1);
+        run->r.culvol[3] = 0.95f;
+        ASSERT_FALSE(herd(*run).stopped);
+        const std::string w = kalmi::negative_share_warning(run->r);
+        EXPECT_EQ(w.rfind(head + "culled open, what they leave", 0), 0u) << w;
+        EXPECT_TRUE(w.find("\n  cycle 4, cow state 22 (category 46): culled open -0.050000; lost 0.050000, culled for "
+                           "calving difficulty 0.000000, culled 1.000000; share") != std::string::npos)
+            << w;
+        EXPECT_EQ(w.find("cycle 3"), std::string::npos) << w;
+        for (const char* item : {"\n  INPUT07.TXT, item 10\n", "\n  INPUT11.TXT, item 7\n", "\n  INPUT11.TXT, item 10\n"})
+            EXPECT_EQ(w.find(item), std::string::npos) << item << w;
+        // pcross, and the cross-bred classes 1 and 2 after the pure-bred ones
+        for (const char* item : {"\n  INPUT07.TXT, item 9\n", "\n  INPUT07.TXT, item 22\n", "\n  INPUT07.TXT, item 25\n"})
+            EXPECT_NE(w.find(item), std::string::npos) << item << w;
+    }
+    // 0.05 lost and 0.15 + 0.8 culled leave -6e-8: rounding, not named
+    {
+        auto run = plain_herd();
+        run->r.culh[3] = 0.15f;
+        run->r.culvol[3] = 0.8f;
+        ASSERT_FALSE(herd(*run).stopped);
+        ASSERT_LT(run->r.pp[cat(4, 4)], 0.0f);
+        EXPECT_EQ(kalmi::negative_share_warning(run->r), "");
+    }
 }
 
 // The stops of the stage, each with its exact message.
