@@ -17,20 +17,6 @@ using namespace testutil;
 
 namespace {
 
-// name or name[i] or name[i][j] -> value, from the lines of CHECK
-std::map<std::string, double> read_dump(const std::string& text)
-{
-    std::map<std::string, double> v;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        auto eq = line.find(" = ");
-        if (eq != std::string::npos)
-            v[line.substr(0, eq)] = std::stod(line.substr(eq + 3));
-    }
-    return v;
-}
-
 double get(const std::map<std::string, double>& d, const std::string& key)
 {
     auto it = d.find(key);
@@ -70,7 +56,7 @@ TEST(CompleteRun, DumpHoldsTheModelsInvariants)
         SCOPED_TRACE(set);
         ScratchDir dir(set);
         ASSERT_EQ(run_kaldu(dir.path, "results.txt\n").status, 0);
-        auto d = read_dump(read_file(dir.file("CHECK")));
+        auto d = dump_values(read_file(dir.file("CHECK")));
         int LL = static_cast<int>(get(d, "LL")), TT = static_cast<int>(get(d, "TT")), CC = static_cast<int>(get(d, "CC"));
         ASSERT_EQ(TT, 6 * LL - 2);
         ASSERT_EQ(CC, TT + 24);
@@ -149,7 +135,7 @@ TEST(CompleteRun, TransferFilesOfProductionSystemThree)
     EXPECT_EQ(std::count(from.begin(), from.end(), '\n'), 7 + 3 + 8 + 33); // LL is 8
     EXPECT_EQ(std::count(from.begin(), from.end(), '/'), 2);
     EXPECT_EQ(from.substr(240, 4), "3\n8\n");
-    auto dump = read_dump(read_file(dir.file("CHECK")));
+    auto dump = dump_values(read_file(dir.file("CHECK")));
 
     // read back with the reader the dairy program uses
     const common::BeefValuesTransfer v = common::read_beef_values(dir.file("FROM1_3.TXT"));
