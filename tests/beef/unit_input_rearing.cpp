@@ -206,7 +206,8 @@ TEST_F(RearingFiles, ItemsReadAndSkippedUnderEachOption)
              EXPECT_EQ(r.dotfatib, val(kaldu::input08, "dotfatib"));
          }},
         {"common fattening file, heifers on pasture only", kaldu::read_input08, "INPUT08.TXT", kaldu::input08,
-         [](Record& r) { fatten(r, 2, 0, 0, 0.4f); }, {"dresb", "dresh", "dungfi", "strawfi", "losff", "prb", "prh", "costvfi", "fixcfi", "p1", "p2"},
+         [](Record& r) { fatten(r, 2, 0, 0, 0.4f); },
+         {"dresb", "dresh", "dungfi", "strawfi", "losff", "prb", "prh", "costvfi", "fixcfi", "p1", "p2"},
          [](const Record& r) {
              EXPECT_EQ(r.dungfi, val(kaldu::input08, "dungfi"));
              EXPECT_EQ(r.fixcfi, val(kaldu::input08, "fixcfi"));
@@ -241,7 +242,9 @@ TEST_F(RearingFiles, ItemsReadAndSkippedUnderEachOption)
              EXPECT_EQ(r.prcs, val(kaldu::input09, "prcs"));
          }},
         {"intensive fattening, castrates only", kaldu::read_input10, "INPUT10.TXT", kaldu::input10,
-         [](Record& r) { fatten(r, 1, 0, 1.0f, 0); }, {"adgwsc", "wcfat", "nccf", "kdresc", "dccf", "wat[17]", "dryf[17]", "rfi[17]", "edf[17]", "pdidf[17]", "prf[17]", "prcs", "kpr[17]", "dotfati"},
+         [](Record& r) { fatten(r, 1, 0, 1.0f, 0); },
+         {"adgwsc", "wcfat", "nccf", "kdresc", "dccf", "wat[17]", "dryf[17]", "rfi[17]", "edf[17]", "pdidf[17]",
+          "prf[17]", "prcs", "kpr[17]", "dotfati"},
          [](const Record& r) {
              EXPECT_EQ(r.wcfat, val(kaldu::input10, "wcfat"));
              EXPECT_EQ(r.rfi[17], val(kaldu::input10, "rfi[17]"));
@@ -250,7 +253,9 @@ TEST_F(RearingFiles, ItemsReadAndSkippedUnderEachOption)
              EXPECT_EQ(r.dotfati, val(kaldu::input10, "dotfati"));
          }},
         {"intensive fattening, heifers only", kaldu::read_input10, "INPUT10.TXT", kaldu::input10,
-         [](Record& r) { fatten(r, 1, 1, 0, 0.5f); }, {"adgwsf", "whfat", "nfcf", "kdresh", "dfcf", "wat[12]", "dryf[12]", "rfi[12]", "edf[12]", "pdidf[12]", "prf[12]", "kpr[12]", "dotfati"},
+         [](Record& r) { fatten(r, 1, 1, 0, 0.5f); },
+         {"adgwsf", "whfat", "nfcf", "kdresh", "dfcf", "wat[12]", "dryf[12]", "rfi[12]", "edf[12]", "pdidf[12]",
+          "prf[12]", "kpr[12]", "dotfati"},
          [](const Record& r) {
              EXPECT_EQ(r.adgwsf, val(kaldu::input10, "adgwsf"));
              EXPECT_EQ(r.whfat, val(kaldu::input10, "whfat"));
@@ -307,12 +312,14 @@ TEST_F(RearingFiles, ItemsReadAndSkippedUnderEachOption)
              EXPECT_EQ(r.costv[22], val(kaldu::input14, "costv[22]"));
              EXPECT_EQ(r.aih, 0.0f);
          }},
-        {"lactation from the peak yield", kaldu::read_input19, "INPUT19.TXT", kaldu::input19, [](Record&) {}, all_but(kaldu::input19),
+        {"lactation from the peak yield", kaldu::read_input19, "INPUT19.TXT", kaldu::input19,
+         [](Record&) {}, all_but(kaldu::input19),
          [](const Record& r) {
              EXPECT_EQ(r.mpm0, val(kaldu::input19, "mpm0"));
              EXPECT_EQ(r.pl, val(kaldu::input19, "pl"));
          }},
-        {"lactation curve parameters", kaldu::read_input20, "INPUT20.TXT", kaldu::input20, [](Record&) {}, all_but(kaldu::input20),
+        {"lactation curve parameters", kaldu::read_input20, "INPUT20.TXT", kaldu::input20,
+         [](Record&) {}, all_but(kaldu::input20),
          [](const Record& r) {
              EXPECT_EQ(r.a2, val(kaldu::input20, "a2"));
              EXPECT_EQ(r.am, val(kaldu::input20, "am"));
