@@ -50,7 +50,8 @@ std::string by_table(const std::string& comment, const std::vector<kaldu::Item>&
             s += "/* further comment */\n";
         else if (t != text.end())
             s += t->second;
-        else if (it.kind == common::Kind::Real || it.kind == common::Kind::Integer || it.kind == common::Kind::Truncated)
+        else if (it.kind == common::Kind::Real || it.kind == common::Kind::Integer ||
+                 it.kind == common::Kind::Truncated)
             s += item("1", it.name);
         else
             throw std::invalid_argument(std::string("no text for the item ") + it.name);
