@@ -35,29 +35,6 @@ std::string item2(const std::string& value, const std::string& desc, const std::
     return value + "\n\"" + desc + "\" \"" + unit + "\"\n";
 }
 
-// A parameter file laid out as its table, after the comment: each item as text
-// gives it by name. An item that text does not name (one added to the table
-// since) holds 1 if it is a single value; any other kind must be given.
-std::string by_table(const std::string& comment, const std::vector<kaldu::Item>& items,
-                     const std::map<std::string, std::string>& text)
-{
-    for (const auto& [name, t] : text)
-        place(items, name.c_str());
-    std::string s = comment;
-    for (const kaldu::Item& it : items) {
-        auto t = text.find(it.name);
-        if (it.kind == common::Kind::Comment)
-            s += "/* further comment */\n";
-        else if (t != text.end())
-            s += t->second;
-        else if (it.kind == common::Kind::Real || it.kind == common::Kind::Integer ||
-                 it.kind == common::Kind::Truncated)
-            s += item("1", it.name);
-        else
-            throw std::invalid_argument(std::string("no text for the item ") + it.name);
-    }
-    return s;
-}
 
 // The heading of a section: number, file and a line of dashes.
 std::string heading(int section, int file)

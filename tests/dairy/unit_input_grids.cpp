@@ -16,6 +16,7 @@
 using dairytest::fmt;
 using dairytest::heading;
 using dairytest::item;
+using testutil::by_table;
 using testutil::write_file;
 
 namespace {
@@ -46,28 +47,6 @@ std::string grid_echo(double base, const std::string& desc)
 // The place of the item called name in a file's table, as text.
 std::string at(const kalmi::Items& items, const char* name) { return std::to_string(testutil::place(items, name)); }
 
-// A file laid out as its table, after the comment: each item as text gives it
-// by name (every item of the table must be given; upto names the last one written).
-std::string by_table(const std::string& comment, const kalmi::Items& items,
-                     const std::map<std::string, std::string>& text, const char* upto = nullptr)
-{
-    for (const auto& [name, t] : text)
-        testutil::place(items, name.c_str());
-    std::string s = comment;
-    for (const kalmi::Item& it : items) {
-        if (it.kind == common::Kind::Comment) {
-            s += "/* further comment */\n";
-            continue;
-        }
-        auto t = text.find(it.name);
-        if (t == text.end())
-            throw std::invalid_argument(std::string("no text for the item ") + it.name);
-        s += t->second;
-        if (upto && std::string(upto) == it.name)
-            break;
-    }
-    return s;
-}
 
 std::string file24()
 {
