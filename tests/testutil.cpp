@@ -20,12 +20,35 @@
 #include <gtest/gtest.h>
 
 #include "beef/input.h"
+#include "beef/item_numbers.h"
 #include "dairy/input.h"
+#include "dairy/item_numbers.h"
 #include "common/stop.h"
 
 namespace fs = std::filesystem;
 
 namespace testutil {
+
+namespace {
+
+std::string numbered(int n, const std::string& file, const char* name)
+{
+    if (n <= 0)
+        throw std::invalid_argument(file + " has no item " + name);
+    return std::to_string(n);
+}
+
+} // namespace
+
+std::string beef_item(const std::string& file, const char* name)
+{
+    return numbered(kaldu::item_number(file, name), file, name);
+}
+
+std::string dairy_item(const std::string& file, const char* name)
+{
+    return numbered(kalmi::item_number(file, name), file, name);
+}
 
 std::string example_dir(const std::string& name)
 {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -94,6 +95,58 @@ template <class R> int item_count(const std::vector<common::Item<R>>& items)
         n += it.kind != common::Kind::Comment;
     return n;
 }
+
+// The place (from 1) of the item called name in a parameter file's table, counted
+// as the file counts its items; throws when no row has that name.
+template <class R> int place(const std::vector<common::Item<R>>& items, const char* name)
+{
+    if (int n = common::item_number(items, name))
+        return n;
+    throw std::invalid_argument(std::string("the table has no item ") + name);
+}
+
+// Item i (from 1) of a table, the further comments not counted; throws past the end.
+template <class R> const common::Item<R>& item_at(const std::vector<common::Item<R>>& items, int i)
+{
+    for (const common::Item<R>& it : items)
+        if (it.kind != common::Kind::Comment && --i == 0)
+            return it;
+    throw std::out_of_range("the table has no item " + std::to_string(i));
+}
+
+// A parameter file laid out as its table, after the comment: each item as text
+// gives it (values, description and unit) by name, a further comment where the
+// table has one; with upto, the file ends after the item of that name. An item
+// that text does not name, one added to the table since, holds 1 if it is a
+// single value; any other kind must be given.
+template <class R>
+std::string by_table(const std::string& comment, const std::vector<common::Item<R>>& items,
+                     const std::map<std::string, std::string>& text, const char* upto = nullptr)
+{
+    for (const auto& [name, t] : text)
+        place(items, name.c_str());
+    std::string s = comment;
+    for (const common::Item<R>& it : items) {
+        auto t = text.find(it.name);
+        if (it.kind == common::Kind::Comment)
+            s += "/* further comment */\n";
+        else if (t != text.end())
+            s += t->second;
+        else if (it.kind == common::Kind::Real || it.kind == common::Kind::Integer ||
+                 it.kind == common::Kind::Truncated)
+            s += std::string("1 \"") + it.name + "\" \"-\"\n";
+        else
+            throw std::invalid_argument(std::string("no text for the item ") + it.name);
+        if (upto && std::string(upto) == it.name)
+            break;
+    }
+    return s;
+}
+
+// The number of the item called name in a parameter file of the beef or the dairy
+// program, from the file's table, as text for a message; throws when there is none.
+std::string beef_item(const std::string& file, const char* name);
+std::string dairy_item(const std::string& file, const char* name);
 
 // The source tree's examples directory.
 std::string example_dir(const std::string& name);

@@ -41,14 +41,14 @@ TEST(InputStops, MessagesOfTheChecksOnTheUseOfTheCalves)
                 "Correct these input parameters in INPUT03.TXT and restart the program.\n"})},
         // the checks that must find sums of 1 show the values read too: tests/common/e2e_messages.cpp
         {"seven calving-difficulty classes", "beef-ps1", "INPUT02.TXT", "Number of calving-difficulty classes", "7",
-         "\nError: in the file INPUT02.TXT, item 1 \"Number of calving-difficulty classes (1 to 6)\": the value 7 is outside the allowed range 1 to 6.\n"},
+         "\nError: in the file INPUT02.TXT, item " + beef_item("INPUT02.TXT", "DD") + " \"Number of calving-difficulty classes (1 to 6)\": the value 7 is outside the allowed range 1 to 6.\n"},
         {"more cycles than the vectors hold", "beef-ps1", "PARA.TXT", "Number of reproductive cycles (", "20",
-         "\nError: in the file INPUT02.TXT, item 3 \"Share of cows lost (died or emergency slaughter), cows that calved in the cycle\": 20 values are needed, the item holds 8.\n"},
+         "\nError: in the file INPUT02.TXT, item " + beef_item("INPUT02.TXT", "pp (lost, calved)") + " \"Share of cows lost (died or emergency slaughter), cows that calved in the cycle\": 20 values are needed, the item holds 8.\n"},
         {"an investment period without end", "beef-ps1", "INPUT26.TXT", "Investment period", "1e9",
-         "\nError: in the file INPUT26.TXT, item 4 \"Investment period\": the value 1e+09 is outside the allowed range 0 "
+         "\nError: in the file INPUT26.TXT, item " + beef_item("INPUT26.TXT", "l_inv") + " \"Investment period\": the value 1e+09 is outside the allowed range 0 "
          "to 1000.\n"},
         {"too many age classes", "beef-ps1", "INPUT26.TXT", "Number of age classes of dams", "60",
-         "\nError: in the file INPUT26.TXT, item 2 \"Number of age classes of dams (at least the number of reproductive cycles)\": the value 60 is outside the allowed range 8 to 53.\n"},
+         "\nError: in the file INPUT26.TXT, item " + beef_item("INPUT26.TXT", "acd") + " \"Number of age classes of dams (at least the number of reproductive cycles)\": the value 60 is outside the allowed range 8 to 53.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,6 +10,7 @@
 
 #include "beef/input.h"
 #include "beef/run.h"
+#include "testutil.h"
 
 namespace {
 
@@ -170,33 +171,51 @@ TEST_F(Coefficients, ConditionsOfTheFatteningAndSystemCoefficients)
 TEST_F(Coefficients, ABaseOfZeroIsRefusedNamingTheItem)
 {
     struct Case {
-        const char* message;
+        std::string message;
         void (*spoil)(kaldu::Record&);
     };
     const Case cases[] = {
-        {"in the file INPUT03.TXT, item 1 (crinh): the value 0 is not allowed", [](kaldu::Record& r) { r.crinh = 0; }},
-        {"in the file INPUT03.TXT, item 4 (ecrinc): the value 0", [](kaldu::Record& r) { r.ecrinc = 0; }},
-        {"in the file INPUT03.TXT, item 15 (mcw): the value 0", [](kaldu::Record& r) { r.mcw = 0; }},
-        {"in the file INPUT06.TXT, item 1 (bwf): the value 0", [](kaldu::Record& r) { r.bwf = 0; }},
-        {"in the file INPUT06.TXT, item 3 (con_1): the value 0", [](kaldu::Record& r) { r.con_1 = 0; }},
-        {"in the file INPUT06.TXT, item 4 (w1conf): the value 40 must differ from item 1 (bwf)",
+        {"in the file INPUT03.TXT, item " + testutil::beef_item("INPUT03.TXT", "crinh") +
+             " (crinh): the value 0 is not allowed",
+         [](kaldu::Record& r) { r.crinh = 0; }},
+        {"in the file INPUT03.TXT, item " + testutil::beef_item("INPUT03.TXT", "ecrinc") + " (ecrinc): the value 0",
+         [](kaldu::Record& r) { r.ecrinc = 0; }},
+        {"in the file INPUT03.TXT, item " + testutil::beef_item("INPUT03.TXT", "mcw") + " (mcw): the value 0",
+         [](kaldu::Record& r) { r.mcw = 0; }},
+        {"in the file INPUT06.TXT, item " + testutil::beef_item("INPUT06.TXT", "bwf") + " (bwf): the value 0",
+         [](kaldu::Record& r) { r.bwf = 0; }},
+        {"in the file INPUT06.TXT, item " + testutil::beef_item("INPUT06.TXT", "con_1") + " (con_1): the value 0",
+         [](kaldu::Record& r) { r.con_1 = 0; }},
+        {"in the file INPUT06.TXT, item " + testutil::beef_item("INPUT06.TXT", "w1conf") +
+             " (w1conf): the value 40 must differ from item " + testutil::beef_item("INPUT06.TXT", "bwf") + " (bwf)",
          [](kaldu::Record& r) { r.w1conf = 40; }},
-        {"in the file INPUT06.TXT, item 6 (con_2): the value 100 must differ from item 3 (con_1)",
+        {"in the file INPUT06.TXT, item " + testutil::beef_item("INPUT06.TXT", "con_2") +
+             " (con_2): the value 100 must differ from item " + testutil::beef_item("INPUT06.TXT", "con_1") +
+             " (con_1)",
          [](kaldu::Record& r) { r.con_2 = 100; }},
-        {"in the file INPUT06.TXT, item 7 (w2conf): the value 140 must differ from item 4 (w1conf)",
+        {"in the file INPUT06.TXT, item " + testutil::beef_item("INPUT06.TXT", "w2conf") +
+             " (w2conf): the value 140 must differ from item " + testutil::beef_item("INPUT06.TXT", "w1conf") +
+             " (w1conf)",
          [](kaldu::Record& r) { r.w2conf = 140; }},
-        {"in the file INPUT06.TXT, item 9 (con_3): the value 200 must differ from item 6 (con_2)",
+        {"in the file INPUT06.TXT, item " + testutil::beef_item("INPUT06.TXT", "con_3") +
+             " (con_3): the value 200 must differ from item " + testutil::beef_item("INPUT06.TXT", "con_2") +
+             " (con_2)",
          [](kaldu::Record& r) { r.con_3 = 200; }},
-        {"in the file INPUT06.TXT, item 10 (w3conf): the value 230 must differ from item 7 (w2conf)",
+        {"in the file INPUT06.TXT, item " + testutil::beef_item("INPUT06.TXT", "w3conf") +
+             " (w3conf): the value 230 must differ from item " + testutil::beef_item("INPUT06.TXT", "w2conf") +
+             " (w2conf)",
          [](kaldu::Record& r) { r.w3conf = 230; }},
-        {"in the file INPUT08.TXT, item 5 (dresh): the value 0", [](kaldu::Record& r) { r.dresh = 0; }},
-        {"in the file INPUT10.TXT, item 2 (adgwsf): the value 0", [](kaldu::Record& r) { r.adgwsf = 0; }},
-        {"in the file INPUT08.TXT, item 1 (adgwsm): the value 0",
+        {"in the file INPUT08.TXT, item " + testutil::beef_item("INPUT08.TXT", "dresh") + " (dresh): the value 0",
+         [](kaldu::Record& r) { r.dresh = 0; }},
+        {"in the file INPUT10.TXT, item " + testutil::beef_item("INPUT10.TXT", "adgwsf") + " (adgwsf): the value 0",
+         [](kaldu::Record& r) { r.adgwsf = 0; }},
+        {"in the file INPUT08.TXT, item " + testutil::beef_item("INPUT08.TXT", "adgwsm") + " (adgwsm): the value 0",
          [](kaldu::Record& r) { r.pff = 0, r.adgwsf = 0, r.adgwsm = 0; }},
-        {"in the file INPUT10.TXT, item 1 (adgwsc): the value 0",
+        {"in the file INPUT10.TXT, item " + testutil::beef_item("INPUT10.TXT", "adgwsc") + " (adgwsc): the value 0",
          [](kaldu::Record& r) { r.pff = 0, r.pbf = 0, r.adgwsf = 0, r.adgwsc = 0; }},
-        {"in the file INPUT09.TXT, item 4 (dgfxw): the value 0", [](kaldu::Record& r) { r.feedlot = 2, r.dgfxw = 0; }},
-        {"in the file INPUT09.TXT, item 1 (dgcxw): the value 0",
+        {"in the file INPUT09.TXT, item " + testutil::beef_item("INPUT09.TXT", "dgfxw") + " (dgfxw): the value 0",
+         [](kaldu::Record& r) { r.feedlot = 2, r.dgfxw = 0; }},
+        {"in the file INPUT09.TXT, item " + testutil::beef_item("INPUT09.TXT", "dgcxw") + " (dgcxw): the value 0",
          [](kaldu::Record& r) { r.feedlot = 2, r.pff = 0, r.pbf = 0, r.dgfxw = 0; }},
     };
     for (const Case& c : cases) {

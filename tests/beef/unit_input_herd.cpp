@@ -184,29 +184,37 @@ TEST_F(CalendarFile, StartOfTheBullTestOnlyInSystemOne)
 
 // ---------------------------------------------------------------- INPUT02
 
-// Item i (3 .. 25) holds the values i/100 + k/1000, k = 0, 1, ...
+// The place of the cycle file's item called name, from its table.
+int at02(const char* name) { return place(kaldu::input02, name); }
+
+// The cycle file: the two class counts, then item i holds the values i/100 + k/1000,
+// k = 0, 1, ..., as many as the cycles its row reads (LL but where named here).
 std::string input02(int LL, int DD, int dyscl)
 {
-    const int counts[] = {LL, LL - 1, LL, LL - 1, LL - 1, LL - 2, LL - 1, LL - 1, LL, LL, LL, LL, LL};
-    std::string s = "/* reproductive cycles */\n";
-    s += item(std::to_string(DD), "Number of classes");
-    s += item(std::to_string(dyscl), "First difficult class");
-    for (int i = 3; i <= 25; ++i) {
-        int n = i <= 15 ? counts[i - 3] : LL;
+    const std::map<std::string, int> fewer = {{"np (lost, open)", 1}, {"np (culled, open)", 1}, {"npcsp", 1},
+                                              {"npcsn", 2},           {"pinmatd", 1},           {"pinmatnd", 1}};
+    std::map<std::string, std::string> text = {{"DD", item(std::to_string(DD), "Number of classes")},
+                                               {"dyscl", item(std::to_string(dyscl), "First difficult class")}};
+    for (int i = 1; i <= item_count(kaldu::input02); ++i) {
+        const std::string name = item_at(kaldu::input02, i).name;
+        if (text.count(name))
+            continue;
+        const int n = LL - (fewer.count(name) ? fewer.at(name) : 0);
         std::string values;
         for (int k = 0; k < n; ++k) {
             char buf[16];
             std::snprintf(buf, sizeof buf, "%.3f ", i / 100.0 + k / 1000.0);
             values += buf;
         }
-        s += values + "\n" + item("", "Item " + std::to_string(i), "share").substr(1);
+        text[name] = values + "\n" + item("", "Item " + std::to_string(i), "share").substr(1);
     }
-    return s;
+    return by_table("/* reproductive cycles */\n", kaldu::input02, text);
 }
 
-float v02(int i, int k)
+// Value k of the cycle file's item called name.
+float v02(const char* name, int k)
 {
-    return static_cast<float>(i / 100.0 + k / 1000.0);
+    return static_cast<float>(at02(name) / 100.0 + k / 1000.0);
 }
 
 using CycleFile = HerdFiles;
@@ -220,15 +228,15 @@ TEST_F(CycleFile, VectorsLandAtTheirCyclesAndUnusedClassesAreSkipped)
     EXPECT_EQ(r.DD, 2);
     EXPECT_EQ(r.dyscl, 2);
     for (int c = 0; c < 4; ++c) {
-        EXPECT_FLOAT_EQ(r.pp[25 + 6 * c], v02(3, c));
-        EXPECT_FLOAT_EQ(r.pp[27 + 6 * c], v02(5, c));
-        EXPECT_FLOAT_EQ(r.ab[c], v02(11, c));
-        EXPECT_FLOAT_EQ(r.dce[c], v02(15, c));
-        EXPECT_FLOAT_EQ(r.dysff[1][c], v02(16, c));
-        EXPECT_FLOAT_EQ(r.dysmm[1][c], v02(21, c));
+        EXPECT_FLOAT_EQ(r.pp[25 + 6 * c], v02("pp (lost, calved)", c));
+        EXPECT_FLOAT_EQ(r.pp[27 + 6 * c], v02("pp (culled, calved)", c));
+        EXPECT_FLOAT_EQ(r.ab[c], v02("ab", c));
+        EXPECT_FLOAT_EQ(r.dce[c], v02("dce", c));
+        EXPECT_FLOAT_EQ(r.dysff[1][c], v02("dysff[1]", c));
+        EXPECT_FLOAT_EQ(r.dysmm[1][c], v02("dysmm[1]", c));
         // Class 0 is what class 1 leaves; classes 2 to 5 are skipped.
-        EXPECT_FLOAT_EQ(r.dysff[0][c], 1.0f - v02(16, c));
-        EXPECT_FLOAT_EQ(r.dysmm[0][c], 1.0f - v02(21, c));
+        EXPECT_FLOAT_EQ(r.dysff[0][c], 1.0f - v02("dysff[1]", c));
+        EXPECT_FLOAT_EQ(r.dysmm[0][c], 1.0f - v02("dysmm[1]", c));
         for (int k = 2; k < 6; ++k) {
             EXPECT_EQ(r.dysff[k][c], 0.0f);
             EXPECT_EQ(r.dysmm[k][c], 0.0f);
@@ -238,20 +246,20 @@ TEST_F(CycleFile, VectorsLandAtTheirCyclesAndUnusedClassesAreSkipped)
     EXPECT_EQ(r.np[25], 0.0f);
     EXPECT_EQ(r.np[27], 0.0f);
     for (int c = 1; c < 4; ++c) {
-        EXPECT_FLOAT_EQ(r.np[25 + 6 * c], v02(4, c - 1));
-        EXPECT_FLOAT_EQ(r.np[27 + 6 * c], v02(6, c - 1));
+        EXPECT_FLOAT_EQ(r.np[25 + 6 * c], v02("np (lost, open)", c - 1));
+        EXPECT_FLOAT_EQ(r.np[27 + 6 * c], v02("np (culled, open)", c - 1));
     }
     for (int c = 0; c < 3; ++c) {
-        EXPECT_FLOAT_EQ(r.npcsp[c], v02(7, c));
-        EXPECT_FLOAT_EQ(r.pinmatd[c], v02(9, c));
-        EXPECT_FLOAT_EQ(r.pinmatnd[c], v02(10, c));
+        EXPECT_FLOAT_EQ(r.npcsp[c], v02("npcsp", c));
+        EXPECT_FLOAT_EQ(r.pinmatd[c], v02("pinmatd", c));
+        EXPECT_FLOAT_EQ(r.pinmatnd[c], v02("pinmatnd", c));
     }
     EXPECT_EQ(r.npcsp[3], 0.0f);
     EXPECT_EQ(r.pinmatd[3], 0.0f);
     EXPECT_EQ(r.pinmatnd[3], 0.0f);
     EXPECT_EQ(r.npcsn[0], 0.0f);
-    EXPECT_FLOAT_EQ(r.npcsn[1], v02(8, 0));
-    EXPECT_FLOAT_EQ(r.npcsn[2], v02(8, 1));
+    EXPECT_FLOAT_EQ(r.npcsn[1], v02("npcsn", 0));
+    EXPECT_FLOAT_EQ(r.npcsn[2], v02("npcsn", 1));
     EXPECT_EQ(r.npcsn[3], 0.0f);
 
     // Echo: integers, a vector of three values, skipped classes without a trace.
@@ -274,10 +282,10 @@ TEST_F(CycleFile, SixClassesAreAllRead)
         // 1 - (0.16 + 0.17 + 0.18 + 0.19 + 0.20 + 5 c/1000), by hand.
         EXPECT_NEAR(r.dysff[0][c], 0.10 - 0.005 * c, 1e-6) << c;
         EXPECT_NEAR(r.dysmm[0][c], 1.0 - (1.15 + 0.005 * c), 1e-6) << c;
-        EXPECT_FLOAT_EQ(r.dysff[5][c], v02(20, c));
-        EXPECT_FLOAT_EQ(r.dysmm[5][c], v02(25, c));
+        EXPECT_FLOAT_EQ(r.dysff[5][c], v02("dysff[5]", c));
+        EXPECT_FLOAT_EQ(r.dysmm[5][c], v02("dysmm[5]", c));
     }
-    EXPECT_FLOAT_EQ(r.npcsn[3], v02(8, 2));
+    EXPECT_FLOAT_EQ(r.npcsn[3], v02("npcsn", 2));
     EXPECT_EQ(r.npcsn[4], 0.0f);
 }
 
@@ -285,14 +293,17 @@ TEST_F(CycleFile, ClassCountsOutsideTheArraysStopTheRun)
 {
     struct Case {
         int DD, dyscl;
-        const char* message; // empty: accepted
-    } cases[] = {
+        std::string message; // empty: accepted
+    };
+    const std::string classes = "in the file INPUT02.TXT, item " + beef_item("INPUT02.TXT", "DD") + " \"Number of classes\": ";
+    const std::string first = "in the file INPUT02.TXT, item " + beef_item("INPUT02.TXT", "dyscl") + " \"First difficult class\": ";
+    const Case cases[] = {
         {1, 1, ""},
         {6, 6, ""},
-        {0, 1, "in the file INPUT02.TXT, item 1 \"Number of classes\": the value 0 is outside the allowed range 1 to 6."},
-        {7, 1, "in the file INPUT02.TXT, item 1 \"Number of classes\": the value 7 is outside the allowed range 1 to 6."},
-        {3, 0, "in the file INPUT02.TXT, item 2 \"First difficult class\": the value 0 is outside the allowed range 1 to 3."},
-        {3, 4, "in the file INPUT02.TXT, item 2 \"First difficult class\": the value 4 is outside the allowed range 1 to 3."},
+        {0, 1, classes + "the value 0 is outside the allowed range 1 to 6."},
+        {7, 1, classes + "the value 7 is outside the allowed range 1 to 6."},
+        {3, 0, first + "the value 0 is outside the allowed range 1 to 3."},
+        {3, 4, first + "the value 4 is outside the allowed range 1 to 3."},
     };
     std::string expected_console;
     for (const Case& c : cases) {
@@ -301,7 +312,7 @@ TEST_F(CycleFile, ClassCountsOutsideTheArraysStopTheRun)
         r.nsect = 0;
         write("INPUT02.TXT", input02(4, c.DD, c.dyscl));
         expected_console += "Reading data from INPUT02.TXT\n";
-        if (*c.message) {
+        if (!c.message.empty()) {
             EXPECT_THROW(call(kaldu::read_input02), common::Stop) << c.DD << " " << c.dyscl;
             expected_console += std::string("\nError: ") + c.message + "\n";
         } else {
@@ -605,18 +616,26 @@ TEST_F(HerdFileErrors, StopWithALineNamingFileAndItem)
         const char* name;
         std::string text; // empty: no file
         void (*read)(kaldu::Run&);
-        const char* message;
-    } cases[] = {
-        {"INPUT06.TXT", "/* */\n40 \"Birth weight\" \"kg\"\n43 \"Birth weight of m", kaldu::read_input06,
-         "\nError: the file INPUT06.TXT ends before item 2 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
-        {"INPUT06.TXT", "/* */\n40 \"Birth weight\" \"kg\"\n4x3 \"Birth weight\" \"kg\"\n", kaldu::read_input06,
-         "\nError: in the file INPUT06.TXT, item 2 \"Birth weight\": the value \"4x3\" is not a valid number.\n"},
+        std::string message;
+    };
+    const std::string missing =
+        " is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n";
+    // the birth weights of the calf file, and the two counts of the cycle file, then the first vector
+    const std::string bwm = beef_item("INPUT06.TXT", "bwm"), lost = beef_item("INPUT02.TXT", "pp (lost, calved)");
+    const std::string birth = by_table("/* */\n", kaldu::input06, {{"bwf", "40 \"Birth weight\" \"kg\"\n"}}, "bwf");
+    const std::string counts =
+        by_table("/* */\n", kaldu::input02, {{"DD", "2 \"a\" \"b\"\n"}, {"dyscl", "2 \"a\" \"b\"\n"}}, "dyscl");
+    const Case cases[] = {
+        {"INPUT06.TXT", birth + "43 \"Birth weight of m", kaldu::read_input06,
+         "\nError: the file INPUT06.TXT ends before item " + bwm + missing},
+        {"INPUT06.TXT", birth + "4x3 \"Birth weight\" \"kg\"\n", kaldu::read_input06,
+         "\nError: in the file INPUT06.TXT, item " + bwm + " \"Birth weight\": the value \"4x3\" is not a valid number.\n"},
         {"INPUT06.TXT", "/* the comment never ends *", kaldu::read_input06,
          "\nError: the file INPUT06.TXT ends before item 1 is complete.\n"},
-        {"INPUT02.TXT", "/* */\n2 \"a\" \"b\"\n2 \"a\" \"b\"\n0.1 0.1 0,1 0.1 \"a\" \"b\"\n", kaldu::read_input02,
-         "\nError: in the file INPUT02.TXT, item 3 \"a\": the value \"0,1\" is not a valid number.\n"},
-        {"INPUT02.TXT", "/* */\n2 \"a\" \"b\"\n2 \"a\" \"b\"\n0.1 0.1", kaldu::read_input02,
-         "\nError: the file INPUT02.TXT ends before item 3 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
+        {"INPUT02.TXT", counts + "0.1 0.1 0,1 0.1 \"a\" \"b\"\n", kaldu::read_input02,
+         "\nError: in the file INPUT02.TXT, item " + lost + " \"a\": the value \"0,1\" is not a valid number.\n"},
+        {"INPUT02.TXT", counts + "0.1 0.1", kaldu::read_input02,
+         "\nError: the file INPUT02.TXT ends before item " + lost + missing},
         {"INPUT01.TXT", "", kaldu::read_input01, "\nError: the file INPUT01.TXT cannot be opened for reading.\n"},
     };
     std::string expected;

@@ -10,10 +10,12 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "beef/input.h"
+#include "beef/input_engine.h"
 #include "beef/run.h"
 #include "testutil.h"
 
@@ -32,6 +34,7 @@ std::string item2(const std::string& value, const std::string& desc, const std::
 {
     return value + "\n\"" + desc + "\" \"" + unit + "\"\n";
 }
+
 
 // The heading of a section: number, file and a line of dashes.
 std::string heading(int section, int file)
@@ -109,7 +112,11 @@ std::string grid(int base, const std::string& desc)
 
 std::string grid_file()
 {
-    return "/* grids */\n" + grid(0, "Bulls") + grid(10, "Cows") + grid(20, "Bull prices") + grid(30, "Cow prices");
+    return by_table("/* grids */\n", kaldu::input16,
+                    {{"Pb", grid(0, "Bulls")},
+                     {"Pc", grid(10, "Cows")},
+                     {"Prb", grid(20, "Bull prices")},
+                     {"Prc", grid(30, "Cow prices")}});
 }
 
 std::string grid_echo(int base, const std::string& desc)
@@ -157,8 +164,11 @@ TEST_F(TraitFiles, BullAndCowGridsEchoRowsAndSkippedGridsLeaveEmptyLines)
 
 TEST_F(TraitFiles, SkippedCastrateGridEchoesNothing)
 {
-    std::string file = "/* heifers, castrates */\n" + grid(0, "Heifers") + grid(10, "Castrates") +
-                       grid(20, "Heifer prices") + grid(30, "Castrate prices");
+    std::string file = by_table("/* heifers, castrates */\n", kaldu::input17,
+                                {{"Ph", grid(0, "Heifers")},
+                                 {"Pcs", grid(10, "Castrates")},
+                                 {"Prh", grid(20, "Heifer prices")},
+                                 {"Prcs", grid(30, "Castrate prices")}});
     for (int feedlot : {1, 2}) {
         for (float pcmf : {0.0f, 0.3f}) {
             SCOPED_TRACE(feedlot * 10 + (pcmf > 0));
@@ -194,15 +204,17 @@ TEST_F(TraitFiles, GridCutShortStopsNamingFileAndItem)
     write_file("INPUT16.TXT", "/* grids */\n" + grid(0, "Bulls") + "1 2 3 4");
     EXPECT_TRUE(stops(kaldu::read_input16));
     EXPECT_NE(console_text.find("INPUT16.TXT"), std::string::npos);
-    EXPECT_NE(console_text.find("item 2"), std::string::npos) << console_text;
+    EXPECT_NE(console_text.find("item " + beef_item("INPUT16.TXT", "Pc")), std::string::npos) << console_text;
 }
 
 TEST_F(TraitFiles, GridSizeOutsideTheArraysIsRefusedBeforeReading)
 {
     write_file("INPUT16.TXT", grid_file());
-    for (auto [p1, p2, bad] : {std::tuple{22, 3, "item 23 (p1): the value 22 is outside the allowed range 1 to 21"},
-                               std::tuple{0, 3, "item 23 (p1): the value 0 is outside the allowed range 1 to 21"},
-                               std::tuple{2, 22, "item 24 (p2): the value 22 is outside the allowed range 1 to 21"}}) {
+    const std::string p1_item = "item " + beef_item("INPUT08.TXT", "p1") + " (p1): ";
+    const std::string p2_item = "item " + beef_item("INPUT08.TXT", "p2") + " (p2): ";
+    for (auto [p1, p2, bad] : {std::tuple{22, 3, p1_item + "the value 22 is outside the allowed range 1 to 21"},
+                               std::tuple{0, 3, p1_item + "the value 0 is outside the allowed range 1 to 21"},
+                               std::tuple{2, 22, p2_item + "the value 22 is outside the allowed range 1 to 21"}}) {
         r.p1 = p1;
         r.p2 = p2;
         EXPECT_TRUE(stops(kaldu::read_input16));
@@ -215,9 +227,14 @@ TEST_F(TraitFiles, GridSizeOutsideTheArraysIsRefusedBeforeReading)
 std::string gene_flow_file(const std::string& acs, const std::string& acd, const std::string& n_sac = "1",
                            const std::string& l_inv = "20")
 {
-    return "/* gene flow */\n" + item2(acs, "Sire classes") + item2(acd, "Dam classes") + item2(n_sac, "Class") +
-           item2(l_inv, "Years", "years") + item("0.1 0.2 0.3", "Sires from sires") +
-           item("0.4 0.5 0.6", "Dams from sires") + item("0.01 0.02 0.03 0.04 0.05", "Sires from dams");
+    return by_table("/* gene flow */\n", kaldu::input26,
+                    {{"acs", item2(acs, "Sire classes")},
+                     {"acd", item2(acd, "Dam classes")},
+                     {"n_sac", item2(n_sac, "Class")},
+                     {"l_inv", item2(l_inv, "Years", "years")},
+                     {"PM[1][1..acs]", item("0.1 0.2 0.3", "Sires from sires")},
+                     {"PM[acs+1][1..acs]", item("0.4 0.5 0.6", "Dams from sires")},
+                     {"PM[1][acs+1..acs+acd]", item("0.01 0.02 0.03 0.04 0.05", "Sires from dams")}});
 }
 
 TEST_F(TraitFiles, GeneFlowEchoAndTheSirePathOnlyInSystemOne)
@@ -264,20 +281,22 @@ TEST_F(TraitFiles, GeneFlowClassesOutsideTheMatrixAreRefused)
         int LL, gene_flow;
         std::string acs, acd, n_sac, l_inv, message;
     };
+    // "item N " of the gene-flow file's item called name
+    auto in26 = [](const char* name) { return "item " + beef_item("INPUT26.TXT", name) + " "; };
     const Case cases[] = {
-        {4, 1, "0", "5", "1", "20", "item 1 \"Sire classes\": the value 0 is outside the allowed range 1 to 54"},
-        {4, 1, "55", "5", "1", "20", "item 1 \"Sire classes\": the value 55 is outside the allowed range 1 to 54"},
-        {8, 1, "3", "7.9", "1", "20", "item 2 \"Dam classes\": the value 7.9 is outside the allowed range 8 to 55"},
-        {4, 1, "10", "49", "1", "20", "item 2 \"Dam classes\": the value 49 is outside the allowed range 4 to 48"},
-        {4, 1, "3", "5", "0", "20", "item 3 \"Class\": the value 0 is outside the allowed range 1 to 3"},
-        {4, 1, "3", "5", "4", "20", "item 3 \"Class\": the value 4 is outside the allowed range 1 to 3"},
-        {4, 2, "3", "5", "6", "20", "item 3 \"Class\": the value 6 is outside the allowed range 1 to 5"},
-        {4, 1, "3", "5", "1", "1e20", "item 4 \"Years\": the value 1e+20 is outside the allowed range"},
-        {4, 1, "3", "5", "1", "-2", "item 4 \"Years\": the value -2 is outside the allowed range 0 to 1000"},
+        {4, 1, "0", "5", "1", "20", in26("acs") + "\"Sire classes\": the value 0 is outside the allowed range 1 to 54"},
+        {4, 1, "55", "5", "1", "20", in26("acs") + "\"Sire classes\": the value 55 is outside the allowed range 1 to 54"},
+        {8, 1, "3", "7.9", "1", "20", in26("acd") + "\"Dam classes\": the value 7.9 is outside the allowed range 8 to 55"},
+        {4, 1, "10", "49", "1", "20", in26("acd") + "\"Dam classes\": the value 49 is outside the allowed range 4 to 48"},
+        {4, 1, "3", "5", "0", "20", in26("n_sac") + "\"Class\": the value 0 is outside the allowed range 1 to 3"},
+        {4, 1, "3", "5", "4", "20", in26("n_sac") + "\"Class\": the value 4 is outside the allowed range 1 to 3"},
+        {4, 2, "3", "5", "6", "20", in26("n_sac") + "\"Class\": the value 6 is outside the allowed range 1 to 5"},
+        {4, 1, "3", "5", "1", "1e20", in26("l_inv") + "\"Years\": the value 1e+20 is outside the allowed range"},
+        {4, 1, "3", "5", "1", "-2", in26("l_inv") + "\"Years\": the value -2 is outside the allowed range 0 to 1000"},
         // the range holds the value as written, before its whole years are taken
-        {4, 1, "3", "5", "1", "-0.5", "item 4 \"Years\": the value -0.5 is outside the allowed range 0 to 1000"},
-        {4, 1, "3", "5", "1", "1000.5", "item 4 \"Years\": the value 1000.5 is outside the allowed range 0 to 1000"},
-        {4, 1, "3", "5", "1", "nan", "item 4 \"Years\": the value \"nan\" is not a valid number"},
+        {4, 1, "3", "5", "1", "-0.5", in26("l_inv") + "\"Years\": the value -0.5 is outside the allowed range 0 to 1000"},
+        {4, 1, "3", "5", "1", "1000.5", in26("l_inv") + "\"Years\": the value 1000.5 is outside the allowed range 0 to 1000"},
+        {4, 1, "3", "5", "1", "nan", in26("l_inv") + "\"Years\": the value \"nan\" is not a valid number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -294,8 +313,14 @@ TEST_F(TraitFiles, GeneFlowClassesOutsideTheMatrixAreRefused)
     std::string zeros;
     for (int i = 0; i < 54; ++i)
         zeros += "0 ";
-    write_file("INPUT26.TXT", "/* */" + item("54", "a") + item("4", "b") + item("4", "c") + item("0", "d") +
-                                  item(zeros, "e") + item(zeros, "f") + item("0.1 0.2 0.3 0.4", "g"));
+    write_file("INPUT26.TXT", by_table("/* */", kaldu::input26,
+                                       {{"acs", item("54", "a")},
+                                        {"acd", item("4", "b")},
+                                        {"n_sac", item("4", "c")},
+                                        {"l_inv", item("0", "d")},
+                                        {"PM[1][1..acs]", item(zeros, "e")},
+                                        {"PM[acs+1][1..acs]", item(zeros, "f")},
+                                        {"PM[1][acs+1..acs+acd]", item("0.1 0.2 0.3 0.4", "g")}}));
     EXPECT_FALSE(stops(kaldu::read_input26)) << console_text;
     EXPECT_EQ(r.l_inv, 0);
     EXPECT_EQ(r.PM[1][58], 0.4);
@@ -303,9 +328,11 @@ TEST_F(TraitFiles, GeneFlowClassesOutsideTheMatrixAreRefused)
 
 std::string flags_file(int f1, int f2, int f3, int f4)
 {
-    return "/* trait choice */\n" + item(std::to_string(f1), "Trait of calf growth 1") +
-           item(std::to_string(f2), "Trait of calf growth 2") + item(std::to_string(f3), "Trait of calf growth 3") +
-           item(std::to_string(f4), "Trait of cow losses");
+    return by_table("/* trait choice */\n", kaldu::input34,
+                    {{"flag[1]", item(std::to_string(f1), "Trait of calf growth 1")},
+                     {"flag[2]", item(std::to_string(f2), "Trait of calf growth 2")},
+                     {"flag[3]", item(std::to_string(f3), "Trait of calf growth 3")},
+                     {"flag[4]", item(std::to_string(f4), "Trait of cow losses")}});
 }
 
 // The component type of each trait: 0 direct, 1 maternal, 2 both.

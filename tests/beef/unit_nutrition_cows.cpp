@@ -12,6 +12,7 @@
 #include "beef/nutrition_cows.h"
 #include "beef/run.h"
 #include "common/textio.h"
+#include "testutil.h"
 
 using namespace kaldu;
 
@@ -515,7 +516,10 @@ TEST(NutritionCows, TheGainStopOfProductionSystems1And2NamesTheHeiferFile)
 {
     common::forget_descriptions(); // the items are named by their table names
     const std::string head = "\nSomething is going wrong.\nAt least one of these input parameters is wrong:\n"
-                             "- item 1 (adgh1s) to item 6 (adgh4w)\n- item 14 (dprfrep)\n";
+                             "- item " +
+                             testutil::beef_item("INPUT13.TXT", "adgh1s") + " (adgh1s) to item " +
+                             testutil::beef_item("INPUT13.TXT", "adgh4w") + " (adgh4w)\n- item " +
+                             testutil::beef_item("INPUT13.TXT", "dprfrep") + " (dprfrep)\n";
     const std::string tail = "Correct these input parameters in input file INPUT13.TXT.\n  and restart the program\n\n";
     struct Case {
         const char* what;
@@ -525,7 +529,9 @@ TEST(NutritionCows, TheGainStopOfProductionSystems1And2NamesTheHeiferFile)
         // (480 - 200) / 135 days
         {"bought pregnant", 150.0f, head + tail},
         // (480 - 100) / 280 days
-        {"bought open", 0.0f, head + "- item 35 (anphse1) and item 36 (anphse2)\n" + tail},
+        {"bought open", 0.0f,
+         head + "- item " + testutil::beef_item("INPUT13.TXT", "anphse1") + " (anphse1) and item " +
+             testutil::beef_item("INPUT13.TXT", "anphse2") + " (anphse2)\n" + tail},
     };
     for (const Case& c : cases) {
         for (int prodsys : {1, 2}) {

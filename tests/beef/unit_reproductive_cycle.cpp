@@ -7,6 +7,7 @@
 #include "beef/reproductive_cycle.h"
 #include "beef/run.h"
 #include "common/textio.h"
+#include "testutil.h"
 
 using kaldu::Record;
 using KRun = kaldu::Run;
@@ -205,7 +206,10 @@ TEST(ReproductiveCycle, MeaninglessInputsStop)
         run->r.dprfrep = -5.0f;
         std::string out = run_stage(*run);
         EXPECT_EQ(out.rfind("STOP", 0), 0u) << out;
-        EXPECT_NE(out.find("INPUT14.TXT, item 3 (dprfrep): the value -5"), std::string::npos) << out;
+        EXPECT_NE(
+            out.find("INPUT14.TXT, item " + testutil::beef_item("INPUT14.TXT", "dprfrep") + " (dprfrep): the value -5"),
+            std::string::npos)
+            << out;
     }
     {
         // the systems that rear their own heifers read it with the heifers
@@ -214,7 +218,10 @@ TEST(ReproductiveCycle, MeaninglessInputsStop)
         run->r.dprfrep = -1.0f;
         std::string out = run_stage(*run);
         EXPECT_EQ(out.rfind("STOP", 0), 0u) << out;
-        EXPECT_NE(out.find("INPUT13.TXT, item 14 (dprfrep): the value -1"), std::string::npos) << out;
+        EXPECT_NE(
+            out.find("INPUT13.TXT, item " + testutil::beef_item("INPUT13.TXT", "dprfrep") + " (dprfrep): the value -1"),
+            std::string::npos)
+            << out;
     }
     {
         // Heifers that are never served in the first period and find no
@@ -224,7 +231,7 @@ TEST(ReproductiveCycle, MeaninglessInputsStop)
         run->r.kcon2h = run->r.kcon3h = 0.0f;
         std::string out = run_stage(*run);
         EXPECT_EQ(out.rfind("STOP", 0), 0u) << out;
-        EXPECT_NE(out.find("INPUT13.TXT, item 15"), std::string::npos) << out;
+        EXPECT_NE(out.find("INPUT13.TXT, item " + testutil::beef_item("INPUT13.TXT", "aih")), std::string::npos) << out;
     }
     {
         // Bought pregnant, the heifers' conception does not enter the means.

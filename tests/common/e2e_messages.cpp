@@ -31,14 +31,27 @@ const char* const dam_classes = "\n\n\nSomething is going wrong. The number of a
                                 "dairy dams is not correct. You should use the value 13 .\n"
                                 "Correct the error in INPUT27.TXT and restart the program.\n\n\n";
 
+// "item N" of the beef file's item called name, its number from the file's table.
+std::string in03(const char* name) { return "item " + beef_item("INPUT03.TXT", name); }
+std::string in13(const char* name) { return "item " + beef_item("INPUT13.TXT", name); }
+
 // The descriptions of INPUT03.TXT and INPUT13.TXT in the beef example sets.
-const std::string exfc = "(INPUT03.TXT, item 87 \"Female calves sold at weaning, as a proportion of the surplus "
-                         "female calves\")";
-const std::string pff = "(INPUT03.TXT, item 91 \"Proportion of surplus female calves fattened\"";
-const std::string heifers = "0.1 (INPUT13.TXT, item 11 \"Pregnant heifers sold\") and 0.1 (INPUT13.TXT, item 12 "
-                            "\"Breeding heifers sold before mating\")";
-const std::string exmc = "(INPUT03.TXT, item 88 \"Male calves sold at weaning, as a proportion of the weaned male "
-                         "calves\")";
+std::string exfc()
+{
+    return "(INPUT03.TXT, " + in03("exfc") +
+           " \"Female calves sold at weaning, as a proportion of the surplus female calves\")";
+}
+std::string pff() { return "(INPUT03.TXT, " + in03("pff") + " \"Proportion of surplus female calves fattened\""; }
+std::string heifers()
+{
+    return "0.1 (INPUT13.TXT, " + in13("phs") + " \"Pregnant heifers sold\") and 0.1 (INPUT13.TXT, " + in13("nphs") +
+           " \"Breeding heifers sold before mating\")";
+}
+std::string exmc()
+{
+    return "(INPUT03.TXT, " + in03("exmc") +
+           " \"Male calves sold at weaning, as a proportion of the weaned male calves\")";
+}
 
 // A description of 100 characters that begins with head.
 std::string long_text(const std::string& head)
@@ -69,7 +82,7 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
         {"uses of the surplus female calves", beef_program, "beef-ps1",
          [](const ScratchDir& d) { set_item(d.file("INPUT03.TXT"), "Female calves sold at weaning", "0.50"); },
          female_uses_ps12,
-         "The values read are 0.5 " + exfc + ", 0.4 " + pff + "), " + heifers + "; their sum is 1.1.\n"},
+         "The values read are 0.5 " + exfc() + ", 0.4 " + pff() + "), " + heifers() + "; their sum is 1.1.\n"},
         // descriptions of 100 characters, the most a message shows of one: the whole
         // line still ends the results file
         {"uses of the surplus female calves, long descriptions", beef_program, "beef-ps1",
@@ -82,9 +95,9 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
                              "\"" + long_text("Breeding") + "\"");
          },
          female_uses_ps12,
-         "The values read are 0.5 " + exfc + ", 0.4 (INPUT03.TXT, item 91 \"" + long_text("Fattened") +
-             "\"), 0.1 (INPUT13.TXT, item 11 \"" + long_text("Pregnant") + "\") and 0.1 (INPUT13.TXT, item 12 \"" +
-             long_text("Breeding") + "\"); their sum is 1.1.\n"},
+         "The values read are 0.5 " + exfc() + ", 0.4 (INPUT03.TXT, " + in03("pff") + " \"" + long_text("Fattened") +
+             "\"), 0.1 (INPUT13.TXT, " + in13("phs") + " \"" + long_text("Pregnant") + "\") and 0.1 (INPUT13.TXT, " +
+             in13("nphs") + " \"" + long_text("Breeding") + "\"); their sum is 1.1.\n"},
         // without fattening the share fattened counts as 0: 0.4 + 0 + 0.1 + 0.1 = 0.6
         {"uses of the surplus female calves without fattening", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
@@ -92,8 +105,8 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
              set_item(d.file("INPUT03.TXT"), "Male calves sold at weaning", "0.80");
          },
          female_uses_ps12,
-         "The values read are 0.4 " + exfc + ", 0 " + pff +
-             ", counted as 0 as there is no fattening (PARA.TXT, option 2)), " + heifers + "; their sum is 0.6.\n"},
+         "The values read are 0.4 " + exfc() + ", 0 " + pff() +
+             ", counted as 0 as there is no fattening (PARA.TXT, option 2)), " + heifers() + "; their sum is 0.6.\n"},
         // 0.5 + 0.4 = 0.9
         {"uses of the surplus female calves in system 3", beef_program, "beef-ps3",
          [](const ScratchDir& d) { set_item(d.file("INPUT03.TXT"), "Female calves sold at weaning", "0.50"); },
@@ -102,7 +115,7 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
          "- Female calves sold expressed as proportion of surplus female calves\n"
          "- Proportion of surplus female calves for fattening\n"
          "Correct these input parameters in input file INPUT03.TXT\n  and restart the program.\n\n",
-         "The values read are 0.5 " + exfc + " and 0.4 " + pff + "); their sum is 0.9.\n"},
+         "The values read are 0.5 " + exfc() + " and 0.4 " + pff() + "); their sum is 0.9.\n"},
         // 0.3 + 0.2 = 0.5
         {"male calves sold and tested without fattening", beef_program, "beef-ps1",
          [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), 2, "0"); },
@@ -112,16 +125,17 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
          "  male weaned calves and the Proportion of weaned male calves which\n"
          "  are performance tested must be 1. Correct these values in \n"
          "  INPUT03.TXT and restart the program.\n\n",
-         "The values read are 0.3 " + exmc +
-             " and 0.2 (INPUT03.TXT, item 89 \"Proportion of the weaned male calves that are performance tested "
-             "(read in production system 1 only)\"); their sum is 0.5.\n"},
+         "The values read are 0.3 " + exmc() +
+             " and 0.2 (INPUT03.TXT, " + in03("mtest") +
+             " \"Proportion of the weaned male calves that are performance tested (read in production system 1 "
+             "only)\"); their sum is 0.5.\n"},
         {"male calves sold without fattening in system 2", beef_program, "beef-ps2",
          [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), 2, "0"); },
          "\nSomething is going wrong.\n"
          "If there is no fattening at all or no fattening of bulls and castrates\n"
          "  in Production Systems 2 or 3, then the Proportion of male calves\n  sold must be 1.\n"
          "  Correct this value in INPUT03.TXT and restart the program.\n\n",
-         "The value read is 0.4 " + exmc + ".\n"},
+         "The value read is 0.4 " + exmc() + ".\n"},
         // 0 + 0.2 + 0.15 + 0.08 + 0.05 + 0.01 = 0.49
         {"gene-flow path", dairy_program, "dairy-pure",
          [](const ScratchDir& d) {
@@ -129,7 +143,7 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
          },
          "\n\n\nSomething is going wrong. The proportions of genes for the path\nsires to sires do not sum to 0.5.\n"
          "Correct the error in INPUT27.TXT and restart the program.\n\n\n",
-         "The values read in INPUT27.TXT, item 7 \"Genes of the youngest dairy sires from the dairy sires of 1 to 6 "
+         "The values read in INPUT27.TXT, item " + dairy_item("INPUT27.TXT", "PM: sires to sires") + " \"Genes of the youngest dairy sires from the dairy sires of 1 to 6 "
          "years one year earlier\" are 0 0.2 0.15 0.08 0.05 0.01; their sum is 0.49.\n"},
         {"daily table of mastitis", dairy_program, "dairy-pure",
          [](const ScratchDir& d) { replace_in_file(d.file("INPUT30.TXT"), "\n  5 0.0190", "\n  6 0.0190"); },
@@ -141,26 +155,27 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
          "\nYour input parameters in INPUT38.TXT are not correct. Correct this file\nand restart the program.\n",
          "Row 4 of the daily table (line 10 of the file) begins with the day 3; the rows number the days 1 to 400 in "
          "order, so this row must begin with 4.\n"},
-        // the item before the cut lost its unit: the file ends in the middle of item 3
+        // the item before the cut lost its unit: the file ends in the middle of the item after it
         {"file that ends early", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
              const std::string t = read_file(d.file("INPUT02.TXT"));
              write_file(d.file("INPUT02.TXT"), t.substr(0, t.find("\"Share of cows lost")));
          },
-         "\nError: the file INPUT02.TXT ends before item 3 is complete.\n",
+         "\nError: the file INPUT02.TXT ends before item " + beef_item("INPUT02.TXT", "pp (lost, calved)") +
+             " is complete.\n",
          "An item may be missing earlier in the file: every item after it is then read one place early.\n"},
         {"file that ends early", dairy_program, "dairy-pure",
          [](const ScratchDir& d) {
              const std::string t = read_file(d.file("INPUT07.TXT"));
              write_file(d.file("INPUT07.TXT"), t.substr(0, t.find("\"Cows culled for low milk yield")));
          },
-         "\nError: the file INPUT07.TXT ends before item 3 is complete.\n",
+         "\nError: the file INPUT07.TXT ends before item " + dairy_item("INPUT07.TXT", "culvol") + " is complete.\n",
          "An item may be missing earlier in the file: every item after it is then read one place early.\n"},
         // twelve cycles of cows calving first at 723.7 days, 2 whole years: 2 + 12 - 1 classes,
         // whether the file gives fewer classes than cycles or as many
         {"dam age classes below the cycles", dairy_program, "dairy-pure",
          [](const ScratchDir& d) { set_option(d.file("PARAD.TXT"), 18, "12"); }, dam_classes,
-         "In INPUT27.TXT, item 2 \"Number of age classes of dairy dams\" is 11; the heifers calve first at 723.7 "
+         "In INPUT27.TXT, item " + dairy_item("INPUT27.TXT", "acdd") + " \"Number of age classes of dairy dams\" is 11; the heifers calve first at 723.7 "
          "days of age, 2 years when rounded to whole years, and with 12 reproductive cycles the dairy dams take 2 + "
          "12 - 1 = 13 age classes.\n"},
         {"dam age classes as many as the cycles", dairy_program, "dairy-pure",
@@ -172,7 +187,7 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
                   "0.00 0.06 0.12 0.12 0.09 0.06 0.03 0.02 0.00 0.00 0.00 0.00");
          },
          dam_classes,
-         "In INPUT27.TXT, item 2 \"Number of age classes of dairy dams\" is 12; the heifers calve first at 723.7 "
+         "In INPUT27.TXT, item " + dairy_item("INPUT27.TXT", "acdd") + " \"Number of age classes of dairy dams\" is 12; the heifers calve first at 723.7 "
          "days of age, 2 years when rounded to whole years, and with 12 reproductive cycles the dairy dams take 2 + "
          "12 - 1 = 13 age classes.\n"},
     };

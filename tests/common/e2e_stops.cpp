@@ -11,19 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "dairy/item_numbers.h"
 #include "testutil.h"
 
 using namespace testutil;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The number of the dairy cow file's item called name, from the file's table.
-std::string cow_item(const char* name)
-{
-    return std::to_string(kalmi::item_number("INPUT11.TXT", name));
-}
 
 const char* const stopped = "The run stopped before its end: ";
 
@@ -65,7 +58,7 @@ TEST(Stops, EveryKindOfStopEndsTheResultsFileWithItsMessage)
          "Error: in the file PARA.TXT, option 3 \"Housing (1 tie stall, 2 loose housing)\" is 3; allowed are 1 to 2."},
         {"input value check", beef_program, "beef-ps1",
          [](const ScratchDir& d) { set_item(d.file("INPUT03.TXT"), "Yearly discount rate", "2"); },
-         "Error: in the file INPUT03.TXT, item 84 \"Yearly discount rate\": the value 2 is outside the allowed range "
+         "Error: in the file INPUT03.TXT, item " + beef_item("INPUT03.TXT", "u") + " \"Yearly discount rate\": the value 2 is outside the allowed range "
          "0 to 1."},
         {"value that is no number", dairy_program, "dairy-pure",
          [](const ScratchDir& d) { set_option(d.file("PARAD.TXT"), 15, "x"); },
@@ -137,27 +130,28 @@ TEST(Stops, InputsTheModelCannotWorkWithStopWithTheirWholeMessage)
     const std::string base_tail =
         ": the value 0 is not allowed; the inputs that depend on it are taken in proportion to it, so it must not be 0.";
     const std::string no_rearing_tail =
-        " is not above the weaning age (70 days, INPUT15.TXT, item 8 \"Age of calves at weaning (pure-bred, "
-        "cross-bred)\"); the heifers' daily gain cannot be formed. Correct the ages and restart the program.";
+        " is not above the weaning age (70 days, INPUT15.TXT, item " + dairy_item("INPUT15.TXT", "agew") +
+        " \"Age of calves at weaning (pure-bred, cross-bred)\"); the heifers' daily gain cannot be formed. Correct the ages and restart the program.";
     const Case cases[] = {
         // Bases of the coefficient stage: KALDU checks them there, KALMI as each file is read.
         {beef_program, "beef-ps1", {{"INPUT08.TXT", "Dressing percentage of heifers", "0"}},
-         "Error: in the file INPUT08.TXT, item 5 \"Dressing percentage of heifers\"" + base_tail},
+         "Error: in the file INPUT08.TXT, item " + beef_item("INPUT08.TXT", "dresh") + " \"Dressing percentage of heifers\"" + base_tail},
         {dairy_program, "dairy-cross", {{"INPUT15.TXT", "Birth weight of female calves", "40 0"}},
-         "Error: in the file INPUT15.TXT, item 5 \"Birth weight of female calves (pure-bred, cross-bred)\" "
+         "Error: in the file INPUT15.TXT, item " + dairy_item("INPUT15.TXT", "bwf") + " \"Birth weight of female calves (pure-bred, cross-bred)\" "
          "(cross-bred)" + base_tail},
         {dairy_program, "dairy-cross", {{"INPUT11.TXT", "Mature weight of cows of the beef-sire breed", "0"}},
-         "Error: in the file INPUT11.TXT, item " + cow_item("mcwb") + " \"Mature weight of cows of the beef-sire breed\"" +
+         "Error: in the file INPUT11.TXT, item " + dairy_item("INPUT11.TXT", "mcwb") + " \"Mature weight of cows of the beef-sire breed\"" +
              base_tail},
         {dairy_program, "dairy-cross", {{"INPUT07.TXT", "Conception rate of cows, by insemination", "0 0.5 0.5 0.5 0.5"}},
-         "Error: in the file INPUT07.TXT, item 10 \"Conception rate of cows, by insemination\": the first conception "
+         "Error: in the file INPUT07.TXT, item " + dairy_item("INPUT07.TXT", "ecrinc") + " \"Conception rate of cows, by insemination\": the first conception "
          "rate must not be 0, the later ones are taken relative to it."},
         {beef_program, "beef-ps1", {{"INPUT06.TXT", "Second age of weighing", "100"}},
-         "Error: in the file INPUT06.TXT, item 6 \"Second age of weighing\": the value 100 must differ from item 3 "
-         "\"First age of weighing\"; the daily gain between the two ages divides by their difference."},
+         "Error: in the file INPUT06.TXT, item " + beef_item("INPUT06.TXT", "con_2") +
+             " \"Second age of weighing\": the value 100 must differ from item " + beef_item("INPUT06.TXT", "con_1") +
+             " \"First age of weighing\"; the daily gain between the two ages divides by their difference."},
         // The stages of the model pass.
         {beef_program, "beef-ps3", {{"INPUT14.TXT", "Days of pregnancy of a replacement female", "-5"}},
-         "Error: in the file INPUT14.TXT, item 3 \"Days of pregnancy of a replacement female at purchase (0 when "
+         "Error: in the file INPUT14.TXT, item " + beef_item("INPUT14.TXT", "dprfrep") + " \"Days of pregnancy of a replacement female at purchase (0 when "
          "bought open)\": the value -5 is negative; the days of pregnancy at purchase must be 0 or more."},
         {beef_program, "beef-ps3", {{"INPUT14.TXT", "Days of pregnancy of a replacement female", "285"}},
          "Something is going wrong with category 20 Days of pregnancy of purchased female for replacement are equal "
@@ -172,10 +166,12 @@ TEST(Stops, InputsTheModelCannotWorkWithStopWithTheirWholeMessage)
           {"INPUT03.TXT", "Conception rate of heifers in the second mating period", "0"},
           {"INPUT03.TXT", "Conception rate of heifers in the third mating period", "0"}},
          "Error: the heifers conceive in none of the three mating periods (conception rate 0 over the whole mating "
-         "period), so they have no calving day. Correct INPUT03.TXT, item 1 \"Conception rate of heifers in the "
-         "insemination period\", item 2 \"Conception rate of heifers in the second mating period (natural service)\" "
-         "and item 3 \"Conception rate of heifers in the third mating period (natural service)\", or INPUT13.TXT, item "
-         "15 \"Heifers mated by artificial insemination\", and restart the program."},
+         "period), so they have no calving day. Correct INPUT03.TXT, item " + beef_item("INPUT03.TXT", "crinh") +
+             " \"Conception rate of heifers in the insemination period\", item " + beef_item("INPUT03.TXT", "cr2nmh") +
+             " \"Conception rate of heifers in the second mating period (natural service)\" and item " +
+             beef_item("INPUT03.TXT", "cr3nmh") +
+             " \"Conception rate of heifers in the third mating period (natural service)\", or INPUT13.TXT, item " +
+             beef_item("INPUT13.TXT", "aih") + " \"Heifers mated by artificial insemination\", and restart the program."},
         // The derived lactation curve names the file it is derived from (lactcur 2).
         {beef_program, "beef-ps1",
          {{"PARA.TXT", "Lactation curve", "2"}, {"INPUT19.TXT", "Peak daily milk yield of mature cows", "40"}},
@@ -189,10 +185,13 @@ TEST(Stops, InputsTheModelCannotWorkWithStopWithTheirWholeMessage)
           {"INPUT13.TXT", "Days of pregnancy of heifers", "0"},
           {"INPUT13.TXT", "Age of open breeding heifers at the first sale", "240"},
           {"INPUT13.TXT", "Age of open breeding heifers at the second sale", "240"}},
-         "Something is going wrong. At least one of these input parameters is wrong: - item 1 \"Daily gain of "
-         "heifers, first pasture period\" to item 6 \"Daily gain of heifers, fourth stable period\" - item 14 \"Days "
-         "of pregnancy of heifers sold pregnant and of purchased replacement heifers\" - item 35 \"Age of open "
-         "breeding heifers at the first sale\" and item 36 \"Age of open breeding heifers at the second sale\" "
+         "Something is going wrong. At least one of these input parameters is wrong: - item " +
+             beef_item("INPUT13.TXT", "adgh1s") + " \"Daily gain of heifers, first pasture period\" to item " +
+             beef_item("INPUT13.TXT", "adgh4w") + " \"Daily gain of heifers, fourth stable period\" - item " +
+             beef_item("INPUT13.TXT", "dprfrep") +
+             " \"Days of pregnancy of heifers sold pregnant and of purchased replacement heifers\" - item " +
+             beef_item("INPUT13.TXT", "anphse1") + " \"Age of open breeding heifers at the first sale\" and item " +
+             beef_item("INPUT13.TXT", "anphse2") + " \"Age of open breeding heifers at the second sale\" "
          "Correct these input parameters in input file INPUT13.TXT. and restart the program"},
         // Production system 3 keeps its text on the weights of INPUT14.TXT.
         {beef_program, "beef-ps3", {{"INPUT14.TXT", "Weight of a replacement female at purchase", "300"}},
@@ -206,17 +205,19 @@ TEST(Stops, InputsTheModelCannotWorkWithStopWithTheirWholeMessage)
          "restart the program."},
         {dairy_program, "dairy-pure", {{"INPUT15.TXT", "Age of calves at weaning", "900"}},
          "Error: The heifers' age at first calving (827.461 days) is not above the weaning age (900 days, INPUT15.TXT, "
-         "item 8 \"Age of calves at weaning (pure-bred, cross-bred)\"); the heifers' daily gain cannot be formed. "
-         "Correct the ages and restart the program."},
+         "item " + dairy_item("INPUT15.TXT", "agew") +
+             " \"Age of calves at weaning (pure-bred, cross-bred)\"); the heifers' daily gain cannot be formed. "
+             "Correct the ages and restart the program."},
         {dairy_program, "dairy-beef3", {{"INPUT15.TXT", "Age of pregnant heifers at sale", "660 60"}},
-         "Error: The cross-bred pregnant heifers' age at sale (INPUT15.TXT, item 19) (60 days)" + no_rearing_tail},
+         "Error: The cross-bred pregnant heifers' age at sale (INPUT15.TXT, item " + dairy_item("INPUT15.TXT", "age[24]") +
+             ") (60 days)" + no_rearing_tail},
         {dairy_program, "dairy-cross", {{"INPUT11.TXT", "Feed losses outside fattening", "100"}},
-         "Error: in the file INPUT11.TXT, item " + cow_item("loswf") +
+         "Error: in the file INPUT11.TXT, item " + dairy_item("INPUT11.TXT", "loswf") +
              " \"Feed losses outside fattening\": the value 100 is not allowed; the "
          "feed losses must be below 100 %."},
         {dairy_program, "dairy-cross",
          {{"INPUT22.TXT", "Shape parameter b of the lactation curve (rise to the peak), first lactation", "0"}},
-         "Error: in the file INPUT22.TXT, item 2 \"Shape parameter b of the lactation curve (rise to the peak), first "
+         "Error: in the file INPUT22.TXT, item " + dairy_item("INPUT22.TXT", "b1") + " \"Shape parameter b of the lactation curve (rise to the peak), first "
          "lactation\": the value 0 is not allowed; the exponent of the lactation curve must be above 0."},
         // The cycle is counted from 1 in the message.
         {dairy_program, "dairy-pure", {{"INPUT11.TXT", "Interval from calving to the first insemination", "330"}},

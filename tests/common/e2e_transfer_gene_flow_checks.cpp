@@ -119,14 +119,14 @@ TEST(TransferAndGeneFlowChecks, EveryReproductionStopsWithItsMessageAndLeavesThe
              replace_in_file(d.file("INPUT26.TXT"), std::string("0.00 0.15 0.15 0.12 0.08\n") + gene_flow_item,
                      std::string("0.00 0.15 2147483648 0.12 0.08\n") + gene_flow_item);
          },
-         "\nError: in the file INPUT26.TXT, item 5 " + std::string(gene_flow_item) +
+         "\nError: in the file INPUT26.TXT, item " + beef_item("INPUT26.TXT", "PM[1][1..acs]") + " " + std::string(gene_flow_item) +
              ": value 3 of the item is 2.14748e+09, outside the allowed range 0 to 1."},
         {"a proportion of genes 1e30", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
              replace_in_file(d.file("INPUT26.TXT"), std::string("0.00 0.15 0.15 0.12 0.08\n") + gene_flow_item,
                      std::string("0.00 0.15 1e30 0.12 0.08\n") + gene_flow_item);
          },
-         "\nError: in the file INPUT26.TXT, item 5 " + std::string(gene_flow_item) +
+         "\nError: in the file INPUT26.TXT, item " + beef_item("INPUT26.TXT", "PM[1][1..acs]") + " " + std::string(gene_flow_item) +
              ": value 3 of the item is 1e+30, outside the allowed range 0 to 1."},
         {"a negative proportion of genes to the dams", beef_program, "beef-ps2",
          [](const ScratchDir& d) {
@@ -137,30 +137,30 @@ TEST(TransferAndGeneFlowChecks, EveryReproductionStopsWithItsMessageAndLeavesThe
              t.replace(begin, 4, "-0.1");
              write_file(d.file("INPUT26.TXT"), t);
          },
-         "\nError: in the file INPUT26.TXT, item 6 \"Genes of the youngest dam class from the sire classes of 1 to 5 "
+         "\nError: in the file INPUT26.TXT, item " + beef_item("INPUT26.TXT", "PM[acs+1][1..acs]") + " \"Genes of the youngest dam class from the sire classes of 1 to 5 "
          "years one year earlier\": value 1 of the item is -0.1, outside the allowed range 0 to 1."},
         {"dairy proportions of genes that sum to 0.5 with one below 0", dairy_program, "dairy-pure",
          [](const ScratchDir& d) {
              replace_in_file(d.file("INPUT27.TXT"), "0.00 0.20 0.15 0.08 0.05 0.02", "0.00 0.70 -0.35 0.08 0.05 0.02");
          },
-         "\nError: in the file INPUT27.TXT, item 7 \"Genes of the youngest dairy sires from the dairy sires of 1 to 6 "
+         "\nError: in the file INPUT27.TXT, item " + dairy_item("INPUT27.TXT", "PM: sires to sires") + " \"Genes of the youngest dairy sires from the dairy sires of 1 to 6 "
          "years one year earlier\": value 3 of the item is -0.35, outside the allowed range 0 to 1."},
         // a negative investment period, refused alike by both programs
         {"a beef investment period of -5 years", beef_program, "beef-ps1",
          [](const ScratchDir& d) { set_item(d.file("INPUT26.TXT"), "Investment period", "-5"); },
-         "\nError: in the file INPUT26.TXT, item 4 \"Investment period\": the value -5 is outside the allowed range 0 "
+         "\nError: in the file INPUT26.TXT, item " + beef_item("INPUT26.TXT", "l_inv") + " \"Investment period\": the value -5 is outside the allowed range 0 "
          "to 1000."},
         {"a dairy investment period of -5 years", dairy_program, "dairy-pure",
          [](const ScratchDir& d) { set_item(d.file("INPUT27.TXT"), "Investment period", "-5"); },
-         "\nError: in the file INPUT27.TXT, item 6 \"Investment period\": the value -5 is outside the allowed range 0 "
+         "\nError: in the file INPUT27.TXT, item " + dairy_item("INPUT27.TXT", "l_inv") + " \"Investment period\": the value -5 is outside the allowed range 0 "
          "to 1000."},
         {"a beef investment period of -0.5 years", beef_program, "beef-ps1",
          [](const ScratchDir& d) { set_item(d.file("INPUT26.TXT"), "Investment period", "-0.5"); },
-         "\nError: in the file INPUT26.TXT, item 4 \"Investment period\": the value -0.5 is outside the allowed range "
+         "\nError: in the file INPUT26.TXT, item " + beef_item("INPUT26.TXT", "l_inv") + " \"Investment period\": the value -0.5 is outside the allowed range "
          "0 to 1000."},
         {"a dairy investment period of -0.5 years", dairy_program, "dairy-pure",
          [](const ScratchDir& d) { set_item(d.file("INPUT27.TXT"), "Investment period", "-0.5"); },
-         "\nError: in the file INPUT27.TXT, item 6 \"Investment period\": the value -0.5 is outside the allowed range "
+         "\nError: in the file INPUT27.TXT, item " + dairy_item("INPUT27.TXT", "l_inv") + " \"Investment period\": the value -0.5 is outside the allowed range "
          "0 to 1000."},
         // inputs within their ranges whose weights are not finite
         {"genes of the youngest sires that grow for 1000 years", beef_program, "beef-ps1",

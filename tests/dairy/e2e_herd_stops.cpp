@@ -57,7 +57,7 @@ TEST(DairyHerdStops, LossRateBeyondOneStopsBeforeMatrixT)
     testutil::ScratchDir dir("dairy-pure");
     edit(dir.file("INPUT07.TXT"), "0.065 0.070 0.075 0.080", "0.065 0.070 134217728 0.080");
     expect_stop(dir, "Reading data from INPUT07.TXT",
-                "\nError: in the file INPUT07.TXT, item 1 \"Cows lost (died or emergency slaughter), by reproductive "
+                "\nError: in the file INPUT07.TXT, item " + testutil::dairy_item("INPUT07.TXT", "pp") + " \"Cows lost (died or emergency slaughter), by reproductive "
                 "cycle\": value 10 of the item is 1.34218e+08, outside the allowed range 0 to 1.\n");
 }
 
@@ -103,7 +103,7 @@ TEST(DairyHerdStops, DamAgeClasses)
                 "\n\n\nSomething is going wrong. The number of age classes for \n"
                 "dairy dams is not correct. You should use the value 12 .\n"
                 "Correct the error in INPUT27.TXT and restart the program.\n\n\n"
-                "In INPUT27.TXT, item 2 \"Number of age classes of dairy dams\" is 11; the heifers calve first at "
+                "In INPUT27.TXT, item " + testutil::dairy_item("INPUT27.TXT", "acdd") + " \"Number of age classes of dairy dams\" is 11; the heifers calve first at "
                 "942.0 days of age, 3 years when rounded to whole years, and with 10 reproductive cycles the dairy "
                 "dams take 3 + 10 - 1 = 12 age classes.\n");
 }

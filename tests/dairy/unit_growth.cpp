@@ -11,6 +11,7 @@
 #include "dairy/progeny.h"
 #include "dairy/run.h"
 #include "herd_fixture.h"
+#include "testutil.h"
 
 using dairy_test::HerdOptions;
 using dairy_test::make_herd;
@@ -201,20 +202,23 @@ TEST(DairyGrowth, DamAgeClasses)
         int acdd;
         float lgpre;
         int fits;
-        const char* why;
-    } cases[] = {
+        std::string why;
+    };
+    // the dam classes' item of the gene-flow file, by its place in the file's table
+    const std::string acdd = "In INPUT27.TXT, item " + testutil::dairy_item("INPUT27.TXT", "acdd") + " (acdd)";
+    const Case cases[] = {
         {8, 280.0f, 7,
-         "In INPUT27.TXT, item 2 (acdd) is 8; the heifers calve first at 681.7 days of age, 2 years when rounded to "
+         acdd + " is 8; the heifers calve first at 681.7 days of age, 2 years when rounded to "
          "whole years, and with 6 reproductive cycles the dairy dams take 2 + 6 - 1 = 7 age classes.\n"},
         // heifers calving in their 17th year
         {20, 5500.0f, 21,
-         "In INPUT27.TXT, item 2 (acdd) is 20; the heifers calve first at 5901.7 days of age, 16 years when rounded "
+         acdd + " is 20; the heifers calve first at 5901.7 days of age, 16 years when rounded "
          "to whole years, and with 6 reproductive cycles the dairy dams would take 21 age classes, but the model "
          "holds at most 20: the heifers' age at first calving or the number of reproductive cycles (PARAD.TXT) must "
          "be lower.\n"},
         // heifers calving before half a year: the number read is the one made, yet leaves the cycles no room
         {5, -300.0f, 5,
-         "In INPUT27.TXT, item 2 (acdd) is 5; the heifers calve first at 101.7 days of age, 0 years when rounded to "
+         acdd + " is 5; the heifers calve first at 101.7 days of age, 0 years when rounded to "
          "whole years, and with 6 reproductive cycles the dairy dams would take 5 age classes, fewer than the "
          "reproductive cycles: the heifers' age at first calving must be above 182.5 days.\n"},
     };

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,14 +60,7 @@ int items11() { return testutil::item_count(input11); }
 int items23() { return testutil::item_count(input23); }
 int items22() { return testutil::item_count(input22); }
 
-// Item i of a table (from 1), the further comments not counted.
-const kalmi::Item& item_at(const kalmi::Items& items, int i)
-{
-    for (const kalmi::Item& it : items)
-        if (it.kind != Kind::Comment && --i == 0)
-            return it;
-    throw std::out_of_range("no such item");
-}
+using testutil::item_at;
 
 // The integer items of the cow file, and its shares: in the fixtures a share
 // holds its number in hundredths.

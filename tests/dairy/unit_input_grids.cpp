@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "dairy/input_engine.h"
 #include "input_fixture.h"
 
 using dairytest::fmt;
 using dairytest::heading;
 using dairytest::item;
+using testutil::by_table;
 using testutil::write_file;
 
 namespace {
@@ -40,22 +44,29 @@ std::string grid_echo(double base, const std::string& desc)
     return s;
 }
 
-const char* const grids24[] = {"Bulls", "Heifers", "Castrates", "Cows", "Price bulls", "Price heifers",
-                               "Price castrates", "Price cows"};
+// The place of the item called name in a file's table, as text.
+std::string at(const kalmi::Items& items, const char* name) { return std::to_string(testutil::place(items, name)); }
+
 
 std::string file24()
 {
-    std::string s = "/* grids of the pure-bred animals */\n";
-    for (int k = 0; k < 8; ++k)
-        s += grid_item(10 * (k + 1), grids24[k]);
-    return s;
+    return by_table("/* grids of the pure-bred animals */\n", kalmi::input24,
+                    {{"Pb", grid_item(10, "Bulls")},
+                     {"Ph", grid_item(20, "Heifers")},
+                     {"Pcs", grid_item(30, "Castrates")},
+                     {"Pc", grid_item(40, "Cows")},
+                     {"Prb", grid_item(50, "Price bulls")},
+                     {"Prh", grid_item(60, "Price heifers")},
+                     {"Prcs", grid_item(70, "Price castrates")},
+                     {"Prc", grid_item(80, "Price cows")}});
 }
 
 std::string file25()
 {
     // shares of the carcasses in per cent, so at most 100
-    return "/* cross-bred grids */\n" + grid_item(50, "X bulls") + grid_item(60, "X heifers") +
-           grid_item(70, "X castrates");
+    return by_table("/* cross-bred grids */\n", kalmi::input25,
+                    {{"Pb", grid_item(50, "X bulls")}, {"Ph", grid_item(60, "X heifers")},
+                     {"Pcs", grid_item(70, "X castrates")}});
 }
 
 using Grids = dairytest::DairyFiles;
@@ -179,19 +190,31 @@ struct Gene {
     std::string l_inv = "10.5";
     std::vector<double> ss = {0.3, 0.2}, sd = {0.1, 0.4}, ds = {0.25, 0.15, 0.1}, bs = {0.35, 0.15};
     bool with_path4 = true;
+    std::map<std::string, std::string> raw; // the values of an item by name, written as they stand
 
     std::string text() const
     {
-        std::string s = "/* gene flow */\n" + item(std::to_string(acsd), "Sire classes", "classes") +
-                        item(std::to_string(acdd), "Dam classes", "classes") +
-                        item(std::to_string(acsb), "Beef sire classes", "classes") +
-                        item(std::to_string(acdc), "Cross dam classes", "classes") +
-                        item(std::to_string(n_sac), "Start class", "class") + item(l_inv, "Investment", "years") +
-                        path_item(ss, "Sires to sires") + path_item(sd, "Sires to dams") +
-                        path_item(ds, "Dams to sires");
-        return with_path4 ? s + path_item(bs, "Beef sires to cross") : s;
+        auto value = [&](const char* name, const std::string& v) {
+            auto k = raw.find(name);
+            return k != raw.end() ? k->second : v;
+        };
+        return by_table("/* gene flow */\n", kalmi::input27,
+                        {{"acsd", item(value("acsd", std::to_string(acsd)), "Sire classes", "classes")},
+                         {"acdd", item(value("acdd", std::to_string(acdd)), "Dam classes", "classes")},
+                         {"acsb", item(value("acsb", std::to_string(acsb)), "Beef sire classes", "classes")},
+                         {"acdc", item(value("acdc", std::to_string(acdc)), "Cross dam classes", "classes")},
+                         {"n_sac", item(value("n_sac", std::to_string(n_sac)), "Start class", "class")},
+                         {"l_inv", item(value("l_inv", l_inv), "Investment", "years")},
+                         {"PM: sires to sires", path_item(ss, "Sires to sires")},
+                         {"PM: sires to dams", path_item(sd, "Sires to dams")},
+                         {"PM: dams to sires", path_item(ds, "Dams to sires")},
+                         {"PM: beef sires to cross-bred progeny", path_item(bs, "Beef sires to cross")}},
+                        with_path4 ? nullptr : "PM: dams to sires");
     }
 };
+
+// "item N " of the gene-flow file's item called name.
+std::string in27(const char* name) { return "item " + at(kalmi::input27, name) + " "; }
 
 TEST_F(Grids, PureBredHerdReadsThreePathsAndTheFileMayEndAfterThem)
 {
@@ -371,25 +394,25 @@ TEST_F(Grids, GeneFlowSizesOutsideWhatTheMatrixHoldsStopNamingItemAndRange)
         change(g);
         return g;
     };
-    const std::string pre = "\nError: in the file INPUT27.TXT, item ";
+    const std::string pre = "\nError: in the file INPUT27.TXT, ";
     const Case cases[] = {
-        {0, 1, 1, with([](Gene& g) { g.acsd = 0; }), pre + "1 \"Sire classes\": the value 0 is outside the allowed range 1 to 20.\n"},
-        {0, 1, 1, with([](Gene& g) { g.acsd = 21; }), pre + "1 \"Sire classes\": the value 21 is outside the allowed range 1 to 20.\n"},
+        {0, 1, 1, with([](Gene& g) { g.acsd = 0; }), pre + in27("acsd") + "\"Sire classes\": the value 0 is outside the allowed range 1 to 20.\n"},
+        {0, 1, 1, with([](Gene& g) { g.acsd = 21; }), pre + in27("acsd") + "\"Sire classes\": the value 21 is outside the allowed range 1 to 20.\n"},
         // fewer classes than cycles are left to the growth stage, which names the one value that fits
-        {0, 1, 1, with([](Gene& g) { g.acdd = 0; }), pre + "2 \"Dam classes\": the value 0 is outside the allowed range 1 to 20.\n"},
-        {0, 1, 1, with([](Gene& g) { g.acdd = 21; }), pre + "2 \"Dam classes\": the value 21 is outside the allowed range 1 to 20.\n"},
-        {1, 1, 1, with([](Gene& g) { g.acsb = 0; }), pre + "3 \"Beef sire classes\": the value 0 is outside the allowed range 1 to 20.\n"},
-        {1, 1, 1, with([](Gene& g) { g.acsb = 21; }), pre + "3 \"Beef sire classes\": the value 21 is outside the allowed range 1 to 20.\n"},
+        {0, 1, 1, with([](Gene& g) { g.acdd = 0; }), pre + in27("acdd") + "\"Dam classes\": the value 0 is outside the allowed range 1 to 20.\n"},
+        {0, 1, 1, with([](Gene& g) { g.acdd = 21; }), pre + in27("acdd") + "\"Dam classes\": the value 21 is outside the allowed range 1 to 20.\n"},
+        {1, 1, 1, with([](Gene& g) { g.acsb = 0; }), pre + in27("acsb") + "\"Beef sire classes\": the value 0 is outside the allowed range 1 to 20.\n"},
+        {1, 1, 1, with([](Gene& g) { g.acsb = 21; }), pre + in27("acsb") + "\"Beef sire classes\": the value 21 is outside the allowed range 1 to 20.\n"},
         // in the beef system the cross-bred dams need classes of their own
-        {1, 3, 1, with([](Gene& g) { g.acdc = 0; }), pre + "4 \"Cross dam classes\": the value 0 is outside the allowed range 1 to 25.\n"},
-        {1, 3, 1, with([](Gene& g) { g.acdc = 26; }), pre + "4 \"Cross dam classes\": the value 26 is outside the allowed range 1 to 25.\n"},
-        {0, 1, 1, with([](Gene& g) { g.n_sac = 0; }), pre + "5 \"Start class\": the value 0 is outside the allowed range 1 to 2.\n"},
-        {0, 1, 1, with([](Gene& g) { g.n_sac = 3; }), pre + "5 \"Start class\": the value 3 is outside the allowed range 1 to 2.\n"},
-        {0, 1, 2, with([](Gene& g) { g.n_sac = 4; }), pre + "5 \"Start class\": the value 4 is outside the allowed range 1 to 3.\n"},
-        {1, 3, 3, with([](Gene& g) { g.n_sac = 3; }), pre + "5 \"Start class\": the value 3 is outside the allowed range 1 to 2.\n"},
+        {1, 3, 1, with([](Gene& g) { g.acdc = 0; }), pre + in27("acdc") + "\"Cross dam classes\": the value 0 is outside the allowed range 1 to 25.\n"},
+        {1, 3, 1, with([](Gene& g) { g.acdc = 26; }), pre + in27("acdc") + "\"Cross dam classes\": the value 26 is outside the allowed range 1 to 25.\n"},
+        {0, 1, 1, with([](Gene& g) { g.n_sac = 0; }), pre + in27("n_sac") + "\"Start class\": the value 0 is outside the allowed range 1 to 2.\n"},
+        {0, 1, 1, with([](Gene& g) { g.n_sac = 3; }), pre + in27("n_sac") + "\"Start class\": the value 3 is outside the allowed range 1 to 2.\n"},
+        {0, 1, 2, with([](Gene& g) { g.n_sac = 4; }), pre + in27("n_sac") + "\"Start class\": the value 4 is outside the allowed range 1 to 3.\n"},
+        {1, 3, 3, with([](Gene& g) { g.n_sac = 3; }), pre + in27("n_sac") + "\"Start class\": the value 3 is outside the allowed range 1 to 2.\n"},
         {0, 1, 1, with([](Gene& g) { g.l_inv = "1000.5"; }),
-         pre + "6 \"Investment\": the value 1000.5 is outside the allowed range 0 to 1000.\n"},
-        {0, 1, 1, with([](Gene& g) { g.l_inv = "-1"; }), pre + "6 \"Investment\": the value -1 is outside the allowed range 0 to 1000.\n"},
+         pre + in27("l_inv") + "\"Investment\": the value 1000.5 is outside the allowed range 0 to 1000.\n"},
+        {0, 1, 1, with([](Gene& g) { g.l_inv = "-1"; }), pre + in27("l_inv") + "\"Investment\": the value -1 is outside the allowed range 0 to 1000.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -431,22 +454,36 @@ TEST_F(Grids, BrokenFilesStopWithOneLineNamingFileAndItem)
     Gene g;
     std::string gene = g.text();
     std::string grids = file24();
+    Gene sires, years;
+    sires.raw["acsd"] = "2.5";
+    years.raw["l_inv"] = "ten";
+    const std::string missing =
+        " is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n";
+    // the bull grid with a spoilt value, and the heifer grid with a value short
+    const std::string spoilt = "1 2 3\n4 5x 6\n\"Bulls\" \"per cent\"\n";
+    const std::string short_grid = "1 2 3\n4 5\n\"Heifers\" \"per cent\"\n";
+    std::map<std::string, std::string> bulls_spoilt, heifers_short;
+    for (const kalmi::Item& it : kalmi::input24) {
+        bulls_spoilt[it.name] = std::string(it.name) == "Pb" ? spoilt : grid_item(10, "Other");
+        heifers_short[it.name] = std::string(it.name) == "Ph" ? short_grid : grid_item(10, "Bulls");
+    }
     const Case cases[] = {
         {"INPUT24.TXT", kalmi::read_input24, grids.substr(0, grids.find("\"Cows\"") - 9),
-         "\nError: the file INPUT24.TXT ends before item 4 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
-        {"INPUT24.TXT", kalmi::read_input24, "/* g */\n1 2 3\n4 5x 6\n\"Bulls\" \"per cent\"\n",
-         "\nError: in the file INPUT24.TXT, item 1 \"Bulls\": the value \"5x\" is not a valid number.\n"},
-        {"INPUT24.TXT", kalmi::read_input24, "/* g */\n" + grid_item(10, "Bulls") + "1 2 3\n4 5\n\"Heifers\" \"per cent\"\n",
-         "\nError: in the file INPUT24.TXT, item 2 \"Heifers\": 6 values are needed, the item holds 5.\n"},
+         "\nError: the file INPUT24.TXT ends before item " + at(kalmi::input24, "Pc") + missing},
+        {"INPUT24.TXT", kalmi::read_input24, by_table("/* g */\n", kalmi::input24, bulls_spoilt),
+         "\nError: in the file INPUT24.TXT, item " + at(kalmi::input24, "Pb") +
+             " \"Bulls\": the value \"5x\" is not a valid number.\n"},
+        {"INPUT24.TXT", kalmi::read_input24, by_table("/* g */\n", kalmi::input24, heifers_short),
+         "\nError: in the file INPUT24.TXT, item " + at(kalmi::input24, "Ph") +
+             " \"Heifers\": 6 values are needed, the item holds 5.\n"},
         {"INPUT27.TXT", kalmi::read_input27, gene.substr(0, gene.find("0.1 0.4") + 4),
-         "\nError: the file INPUT27.TXT ends before item 8 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
+         "\nError: the file INPUT27.TXT ends before item " + at(kalmi::input27, "PM: sires to dams") + missing},
         {"INPUT27.TXT", kalmi::read_input27, gene.substr(0, gene.find("\"Dams to sires\"") + 5),
-         "\nError: the file INPUT27.TXT ends before item 9 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
-        {"INPUT27.TXT", kalmi::read_input27, "/* g */\n2.5\n\"Sire classes\" \"classes\"\n",
-         "\nError: in the file INPUT27.TXT, item 1 \"Sire classes\": the value \"2.5\" is not a valid number.\n"},
-        {"INPUT27.TXT", kalmi::read_input27, "/* g */\n" + item("2", "s") + item("3", "d") + item("2", "b") +
-                                                 item("3", "c") + item("1", "n") + item("ten", "Investment"),
-         "\nError: in the file INPUT27.TXT, item 6 \"Investment\": the value \"ten\" is not a valid number.\n"},
+         "\nError: the file INPUT27.TXT ends before item " + at(kalmi::input27, "PM: dams to sires") + missing},
+        {"INPUT27.TXT", kalmi::read_input27, sires.text(),
+         "\nError: in the file INPUT27.TXT, " + in27("acsd") + "\"Sire classes\": the value \"2.5\" is not a valid number.\n"},
+        {"INPUT27.TXT", kalmi::read_input27, years.text(),
+         "\nError: in the file INPUT27.TXT, " + in27("l_inv") + "\"Investment\": the value \"ten\" is not a valid number.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -5,9 +5,12 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "dairy/input_engine.h"
 #include "input_fixture.h"
 
 using dairytest::fmt;
@@ -32,15 +35,36 @@ std::string vector_echo(const std::string& desc, const std::string& unit, const 
     return s;
 }
 
-const char* const cost29[] = {"Drugs", "Vet labour", "Vet price", "Herd labour", "Herd price", "Further", "Tube", "Treated"};
+// The costs of the mastitis file in its order, with their descriptions: each
+// holds 10.5, 20.5, ... but the share of dry-offs treated, 0.85.
+const std::pair<const char*, const char*> cost29[] = {
+    {"costdrug", "Drugs"},       {"labvet", "Vet labour"}, {"pricevet", "Vet price"}, {"labherd", "Herd labour"},
+    {"priceherd", "Herd price"}, {"costmach", "Further"},  {"pricedry", "Tube"},      {"pdry", "Treated"}};
+
+double cost29_value(int k) { return k < 7 ? 10 * (k + 1) + 0.5 : 0.85; }
+
+// The number of the item called name in a file's table, as text.
+std::string at(const kalmi::Items& items, const char* name) { return std::to_string(testutil::place(items, name)); }
 
 std::string mastitis_costs(const std::string& incidence)
 {
-    std::string s = "/* mastitis */\n";
-    // items 1 to 7 hold 10.5, 20.5, ...; the share of dry-offs treated (item 8) 0.85
+    std::map<std::string, std::string> text;
     for (int k = 0; k < 8; ++k)
-        s += item(k < 7 ? std::to_string(10 * (k + 1)) + ".5" : std::string("0.85"), cost29[k], "EUR");
-    return s + incidence + " \"Cases per cycle\" \"cases\"\n";
+        text[cost29[k].first] = item(k < 7 ? std::to_string(10 * (k + 1)) + ".5" : std::string("0.85"),
+                                     cost29[k].second, "EUR");
+    text["ircmy"] = incidence + " \"Cases per cycle\" \"cases\"\n";
+    return testutil::by_table("/* mastitis */\n", kalmi::input29, text);
+}
+
+// The claw file, its costs and labour, the cases and, with the shares, the acute shares.
+std::string claw_file(const std::string& cases, const std::string& shares = "")
+{
+    std::map<std::string, std::string> text = {
+        {"costacd", item("40", "Acute cost", "EUR")},    {"labvetcd", item("0.5", "Vet labour", "h")},
+        {"prvetcd", item("60", "Vet price", "EUR")},     {"costnacd", item("15", "Other cost", "EUR")},
+        {"labherdcd", item("0.75", "Herd labour", "h")}, {"prherdcd", item("18", "Herd price", "EUR")},
+        {"ircdy", cases + " \"Cases\" \"cases\"\n"},   {"pacd", shares + "\n\"Acute share\" \"-\"\n"}};
+    return testutil::by_table("/* claw */\n", kalmi::input37, text, shares.empty() ? "ircdy" : nullptr);
 }
 
 // A daily table of 400 rows; row and values of day t are t, t/1e4, 2t/1e4, 3t/1e4.
@@ -78,7 +102,7 @@ TEST_F(Health, MastitisCostFileEchoesEveryItemAndOneValuePerCycle)
     ASSERT_FALSE(stops(kalmi::read_input29)) << console;
     std::string expect = heading(13, 29);
     for (int k = 0; k < 8; ++k)
-        expect += real_echo(cost29[k], "EUR", k < 7 ? 10 * (k + 1) + 0.5 : 0.85);
+        expect += real_echo(cost29[k].second, "EUR", cost29_value(k));
     expect += vector_echo("Cases per cycle", "cases", {0.1, 0.2, 0.3, 0.4, 0.5, 0.6}) + "\n\n";
     EXPECT_EQ(results(), expect);
     EXPECT_EQ(console, "Reading data from INPUT29.TXT\n");
@@ -95,10 +119,7 @@ TEST_F(Health, ClawFilesTakeTheSectionNumbersOfSkippedMastitisFiles)
     r.claw_inc = 1;
     r.LL = 3;
     // The mastitis files are absent: opening one would stop the run.
-    write_file("INPUT37.TXT", "/* claw */\n" + item("40", "Acute cost", "EUR") + item("0.5", "Vet labour", "h") +
-                                  item("60", "Vet price", "EUR") + item("15", "Other cost", "EUR") +
-                                  item("0.75", "Herd labour", "h") + item("18", "Herd price", "EUR") +
-                                  "0.2 0.3 0.35 \"Cases\" \"cases\"\n0.3 0.25 0.4 0.5\n\"Acute share\" \"-\"\n");
+    write_file("INPUT37.TXT", claw_file("0.2 0.3 0.35", "0.3 0.25 0.4 0.5"));
     write_file("INPUT38.TXT", daily_table());
     ASSERT_FALSE(stops([](kalmi::Run& run) {
         dairytest::read_under_options(
@@ -182,15 +203,18 @@ TEST_F(Health, BrokenFilesStopWithOneLineNamingFileAndPlace)
         std::string message;
     };
     std::string costs = mastitis_costs("0.1 0.2 0.3 0.4");
-    std::string claw = "/* claw */\n" + item("40", "a") + item("0.5", "b") + item("60", "c") + item("15", "d") +
-                       item("0.75", "e") + item("18", "f");
+    std::map<std::string, std::string> labour = {{"costdrug", item("45", "Drugs")}, {"labvet", item("abc", "Vet labour")}};
     const Case cases[] = {
         {"INPUT29.TXT", kalmi::read_input29, costs.substr(0, costs.find("Vet price") + 4),
-         "\nError: the file INPUT29.TXT ends before item 3 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
-        {"INPUT29.TXT", kalmi::read_input29, "/* m */\n" + item("45", "Drugs") + item("abc", "Vet labour"),
-         "\nError: in the file INPUT29.TXT, item 2 \"Vet labour\": the value \"abc\" is not a valid number.\n"},
-        {"INPUT37.TXT", kalmi::read_input37, claw + "0.2 0.3 \"Cases\" \"cases\"\n",
-         "\nError: in the file INPUT37.TXT, item 7 \"Cases\": 4 values are needed, the item holds 2.\n"},
+         "\nError: the file INPUT29.TXT ends before item " + at(kalmi::input29, "pricevet") +
+             " is complete.\nAn item may be missing earlier in the file: every item after it is then read one place "
+             "early.\n"},
+        {"INPUT29.TXT", kalmi::read_input29, testutil::by_table("/* m */\n", kalmi::input29, labour, "labvet"),
+         "\nError: in the file INPUT29.TXT, item " + at(kalmi::input29, "labvet") +
+             " \"Vet labour\": the value \"abc\" is not a valid number.\n"},
+        {"INPUT37.TXT", kalmi::read_input37, claw_file("0.2 0.3"),
+         "\nError: in the file INPUT37.TXT, item " + at(kalmi::input37, "ircdy") +
+             " \"Cases\": 4 values are needed, the item holds 2.\n"},
         {"INPUT30.TXT", kalmi::read_input30, daily_table(119) + "120 0.01 ",
          "\nError: the file INPUT30.TXT ends before row 120 is complete.\n"},
         {"INPUT30.TXT", kalmi::read_input30, daily_table(4) + "5 0.01 0.01x 0.02\n",

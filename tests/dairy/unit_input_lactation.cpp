@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "common/textio.h"
+#include "dairy/input_engine.h"
 #include "input_fixture.h"
 
 using dairytest::heading;
@@ -53,26 +55,47 @@ std::string vec_echo(const std::vector<double>& v, int n, const std::string& des
     return s;
 }
 
+// The vectors by cycle in their order, by name with their descriptions.
 const char* const cycle_items[] = {"Lost", "Culled health", "Culled yield", "Abortions",
                                    "Stillborn difficult", "Stillborn easy", "Dead 48h difficult", "Dead 48h easy"};
+const char* const cycle_names[] = {"pp", "culh", "culvol", "ab", "stcd", "stce", "dcd", "dce"};
+
+// The place of the lactation file's item called name, as text; the class items
+// follow the first of them by group, class and sex, 2 groups of 5 classes.
+std::string at07(const char* name) { return std::to_string(testutil::place(kalmi::input07, name)); }
+int first_class_item() { return testutil::place(kalmi::input07, "dysff (pure-bred)"); }
+
+// The lactation file: the items by name in text, the class items, which follow
+// them, as class(g, c, x) gives them for group g, class c (from 1) and sex x.
+// (every other item must be in text; the class items' names do not tell them apart)
+template <class F>
+std::string lactation_layout(const std::string& comment, const std::map<std::string, std::string>& text, F class_item)
+{
+    const int first = first_class_item();
+    std::string s = comment;
+    for (int k = 1; k <= testutil::item_count(kalmi::input07); ++k) {
+        const int j = k - first; // the class items counted from 0
+        s += j >= 0 && j < 20 ? class_item(j / 10, j % 10 / 2 + 1, j % 2)
+                              : text.at(testutil::item_at(kalmi::input07, k).name);
+    }
+    return s;
+}
 
 // The whole file with 15 values per cycle vector and 8 per conception-rate
 // vector: item k of the cycle vectors holds 0.01 * (k + 1) + 0.001 * cycle,
 // the class items of class c, group g, sex s hold 0.1 * c + 0.01 * g + 0.001 * s + 0.0001 * cycle.
 std::string lactation_file()
 {
-    std::string s = "/* lactation file */\n";
+    std::map<std::string, std::string> text;
     for (int k = 0; k < 8; ++k)
-        s += vec_item(series(15, 0.01 * (k + 1), 0.001), cycle_items[k]);
-    s += vec_item(series(14, 0.2, 0.01), "Mated to beef sires");
-    s += vec_item(series(8, 0.5, -0.02), "Conception cows");
-    s += vec_item(series(8, 0.7, -0.03), "Conception heifers");
-    for (int g = 0; g < 2; ++g)
-        for (int c = 1; c <= 5; ++c)
-            for (int x = 0; x < 2; ++x)
-                s += vec_item(series(15, 0.1 * c + 0.01 * g + 0.001 * x, 0.0001),
-                              "Class " + std::to_string(c) + " group " + std::to_string(g) + " sex " + std::to_string(x));
-    return s;
+        text[cycle_names[k]] = vec_item(series(15, 0.01 * (k + 1), 0.001), cycle_items[k]);
+    text["pcross"] = vec_item(series(14, 0.2, 0.01), "Mated to beef sires");
+    text["ecrinc"] = vec_item(series(8, 0.5, -0.02), "Conception cows");
+    text["crinh"] = vec_item(series(8, 0.7, -0.03), "Conception heifers");
+    return lactation_layout("/* lactation file */\n", text, [](int g, int c, int x) {
+        return vec_item(series(15, 0.1 * c + 0.01 * g + 0.001 * x, 0.0001),
+                        "Class " + std::to_string(c) + " group " + std::to_string(g) + " sex " + std::to_string(x));
+    });
 }
 
 using Lactation = dairytest::DairyFiles;
@@ -167,15 +190,14 @@ TEST_F(Lactation, FirstConceptionRateOfZeroStopsNamingTheItem)
     struct Case {
         std::string cows, heifers, message;
     };
+    const std::string cows = "\nError: in the file INPUT07.TXT, item " + at07("ecrinc") + " \"Cows\": ";
+    const std::string heifers = "\nError: in the file INPUT07.TXT, item " + at07("crinh") + " \"Heifers\": ";
     const Case cases[] = {
-        {"0 0.5", "0.6 0.6",
-         "\nError: in the file INPUT07.TXT, item 10 \"Cows\": the first conception rate must not be 0, the later "
-         "ones are taken relative to it.\n"},
+        {"0 0.5", "0.6 0.6", cows + "the first conception rate must not be 0, the later ones are taken relative to it.\n"},
         {"0.5 0.5", "0.0 0.6",
-         "\nError: in the file INPUT07.TXT, item 11 \"Heifers\": the first conception rate must not be 0, the later "
-         "ones are taken relative to it.\n"},
+         heifers + "the first conception rate must not be 0, the later ones are taken relative to it.\n"},
         // a rate that is not a number does not get that far
-        {"nan 0.5", "0.6 0.6", "\nError: in the file INPUT07.TXT, item 10 \"Cows\": the value \"nan\" is not a valid number.\n"},
+        {"nan 0.5", "0.6 0.6", cows + "the value \"nan\" is not a valid number.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -183,11 +205,15 @@ TEST_F(Lactation, FirstConceptionRateOfZeroStopsNamingTheItem)
         r.LL = 4;
         r.DD = 2;
         r.inmax = r.inmaxh = 2;
-        std::string file = "/* l */\n";
+        std::map<std::string, std::string> text;
         for (int k = 0; k < 8; ++k)
-            file += "0.1 0.1 0.1 0.1 \"" + std::string(cycle_items[k]) + "\" \"-\"\n";
-        file += "0.2 0.2 0.2 \"Mated\" \"-\"\n" + c.cows + " \"Cows\" \"-\"\n" + c.heifers + " \"Heifers\" \"-\"\n";
-        write_file("INPUT07.TXT", file + "0.1 0.1 0.1 0.1 \"f\" \"-\"\n");
+            text[cycle_names[k]] = "0.1 0.1 0.1 0.1 \"" + std::string(cycle_items[k]) + "\" \"-\"\n";
+        text["pcross"] = "0.2 0.2 0.2 \"Mated\" \"-\"\n";
+        text["ecrinc"] = c.cows + " \"Cows\" \"-\"\n";
+        text["crinh"] = c.heifers + " \"Heifers\" \"-\"\n";
+        write_file("INPUT07.TXT", lactation_layout("/* l */\n", text, [](int, int, int) {
+                       return std::string("0.1 0.1 0.1 0.1 \"f\" \"-\"\n");
+                   }));
         EXPECT_TRUE(stops(kalmi::read_input07));
         EXPECT_EQ(console, "Reading data from INPUT07.TXT\n" + c.message);
     }
@@ -196,19 +222,24 @@ TEST_F(Lactation, FirstConceptionRateOfZeroStopsNamingTheItem)
 TEST_F(Lactation, BrokenFileStopsWithOneLineNamingFileAndItem)
 {
     std::string file = lactation_file();
-    // cut after the second value of item 3
+    // cut after the second value of culvol, which follows culh
     std::string second_end = "\"Culled health\" \"-\"\n";
     std::string third = file.substr(0, file.find(second_end) + second_end.size()) + "0.0300 0.03";
     struct Case {
         std::string text, message;
     };
+    const std::string culvol_cut = "\nError: the file INPUT07.TXT ends before item " + at07("culvol") +
+                                   " is complete.\nAn item may be missing earlier in the file: every item after it is "
+                                   "then read one place early.\n";
     const Case cases[] = {
-        {file.substr(0, file.find("Culled yield\" \"") + 5), "\nError: the file INPUT07.TXT ends before item 3 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
-        {third, "\nError: the file INPUT07.TXT ends before item 3 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
-        {"/* l */\n0.1 0.1 0,1 0.1 \"Lost\" \"-\"\n",
-         "\nError: in the file INPUT07.TXT, item 1 \"Lost\": the value \"0,1\" is not a valid number.\n"},
-        {"/* l */\n0.1 0.1 0.1 0.1 \"Lost\" \"-\"\n0.1 0.1 \"Culled\" \"-\"\n",
-         "\nError: in the file INPUT07.TXT, item 2 \"Culled\": 4 values are needed, the item holds 2.\n"},
+        {file.substr(0, file.find("Culled yield\" \"") + 5), culvol_cut},
+        {third, culvol_cut},
+        {testutil::by_table("/* l */\n", kalmi::input07, {{"pp", "0.1 0.1 0,1 0.1 \"Lost\" \"-\"\n"}}, "pp"),
+         "\nError: in the file INPUT07.TXT, item " + at07("pp") + " \"Lost\": the value \"0,1\" is not a valid number.\n"},
+        {testutil::by_table("/* l */\n", kalmi::input07,
+                            {{"pp", "0.1 0.1 0.1 0.1 \"Lost\" \"-\"\n"}, {"culh", "0.1 0.1 \"Culled\" \"-\"\n"}}, "culh"),
+         "\nError: in the file INPUT07.TXT, item " + at07("culh") +
+             " \"Culled\": 4 values are needed, the item holds 2.\n"},
         {"/* l */\n", "\nError: the file INPUT07.TXT ends before item 1 is complete.\n"},
     };
     for (const Case& c : cases) {
@@ -268,7 +299,7 @@ TEST_F(Lactation, ExampleSetsHoldSensibleRatesForEveryCycleAndClass)
         for (int g = 0; g < 2; ++g)
             for (int c = 1; c < kalmi::D; ++c)
                 for (int sex = 0; sex < 2; ++sex) {
-                    int item = 12 + 10 * g + 2 * (c - 1) + sex;
+                    int item = first_class_item() + 10 * g + 2 * (c - 1) + sex;
                     std::string desc = common::description_of("INPUT07.TXT", item);
                     std::string cls = "difficulty class " + std::to_string(c + 1);
                     EXPECT_NE(desc.find(cls + " "), std::string::npos) << "item " << item << ": " << desc;

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "dairy/input_engine.h"
 #include "dairy/milk_price.h"
 #include "input_fixture.h"
 
@@ -18,7 +20,10 @@ using testutil::write_file;
 
 namespace {
 
-// The value texts of the 25 items of the file, in file order.
+// The place of the payment file's item called name, as text.
+std::string at28(const char* name) { return std::to_string(testutil::place(kalmi::input28, name)); }
+
+// The value texts of the items of the file, by their names.
 struct Pay {
     std::string prmilkb = "0.38";
     std::string nfat = "2", thfat = "3.5 4.5", nprot = "1", thprot = "3.3";
@@ -33,16 +38,28 @@ struct Pay {
 
     static std::string it(const std::string& v, const std::string& desc) { return v + "\n\"" + desc + "\" \"u\"\n"; }
 
+    // The file laid out as its table: the items described by their names (the base
+    // price "Base", the SCC factors "facSCC"), the further comments "/* block 2 */" on.
     std::string text() const
     {
-        return "/* milk payment */\n" + it(prmilkb, "Base") + "/* block 2 */\n" + it(nfat, "nfat") +
-               it(thfat, "thfat") + it(nprot, "nprot") + it(thprot, "thprot") + it(rf, "rf") + it(rp, "rp") +
-               it(sigmafat, "sigmafat") + it(sigmaprot, "sigmaprot") + "/* block 3 */\n" + it(mSCS, "mSCS") +
-               it(sigmaSCS, "sigmaSCS") + it(nSCC, "nSCC") + it(tSCC, "tSCC") + "/* block 4 */\n" +
-               it(prSCC, "prSCC") + "/* block 5 */\n" + it(facSCC, "facSCC") + "/* block 6 */\n" + it(a30, "a30") +
-               it(sigmaa30, "sigmaa30") + "/* block 7 */\n" + it(RCT, "RCT") + it(sigmaRCT, "sigmaRCT") +
-               "/* block 8 */\n" + it(na30, "na30") + it(tha30, "tha30") + it(ra30, "ra30") + it(nRCT, "nRCT") +
-               it(thRCT, "thRCT") + it(rRCT, "rRCT");
+        const std::map<std::string, std::string> v = {
+            {"prmilkb", prmilkb}, {"nfat", nfat},         {"thfat", thfat},         {"nprot", nprot},
+            {"thprot", thprot},   {"rf", rf},             {"rp", rp},               {"sigmafat", sigmafat},
+            {"sigmaprot", sigmaprot}, {"mSCS", mSCS},     {"sigmaSCS", sigmaSCS},   {"nSCC", nSCC},
+            {"tSCC", tSCC},       {"prSCC", prSCC},       {"facSCC, prSCC", facSCC}, {"a30", a30},
+            {"sigmaa30", sigmaa30}, {"RCT", RCT},         {"sigmaRCT", sigmaRCT},   {"na30", na30},
+            {"tha30", tha30},     {"ra30", ra30},         {"nRCT", nRCT},           {"thRCT", thRCT},
+            {"rRCT", rRCT}};
+        std::string s = "/* milk payment */\n";
+        int block = 1;
+        for (const kalmi::Item& row : kalmi::input28) {
+            const std::string name = row.name;
+            if (row.kind == common::Kind::Comment)
+                s += "/* block " + std::to_string(++block) + " */\n";
+            else
+                s += it(v.at(name), name == "prmilkb" ? "Base" : name == "facSCC, prSCC" ? "facSCC" : name);
+        }
+        return s;
     }
 };
 
@@ -206,23 +223,23 @@ TEST_F(Payment, CountsDeviationsAndThresholdsThePaymentCannotUseStop)
     };
     const std::string pre = "\nError: in the file INPUT28.TXT, item ";
     const Case cases[] = {
-        {3, 0, 0, with([](Pay& p) { p.nfat = "10"; }), pre + "2 \"nfat\": the value 10 is outside the allowed range -1 to 9.\n"},
-        {4, 0, 0, with([](Pay& p) { p.nfat = "-2"; }), pre + "2 \"nfat\": the value -2 is outside the allowed range -1 to 9.\n"},
-        {5, 0, 0, with([](Pay& p) { p.nprot = "10"; }), pre + "4 \"nprot\": the value 10 is outside the allowed range -1 to 9.\n"},
-        {2, 0, 0, with([](Pay& p) { p.nSCC = "8"; }), pre + "12 \"nSCC\": the value 8 is outside the allowed range 2 to 7.\n"},
+        {3, 0, 0, with([](Pay& p) { p.nfat = "10"; }), pre + at28("nfat") + " \"nfat\": the value 10 is outside the allowed range -1 to 9.\n"},
+        {4, 0, 0, with([](Pay& p) { p.nfat = "-2"; }), pre + at28("nfat") + " \"nfat\": the value -2 is outside the allowed range -1 to 9.\n"},
+        {5, 0, 0, with([](Pay& p) { p.nprot = "10"; }), pre + at28("nprot") + " \"nprot\": the value 10 is outside the allowed range -1 to 9.\n"},
+        {2, 0, 0, with([](Pay& p) { p.nSCC = "8"; }), pre + at28("nSCC") + " \"nSCC\": the value 8 is outside the allowed range 2 to 7.\n"},
         // a single SCC class has no limit, and its share would need one
-        {5, 0, 0, with([](Pay& p) { p.nSCC = "1"; }), pre + "12 \"nSCC\": the value 1 is outside the allowed range 2 to 7.\n"},
-        {3, 1, 0, with([](Pay& p) { p.na30 = "12"; }), pre + "20 \"na30\": the value 12 is outside the allowed range -1 to 9.\n"},
-        {4, 0, 1, with([](Pay& p) { p.nRCT = "-3"; }), pre + "23 \"nRCT\": the value -3 is outside the allowed range -1 to 9.\n"},
-        {3, 0, 0, with([](Pay& p) { p.sigmafat = "0"; }), pre + "8 \"sigmafat\": the standard deviation must be above 0.\n"},
-        {5, 0, 0, with([](Pay& p) { p.sigmaprot = "-0.1"; }), pre + "9 \"sigmaprot\": the standard deviation must be above 0.\n"},
-        {2, 0, 0, with([](Pay& p) { p.sigmaSCS = "0"; }), pre + "11 \"sigmaSCS\": the standard deviation must be above 0.\n"},
-        {3, 1, 0, with([](Pay& p) { p.sigmaa30 = "0"; }), pre + "17 \"sigmaa30\": the standard deviation must be above 0.\n"},
-        {5, 0, 1, with([](Pay& p) { p.sigmaRCT = "0"; }), pre + "19 \"sigmaRCT\": the standard deviation must be above 0.\n"},
-        {3, 0, 0, with([](Pay& p) { p.thfat = "4.5 3.5"; }), pre + "3 \"thfat\": the thresholds must be in ascending order.\n"},
-        {3, 0, 1, with([](Pay& p) { p.thRCT = "22 22"; }), pre + "24 \"thRCT\": the thresholds must be in ascending order.\n"},
-        {4, 0, 0, with([](Pay& p) { p.tSCC = "400000 250000"; }), pre + "13 \"tSCC\": the thresholds must be in ascending order.\n"},
-        {2, 0, 0, with([](Pay& p) { p.tSCC = "0 250000"; }), pre + "13 \"tSCC\": the cell counts must be above 0.\n"},
+        {5, 0, 0, with([](Pay& p) { p.nSCC = "1"; }), pre + at28("nSCC") + " \"nSCC\": the value 1 is outside the allowed range 2 to 7.\n"},
+        {3, 1, 0, with([](Pay& p) { p.na30 = "12"; }), pre + at28("na30") + " \"na30\": the value 12 is outside the allowed range -1 to 9.\n"},
+        {4, 0, 1, with([](Pay& p) { p.nRCT = "-3"; }), pre + at28("nRCT") + " \"nRCT\": the value -3 is outside the allowed range -1 to 9.\n"},
+        {3, 0, 0, with([](Pay& p) { p.sigmafat = "0"; }), pre + at28("sigmafat") + " \"sigmafat\": the standard deviation must be above 0.\n"},
+        {5, 0, 0, with([](Pay& p) { p.sigmaprot = "-0.1"; }), pre + at28("sigmaprot") + " \"sigmaprot\": the standard deviation must be above 0.\n"},
+        {2, 0, 0, with([](Pay& p) { p.sigmaSCS = "0"; }), pre + at28("sigmaSCS") + " \"sigmaSCS\": the standard deviation must be above 0.\n"},
+        {3, 1, 0, with([](Pay& p) { p.sigmaa30 = "0"; }), pre + at28("sigmaa30") + " \"sigmaa30\": the standard deviation must be above 0.\n"},
+        {5, 0, 1, with([](Pay& p) { p.sigmaRCT = "0"; }), pre + at28("sigmaRCT") + " \"sigmaRCT\": the standard deviation must be above 0.\n"},
+        {3, 0, 0, with([](Pay& p) { p.thfat = "4.5 3.5"; }), pre + at28("thfat") + " \"thfat\": the thresholds must be in ascending order.\n"},
+        {3, 0, 1, with([](Pay& p) { p.thRCT = "22 22"; }), pre + at28("thRCT") + " \"thRCT\": the thresholds must be in ascending order.\n"},
+        {4, 0, 0, with([](Pay& p) { p.tSCC = "400000 250000"; }), pre + at28("tSCC") + " \"tSCC\": the thresholds must be in ascending order.\n"},
+        {2, 0, 0, with([](Pay& p) { p.tSCC = "0 250000"; }), pre + at28("tSCC") + " \"tSCC\": the cell counts must be above 0.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -260,28 +277,31 @@ TEST_F(Payment, BrokenFileStopsWithOneLineNamingFileAndItem)
         int milkprice;
         std::string text, message;
     };
+    const std::string missing =
+        " is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n";
+    const std::string ends = "\nError: the file INPUT28.TXT ends before item ";
     const Case cases[] = {
-        {5, full.substr(0, full.find("0.98 -0.02")), "\nError: the file INPUT28.TXT ends before item 15 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
-        {3, full.substr(0, full.find("/* block 3")), "\nError: the file INPUT28.TXT ends before item 10 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
-        {1, full.substr(0, full.find("\"Base\"") + 3), "\nError: the file INPUT28.TXT ends before item 1 is complete.\n"},
+        {5, full.substr(0, full.find("0.98 -0.02")), ends + at28("facSCC, prSCC") + missing},
+        {3, full.substr(0, full.find("/* block 3")), ends + at28("mSCS") + missing},
+        {1, full.substr(0, full.find("\"Base\"") + 3), ends + at28("prmilkb") + " is complete.\n"},
         {3, [&] {
              Pay p;
              p.sigmafat = "0.3.5";
              return p.text();
          }(),
-         "\nError: in the file INPUT28.TXT, item 8 \"sigmafat\": the value \"0.3.5\" is not a valid number.\n"},
+         "\nError: in the file INPUT28.TXT, item " + at28("sigmafat") + " \"sigmafat\": the value \"0.3.5\" is not a valid number.\n"},
         {5, [&] {
              Pay p;
              p.rf = "-0.02 0.03 3.5\n0 0.03 4";
              return p.text();
          }(),
-         "\nError: in the file INPUT28.TXT, item 6 \"rf\": 9 values are needed, the item holds 6.\n"},
+         "\nError: in the file INPUT28.TXT, item " + at28("rf") + " \"rf\": 9 values are needed, the item holds 6.\n"},
         {4, [&] {
              Pay p;
              p.nSCC = "three";
              return p.text();
          }(),
-         "\nError: in the file INPUT28.TXT, item 12 \"nSCC\": the value \"three\" is not a valid number.\n"},
+         "\nError: in the file INPUT28.TXT, item " + at28("nSCC") + " \"nSCC\": the value \"three\" is not a valid number.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -3,16 +3,24 @@
 // repair with its warning box, the file's stops, base inputs of 0 and broken files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "dairy/input_engine.h"
 #include "input_fixture.h"
 
 using dairytest::heading;
 using testutil::write_file;
 
 namespace {
+
+using common::Kind;
+using kalmi::input15;
 
 std::string f4(double v)
 {
@@ -23,27 +31,79 @@ std::string f4(double v)
 
 std::string desc(int i) { return "Item " + std::to_string(i); }
 
-// Echo of item i in each of its forms (values as the program holds them).
-std::string pair1(int i, float a) { return "\n" + desc(i) + "    (u):" + f4(a); }
-std::string pair2(int i, float a, float b) { return "\n" + desc(i) + "    (u):" + f4(a) + " " + f4(b); }
-std::string pure_dash(int i, float a) { return "\n" + desc(i) + "    (u):" + f4(a) + "         -"; }
-std::string dash_cross(int i, float b) { return "\n" + desc(i) + "    (u):        -    " + f4(b); }
-std::string single(int i, float v) { return "\n" + desc(i) + "    (u):" + f4(v) + " "; }
+// The place of the progeny file's item called name, and the file's number of items, from its table.
+int at(const char* name) { return testutil::place(input15, name); }
+int items() { return testutil::item_count(input15); }
 
-// The 34 items of a progeny file; every item holds two values but item 2 (one) and
-// item 4 (one), each on the line before its texts.
+// The values part of an item's echo in each of its forms (values as the program holds them).
+std::string one(float a) { return f4(a); }
+std::string two(float a, float b) { return f4(a) + " " + f4(b); }
+std::string pure_dash(float a) { return f4(a) + "         -"; }
+std::string dash_cross(float b) { return "        -    " + f4(b); }
+std::string single(float v) { return f4(v) + " "; }
+// The echo of the item called name with those values.
+std::string line(const char* name, const std::string& values) { return "\n" + desc(at(name)) + "    (u):" + values; }
+
+// An item's expected echo by name: its values part, or none where it leaves no trace.
+using Echo = std::optional<std::string>;
+const Echo none;
+using Echoes = std::vector<std::pair<const char*, Echo>>;
+
+// The echo of the file's items first to last (places from 1), each as echoes
+// names it; an item they do not name holds the fixture's value 1 (see Progeny)
+// and is echoed as its kind and the group flags of r say.
+std::string echo(const kalmi::Record& r, const Echoes& echoes, int first = 1, int last = -1)
+{
+    for (const auto& [name, e] : echoes)
+        at(name); // every name is an item of the file
+    std::string s;
+    for (int i = first; i <= (last < 0 ? items() : last); ++i) {
+        const kalmi::Item& it = testutil::item_at(input15, i);
+        auto named = std::find_if(echoes.begin(), echoes.end(),
+                                  [&](const auto& e) { return std::string(e.first) == it.name; });
+        Echo e;
+        if (named != echoes.end())
+            e = named->second;
+        else if (it.kind == Kind::Real)
+            e = single(1.0f);
+        else if (it.kind == Kind::Pair)
+            e = it.cb(r) == 1 ? two(1.0f, 1.0f) : one(1.0f);
+        else {
+            const int cb = it.cb(r), gp = it.gp(r), gc = it.gc(r);
+            e = gp > 0 && gc > 0 && cb == 1 ? Echo(two(1.0f, 1.0f))
+                : gp > 0 && gc == 0         ? Echo(pure_dash(1.0f))
+                : gp == 0 && gc > 0 && cb == 1 ? Echo(dash_cross(1.0f))
+                                               : none;
+        }
+        if (e)
+            s += "\n" + desc(i) + "    (u):" + *e;
+    }
+    return s;
+}
+
+// A progeny file by its items' names: each item holds two values but mtest and
+// exfc (one), each on the line before its texts; an item not named here holds 1.
 struct Progeny {
-    std::vector<std::string> v = {
-        "0.80 0.70", "0.02",      "0.50 0.40", "0.5",       "40 43",     "43 46",     "28 28",
-        "70 70",     "21 28",     "21 28",     "0.70 0.80", "0.75 0.85", "180 190",   "380 400",
-        "0.80 0.85", "0.75 0.80", "120 110",   "420 430",   "640 650",   "1.00 1.10", "1.25 1.40",
-        "1.05 1.20", "0.53 0.56", "0.55 0.59", "0.53 0.57", "0.05 0.04", "0.02 0.03", "0.03 0.04",
-        "0.02 0.05", "0.03 0.06", "0.02 0.07", "0.03 0.08", "0.04 0.09", "0.04 0.10"};
-    std::string text(int items = 34) const
+    std::map<std::string, std::string> v = {
+        {"mxmc", "0.80 0.70"},   {"mtest", "0.02"},       {"pcmf", "0.50 0.40"},    {"exfc", "0.5"},
+        {"bwf", "40 43"},        {"bwm", "43 46"},        {"agec1", "28 28"},       {"agew", "70 70"},
+        {"age[8]", "21 28"},     {"age[9]", "21 28"},     {"adgcf", "0.70 0.80"},   {"adgcm", "0.75 0.85"},
+        {"age[10]", "180 190"},  {"whmat1", "380 400"},   {"adghm", "0.80 0.85"},   {"adghmc", "0.75 0.80"},
+        {"dayshc", "120 110"},   {"age[23]", "420 430"},  {"age[24]", "640 650"},   {"adgwsf", "1.00 1.10"},
+        {"adgwsm", "1.25 1.40"}, {"adgwsc", "1.05 1.20"}, {"dresh", "0.53 0.56"},   {"dresb", "0.55 0.59"},
+        {"dresc", "0.53 0.57"},  {"dcw", "0.05 0.04"},    {"dmcf", "0.02 0.03"},    {"nmcf", "0.03 0.04"},
+        {"dccf", "0.02 0.05"},   {"nccf", "0.03 0.06"},   {"dfcf", "0.02 0.07"},    {"nfcf", "0.03 0.08"},
+        {"loshin", "0.04 0.09"}, {"sfrp", "0.04 0.10"}};
+    // The first upto items of the file (all of them when upto is -1).
+    std::string text(int upto = -1) const
     {
         std::string s = "/* progeny, with \"quotes\" in the comment */\n";
-        for (int i = 1; i <= items; ++i)
-            s += v[i - 1] + "\n\"" + desc(i) + "\" \"u\"\n";
+        for (int i = 1; i <= (upto < 0 ? items() : upto); ++i) {
+            const kalmi::Item& it = testutil::item_at(input15, i);
+            auto k = v.find(it.name);
+            const std::string value = k != v.end() ? k->second : it.kind == Kind::Real ? "1" : "1 1";
+            s += value + "\n\"" + desc(i) + "\" \"u\"\n";
+        }
         return s;
     }
 };
@@ -83,14 +143,18 @@ TEST_F(ProgenyFile, PureBredHerdEchoesOneValuePerPairAndADashForFattenedAnimals)
     ASSERT_FALSE(stops(kalmi::read_input15)) << console;
     EXPECT_EQ(console, "Reading data from INPUT15.TXT\n");
     // Bulls and heifers are fattened, castrates are not: their items leave no trace.
-    std::string expect = heading(1, 15) + pair1(1, 0.8f) + pair1(2, 0.02f) + pair1(5, 40) + pair1(6, 43) +
-                         pair1(7, 28) + pair1(8, 70) + pair1(9, 21) + pair1(10, 21) + pair1(11, 0.7f) +
-                         pair1(12, 0.75f) + pair1(13, 180) + pair1(14, 380) + pair1(15, 0.8f) + pair1(16, 0.75f) +
-                         pair1(17, 120) + pair1(18, 420) + pair1(19, 640) + pure_dash(20, 1.0f) +
-                         pure_dash(21, 1.25f) + pair1(23, 0.53f) + pair1(24, 0.55f) + pair1(26, 0.05f) +
-                         pure_dash(27, 0.02f) + pure_dash(28, 0.03f) + pure_dash(31, 0.02f) + pure_dash(32, 0.03f) +
-                         pair1(33, 0.04f) + pair1(34, 0.04f) + "\n\n";
-    EXPECT_EQ(results(), expect);
+    const Echoes echoes = {
+        {"mxmc", one(0.8f)},         {"mtest", one(0.02f)},       {"pcmf", none},           {"exfc", none},
+        {"bwf", one(40)},            {"bwm", one(43)},            {"agec1", one(28)},       {"agew", one(70)},
+        {"age[8]", one(21)},         {"age[9]", one(21)},         {"adgcf", one(0.7f)},     {"adgcm", one(0.75f)},
+        {"age[10]", one(180)},       {"whmat1", one(380)},        {"adghm", one(0.8f)},     {"adghmc", one(0.75f)},
+        {"dayshc", one(120)},        {"age[23]", one(420)},       {"age[24]", one(640)},    {"adgwsf", pure_dash(1.0f)},
+        {"adgwsm", pure_dash(1.25f)}, {"adgwsc", none},           {"dresh", one(0.53f)},    {"dresb", one(0.55f)},
+        {"dresc", none},             {"dcw", one(0.05f)},         {"dmcf", pure_dash(0.02f)}, {"nmcf", pure_dash(0.03f)},
+        {"dccf", none},              {"nccf", none},              {"dfcf", pure_dash(0.02f)}, {"nfcf", pure_dash(0.03f)},
+        {"loshin", one(0.04f)},      {"sfrp", one(0.04f)},
+    };
+    EXPECT_EQ(results(), heading(1, 15) + echo(r, echoes) + "\n\n");
     EXPECT_EQ(r.nsect, 1);
     EXPECT_EQ(r.pbf[0], 1);
     EXPECT_EQ(r.pff[0], 1);
@@ -101,7 +165,7 @@ TEST_F(ProgenyFile, PureBredHerdEchoesOneValuePerPairAndADashForFattenedAnimals)
     EXPECT_EQ(r.age[r.CC + 23], 0.0f);
     EXPECT_EQ(r.adgwsf[1], 0.0f);
     EXPECT_EQ(r.mtest[1], 0.0f);
-    EXPECT_EQ(r.exfc, 0.0f) << "item 4 is skipped";
+    EXPECT_EQ(r.exfc, 0.0f) << "exfc is skipped";
     EXPECT_EQ(r.pcmf[0], 0.0f) << "no castrates: the pure-bred share is set to 0";
     EXPECT_EQ(r.age[8], 21.0f);
     EXPECT_EQ(r.age[10], 180.0f);
@@ -115,22 +179,24 @@ TEST_F(ProgenyFile, CrossBredHerdShowsEachGroupOfAFlaggedItemOnlyWhereItsAnimals
     // castrates; cross-bred heifers partly fattened (utifemcr 4), pure-bred not.
     options(1, 1, 4, 0, 1);
     Progeny p;
-    p.v[0] = "0.98 0.70";
+    p.v["mxmc"] = "0.98 0.70";
     write_file("INPUT15.TXT", p.text());
     ASSERT_FALSE(stops(kalmi::read_input15)) << console;
-    std::string expect = heading(1, 15) + pair2(1, 0.98f, 0.7f) + pair1(2, 0.02f) + dash_cross(3, 0.4f) +
-                         single(4, 0.5f) + pair2(5, 40, 43) + pair2(6, 43, 46) + pair2(7, 28, 28) + pair2(8, 70, 70) +
-                         pair2(9, 21, 28) + pair2(10, 21, 28) + pair2(11, 0.7f, 0.8f) + pair2(12, 0.75f, 0.85f) +
-                         pair2(13, 180, 190) + pair2(14, 380, 400) + pair2(15, 0.8f, 0.85f) +
-                         pair2(16, 0.75f, 0.8f) + pair2(17, 120, 110) +
-                         // Cross-bred heifers are not reared for the beef system: sale ages 0.
-                         pair2(18, 420, 0) + pair2(19, 640, 0) + dash_cross(20, 1.1f) + dash_cross(21, 1.4f) +
-                         dash_cross(22, 1.2f) + pair2(23, 0.53f, 0.56f) + pair2(24, 0.55f, 0.59f) +
-                         dash_cross(25, 0.57f) + pair2(26, 0.05f, 0.04f) + dash_cross(27, 0.03f) +
-                         dash_cross(28, 0.04f) + dash_cross(29, 0.05f) + dash_cross(30, 0.06f) +
-                         dash_cross(31, 0.07f) + dash_cross(32, 0.08f) + pair2(33, 0.04f, 0.09f) +
-                         pair2(34, 0.04f, 0.1f) + "\n\n";
-    EXPECT_EQ(results(), expect);
+    const Echoes echoes = {
+        {"mxmc", two(0.98f, 0.7f)}, {"mtest", one(0.02f)}, {"pcmf", dash_cross(0.4f)}, {"exfc", single(0.5f)},
+        {"bwf", two(40, 43)}, {"bwm", two(43, 46)}, {"agec1", two(28, 28)}, {"agew", two(70, 70)},
+        {"age[8]", two(21, 28)}, {"age[9]", two(21, 28)}, {"adgcf", two(0.7f, 0.8f)}, {"adgcm", two(0.75f, 0.85f)},
+        {"age[10]", two(180, 190)}, {"whmat1", two(380, 400)}, {"adghm", two(0.8f, 0.85f)},
+        {"adghmc", two(0.75f, 0.8f)}, {"dayshc", two(120, 110)},
+        // Cross-bred heifers are not reared for the beef system: sale ages 0.
+        {"age[23]", two(420, 0)}, {"age[24]", two(640, 0)}, {"adgwsf", dash_cross(1.1f)},
+        {"adgwsm", dash_cross(1.4f)}, {"adgwsc", dash_cross(1.2f)}, {"dresh", two(0.53f, 0.56f)},
+        {"dresb", two(0.55f, 0.59f)}, {"dresc", dash_cross(0.57f)}, {"dcw", two(0.05f, 0.04f)},
+        {"dmcf", dash_cross(0.03f)}, {"nmcf", dash_cross(0.04f)}, {"dccf", dash_cross(0.05f)},
+        {"nccf", dash_cross(0.06f)}, {"dfcf", dash_cross(0.07f)}, {"nfcf", dash_cross(0.08f)},
+        {"loshin", two(0.04f, 0.09f)}, {"sfrp", two(0.04f, 0.1f)},
+    };
+    EXPECT_EQ(results(), heading(1, 15) + echo(r, echoes) + "\n\n");
     EXPECT_EQ(r.pbf[0], 0);
     EXPECT_EQ(r.pbf[1], 1);
     EXPECT_EQ(r.pff[0], 0);
@@ -152,7 +218,9 @@ TEST_F(ProgenyFile, CrossBredHeifersForTheBeefSystemKeepTheirSaleAges)
     ASSERT_FALSE(stops(kalmi::read_input15)) << console;
     EXPECT_EQ(r.age[r.CC + 23], 430.0f);
     EXPECT_EQ(r.age[r.CC + 24], 650.0f);
-    EXPECT_NE(results().find(pair2(18, 420, 430) + pair2(19, 640, 650)), std::string::npos);
+    const std::string out = results();
+    EXPECT_NE(out.find(line("age[23]", two(420, 430))), std::string::npos);
+    EXPECT_NE(out.find(line("age[24]", two(640, 650))), std::string::npos);
 }
 
 // The group flags and the heifer-gain substitute, case by case.
@@ -185,10 +253,10 @@ TEST_F(ProgenyFile, GroupFlagsAndTheHeiferGainSubstitute)
         reset();
         options(c.cb, c.utifemp, c.utifemcr, c.cast0, c.cast1);
         Progeny p;
-        p.v[0] = c.mxmc;
-        p.v[1] = c.mtest;
-        p.v[2] = c.pcmf;
-        p.v[3] = c.exfc;
+        p.v["mxmc"] = c.mxmc;
+        p.v["mtest"] = c.mtest;
+        p.v["pcmf"] = c.pcmf;
+        p.v["exfc"] = c.exfc;
         write_file("INPUT15.TXT", p.text());
         ASSERT_FALSE(stops(kalmi::read_input15)) << console;
         EXPECT_EQ(r.pbf[0], c.pbf0);
@@ -213,14 +281,16 @@ TEST_F(ProgenyFile, CastratesWithoutMaleCalvesLeftAreRepairedWithAWarningBoxPerG
         reset();
         options(1, 1, 1, 1, 1);
         Progeny p;
-        p.v[0] = mxmc;
+        p.v["mxmc"] = mxmc;
         write_file("INPUT15.TXT", p.text());
         ASSERT_FALSE(stops(kalmi::read_input15)) << console;
         std::string out = results();
         float m0 = r.mxmc[0], m1 = r.mxmc[1];
-        // The boxes stand between items 2 and 3; item 3 (castrates) then leaves no trace.
-        std::string start = heading(1, 15) + pair2(1, m0, m1) + pair1(2, 0.02f) + box_pure + box_cross +
-                            pair2(5, 40, 43);
+        // The boxes stand between mtest and pcmf; pcmf (castrates) then leaves no trace.
+        const Echoes echoes = {{"mxmc", two(m0, m1)}, {"mtest", one(0.02f)}, {"pcmf", none}, {"exfc", none},
+                               {"bwf", two(40, 43)}};
+        std::string start = heading(1, 15) + echo(r, echoes, 1, at("mtest")) + box_pure + box_cross +
+                            echo(r, echoes, at("pcmf"), at("bwf"));
         EXPECT_EQ(out.substr(0, start.size()), start);
         EXPECT_EQ(r.cast[0], 0);
         EXPECT_EQ(r.cast[1], 0);
@@ -234,7 +304,7 @@ TEST_F(ProgenyFile, CastratesWithoutMaleCalvesLeftAreRepairedWithAWarningBoxPerG
     reset();
     options(0, 2, 1, 0, 0);
     Progeny p;
-    p.v[0] = "0.98";
+    p.v["mxmc"] = "0.98";
     write_file("INPUT15.TXT", p.text());
     ASSERT_FALSE(stops(kalmi::read_input15)) << console;
     EXPECT_EQ(results().find("W a r n i n g"), std::string::npos);
@@ -262,12 +332,12 @@ TEST_F(ProgenyFile, StopsOfTheFileWithTheirExactTexts)
                "castrates for fattening.\n  Resolve this problem and restart the program.\n\n\n";
     };
     auto bound = [](double v) {
-        char line[160];
-        std::snprintf(line, sizeof line,
-                      "Reading data from INPUT15.TXT\n\nError: in the file INPUT15.TXT, item 1 \"Item 1\": value 2 of "
-                      "the item is %g, outside the allowed range 0 to 1.\n",
-                      v);
-        return std::string(line);
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "Reading data from INPUT15.TXT\n\nError: in the file INPUT15.TXT, item %d \"Item %d\": value 2 "
+                      "of the item is %g, outside the allowed range 0 to 1.\n",
+                      at("mxmc"), at("mxmc"), v);
+        return std::string(text);
     };
     struct Case {
         const char* what;
@@ -293,15 +363,15 @@ TEST_F(ProgenyFile, StopsOfTheFileWithTheirExactTexts)
         reset();
         options(c.cb, c.utifemp, 1, c.cast0, c.cast1, c.rfi_fa);
         Progeny p;
-        p.v[0] = c.mxmc;
-        p.v[1] = c.mtest;
-        p.v[2] = c.pcmf;
+        p.v["mxmc"] = c.mxmc;
+        p.v["mtest"] = c.mtest;
+        p.v["pcmf"] = c.pcmf;
         write_file("INPUT15.TXT", p.text());
         EXPECT_TRUE(stops(kalmi::read_input15));
         EXPECT_EQ(console, c.console);
         std::string out = results();
-        EXPECT_EQ(out.find("\n" + desc(34) + "    (u):") != std::string::npos, c.whole_file);
-        EXPECT_EQ(out.find(desc(5)) != std::string::npos, c.whole_file);
+        EXPECT_EQ(out.find("\n" + desc(items()) + "    (u):") != std::string::npos, c.whole_file);
+        EXPECT_EQ(out.find(desc(at("bwf"))) != std::string::npos, c.whole_file);
         EXPECT_EQ(out.size() >= 2 && out.substr(out.size() - 2) == "\n\n", c.whole_file);
     }
 }
@@ -309,29 +379,33 @@ TEST_F(ProgenyFile, StopsOfTheFileWithTheirExactTexts)
 TEST_F(ProgenyFile, BaseInputsOfZeroAreRefusedNamingTheItemAndGroup)
 {
     struct Case {
-        int item;
+        const char* item;
         const char* values;
         int utifemp, utifemcr;
         std::string message;
     };
     const std::string tail = " is not allowed; the inputs that depend on it are taken in proportion to it, so it must "
                              "not be 0.\n";
+    auto refused = [&](const char* name, const char* group) {
+        const std::string n = std::to_string(at(name));
+        return "\nError: in the file INPUT15.TXT, item " + n + " \"Item " + n + "\" (" + group + "): the value 0" + tail;
+    };
     const Case cases[] = {
-        {5, "40 0", 2, 2, "\nError: in the file INPUT15.TXT, item 5 \"Item 5\" (cross-bred): the value 0" + tail},
-        {11, "0 0.8", 2, 2, "\nError: in the file INPUT15.TXT, item 11 \"Item 11\" (pure-bred): the value 0" + tail},
-        {23, "0.53 0", 2, 2, "\nError: in the file INPUT15.TXT, item 23 \"Item 23\" (cross-bred): the value 0" + tail},
-        {20, "0 1.1", 2, 2, "\nError: in the file INPUT15.TXT, item 20 \"Item 20\" (pure-bred): the value 0" + tail},
+        {"bwf", "40 0", 2, 2, refused("bwf", "cross-bred")},
+        {"adgcf", "0 0.8", 2, 2, refused("adgcf", "pure-bred")},
+        {"dresh", "0.53 0", 2, 2, refused("dresh", "cross-bred")},
+        {"adgwsf", "0 1.1", 2, 2, refused("adgwsf", "pure-bred")},
         // Without fattened heifers the bulls' gain is the base.
-        {21, "1.25 0", 1, 1, "\nError: in the file INPUT15.TXT, item 21 \"Item 21\" (cross-bred): the value 0" + tail},
+        {"adgwsm", "1.25 0", 1, 1, refused("adgwsm", "cross-bred")},
         // Heifers of the pure-bred group not fattened: a heifer gain of 0 is no divisor.
-        {20, "0 1.1", 1, 2, ""},
+        {"adgwsf", "0 1.1", 1, 2, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         reset();
         options(1, c.utifemp, c.utifemcr, 0, 0);
         Progeny p;
-        p.v[c.item - 1] = c.values;
+        p.v[c.item] = c.values;
         write_file("INPUT15.TXT", p.text());
         EXPECT_EQ(stops(kalmi::read_input15), !c.message.empty());
         EXPECT_EQ(console, "Reading data from INPUT15.TXT\n" + c.message);
@@ -345,21 +419,30 @@ TEST_F(ProgenyFile, BrokenFilesStopWithOneLineNamingTheFileAndItem)
         std::string text;
         std::string message;
     };
+    const std::string missing =
+        " is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n";
+    auto in_item = [](const char* name) {
+        const std::string n = std::to_string(at(name));
+        return "\nError: in the file INPUT15.TXT, item " + n + " \"Item " + n + "\": ";
+    };
+    // cut in bwm, and after adgwsf
     Progeny ok;
-    std::string upto6 = ok.text(5);
+    const std::string bwm = std::to_string(at("bwm")), adgwsm = std::to_string(at("adgwsm"));
+    std::string before_bwm = ok.text(at("bwm") - 1);
     Progeny one_value;
-    one_value.v[6] = "28";
+    one_value.v["agec1"] = "28";
     Progeny letters;
-    letters.v[7] = "70 seventy";
+    letters.v["agew"] = "70 seventy";
     Progeny bad_single;
-    bad_single.v[3] = "half";
+    bad_single.v["exfc"] = "half";
     const Case cases[] = {
-        {1, upto6 + "43 ", "\nError: the file INPUT15.TXT ends before item 6 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
-        {1, upto6 + "43 46\n\"Item 6\" \"u", "\nError: the file INPUT15.TXT ends before item 6 \"Item 6\" is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
-        {0, ok.text(20), "\nError: the file INPUT15.TXT ends before item 21 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
-        {1, one_value.text(), "\nError: in the file INPUT15.TXT, item 7 \"Item 7\": 2 values are needed, the item holds 1.\n"},
-        {1, letters.text(), "\nError: in the file INPUT15.TXT, item 8 \"Item 8\": the value \"seventy\" is not a valid number.\n"},
-        {1, bad_single.text(), "\nError: in the file INPUT15.TXT, item 4 \"Item 4\": the value \"half\" is not a valid number.\n"},
+        {1, before_bwm + "43 ", "\nError: the file INPUT15.TXT ends before item " + bwm + missing},
+        {1, before_bwm + "43 46\n\"Item " + bwm + "\" \"u",
+         "\nError: the file INPUT15.TXT ends before item " + bwm + " \"Item " + bwm + "\"" + missing},
+        {0, ok.text(at("adgwsm") - 1), "\nError: the file INPUT15.TXT ends before item " + adgwsm + missing},
+        {1, one_value.text(), in_item("agec1") + "2 values are needed, the item holds 1.\n"},
+        {1, letters.text(), in_item("agew") + "the value \"seventy\" is not a valid number.\n"},
+        {1, bad_single.text(), in_item("exfc") + "the value \"half\" is not a valid number.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/transfer.h"
+#include "dairy/input_engine.h"
 #include "input_fixture.h"
 
 using dairytest::heading;
@@ -21,12 +22,19 @@ struct Flags {
     int f1 = 32, f2 = 34, f3 = 11, f7 = 12, f8 = 13;
 };
 
+// The trait-choice file laid out as its table (its further comment between the losses and the fertility traits).
 std::string input31(const Flags& f)
 {
-    return "/* trait choice */\n" + item(std::to_string(f.f1), "Fat", "trait") + item(std::to_string(f.f2), "Protein", "trait") +
-           item(std::to_string(f.f3), "Losses", "trait") + "/* fertility */\n" + item(std::to_string(f.f7), "Heifers", "trait") +
-           item(std::to_string(f.f8), "Cows", "trait");
+    return testutil::by_table("/* trait choice */\n", kalmi::input31,
+                              {{"flag[1]", item(std::to_string(f.f1), "Fat", "trait")},
+                               {"flag[2]", item(std::to_string(f.f2), "Protein", "trait")},
+                               {"flag[3]", item(std::to_string(f.f3), "Losses", "trait")},
+                               {"flag[7]", item(std::to_string(f.f7), "Heifers", "trait")},
+                               {"flag[8]", item(std::to_string(f.f8), "Cows", "trait")}});
 }
+
+// The place of the trait-choice file's item called name, as text.
+std::string at31(const char* name) { return std::to_string(testutil::place(kalmi::input31, name)); }
 
 std::string int_echo(const std::string& desc, int v)
 {
@@ -386,13 +394,19 @@ TEST_F(Traits, BrokenFilesStopWithOneLineNamingFileAndItem)
     };
     std::string flags = input31(Flags{});
     std::string devs = deviations_file();
+    const std::string missing =
+        " is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n";
     const Case cases[] = {
-        {"INPUT31.TXT", flags.substr(0, flags.find("Cows") + 2),
-         "\nError: the file INPUT31.TXT ends before item 5 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
-        {"INPUT31.TXT", "/* t */\n" + item("32", "Fat") + item("3x4", "Protein"),
-         "\nError: in the file INPUT31.TXT, item 2 \"Protein\": the value \"3x4\" is not a valid number.\n"},
-        {"INPUT31.TXT", "/* t */\n" + item("32", "Fat") + item("34", "Protein") + item("11", "Losses"),
-         "\nError: the file INPUT31.TXT ends before item 4 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
+        {"INPUT31.TXT", flags.substr(0, flags.find("Cows") + 2), "\nError: the file INPUT31.TXT ends before item " + at31("flag[8]") + missing},
+        {"INPUT31.TXT",
+         testutil::by_table("/* t */\n", kalmi::input31, {{"flag[1]", item("32", "Fat")}, {"flag[2]", item("3x4", "Protein")}},
+                            "flag[2]"),
+         "\nError: in the file INPUT31.TXT, item " + at31("flag[2]") + " \"Protein\": the value \"3x4\" is not a valid number.\n"},
+        {"INPUT31.TXT",
+         testutil::by_table("/* t */\n", kalmi::input31,
+                            {{"flag[1]", item("32", "Fat")}, {"flag[2]", item("34", "Protein")}, {"flag[3]", item("11", "Losses")}},
+                            "flag[3]"),
+         "\nError: the file INPUT31.TXT ends before item " + at31("flag[7]") + missing},
         {"INPUT33.TXT", devs.substr(0, devs.find("T5")),
          "\nError: the file INPUT33.TXT ends before item 5 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
         {"INPUT33.TXT", "/* d */\n" + item("1.5", "T1") + item("one", "T2"),

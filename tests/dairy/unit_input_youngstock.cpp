@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "common/stop.h"
+#include "dairy/input_engine.h"
 #include "input_fixture.h"
 
 using dairytest::heading;
@@ -25,27 +27,45 @@ std::string f4(double v)
     return buf;
 }
 
-// The young-stock file: item i holds the pair (i + 0.25, i + 0.5), but the prices of
-// items 60 to 69, which may not give a per-kg and a per-head price together.
+// The places of the young-stock and breeding-calf files' items called name, and
+// their numbers of items, from the tables.
+int at21(const char* name) { return testutil::place(kalmi::input21, name); }
+int at12(const char* name) { return testutil::place(kalmi::input12, name); }
+int items21() { return testutil::item_count(kalmi::input21); }
+int items12() { return testutil::item_count(kalmi::input12); }
+
+// The young-stock file: item i holds the pair (i + 0.25, i + 0.5), but the prices,
+// which may not give a per-kg and a per-head price together, and the items that
+// a test sets by name.
 struct YoungFile {
-    std::vector<std::string> v;
-    YoungFile()
+    std::map<std::string, std::string> v = {
+        {"pr[8]", "2 3"},  {"pranim[8]", "0 0"},     {"pr[9]", "0 0"},  {"pranim[9]", "100 150"},
+        {"pr[10]", "0 0"}, {"pranim[10]", "1200 0"}, {"pr[23]", "0 3"}, {"pranim[23]", "1100 0"},
+        {"pr[24]", "0 0"}, {"pranim[24]", "1800 1500"}};
+    std::string value(int i) const
     {
-        for (int i = 1; i <= 69; ++i)
-            v.push_back(std::to_string(i) + ".25 " + std::to_string(i) + ".5");
-        const char* prices[] = {"2 3", "0 0", "0 0", "100 150", "0 0", "1200 0", "0 3", "1100 0", "0 0", "1800 1500"};
-        for (int i = 60; i <= 69; ++i)
-            v[i - 1] = prices[i - 60];
+        auto k = v.find(testutil::item_at(kalmi::input21, i).name);
+        return k != v.end() ? k->second : std::to_string(i) + ".25 " + std::to_string(i) + ".5";
     }
-    std::string text(int upto = 69) const
+    // The first upto items of the file (all of them when upto is -1).
+    std::string text(int upto = -1) const
     {
+        for (const auto& [name, values] : v)
+            at21(name.c_str());
         std::string s = "/* young stock */\n";
-        for (int i = 1; i <= upto; ++i)
-            s += v[i - 1] + "\n\"" + desc(i) + "\" \"u\"\n";
+        for (int i = 1; i <= (upto < 0 ? items21() : upto); ++i)
+            s += value(i) + "\n\"" + desc(i) + "\" \"u\"\n";
         return s;
     }
-    float a(int i) const { return std::stof(v[i - 1]); }
-    float b(int i) const { return std::stof(v[i - 1].substr(v[i - 1].find(' ') + 1)); }
+    float a(int i) const { return std::stof(value(i)); }
+    float b(int i) const
+    {
+        const std::string s = value(i);
+        return std::stof(s.substr(s.find(' ') + 1));
+    }
+    // The two values of the item called name.
+    float a(const char* name) const { return a(at21(name)); }
+    float b(const char* name) const { return b(at21(name)); }
 };
 
 // The forms of the items as the young-stock file lays them out.
@@ -54,6 +74,15 @@ struct Options {
     int pbf[2] = {0, 0}, cast[2] = {0, 0}, pff[2] = {0, 0};
 };
 
+bool ends_with(const std::string& s, const std::string& end)
+{
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// The echo of the file: the residual feed intakes only where their option is on;
+// the items of the rearing heifers (category 22) a pair whose cross-bred value
+// holds only for heifers reared for the beef system; those of the fattened bulls,
+// castrates and heifers (14, 17, 12) by their group flags; all others a pair.
 std::string expected_echo(const YoungFile& y, const Options& o)
 {
     std::string s;
@@ -72,20 +101,21 @@ std::string expected_echo(const YoungFile& y, const Options& o)
         else if (gp == 0 && gc > 0 && o.cb == 1)
             s += "        -    " + f4(y.b(i));
     };
-    for (int i = 1; i <= 69; ++i) {
-        if ((i == 5 || i == 6 || i == 11 || i == 12) && o.rfi_calf != 1)
+    for (int i = 1; i <= items21(); ++i) {
+        const std::string name = testutil::item_at(kalmi::input21, i).name;
+        if ((name == "rfifc1" || name == "rfimc1" || name == "rfifc2" || name == "rfimc2") && o.rfi_calf != 1)
             continue;
-        if (i == 22 && o.rfi_h != 1)
+        if (name == "rfi[22]" && o.rfi_h != 1)
             continue;
-        if ((i == 32 || i == 42 || i == 52) && o.rfi_fa != 1)
+        if ((name == "rfi[14]" || name == "rfi[17]" || name == "rfi[12]") && o.rfi_fa != 1)
             continue;
-        if (i >= 18 && i <= 27)
+        if (ends_with(name, "[22]"))
             pair(i, o.utifemcr == 3 ? y.b(i) : 0.0f);
-        else if (i >= 28 && i <= 37)
+        else if (ends_with(name, "[14]"))
             flagged(i, o.pbf);
-        else if (i >= 38 && i <= 47)
+        else if (ends_with(name, "[17]"))
             flagged(i, o.cast);
-        else if (i >= 48 && i <= 57)
+        else if (ends_with(name, "[12]"))
             flagged(i, o.pff);
         else
             pair(i, y.b(i));
@@ -125,19 +155,19 @@ TEST_F(YoungStock, PureBredHerdEchoesOneValueAndOnlyTheFattenedFamiliesThatExist
     ASSERT_FALSE(stops(kalmi::read_input21)) << console;
     EXPECT_EQ(console, "Reading data from INPUT21.TXT\n");
     EXPECT_EQ(results(), heading(5, 21) + expected_echo(y, o) + "\n\n");
-    EXPECT_EQ(results().find("Item 38"), std::string::npos) << "no castrates: their items leave no trace";
+    EXPECT_EQ(results().find(desc(at21("dryf[17]"))), std::string::npos) << "no castrates: their items leave no trace";
     EXPECT_EQ(r.rfifc1[0], 0.0f) << "calf residual feed intake not read";
-    EXPECT_EQ(r.dryfwf2[0], 7.25f);
-    EXPECT_EQ(r.fixwf[0], 17.25f);
-    EXPECT_EQ(r.dryf[22], 18.25f);
-    EXPECT_EQ(r.fix[22], 27.25f);
-    EXPECT_EQ(r.dryf[14], 28.25f);
+    EXPECT_EQ(r.dryfwf2[0], y.a("dryfwf2"));
+    EXPECT_EQ(r.fixwf[0], y.a("fixwf"));
+    EXPECT_EQ(r.dryf[22], y.a("dryf[22]"));
+    EXPECT_EQ(r.fix[22], y.a("fix[22]"));
+    EXPECT_EQ(r.dryf[14], y.a("dryf[14]"));
     EXPECT_EQ(r.rfi[14], 0.0f);
-    EXPECT_EQ(r.costvet[14], 36.25f);
+    EXPECT_EQ(r.costvet[14], y.a("costvet[14]"));
     EXPECT_EQ(r.dryf[17], 0.0f) << "castrates absent: the pure-bred value is set to 0";
-    EXPECT_EQ(r.dryf[12], 48.25f);
-    EXPECT_EQ(r.fix[12], 57.25f);
-    EXPECT_EQ(r.costdcf[0], 59.25f);
+    EXPECT_EQ(r.dryf[12], y.a("dryf[12]"));
+    EXPECT_EQ(r.fix[12], y.a("fix[12]"));
+    EXPECT_EQ(r.costdcf[0], y.a("costdcf"));
     EXPECT_EQ(r.pr[8], 2.0f);
     EXPECT_EQ(r.pranim[9], 100.0f);
     EXPECT_EQ(r.pranim[24], 1800.0f);
@@ -148,7 +178,7 @@ TEST_F(YoungStock, PureBredHerdEchoesOneValueAndOnlyTheFattenedFamiliesThatExist
 TEST_F(YoungStock, CrossBredHerdZeroesCrossBredHeifersUnlessRearedForTheBeefSystem)
 {
     // Every residual feed intake is read; castrates are fattened in neither group, so
-    // their residual feed intake (item 42) is consumed without echo.
+    // their residual feed intake (rfi[17]) is consumed without echo.
     Options o;
     o.cb = 1;
     o.rfi_calf = o.rfi_h = o.rfi_fa = 1;
@@ -164,18 +194,18 @@ TEST_F(YoungStock, CrossBredHerdZeroesCrossBredHeifersUnlessRearedForTheBeefSyst
         ASSERT_FALSE(stops(kalmi::read_input21)) << console;
         EXPECT_EQ(results(), heading(5, 21) + expected_echo(y, o) + "\n\n");
         int CC = r.CC;
-        EXPECT_EQ(r.rfimc2[1], 12.5f);
-        EXPECT_EQ(r.dryf[22], 18.25f);
-        EXPECT_EQ(r.dryf[CC + 22], utifemcr == 3 ? 18.5f : 0.0f);
-        EXPECT_EQ(r.rfi[CC + 22], utifemcr == 3 ? 22.5f : 0.0f);
-        EXPECT_EQ(r.fix[CC + 22], utifemcr == 3 ? 27.5f : 0.0f);
+        EXPECT_EQ(r.rfimc2[1], y.b("rfimc2"));
+        EXPECT_EQ(r.dryf[22], y.a("dryf[22]"));
+        EXPECT_EQ(r.dryf[CC + 22], utifemcr == 3 ? y.b("dryf[22]") : 0.0f);
+        EXPECT_EQ(r.rfi[CC + 22], utifemcr == 3 ? y.b("rfi[22]") : 0.0f);
+        EXPECT_EQ(r.fix[CC + 22], utifemcr == 3 ? y.b("fix[22]") : 0.0f);
         EXPECT_EQ(r.dryf[14], 0.0f);
-        EXPECT_EQ(r.dryf[CC + 14], 28.5f);
-        EXPECT_EQ(r.rfi[CC + 14], 32.5f);
+        EXPECT_EQ(r.dryf[CC + 14], y.b("dryf[14]"));
+        EXPECT_EQ(r.rfi[CC + 14], y.b("rfi[14]"));
         EXPECT_EQ(r.rfi[17] + r.rfi[CC + 17], 0.0f);
         EXPECT_EQ(r.wat[CC + 17], 0.0f);
-        EXPECT_EQ(r.dryf[CC + 12], 48.5f) << "the items after the castrates' are read in their places";
-        EXPECT_EQ(r.rfi[CC + 12], 52.5f);
+        EXPECT_EQ(r.dryf[CC + 12], y.b("dryf[12]")) << "the items after the castrates' are read in their places";
+        EXPECT_EQ(r.rfi[CC + 12], y.b("rfi[12]"));
         EXPECT_EQ(r.pr[CC + 8], 3.0f);
         EXPECT_EQ(r.pr[CC + 23], 3.0f);
         EXPECT_EQ(r.pranim[CC + 24], 1500.0f);
@@ -185,7 +215,7 @@ TEST_F(YoungStock, CrossBredHerdZeroesCrossBredHeifersUnlessRearedForTheBeefSyst
 TEST_F(YoungStock, AnAnimalPricedPerKgAndPerHeadStopsTheRunNamingItsCategory)
 {
     struct Edit {
-        int item;
+        const char* item;
         const char* values;
     };
     struct Case {
@@ -195,13 +225,13 @@ TEST_F(YoungStock, AnAnimalPricedPerKgAndPerHeadStopsTheRunNamingItsCategory)
         int category; // 0: accepted
     };
     const Case cases[] = {
-        {"per kg alone", 0, 4, {{62, "0.5 0"}, {63, "0 0"}}, 0},
-        {"neither price", 0, 4, {{62, "0 0"}, {63, "0 0"}}, 0},
-        {"a cross-bred price is not read without crossing", 0, 4, {{61, "0 50"}}, 0},
-        {"cross-bred male calves of a herd with CC 82", 1, 10, {{62, "0 0.5"}, {63, "0 300"}}, 91},
-        {"pure-bred pregnant heifers", 0, 4, {{68, "3 0"}}, 24},
-        {"cross-bred female calves come before pure-bred male calves", 1, 4, {{61, "0 50"}, {62, "0.5 0"}, {63, "100 0"}},
-         54},
+        {"per kg alone", 0, 4, {{"pr[9]", "0.5 0"}, {"pranim[9]", "0 0"}}, 0},
+        {"neither price", 0, 4, {{"pr[9]", "0 0"}, {"pranim[9]", "0 0"}}, 0},
+        {"a cross-bred price is not read without crossing", 0, 4, {{"pranim[8]", "0 50"}}, 0},
+        {"cross-bred male calves of a herd with CC 82", 1, 10, {{"pr[9]", "0 0.5"}, {"pranim[9]", "0 300"}}, 91},
+        {"pure-bred pregnant heifers", 0, 4, {{"pr[24]", "3 0"}}, 24},
+        {"cross-bred female calves come before pure-bred male calves", 1, 4,
+         {{"pranim[8]", "0 50"}, {"pr[9]", "0.5 0"}, {"pranim[9]", "100 0"}}, 54},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -211,7 +241,7 @@ TEST_F(YoungStock, AnAnimalPricedPerKgAndPerHeadStopsTheRunNamingItsCategory)
         set(o, c.LL);
         YoungFile y;
         for (const Edit& e : c.edits)
-            y.v[e.item - 1] = e.values;
+            y.v[e.item] = e.values;
         write_file("INPUT21.TXT", y.text());
         EXPECT_EQ(stops(kalmi::read_input21), c.category != 0);
         std::string expect = "Reading data from INPUT21.TXT\n";
@@ -232,6 +262,7 @@ TEST_F(YoungStock, AnAnimalPricedPerKgAndPerHeadStopsTheRunNamingItsCategory)
 
 TEST_F(YoungStock, BreedingCalfFileIsReadOnlyWhenTheCalvesStayPastWeaning)
 {
+    // item i holds i + 0.5
     auto file12 = [](int upto) {
         std::string s = "/* breeding calves */\n";
         for (int i = 1; i <= upto; ++i)
@@ -256,45 +287,56 @@ TEST_F(YoungStock, BreedingCalfFileIsReadOnlyWhenTheCalvesStayPastWeaning)
         r.age[10] = 70.5f;
         r.agew[0] = 70;
         r.rfi_fa = rfi_fa;
-        write_file("INPUT12.TXT", file12(12));
+        write_file("INPUT12.TXT", file12(items12()));
         ASSERT_FALSE(stops(kalmi::read_input12)) << console;
         EXPECT_EQ(console, "Reading data from INPUT12.TXT\n");
         std::string expect = heading(6, 12);
-        for (int i = 1; i <= 12; ++i)
-            if (i != 6 || rfi_fa == 1)
+        for (int i = 1; i <= items12(); ++i)
+            if (i != at12("rfi10") || rfi_fa == 1)
                 expect += echo(i);
         EXPECT_EQ(results(), expect + "\n\n");
         EXPECT_EQ(r.nsect, 6);
-        EXPECT_EQ(r.adg10, 1.5f);
-        EXPECT_EQ(r.dryf10, 5.5f);
-        EXPECT_EQ(r.rfi10, rfi_fa == 1 ? 6.5f : 0.0f);
-        EXPECT_EQ(r.dottest, 12.5f);
+        EXPECT_EQ(r.adg10, at12("adg10") + 0.5f);
+        EXPECT_EQ(r.dryf10, at12("dryf10") + 0.5f);
+        EXPECT_EQ(r.rfi10, rfi_fa == 1 ? at12("rfi10") + 0.5f : 0.0f);
+        EXPECT_EQ(r.dottest, at12("dottest") + 0.5f);
     }
 
     reset();
     r.age[10] = 180;
     r.agew[0] = 70;
-    write_file("INPUT12.TXT", file12(11) + "0.5x\n\"Item 12\" \"u\"\n");
+    const int dottest = at12("dottest");
+    write_file("INPUT12.TXT", file12(dottest - 1) + "0.5x\n\"" + desc(dottest) + "\" \"u\"\n");
     EXPECT_TRUE(stops(kalmi::read_input12));
-    EXPECT_EQ(console, "Reading data from INPUT12.TXT\n"
-                       "\nError: in the file INPUT12.TXT, item 12 \"Item 12\": the value \"0.5x\" is not a valid number.\n");
+    EXPECT_EQ(console, "Reading data from INPUT12.TXT\n\nError: in the file INPUT12.TXT, item " +
+                           std::to_string(dottest) + " \"" + desc(dottest) +
+                           "\": the value \"0.5x\" is not a valid number.\n");
 }
 
 TEST_F(YoungStock, BrokenFilesStopWithOneLineNamingTheFileAndItem)
 {
     struct Case {
-        int item;
+        const char* item;
         const char* values; // of that item
         bool cut;           // the file ends right after those values
         std::string message;
     };
+    auto in_item = [](const char* name) {
+        const std::string n = std::to_string(at21(name));
+        return "\nError: in the file INPUT21.TXT, item " + n + " \"Item " + n + "\": ";
+    };
+    auto ends_before = [](const char* name) {
+        return "\nError: the file INPUT21.TXT ends before item " + std::to_string(at21(name)) +
+               " is complete.\nAn item may be missing earlier in the file: every item after it is then read one place "
+               "early.\n";
+    };
     const Case cases[] = {
-        {3, "230", false, "\nError: in the file INPUT21.TXT, item 3 \"Item 3\": 2 values are needed, the item holds 1.\n"},
+        {"pdidwf", "230", false, in_item("pdidwf") + "2 values are needed, the item holds 1.\n"},
         // Cross-bred bulls fattened: the flagged item needs both values.
-        {30, "90", false, "\nError: in the file INPUT21.TXT, item 30 \"Item 30\": 2 values are needed, the item holds 1.\n"},
-        {19, "5.8 five", false, "\nError: in the file INPUT21.TXT, item 19 \"Item 19\": the value \"five\" is not a valid number.\n"},
-        {40, "85 85", true, "\nError: the file INPUT21.TXT ends before item 40 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
-        {64, "0", true, "\nError: the file INPUT21.TXT ends before item 64 is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n"},
+        {"pdid[14]", "90", false, in_item("pdid[14]") + "2 values are needed, the item holds 1.\n"},
+        {"edf[22]", "5.8 five", false, in_item("edf[22]") + "the value \"five\" is not a valid number.\n"},
+        {"pdid[17]", "85 85", true, ends_before("pdid[17]")},
+        {"pr[10]", "0", true, ends_before("pr[10]")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -305,8 +347,8 @@ TEST_F(YoungStock, BrokenFilesStopWithOneLineNamingTheFileAndItem)
         o.cast[1] = 1;
         set(o);
         YoungFile y;
-        y.v[c.item - 1] = c.values;
-        std::string text = c.cut ? y.text(c.item - 1) + c.values + "\n" : y.text();
+        y.v[c.item] = c.values;
+        std::string text = c.cut ? y.text(at21(c.item) - 1) + c.values + "\n" : y.text();
         write_file("INPUT21.TXT", text);
         EXPECT_TRUE(stops(kalmi::read_input21));
         EXPECT_EQ(console, "Reading data from INPUT21.TXT\n" + c.message);
@@ -433,8 +475,10 @@ TEST_F(YoungStock, BrokenExampleFilesStopNamingFileAndItem)
     ASSERT_NE(bw, std::string::npos);
     write_file("INPUT15.TXT", p15.substr(0, bw) + "42" + p15.substr(bw + 5));
     EXPECT_TRUE(stops(kalmi::read_input15));
-    EXPECT_EQ(console, "Reading data from INPUT15.TXT\n"
-                       "\nError: in the file INPUT15.TXT, item 5 \"Birth weight of female calves (pure-bred, cross-bred)\": 2 values are needed, the item holds 1.\n");
+    EXPECT_EQ(console, "Reading data from INPUT15.TXT\n\nError: in the file INPUT15.TXT, item " +
+                           testutil::dairy_item("INPUT15.TXT", "bwf") +
+                           " \"Birth weight of female calves (pure-bred, cross-bred)\": 2 values are needed, the item "
+                           "holds 1.\n");
 }
 
 } // namespace

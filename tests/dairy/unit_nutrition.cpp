@@ -789,18 +789,19 @@ TEST_F(Stage, MeaninglessInputsStopTheRun)
         void (*set)(Record&);
         std::string text;
     };
-    // the cow file's items by their places in its table
-    auto cow_item = [](const char* name) {
-        return "INPUT11.TXT, item " + std::to_string(kalmi::item_number("INPUT11.TXT", name)) + " (" + name + ")";
+    // the files' items by their places in their tables
+    auto item_of = [](const char* file, const char* name) {
+        return std::string(file) + ", item " + testutil::dairy_item(file, name) + " (" + name + ")";
     };
+    auto cow_item = [&](const char* name) { return item_of("INPUT11.TXT", name); };
     const Case cases[] = {
         {[](Record& r) { r.losff = 100.0f; }, cow_item("losff")},
         {[](Record& r) { r.loswf = 120.0f; }, cow_item("loswf")},
         {[](Record& r) { r.loswf = NAN; }, cow_item("loswf")},
         {[](Record& r) { r.ageh1cal[0] = 120.0f; }, "age at first calving"},
-        {[](Record& r) { r.age[r.CC + 24] = 100.0f; }, "item 19"},
-        {[](Record& r) { r.b2 = 0.0f; }, "INPUT22.TXT, item 3 (b2)"},
-        {[](Record& r) { r.b3 = -0.05f; }, "INPUT22.TXT, item 4 (b3)"},
+        {[](Record& r) { r.age[r.CC + 24] = 100.0f; }, "INPUT15.TXT, item " + testutil::dairy_item("INPUT15.TXT", "age[24]") + ")"},
+        {[](Record& r) { r.b2 = 0.0f; }, item_of("INPUT22.TXT", "b2")},
+        {[](Record& r) { r.b3 = -0.05f; }, item_of("INPUT22.TXT", "b3")},
     };
     for (const Case& c : cases) {
         herd(r);
