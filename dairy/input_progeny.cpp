@@ -67,11 +67,13 @@ const Items input15 = {
 
 namespace {
 
-// Items first to last of the table, numbered from 1 as in the file.
-void read_rows(Run& run, common::InFile& f, int first, int last)
+// The items of the table after those already read, up to the one named (to
+// the end of the table without a name); `next` counts the items read.
+void read_through(Run& run, common::InFile& f, size_t& next, const char* last = nullptr)
 {
-    for (int i = first; i <= last; ++i)
-        read_item(run, f, input15[i - 1]);
+    const size_t end = last ? static_cast<size_t>(item_number("INPUT15.TXT", last)) : input15.size();
+    for (; next < end; ++next)
+        read_item(run, f, input15[next]);
 }
 
 void castrate_box(FILE* out, int g)
@@ -162,15 +164,16 @@ void read_input15(Run& run)
 {
     Record& r = run.r;
     common::InFile f = open_section(run, 15);
-    read_rows(run, f, 1, 2);
+    size_t next = 0;
+    read_through(run, f, next, "mtest");
     castrate_repair(run);
-    read_rows(run, f, 3, 3);
+    read_through(run, f, next, "pcmf");
     bull_flags(r);
-    read_rows(run, f, 4, 4);
+    read_through(run, f, next, "exfc");
     heifer_and_fattening_flags(r);
     if (r.rfi_fa == 1 && r.paf[0] + r.paf[1] == 0)
         stop_fattening_rfi_without_fattening();
-    read_rows(run, f, 5, 34);
+    read_through(run, f, next);
     close_section(run, f);
 
     // A share above 1 (or one that is not a number) stops the run.
