@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "beef/item_numbers.h"
 #include "herd_files.h"
 #include "restore_identity.h"
 #include "testutil.h"
@@ -20,9 +21,10 @@ namespace {
 void many_kept_open(const testutil::ScratchDir& dir)
 {
     herd_files::ItemFile f(dir.file("INPUT02.TXT"));
-    std::vector<double> kept = f.numbers(7);
+    const int item = kaldu::item_number("INPUT02.TXT", "npcsp");
+    std::vector<double> kept = f.numbers(item);
     kept.at(0) = 0.86;
-    f.set(7, kept);
+    f.set(item, kept);
     f.save();
 }
 
@@ -30,9 +32,9 @@ void many_kept_open(const testutil::ScratchDir& dir)
 void few_heifers_conceive(const testutil::ScratchDir& dir)
 {
     herd_files::ItemFile f(dir.file("INPUT03.TXT"));
-    f.set(1, {0.147815});
-    f.set(2, {0.153032});
-    f.set(3, {0.147815});
+    f.set(kaldu::item_number("INPUT03.TXT", "crinh"), {0.147815});
+    f.set(kaldu::item_number("INPUT03.TXT", "cr2nmh"), {0.153032});
+    f.set(kaldu::item_number("INPUT03.TXT", "cr3nmh"), {0.147815});
     f.save();
 }
 
@@ -97,12 +99,16 @@ TEST(EdgeHerds, NegativeRemainderIsNamedOnceOnTheConsoleAndInTheResults)
     EXPECT_TRUE(testutil::contains(res.out, row)) << res.out;
     EXPECT_TRUE(testutil::contains(results, row));
     // the inputs, by file, item and the file's own description
-    for (const char* input :
-         {"\n  INPUT02.TXT, item 3 \"Share of cows lost (died or emergency slaughter), cows that calved in the cycle\"\n",
-          "\n  INPUT02.TXT, item 7 \"Share of the cows not conceiving that are kept open into the next cycle, cows "
-          "that calved (cycles...\"\n",
-          "\n  INPUT03.TXT, item 4 \"Conception rate of cows in the insemination period\"\n",
-          "\n  INPUT03.TXT, item 18 \"Share of cows with a difficult calving that are culled for it\"\n"}) {
+    const auto item = [](const char* file, const char* name) {
+        return std::string("\n  ") + file + ", item " + testutil::beef_item(file, name) + " \"";
+    };
+    for (const std::string& input :
+         {item("INPUT02.TXT", "pp (lost, calved)") +
+              "Share of cows lost (died or emergency slaughter), cows that calved in the cycle\"\n",
+          item("INPUT02.TXT", "npcsp") + "Share of the cows not conceiving that are kept open into the next cycle, cows "
+                                         "that calved (cycles...\"\n",
+          item("INPUT03.TXT", "ecrinc") + "Conception rate of cows in the insemination period\"\n",
+          item("INPUT03.TXT", "cmd") + "Share of cows with a difficult calving that are culled for it\"\n"}) {
         EXPECT_TRUE(testutil::contains(res.out, input)) << input;
         EXPECT_TRUE(testutil::contains(results, input)) << input;
     }

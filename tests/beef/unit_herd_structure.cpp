@@ -552,8 +552,12 @@ TEST(HerdStructure, NegativeRemainderNamedInTheBaseRun)
     EXPECT_NE(out.find(open_row), std::string::npos) << out;
     EXPECT_NE(out.find(last_row), std::string::npos) << out;
     // the rows of the open cows come from their own losses, culls and share kept
-    for (const char* input : {"\n  INPUT02.TXT, item 4\n", "\n  INPUT02.TXT, item 6\n", "\n  INPUT02.TXT, item 8\n",
-                              "\n  INPUT02.TXT, item 5\n", "\n  INPUT03.TXT, item 4\n"})
+    const auto item = [](const char* file, const char* name) {
+        return std::string("\n  ") + file + ", item " + testutil::beef_item(file, name) + "\n";
+    };
+    for (const std::string& input : {item("INPUT02.TXT", "np (lost, open)"), item("INPUT02.TXT", "np (culled, open)"),
+                                     item("INPUT02.TXT", "npcsn"), item("INPUT02.TXT", "pp (culled, calved)"),
+                                     item("INPUT03.TXT", "ecrinc")})
         EXPECT_NE(out.find(input), std::string::npos) << input << out;
     EXPECT_EQ(out.find("cycle 1,"), std::string::npos); // the other rows are not named
 

@@ -137,14 +137,17 @@ TEST(DairyNegativeShare, NamedOnceWithItsRowAndInputsAndTheRunGoesOn)
         const size_t list = w.find("\nThe other fates come from these inputs:\n");
         ASSERT_NE(list, std::string::npos) << w;
         const std::string inputs = w.substr(list) + "\n";
-        for (const char* input : {"\n  INPUT07.TXT, item 1 \"Cows lost (died or emergency slaughter), by reproductive cycle\"\n",
-                                  "\n  INPUT07.TXT, item 2 \"Cows culled for health",
-                                  "\n  INPUT07.TXT, item 3 \"Cows culled for low milk yield",
-                                  "\n  INPUT11.TXT, item 2 \"First calving-difficulty class",
-                                  "\n  INPUT11.TXT, item 11 \"Share of the cows with a difficult calving"})
+        const auto item = [](const char* file, const char* name) {
+            return std::string("\n  ") + file + ", item " + dairy_item(file, name) + " \"";
+        };
+        for (const std::string& input :
+             {item("INPUT07.TXT", "pp") + "Cows lost (died or emergency slaughter), by reproductive cycle\"\n",
+              item("INPUT07.TXT", "culh") + "Cows culled for health", item("INPUT07.TXT", "culvol") + "Cows culled for low milk yield",
+              item("INPUT11.TXT", "dyscl") + "First calving-difficulty class",
+              item("INPUT11.TXT", "cmd") + "Share of the cows with a difficult calving"})
             EXPECT_TRUE(contains(inputs, input)) << input << "\n" << w;
         // culled open is an other fate of a cycle with mating only
-        EXPECT_EQ(contains(inputs, "\n  INPUT07.TXT, item 10 \"Conception rate of cows"), c.mated) << w;
+        EXPECT_EQ(contains(inputs, item("INPUT07.TXT", "ecrinc") + "Conception rate of cows"), c.mated) << w;
         EXPECT_TRUE(contains(read_file(dir.file("CHECKD")), "ew[4][0]"));
     }
 }

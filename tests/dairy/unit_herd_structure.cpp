@@ -8,6 +8,7 @@
 
 #include "common/textio.h"
 #include "dairy/herd_structure.h"
+#include "dairy/item_numbers.h"
 #include "dairy/run.h"
 #include "herd_fixture.h"
 
@@ -20,6 +21,17 @@ using kalmi::Record;
 using kalmi::T;
 
 namespace {
+
+// "  INPUT07.TXT, item N" of the item called name, or of the one offset places after it.
+std::string input07(const char* name, int offset = 0)
+{
+    return "  INPUT07.TXT, item " + std::to_string(kalmi::item_number("INPUT07.TXT", name) + offset);
+}
+
+std::string input11(const char* name)
+{
+    return "  INPUT11.TXT, item " + std::to_string(kalmi::item_number("INPUT11.TXT", name));
+}
 
 int cat(int i, int m) { return 6 * i + 18 + m; }
 
@@ -369,13 +381,19 @@ TEST(DairyHerdStructure, NegativeShareWarning)
                   "%.6f\n"
                   "  cycle 4, cow state 22 (category 46): culled open -0.250000; lost 0.500000, culled for calving "
                   "difficulty 0.000000, culled 0.750000; share of the herd's cows in the state %.6f\n"
-                  "The other fates come from these inputs:\n"
-                  "  INPUT07.TXT, item 1\n  INPUT07.TXT, item 2\n  INPUT07.TXT, item 3\n  INPUT07.TXT, item 10\n"
-                  "  INPUT07.TXT, item 12\n  INPUT07.TXT, item 13\n  INPUT07.TXT, item 14\n  INPUT07.TXT, item 15\n"
-                  "  INPUT11.TXT, item 2\n  INPUT11.TXT, item 4\n  INPUT11.TXT, item 7\n  INPUT11.TXT, item 10\n"
-                  "  INPUT11.TXT, item 11",
+                  "The other fates come from these inputs:",
                   r.l2[12], r.l2[22]);
-    EXPECT_EQ(kalmi::negative_share_warning(r), want);
+    // the losses and culls, the first conception rate, the pure-bred classes
+    // that count as difficult (classes 2 and 3 of 4, female and male calves),
+    // then the cow file's items
+    std::string inputs;
+    for (const char* name : {"pp", "culh", "culvol", "ecrinc"})
+        inputs += "\n" + input07(name);
+    for (int k = 0; k < 4; ++k)
+        inputs += "\n" + input07("dysff (pure-bred)", k);
+    for (const char* name : {"dyscl", "intcm", "inmax", "crdys", "cmd"})
+        inputs += "\n" + input11(name);
+    EXPECT_EQ(kalmi::negative_share_warning(r), want + inputs);
     // the states' shares of the herd, as far as the iteration settles, from a
     // direct solve of the stationary herd: negative where the cows are
     const std::vector<double> exact = direct_solution(r, r.TT);
@@ -390,6 +408,10 @@ TEST(DairyHerdStructure, NegativeShareWarningFatesAndInputs)
 {
     common::forget_descriptions();
     const std::string head = "Warning: the other fates of these cow states add up to more than 1, so the share of the cows ";
+    // the first conception rate, the inseminations and the reduction after a difficult calving
+    const std::vector<std::string> conceptions = {
+        "\n" + input07("ecrinc") + "\n", "\n" + input11("inmax") + "\n",
+        "\n" + input11("crdys") + "\n"};
     // a cycle with mating alone: pregnant, and the inputs of the conceptions
     {
         auto run = plain_herd();
@@ -401,7 +423,7 @@ TEST(DairyHerdStructure, NegativeShareWarningFatesAndInputs)
                            "culled for calving difficulty 0.000000, culled 0.050000, culled open 0.500000; share") !=
                     std::string::npos)
             << w;
-        for (const char* item : {"\n  INPUT07.TXT, item 10\n", "\n  INPUT11.TXT, item 7\n"})
+        for (const std::string& item : {conceptions[0], conceptions[1]})
             EXPECT_NE(w.find(item), std::string::npos) << item << w;
     }
     // the last cycle alone, in a cross-bred herd: culled open, without the
@@ -416,11 +438,12 @@ TEST(DairyHerdStructure, NegativeShareWarningFatesAndInputs)
                            "calving difficulty 0.000000, culled 1.000000; share") != std::string::npos)
             << w;
         EXPECT_EQ(w.find("cycle 3"), std::string::npos) << w;
-        for (const char* item : {"\n  INPUT07.TXT, item 10\n", "\n  INPUT11.TXT, item 7\n", "\n  INPUT11.TXT, item 10\n"})
+        for (const std::string& item : conceptions)
             EXPECT_EQ(w.find(item), std::string::npos) << item << w;
         // pcross, and the cross-bred classes 1 and 2 after the pure-bred ones
-        for (const char* item : {"\n  INPUT07.TXT, item 9\n", "\n  INPUT07.TXT, item 22\n", "\n  INPUT07.TXT, item 25\n"})
-            EXPECT_NE(w.find(item), std::string::npos) << item << w;
+        for (const std::string& item : {input07("pcross"), input07("dysff (cross-bred)"),
+                                        input07("dysff (cross-bred)", 3)})
+            EXPECT_NE(w.find("\n" + item + "\n"), std::string::npos) << item << w;
     }
     // 0.05 lost and 0.15 + 0.8 culled leave -6e-8: rounding, not named
     {
