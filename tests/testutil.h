@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <sys/types.h>
@@ -14,6 +15,25 @@
 #include "dairy/run.h"
 
 namespace testutil {
+
+// A reproducible stream of uniform numbers for the seeded herd generators (the
+// engine's sequence is fixed by the standard; the mapping to [0, 1) is done
+// here for the same reason), so that a seed gives the same herd everywhere.
+struct Draw {
+    std::mt19937 g;
+    explicit Draw(unsigned seed) : g(seed) {}
+    double u() { return static_cast<double>(g() >> 8) / 16777216.0; }
+    double in(double lo, double hi) { return lo + (hi - lo) * u(); }
+    int pick(int lo, int hi) { return lo + static_cast<int>(g() % static_cast<unsigned>(hi - lo + 1)); }
+    bool chance(double p) { return u() < p; }
+    std::vector<double> many(int n, double lo, double hi)
+    {
+        std::vector<double> v;
+        for (int k = 0; k < n; ++k)
+            v.push_back(in(lo, hi));
+        return v;
+    }
+};
 
 // A fresh directory under the system's temporary directory, removed at destruction.
 struct ScratchDir {

@@ -16,7 +16,6 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -32,23 +31,6 @@
 using namespace kaldu;
 
 namespace {
-
-// A reproducible stream of uniform numbers (the engine's sequence is fixed by
-// the standard; the mapping to [0, 1) is done here for the same reason).
-struct Draw {
-    std::mt19937 g;
-    explicit Draw(unsigned seed) : g(seed) {}
-    double u() { return static_cast<double>(g() >> 8) / 16777216.0; }
-    double in(double lo, double hi) { return lo + (hi - lo) * u(); }
-    int pick(int lo, int hi) { return lo + static_cast<int>(g() % static_cast<unsigned>(hi - lo + 1)); }
-    std::vector<double> many(int n, double lo, double hi)
-    {
-        std::vector<double> v;
-        for (int k = 0; k < n; ++k)
-            v.push_back(in(lo, hi));
-        return v;
-    }
-};
 
 // The kinds of herd.
 enum Kind { plain, negative_remainder, heifer_shortage_edge };
@@ -87,7 +69,7 @@ float least_remainder(const Record& r)
 // its production system in dir; returns its kind.
 Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsys)
 {
-    Draw d(seed);
+    testutil::Draw d(seed);
     const Kind kind = static_cast<Kind>(seed % 3);
     // every number of cycles in turn, the systems starting at different ones
     const int LL = 4 + static_cast<int>(seed % 1000 + 5 * (prodsys - 1)) % 17;

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,22 +16,6 @@
 #include "testutil.h"
 
 namespace dairy_test {
-
-// A small generator of its own, so that a seed gives the same herd everywhere.
-struct HerdRng {
-    std::uint64_t s;
-    explicit HerdRng(unsigned seed) : s(0x9E3779B97F4A7C15ull * (seed + 1)) {}
-    std::uint32_t next()
-    {
-        s ^= s << 13;
-        s ^= s >> 7;
-        s ^= s << 17;
-        return static_cast<std::uint32_t>(s >> 32);
-    }
-    double uniform(double a, double b) { return a + (b - a) * (next() / 4294967296.0); }
-    int pick(int a, int b) { return a + static_cast<int>(next() % static_cast<std::uint32_t>(b - a + 1)); }
-    bool chance(double p) { return uniform(0.0, 1.0) < p; }
-};
 
 enum class HerdKind { pure, cross, beef_system };
 
@@ -60,7 +43,7 @@ inline int herd_cycles(unsigned seed) { return 3 + static_cast<int>((seed / 3 + 
 // was drawn, for the messages of a test.
 inline std::string generate_herd(const testutil::ScratchDir& dir, unsigned seed)
 {
-    HerdRng g(seed);
+    testutil::Draw g(seed);
     std::ostringstream said;
     const HerdKind kind = herd_kind(seed);
     const bool cb = kind != HerdKind::pure;
@@ -101,8 +84,8 @@ inline std::string generate_herd(const testutil::ScratchDir& dir, unsigned seed)
     // have few cycles to replace themselves in.
     const double few = LL <= 5 ? 0.5 : LL <= 8 ? 0.75 : 1.0;
     std::vector<double> lost(15), health(15), milk(15), mated(14);
-    const double l0 = g.uniform(0.01, 0.05), h0 = g.uniform(0.02, 0.1) * few, m0 = g.uniform(0.0, 0.04) * few;
-    const double lr = g.uniform(0.0, 0.004), hr = g.uniform(0.0, 0.01) * few;
+    const double l0 = g.in(0.01, 0.05), h0 = g.in(0.02, 0.1) * few, m0 = g.in(0.0, 0.04) * few;
+    const double lr = g.in(0.0, 0.004), hr = g.in(0.0, 0.01) * few;
     for (int c = 0; c < 15; ++c) {
         lost[c] = l0 + lr * c;
         health[c] = h0 + hr * c;
@@ -113,9 +96,9 @@ inline std::string generate_herd(const testutil::ScratchDir& dir, unsigned seed)
     const bool over = g.chance(0.15);
     if (over)
         health[LL - 1] = std::min(1.0, 1.03 - lost[LL - 1] - milk[LL - 1]);
-    const double cross = g.uniform(0.0, 0.25);
+    const double cross = g.in(0.0, 0.25);
     for (int c = 0; c < 14; ++c)
-        mated[c] = cross * g.uniform(0.5, 1.0);
+        mated[c] = cross * g.in(0.5, 1.0);
     auto set07 = [&](const char* item, const std::vector<double>& v) {
         testutil::set_item(dir.file("INPUT07.TXT"), item, value_line(v));
     };
@@ -128,11 +111,11 @@ inline std::string generate_herd(const testutil::ScratchDir& dir, unsigned seed)
     // the heifers to replace them.
     const int served = g.chance(0.15) ? 1 : g.pick(2, 8), served_h = g.chance(0.15) ? 1 : g.pick(2, 8);
     std::vector<double> cows(8), heifers(8);
-    cows[0] = served == 1 ? g.uniform(0.8, 0.95) : g.uniform(0.4, 0.9);
-    heifers[0] = served_h == 1 ? g.uniform(0.85, 0.98) : g.uniform(0.5, 0.95);
+    cows[0] = served == 1 ? g.in(0.8, 0.95) : g.in(0.4, 0.9);
+    heifers[0] = served_h == 1 ? g.in(0.85, 0.98) : g.in(0.5, 0.95);
     for (int k = 1; k < 8; ++k) {
-        cows[k] = cows[k - 1] * g.uniform(0.9, 1.0);
-        heifers[k] = heifers[k - 1] * g.uniform(0.9, 1.0);
+        cows[k] = cows[k - 1] * g.in(0.9, 1.0);
+        heifers[k] = heifers[k - 1] * g.in(0.9, 1.0);
     }
     set07("Conception rate of cows, by insemination", cows);
     set07("Conception rate of heifers, by insemination", heifers);
@@ -147,7 +130,7 @@ inline std::string generate_herd(const testutil::ScratchDir& dir, unsigned seed)
         const size_t begin = text.rfind('\n', end - 1) + 1;
         std::istringstream in(text.substr(begin, end - begin));
         std::vector<double> v;
-        const double f = easy ? 0.0 : g.uniform(0.0, 2.0);
+        const double f = easy ? 0.0 : g.in(0.0, 2.0);
         for (double x; in >> x;)
             v.push_back(x * f);
         const std::string line = value_line(v);
@@ -167,15 +150,15 @@ inline std::string generate_herd(const testutil::ScratchDir& dir, unsigned seed)
     set11("First calving-difficulty class", std::to_string(g.pick(1, DD)));
     set11("Largest number of inseminations of a cow", std::to_string(served));
     set11("Largest number of inseminations of a heifer", std::to_string(served_h));
-    set11("Length of pregnancy", value_line({g.uniform(275, 290)}, 1));
-    set11("Interval from calving to the first insemination", value_line({g.uniform(45, 110)}, 1));
-    set11("Interval between two inseminations", value_line({g.uniform(18, 24)}, 1));
-    set11("Length of the dry period", value_line({g.uniform(40, 70)}, 1));
-    set11("Reduction of the cows' conception rate after a difficult calving", value_line({g.uniform(0.0, 0.2)}));
-    set11("Share of the cows with a difficult calving that are culled for it", value_line({g.uniform(0.0, 0.25)}));
-    set11("Fat content of milk", value_line({g.uniform(3.4, 4.8)}, 2));
-    set11("Protein content of milk", value_line({g.uniform(3.0, 3.8)}, 2));
-    const std::string yield = value_line({g.uniform(5000, 11000)}, 0);
+    set11("Length of pregnancy", value_line({g.in(275, 290)}, 1));
+    set11("Interval from calving to the first insemination", value_line({g.in(45, 110)}, 1));
+    set11("Interval between two inseminations", value_line({g.in(18, 24)}, 1));
+    set11("Length of the dry period", value_line({g.in(40, 70)}, 1));
+    set11("Reduction of the cows' conception rate after a difficult calving", value_line({g.in(0.0, 0.2)}));
+    set11("Share of the cows with a difficult calving that are culled for it", value_line({g.in(0.0, 0.25)}));
+    set11("Fat content of milk", value_line({g.in(3.4, 4.8)}, 2));
+    set11("Protein content of milk", value_line({g.in(3.0, 3.8)}, 2));
+    const std::string yield = value_line({g.in(5000, 11000)}, 0);
     testutil::set_item(dir.file("INPUT22.TXT"), "Milk yield per lactation", yield);
     said << "; milk " << yield;
     return said.str();
