@@ -27,9 +27,7 @@ void progress(const Record& r, const char* line)
 
 } // namespace
 
-void model_pass(Record& r) { model_pass_with_results(r, nullptr); }
-
-void model_pass_with_results(Record& r, FILE* results)
+void model_pass(Record& r, FILE* results)
 {
     progress(r, "Calculating parameters describing the structure of the cow herd");
     herd_structure(r);

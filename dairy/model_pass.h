@@ -7,8 +7,7 @@
 
 namespace kalmi {
 
-void model_pass(Record& r);
-// The same, with the warnings of the base run in the results file as well.
-void model_pass_with_results(Record& r, FILE* results);
+// With results, the warnings of the base run go to the results file as well.
+void model_pass(Record& r, FILE* results = nullptr);
 
 } // namespace kalmi

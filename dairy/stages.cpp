@@ -23,7 +23,7 @@ void run_stages(Run& run)
     coefficients(r);
     // CHECKDhelp holds the base run.
     model_loop(
-        r, [&run](Record& x) { model_pass_with_results(x, run.out); },
+        r, [&run](Record& x) { model_pass(x, run.out); },
         [](const Record& base) { variable_dump(base, "CHECKDhelp"); });
     gene_flow(r);
     weighting(r);

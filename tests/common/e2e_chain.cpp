@@ -115,7 +115,7 @@ TEST(DairyChain, FileChangedAfterTheInputStageIsNotReadAgain)
                 else
                     common::write_beef_values(other);
                 kalmi::coefficients(r.r);
-                kalmi::model_loop(r.r, kalmi::model_pass,
+                kalmi::model_loop(r.r, [](kalmi::Record& x) { kalmi::model_pass(x); },
                                   [](const kalmi::Record& base) { kalmi::variable_dump(base, "CHECKDhelp"); });
                 kalmi::gene_flow(r.r);
                 kalmi::weighting(r.r);

@@ -118,7 +118,7 @@ inline Restored run_restored(const testutil::ScratchDir& dir, bool complete)
             kalmi::model_loop(
                 run.r,
                 [&](kalmi::Record& r) {
-                    kalmi::model_pass_with_results(r, run.out);
+                    kalmi::model_pass(r, run.out);
                     ++out.passes;
                     if (out.passes > 1 && (out.passes - 1) % common::block_passes == 0) {
                         ++out.blocks;

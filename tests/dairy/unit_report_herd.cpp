@@ -628,7 +628,7 @@ TEST(DairyReportHerd, ExampleSets)
         auto run = std::make_unique<kalmi::Run>();
         ASSERT_TRUE(testutil::run_dairy_in(dir, *run, [](kalmi::Run& r) {
             testutil::dairy_inputs(r);
-            kalmi::model_loop(r.r, kalmi::model_pass);
+            kalmi::model_loop(r.r, [](kalmi::Record& x) { kalmi::model_pass(x); });
         })) << example;
 
         rep.r = run->r;

@@ -45,7 +45,7 @@ std::unique_ptr<Done> complete(const std::string& example)
         dir, *d->run,
         [](kalmi::Run& run) {
             testutil::dairy_inputs(run);
-            kalmi::model_loop(run.r, kalmi::model_pass);
+            kalmi::model_loop(run.r, [](kalmi::Record& x) { kalmi::model_pass(x); });
             kalmi::gene_flow(run.r);
             kalmi::weighting(run.r);
         },
