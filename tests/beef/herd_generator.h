@@ -1,0 +1,263 @@
+// A seeded generator of valid beef herds, unlike the examples: every option of
+// PARA.TXT, every number of cycles from 4 to 20, and drawn within their
+// ranges the calendar, calf weights, the cows' rates of every cycle, the
+// calving-difficulty classes, conception rates, the use of the calves, the
+// heifers' and the fattened animals' losses, gains and days of pregnancy,
+// prices and the discount rate; and two kinds of herd that sit on an edge of
+// the model: a cow state whose remainder fate ("culled open") is negative,
+// and a herd just inside a shortage of heifers.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "beef/categories.h"
+#include "beef/input.h"
+#include "beef/model_pass.h"
+#include "beef/record.h"
+#include "common/stop.h"
+#include "herd_files.h"
+#include "testutil.h"
+
+namespace beef_test {
+
+using namespace kaldu;
+
+// The kinds of herd.
+enum Kind { plain, negative_remainder, heifer_shortage_edge };
+
+// The base run alone on a copy of the record as loaded; false when a check
+// inside the pass stopped it.
+inline bool base_pass(Record& x)
+{
+    bool ok = true;
+    testing::internal::CaptureStdout();
+    try {
+        x.trait = 0;
+        x.evrun = 1;
+        model_pass(x);
+    } catch (const common::Stop&) {
+        ok = false;
+    }
+    testing::internal::GetCapturedStdout();
+    return ok;
+}
+
+// The smallest fate-4 remainder of a row of the transition matrix.
+inline float least_remainder(const Record& r)
+{
+    float least = 1.0f;
+    for (int c = 0; c < r.LL; ++c) {
+        const int k = cat::cow_state(c, cat::fate::culled_open);
+        least = std::min(least, r.pp[k]);
+        if (c > 0)
+            least = std::min(least, r.np[k]);
+    }
+    return least;
+}
+
+// The options and inputs of the herd of seed, written over the example set of
+// its production system in dir; returns its kind.
+inline Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsys)
+{
+    testutil::Draw d(seed);
+    const Kind kind = static_cast<Kind>(seed % 3);
+    // every number of cycles in turn, the systems starting at different ones
+    const int LL = 4 + static_cast<int>(seed % 1000 + 5 * (prodsys - 1)) % 17;
+    const int feedlot = d.pick(0, 2);
+    const std::string para = dir.file("PARA.TXT");
+    const int options[14] = {prodsys,       feedlot,       d.pick(1, 2), d.pick(1, 3), d.pick(1, 2),
+                             d.pick(1, 2),  d.pick(1, 2),  d.pick(1, 2), d.pick(1, 2), LL,
+                             d.pick(1, 3),  d.pick(0, 1),  d.pick(0, 1), d.pick(0, 1)};
+    for (int k = 1; k <= 14; ++k)
+        testutil::set_option(para, k, std::to_string(options[k - 1]));
+
+    // Calendar: the pasture season, the three mating periods together and the
+    // weaning day moved by some days each.
+    herd_files::ItemFile f01(dir.file("INPUT01.TXT"));
+    static const int month_start[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+    auto shift = [&f01](int n, int by) {
+        const std::vector<double> md = f01.numbers(n);
+        int day = month_start[static_cast<int>(md.at(0)) - 1] + static_cast<int>(md.at(1)) + by;
+        day = (day + 364) % 365 + 1;
+        int m = 1;
+        while (day > month_start[m])
+            ++m;
+        f01.set(n, {static_cast<double>(m), static_cast<double>(day - month_start[m - 1])});
+    };
+    shift(1, d.pick(-25, 25));
+    shift(2, d.pick(-25, 25));
+    const int mating = d.pick(-20, 20);
+    for (int n = 3; n <= 8; ++n)
+        shift(n, mating);
+    shift(9, d.pick(-20, 20));
+    f01.save();
+
+    // The calves' birth weights and weights at the three ages, in proportion.
+    herd_files::ItemFile f06(dir.file("INPUT06.TXT"));
+    const double calves = d.in(0.9, 1.1);
+    for (int n : {1, 2, 4, 5, 7, 8, 10, 11})
+        f06.set(n, {f06.numbers(n).at(0) * calves});
+    f06.save();
+
+    // Reproductive cycles: rates of every cycle, calving-difficulty classes.
+    herd_files::ItemFile f02(dir.file("INPUT02.TXT"));
+    const int DD = d.pick(1, 6);
+    f02.set(1, {static_cast<double>(DD)});
+    f02.set(2, {static_cast<double>(d.pick(1, DD))});
+    f02.set(3, d.many(LL, 0.0, 0.08));
+    f02.set(4, d.many(LL - 1, 0.0, 0.08));
+    f02.set(5, d.many(LL, 0.02, 0.25));
+    f02.set(6, d.many(LL - 1, 0.02, 0.3));
+    std::vector<double> npcsp = d.many(LL - 1, 0.0, 0.7);
+    f02.set(8, d.many(LL - 2, 0.0, 0.7));
+    f02.set(9, d.many(LL - 1, 0.0, 1.0));
+    f02.set(10, d.many(LL - 1, 0.0, 1.0));
+    f02.set(11, d.many(LL, 0.0, 0.03));
+    f02.set(12, d.many(LL, 0.0, 0.2));
+    f02.set(13, d.many(LL, 0.0, 0.05));
+    f02.set(14, d.many(LL, 0.0, 0.1));
+    f02.set(15, d.many(LL, 0.0, 0.03));
+    // classes 1 .. DD-1 of each sex leave at least a tenth to class 0
+    const double most = DD > 1 ? 0.9 / (DD - 1) : 0.0;
+    for (int k = 1; k <= 5; ++k) {
+        f02.set(15 + k, d.many(LL, 0.0, k < DD ? most : 0.0));
+        f02.set(20 + k, d.many(LL, 0.0, k < DD ? most : 0.0));
+    }
+    // the kept-open cows of the first cycle outweigh what its other fates leave
+    if (kind == negative_remainder)
+        npcsp[0] = d.in(0.9, 1.0);
+    f02.set(7, npcsp);
+    f02.save();
+
+    // Conception, the cows' mature weight, mating, culling for difficult
+    // calving, prices, the discount rate and the culling of open heifers.
+    herd_files::ItemFile f03(dir.file("INPUT03.TXT"));
+    for (int n : {1, 2, 3})
+        f03.set(n, {d.in(0.4, 0.95)});
+    f03.set(4, {d.in(0.45, 0.95)});
+    f03.set(5, {d.in(0.4, 0.95)});
+    f03.set(6, {d.in(0.4, 0.95)});
+    f03.set(8, {d.in(0.0, 0.15)});
+    f03.set(15, {f03.numbers(15).at(0) * d.in(0.85, 1.15)});
+    f03.set(11, {d.in(40, 100)});
+    f03.set(18, {d.in(0.0, 0.6)});
+    for (int n : {46, 47, 50, 51, 52, 55, 57, 58, 59})
+        f03.set(n, {f03.numbers(n).at(0) * d.in(0.6, 1.5)});
+    f03.set(84, {d.in(0.0, 0.12)});
+    f03.set(85, {d.in(0.0, 1.0)});
+    f03.set(86, {d.in(0.0, 1.0)});
+    // The use of the calves: male calves sold, tested and fattened (without
+    // fattening all are sold or tested), castrates among the fattened ones;
+    // the surplus female calves sold as calves, fattened, or (production
+    // systems 1 and 2) sold as breeding or pregnant heifers, in shares that
+    // sum to 1. Heifer losses and culls, and the days of pregnancy at sale or
+    // purchase: 0 for females bought open in a third of the herds.
+    herd_files::ItemFile f13(dir.file("INPUT13.TXT")), f14(dir.file("INPUT14.TXT"));
+    const double tested = prodsys == 1 ? d.in(0.0, 0.3) : 0.0;
+    f03.set(89, {tested});
+    f03.set(88, {feedlot == 0 ? 1.0 - tested : d.in(0.0, 1.0 - tested)});
+    f03.set(90, {d.u() < 0.3 ? 0.0 : d.in(0.0, 1.0)});
+    const double phs = prodsys == 3 ? f13.numbers(11).at(0) : d.in(0.0, 0.2);
+    const double nphs = prodsys == 3 ? f13.numbers(12).at(0) : d.in(0.0, 0.2);
+    const double heifers = prodsys == 3 ? 0.0 : phs + nphs;
+    const double pff = feedlot == 0 ? 0.0 : d.in(0.0, 1.0 - heifers);
+    f03.set(91, {pff});
+    f03.set(87, {1.0 - heifers - pff});
+    f03.save();
+    const double pregnant = d.u() < 1.0 / 3 ? 0.0 : d.in(60, 200);
+    if (prodsys != 3) {
+        f13.set(9, {d.in(0.0, 0.05)});
+        f13.set(10, {d.in(0.0, 0.1)});
+        f13.set(11, {phs});
+        f13.set(12, {nphs});
+        f13.set(14, {pregnant});
+        f13.set(15, {d.in(0.0, 1.0)});
+        f13.save();
+    } else {
+        f14.set(3, {pregnant});
+        f14.set(25, {d.in(0.0, 1.0)});
+        f14.save();
+    }
+    // Fattening: the gains, and the animals culled and dead.
+    herd_files::ItemFile f08(dir.file("INPUT08.TXT")), f09(dir.file("INPUT09.TXT")), f10(dir.file("INPUT10.TXT"));
+    f08.set(1, {f08.numbers(1).at(0) * d.in(0.8, 1.2)});
+    f08.set(7, {d.in(0.0, 0.06)});
+    f08.set(8, {d.in(0.0, 0.06)});
+    const double gain = d.in(0.8, 1.2);
+    for (int n = 1; n <= 6; ++n)
+        f09.set(n, {f09.numbers(n).at(0) * gain});
+    f10.set(1, {f10.numbers(1).at(0) * d.in(0.8, 1.2)});
+    f10.set(2, {f10.numbers(2).at(0) * d.in(0.8, 1.2)});
+    for (int n : {5, 6, 9, 10})
+        f10.set(n, {d.in(0.0, 0.05)});
+    f08.save();
+    f09.save();
+    f10.save();
+
+    // Gene flow: at least as many dam classes as cycles, the classes beyond
+    // those of the example without genes.
+    herd_files::ItemFile f26(dir.file("INPUT26.TXT"));
+    const int acd = static_cast<int>(f26.numbers(2).at(0));
+    if (LL > acd) {
+        f26.set(2, {static_cast<double>(LL)});
+        std::vector<double> dams = f26.numbers(7);
+        dams.resize(LL, 0.0);
+        f26.set(7, dams);
+    }
+    f26.save();
+    return kind;
+}
+
+// Moves the heifers' three conception rates together, by one factor, to just
+// inside the edge of a shortage of heifers: the least factor found at which
+// the herd's own heifers still fall short. False when the herd has no such
+// edge within the rates that can be written.
+inline bool to_shortage_edge(const testutil::ScratchDir& dir)
+{
+    auto run = std::make_unique<Run>();
+    if (!herd_files::load(*run, dir.path))
+        return false;
+    const Record& loaded = run->r;
+    const float crinh = loaded.crinh;
+    auto short_of_heifers = [&](double f, bool& ok) {
+        auto x = std::make_unique<Record>(loaded);
+        x->crinh = static_cast<float>(f * crinh);
+        ok = base_pass(*x);
+        return x->Nfrp > x->Nfcw;
+    };
+    herd_files::ItemFile f03(dir.file("INPUT03.TXT"));
+    const double r1 = f03.numbers(1).at(0), r2 = f03.numbers(2).at(0), r3 = f03.numbers(3).at(0);
+    double lo = 0.05, hi = 0.999 / std::max({r1, r2, r3});
+    bool ok_lo, ok_hi;
+    if (!short_of_heifers(lo, ok_lo) || short_of_heifers(hi, ok_hi) || !ok_lo || !ok_hi)
+        return false;
+    while (hi - lo > 1e-6 * lo) {
+        const double mid = (lo + hi) / 2;
+        bool ok;
+        (short_of_heifers(mid, ok) ? lo : hi) = mid;
+        if (!ok)
+            return false;
+    }
+    // The rates as written give ratios of their own, rounded: a factor a
+    // little lower may be needed for the herd as read to fall short.
+    for (int attempt = 0; attempt < 8; ++attempt, lo *= 1 - 2e-6) {
+        f03.set(1, {lo * r1});
+        f03.set(2, {lo * r2});
+        f03.set(3, {lo * r3});
+        f03.save();
+        auto again = std::make_unique<Run>();
+        if (!herd_files::load(*again, dir.path) || !base_pass(again->r))
+            return false;
+        if (again->r.Nfrp > again->r.Nfcw)
+            return true;
+    }
+    return false;
+}
+
+} // namespace beef_test
