@@ -19,35 +19,17 @@
 
 #include <gtest/gtest.h>
 
-#include "beef/input.h"
-#include "beef/item_numbers.h"
-#include "dairy/input.h"
-#include "dairy/item_numbers.h"
 #include "common/stop.h"
 
 namespace fs = std::filesystem;
 
 namespace testutil {
 
-namespace {
-
-std::string numbered(int n, const std::string& file, const char* name)
+std::string item_text(int n, const std::string& file, const char* name)
 {
     if (n <= 0)
         throw std::invalid_argument(file + " has no item " + name);
     return std::to_string(n);
-}
-
-} // namespace
-
-std::string beef_item(const std::string& file, const char* name)
-{
-    return numbered(kaldu::item_number(file, name), file, name);
-}
-
-std::string dairy_item(const std::string& file, const char* name)
-{
-    return numbered(kalmi::item_number(file, name), file, name);
 }
 
 std::string example_dir(const std::string& name)
@@ -339,82 +321,6 @@ RunResult run_program(Program p, const std::string& dir, const std::string& inpu
     return run_binary(bin, dir, input);
 }
 
-bool load_dir(kaldu::Run& run, const std::string& dir, std::string* console)
-{
-    std::string here = fs::current_path().string();
-    if (::chdir(dir.c_str()) != 0)
-        throw std::runtime_error("chdir failed");
-    bool loaded = true;
-    testing::internal::CaptureStdout();
-    try {
-        kaldu::init_record(run.r);
-        run.lab = common::open_input("TEXT_OUT.TXT", "label text");
-        run.out = std::tmpfile();
-        common::outputrw(run.lab, run.out);
-        kaldu::system_variables(run);
-        kaldu::input_stage(run);
-        kaldu::coefficients(run.r);
-    } catch (const common::Stop&) {
-        loaded = false;
-    } catch (...) {
-        testing::internal::GetCapturedStdout();
-        if (::chdir(here.c_str()) != 0) {
-        }
-        throw;
-    }
-    const std::string out = testing::internal::GetCapturedStdout();
-    if (console)
-        *console = out;
-    common::close_input(run.lab);
-    if (::chdir(here.c_str()) != 0)
-        throw std::runtime_error("chdir failed");
-    return loaded;
-}
-
-void load_example(kaldu::Run& run, const std::string& name)
-{
-    ScratchDir dir(name);
-    std::string out;
-    if (!load_dir(run, dir.path, &out))
-        throw std::runtime_error("example " + name + " does not load: " + out);
-}
-
-bool run_dairy_in(const ScratchDir& dir, kalmi::Run& run, const std::function<void(kalmi::Run&)>& stages,
-                  std::string* console)
-{
-    std::string here = fs::current_path().string();
-    if (::chdir(dir.path.c_str()) != 0)
-        throw std::runtime_error("chdir failed");
-    char name[] = "results.txt\n";
-    FILE* answer = fmemopen(name, sizeof name - 1, "r");
-    bool ok = true;
-    testing::internal::CaptureStdout();
-    try {
-        kalmi::startup(run, answer);
-        kalmi::system_variables(run);
-        stages(run);
-    } catch (const common::Stop&) {
-        ok = false;
-    }
-    std::string out = testing::internal::GetCapturedStdout();
-    if (console)
-        *console = out;
-    std::fclose(answer);
-    if (run.out)
-        std::fclose(run.out);
-    run.out = nullptr;
-    common::close_input(run.lab);
-    if (::chdir(here.c_str()) != 0)
-        throw std::runtime_error("chdir failed");
-    return ok;
-}
-
-void dairy_inputs(kalmi::Run& run)
-{
-    kalmi::input_stage(run);
-    kalmi::coefficients(run.r);
-}
-
 void set_option(const std::string& path, int k, const std::string& value)
 {
     std::istringstream in(read_file(path));
@@ -425,11 +331,6 @@ void set_option(const std::string& path, int k, const std::string& value)
         text += line + "\n";
     }
     write_file(path, text);
-}
-
-void set_dairy_option(const ScratchDir& dir, int k, const std::string& value)
-{
-    set_option(dir.file("PARAD.TXT"), k, value);
 }
 
 void set_item(const std::string& path, const std::string& description, const std::string& value)

@@ -1,4 +1,6 @@
-// Helpers of the tests: scratch directories, files, running the program.
+// Helpers of the tests of both programs: scratch directories, files, running the
+// programs, the tables of parameter files. Each program's own helpers, which
+// need its record, are in beef/beef_testutil.h and dairy/dairy_testutil.h.
 #pragma once
 
 #include <cstdio>
@@ -10,9 +12,7 @@
 #include <sys/types.h>
 #include <vector>
 
-#include "beef/run.h"
 #include "common/items.h"
-#include "dairy/run.h"
 
 namespace testutil {
 
@@ -163,10 +163,9 @@ std::string by_table(const std::string& comment, const std::vector<common::Item<
     return s;
 }
 
-// The number of the item called name in a parameter file of the beef or the dairy
-// program, from the file's table, as text for a message; throws when there is none.
-std::string beef_item(const std::string& file, const char* name);
-std::string dairy_item(const std::string& file, const char* name);
+// The number n of the item called name in a parameter file, as text for a
+// message; throws when n is 0 (the file's table has no such item).
+std::string item_text(int n, const std::string& file, const char* name);
 
 // The source tree's examples directory.
 std::string example_dir(const std::string& name);
@@ -183,26 +182,6 @@ std::vector<std::string> example_sets();
 // golden test holds them to tests/golden/; other tests compare with them what
 // a run of the same build writes in another way.
 const std::map<std::string, std::string>& example_outputs(const std::string& set);
-
-// Reads the system variables and every input of an example set into run, as
-// the program does up to the end of the coefficient stage (console output
-// and the results file are discarded).
-void load_example(kaldu::Run& run, const std::string& name);
-// The same from the files of the folder dir, in place; false when a check of
-// the inputs stopped the run (console, when given, gets what it printed).
-bool load_dir(kaldu::Run& run, const std::string& dir, std::string* console = nullptr);
-
-// Starts the dairy program in dir as a user would (the results file "results.txt",
-// PARAD.TXT and its checks), then runs stages there, with the console captured into
-// console. The results and label files are closed after. False when a stop ended it.
-bool run_dairy_in(const ScratchDir& dir, kalmi::Run& run, const std::function<void(kalmi::Run&)>& stages,
-                  std::string* console = nullptr);
-// The stages of the inputs: every parameter file, then the coefficient stage.
-void dairy_inputs(kalmi::Run& run);
-// Sets option k (1 .. 24) of PARAD.TXT in dir: the title, then each value on a line
-// of its own and its description on the next.
-void set_dairy_option(const ScratchDir& dir, int k, const std::string& value);
-inline void set_dairy_option(const ScratchDir& dir, int k, int value) { set_dairy_option(dir, k, std::to_string(value)); }
 
 // While it lives, no file of this process or of the programs it starts grows
 // beyond bytes: a write past it fails as on a full disk.

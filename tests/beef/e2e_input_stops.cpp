@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "beef/beef_testutil.h"
 #include "testutil.h"
 
 using namespace testutil;

@@ -13,6 +13,7 @@
 #include "beef/item_numbers.h"
 #include "herd_files.h"
 #include "restore_identity.h"
+#include "beef/beef_testutil.h"
 #include "testutil.h"
 
 namespace {

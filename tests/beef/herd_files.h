@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "beef/run.h"
+#include "beef/beef_testutil.h"
 #include "testutil.h"
 
 namespace herd_files {

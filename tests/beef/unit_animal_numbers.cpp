@@ -13,6 +13,7 @@
 #include "beef/model_pass.h"
 #include "beef/run.h"
 #include "common/textio.h"
+#include "beef/beef_testutil.h"
 #include "testutil.h"
 
 using kaldu::Record;

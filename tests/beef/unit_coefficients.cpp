@@ -10,6 +10,7 @@
 
 #include "beef/input.h"
 #include "beef/run.h"
+#include "beef/beef_testutil.h"
 #include "testutil.h"
 
 namespace {

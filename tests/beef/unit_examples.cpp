@@ -11,6 +11,7 @@
 #include "beef/perturbation.h"
 #include "beef/run.h"
 #include "beef/weighting.h"
+#include "beef/beef_testutil.h"
 #include "testutil.h"
 
 using namespace kaldu;

@@ -9,6 +9,7 @@
 #include "beef/herd_structure.h"
 #include "beef/run.h"
 #include "common/textio.h"
+#include "beef/beef_testutil.h"
 #include "testutil.h"
 
 using kaldu::NSTATE;

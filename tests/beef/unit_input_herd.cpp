@@ -17,6 +17,7 @@
 #include "beef/input.h"
 #include "beef/input_engine.h"
 #include "beef/run.h"
+#include "beef/beef_testutil.h"
 #include "testutil.h"
 
 using namespace testutil;

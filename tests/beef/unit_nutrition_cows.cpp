@@ -12,6 +12,7 @@
 #include "beef/nutrition_cows.h"
 #include "beef/run.h"
 #include "common/textio.h"
+#include "beef/beef_testutil.h"
 #include "testutil.h"
 
 using namespace kaldu;

@@ -7,6 +7,7 @@
 #include "beef/reproductive_cycle.h"
 #include "beef/run.h"
 #include "common/textio.h"
+#include "beef/beef_testutil.h"
 #include "testutil.h"
 
 using kaldu::Record;

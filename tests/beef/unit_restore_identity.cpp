@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "beef/beef_testutil.h"
 #include "restore_identity.h"
 
 using namespace kaldu;

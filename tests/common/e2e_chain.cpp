@@ -21,6 +21,7 @@
 #include "dairy/run.h"
 #include "dairy/stages.h"
 #include "dairy/weighting.h"
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 using namespace testutil;

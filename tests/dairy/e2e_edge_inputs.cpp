@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 using namespace testutil;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dairy/run.h"
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 using namespace testutil;

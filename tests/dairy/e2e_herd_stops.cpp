@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 namespace {

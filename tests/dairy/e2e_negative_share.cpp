@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 using namespace testutil;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "herd_edits.h"
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 using namespace testutil;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 namespace dairy_test {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "herd_edits.h"
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 namespace dairy_test {

@@ -21,6 +21,7 @@
 #include "dairy/report.h"
 #include "dairy/run.h"
 #include "dairy/weighting.h"
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 namespace dairy_test {

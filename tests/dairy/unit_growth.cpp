@@ -11,6 +11,7 @@
 #include "dairy/progeny.h"
 #include "dairy/run.h"
 #include "herd_fixture.h"
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 using dairy_test::HerdOptions;

@@ -21,6 +21,7 @@
 #include "dairy/progeny.h"
 #include "dairy/run.h"
 #include "herd_fixture.h"
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 using kalmi::Record;

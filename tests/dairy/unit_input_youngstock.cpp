@@ -11,6 +11,7 @@
 
 #include "common/stop.h"
 #include "dairy/input_engine.h"
+#include "dairy/dairy_testutil.h"
 #include "input_fixture.h"
 
 using dairytest::heading;

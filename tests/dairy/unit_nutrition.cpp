@@ -21,6 +21,7 @@
 #include "dairy/progeny.h"
 #include "dairy/run.h"
 #include "dairy/item_numbers.h"
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 using namespace kalmi;

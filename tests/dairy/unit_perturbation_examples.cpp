@@ -21,6 +21,7 @@
 #include "dairy/perturbation.h"
 #include "dairy/model_pass.h"
 #include "dairy/run.h"
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 using kalmi::Record;

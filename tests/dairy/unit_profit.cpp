@@ -19,6 +19,7 @@
 #include "dairy/profit.h"
 #include "dairy/revenues.h"
 #include "dairy/run.h"
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 using namespace kalmi;

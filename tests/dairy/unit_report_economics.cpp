@@ -25,6 +25,7 @@
 #include "dairy/report.h"
 #include "dairy/run.h"
 #include "dairy/stages.h"
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 using namespace kalmi;

@@ -20,6 +20,7 @@
 #include "dairy/record.h"
 #include "dairy/report.h"
 #include "dairy/run.h"
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 using namespace kalmi;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "restore_identity.h"
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "dairy/run.h"
 #include "dairy/weighting.h"
 #include "gene_flow_fixture.h"
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 using kalmi::NT;
