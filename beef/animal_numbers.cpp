@@ -213,7 +213,7 @@ void balance_check(Record& r, bool shortage)
     } else {
         x = r.suml1 - r.Ncal - r.l1[cat::purchased_females] - r.l1[cat::heifers_not_conceiving];
     }
-    if (!(std::fabs(x) <= 1e-5))
+    if (!(std::fabs(x) <= share_sum_tolerance))
         stop_young_stock_unbalanced();
 }
 

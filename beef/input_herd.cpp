@@ -77,15 +77,15 @@ const std::vector<Item> input03 = {
     share(real(V(ecrinc))),
     share(real(V(ecr2nmc))),
     share(real(V(ecr3nmc))),
-    real(V(lgpre)),
-    real(V(crdys)),
-    real(V(cowb)),
+    positive(real(V(lgpre))),
+    share(real(V(crdys))),
+    positive(real(V(cowb))),
     real(V(nr)),
     real(V(intcm)),
-    real(V(fat)),
-    real(V(prot)),
-    real(V(wcacal[1])),
-    real(V(mcw)),
+    percent(real(V(fat))),
+    percent(real(V(prot))),
+    positive(real(V(wcacal[1]))),
+    positive(real(V(mcw))),
     real(V(wpreg)),
     share(real(V(drescw))),
     share(real(V(cmd))),
@@ -93,10 +93,10 @@ const std::vector<Item> input03 = {
     percent(real(V(loswf))),
     percent(real(V(losfpa))),
     real(V(dryhayha)),
-    real(V(drys[8])),
-    real(V(dryw[8])),
-    real(V(drys[25])),
-    real(V(dryw[25])),
+    share(real(V(drys[8]))),
+    share(real(V(dryw[8]))),
+    share(real(V(drys[25]))),
+    share(real(V(dryw[25]))),
     comment(), // the second comment
     real(V(rfis[25]), cow_rfi),
     real(V(rfiw[25]), cow_rfi),
@@ -137,7 +137,7 @@ const std::vector<Item> input03 = {
     real(V(dotcowo)),
     real(V(dotcows)),
     real(V(dotexpm)),
-    real(V(herdbook)),
+    share(real(V(herdbook))),
     real(V(costdc)),
     real(V(costdf)),
     real(V(costv[30])),
@@ -166,9 +166,11 @@ const std::vector<Item> input03 = {
 };
 
 // Birth weights and the calf weights at three ages.
+// Every one a weight or an age, above 0.
 const std::vector<Item> input06 = {
-    real(V(bwf)),    real(V(bwm)),    real(V(con_1)),  real(V(w1conf)), real(V(w1conm)), real(V(con_2)),
-    real(V(w2conf)), real(V(w2conm)), real(V(con_3)),  real(V(w3conf)), real(V(w3conm)), real(V(mwb)),
+    positive(real(V(bwf))),    positive(real(V(bwm))),    positive(real(V(con_1))),  positive(real(V(w1conf))),
+    positive(real(V(w1conm))), positive(real(V(con_2))),  positive(real(V(w2conf))), positive(real(V(w2conm))),
+    positive(real(V(con_3))),  positive(real(V(w3conf))), positive(real(V(w3conm))), positive(real(V(mwb))),
 };
 
 namespace {

@@ -218,16 +218,17 @@ void final_input_checks(Run& run)
     // that is not a number fails its check.
     const Record& r = run.r;
     float males = r.exmc + r.mtest;
-    if (!(static_cast<double>(males) <= 1.0001))
-        stop_male_calf_shares_above_one();
+    const double lo = 1.0 - share_sum_tolerance, hi = 1.0 + share_sum_tolerance;
+    if (!(static_cast<double>(males) <= hi))
+        stop_male_calf_shares_above_one(r, males);
     if (r.prodsys == 1 || r.prodsys == 2) {
         float females = r.exfc + r.pff + r.nphs + r.phs;
-        if (!(static_cast<double>(females) <= 1.0001 && static_cast<double>(females) >= 0.9999))
+        if (!(static_cast<double>(females) <= hi && static_cast<double>(females) >= lo))
             stop_female_calf_uses_not_one(r, females);
     }
     if (r.prodsys == 3) {
         float females = r.exfc + r.pff;
-        if (!(static_cast<double>(females) <= 1.0001 && static_cast<double>(females) >= 0.9999))
+        if (!(static_cast<double>(females) <= hi && static_cast<double>(females) >= lo))
             stop_female_calf_uses_not_one(r, females);
     }
 }

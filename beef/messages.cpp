@@ -37,15 +37,6 @@ void stop_pregnant_beyond_pregnancy(bool ps3)
                "  respectively, and restart the program.\n"});
 }
 
-void stop_male_calf_shares_above_one()
-{
-    stop_with({"\n\n\nSomething is going wrong.", "The sum of the following two input parameters from the file ",
-               "  INPUT03.TXT must be less than 1 or equal to 1:",
-               "- Male calves sold for export expressed as proportion of male weaned calves ",
-               "- Proportion of weaned male calves sold to the bull test stations",
-               "Correct these input parameters in INPUT03.TXT and restart the program.\n"});
-}
-
 namespace {
 
 // A share of INPUT03.TXT or INPUT13.TXT for the line of a sum: its item and the
@@ -58,15 +49,33 @@ common::SumPart share(const char* file, const char* name, float v, const char* n
 // Without fattening the surplus female calves fattened count as none.
 const char* const no_fattening = "counted as 0 as there is no fattening (PARA.TXT, option 2)";
 
+// The bounds of a sum of shares that must be 1.
+constexpr double sum_lo = 1.0 - share_sum_tolerance, sum_hi = 1.0 + share_sum_tolerance;
+
 } // namespace
+
+void stop_male_calf_shares_above_one(const Record& r, float sold)
+{
+    // The test stations take male calves in production system 1 only.
+    const std::string values =
+        r.prodsys == 1
+            ? common::sum_line({share("INPUT03.TXT", "exmc", r.exmc), share("INPUT03.TXT", "mtest", r.mtest)}, sold,
+                               -1e30, sum_hi)
+            : common::sum_line({share("INPUT03.TXT", "exmc", r.exmc)}, sold, -1e30, sum_hi);
+    stop_with({"\n\n\nSomething is going wrong.", "The sum of the following two input parameters from the file ",
+               "  INPUT03.TXT must be less than 1 or equal to 1:",
+               "- Male calves sold for export expressed as proportion of male weaned calves ",
+               "- Proportion of weaned male calves sold to the bull test stations",
+               "Correct these input parameters in INPUT03.TXT and restart the program.\n", values.c_str()});
+}
 
 void stop_female_calf_uses_not_one(const Record& r, float sum)
 {
     const char* pff_note = r.feedlot == 0 ? no_fattening : nullptr;
     if (r.prodsys == 3) {
         const std::string values = common::sum_line(
-            {share("INPUT03.TXT", "exfc", r.exfc), share("INPUT03.TXT", "pff", r.pff, pff_note)}, sum, 0.9999,
-            1.0001);
+            {share("INPUT03.TXT", "exfc", r.exfc), share("INPUT03.TXT", "pff", r.pff, pff_note)}, sum, sum_lo,
+            sum_hi);
         stop_with({"\n\n\nSomething is going wrong.", "The sum of the following input parameters from the file ",
                    "  INPUT03.TXT must be equal to 1:",
                    "- Female calves sold expressed as proportion of surplus female calves",
@@ -77,7 +86,7 @@ void stop_female_calf_uses_not_one(const Record& r, float sum)
     const std::string values =
         common::sum_line({share("INPUT03.TXT", "exfc", r.exfc), share("INPUT03.TXT", "pff", r.pff, pff_note),
                           share("INPUT13.TXT", "phs", r.phs), share("INPUT13.TXT", "nphs", r.nphs)},
-                         sum, 0.9999, 1.0001);
+                         sum, sum_lo, sum_hi);
     stop_with({"\n\n\nSomething is going wrong.", "The sum of the following input parameters from the files ",
                "  INPUT03.TXT and INPUT13.TXT must be equal to 1:",
                "- Female calves sold expressed as proportion of surplus female calves",

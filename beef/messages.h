@@ -11,8 +11,16 @@ namespace kaldu {
 // A purchased replacement female is pregnant longer than a pregnancy lasts (INPUT14.TXT
 // in production system 3, else INPUT13.TXT; INPUT03.TXT).
 [[noreturn]] void stop_pregnant_beyond_pregnancy(bool ps3);
-// Male calves sold and sent to the bull test sum above 1 (INPUT03.TXT).
-[[noreturn]] void stop_male_calf_shares_above_one();
+// How far a sum of shares that must be 1 may lie from 1: the uses of the surplus
+// female calves, and the male calves sold and tested (above 1 only), as they are
+// read; and, in animals per cow and year, the young stock against the calvings in
+// the model. Those sums are what the balance of the young stock turns on: a sum off
+// by e moves it by e times the calves the shares split, less than one per cow, so a
+// sum that the reading takes balances in every pass.
+inline constexpr double share_sum_tolerance = 1e-4;
+// Male calves sold and sent to the bull test sum above 1 (INPUT03.TXT), sold being
+// their sum; the message adds the values read.
+[[noreturn]] void stop_male_calf_shares_above_one(const Record& r, float sold);
 // The uses of the surplus female calves do not sum to 1: with the heifers sold of
 // INPUT13.TXT in production systems 1 and 2, without them in production system 3
 // (INPUT03.TXT). The message adds the values read and their sum.

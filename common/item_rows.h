@@ -214,6 +214,14 @@ template <class R> Item<R> percent(Item<R> it)
     return it;
 }
 
+// Marks an item whose values must be above 0: a weight, an age, the length of
+// a period or of the pregnancy. A value of 0 or below stops the run when it is read.
+template <class R> Item<R> positive(Item<R> it)
+{
+    it.positive = true;
+    return it;
+}
+
 } // namespace rows
 
 } // namespace common

@@ -93,4 +93,14 @@ void fail_bounds(const InFile& f, const char* name, int k, int n, double value, 
                 at.c_str(), v.c_str(), lo, hi);
 }
 
+void fail_not_positive(const InFile& f, const char* name, int k, int n, double value)
+{
+    std::string at = part_ref(f, f.done, name);
+    if (n > 1)
+        stop_printf("\nError: in the file %s, %s: value %d of the item is %g, not allowed; each value must be above 0.\n",
+                    f.name.c_str(), at.c_str(), k, value);
+    stop_printf("\nError: in the file %s, %s: the value %g is not allowed; it must be above 0.\n", f.name.c_str(),
+                at.c_str(), value);
+}
+
 } // namespace common

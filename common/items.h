@@ -80,6 +80,9 @@ template <class R> struct Item {
     // (a share, proportion, rate or probability 0 .. 1, a percentage 0 .. 100).
     bool bounded = false;
     double lo_value = 0.0, hi_value = 0.0;
+    // Real, Vector, Pair: the values read must be above 0 (a weight, an age or the
+    // length of a period that no animal has at 0 or below, or that the model divides by).
+    bool positive = false;
 };
 
 // Echo of a pair item whose values the caller has read: the description,
@@ -91,6 +94,8 @@ void inp15b(InFile& in, FILE* out, int cb, int gp, int gc, float pure, float cro
 
 // A value read outside its bounds: value k (from 1) of n, the item just read.
 [[noreturn]] void fail_bounds(const InFile& f, const char* name, int k, int n, double value, double lo, double hi);
+// A value read that is not above 0 where it must be: value k (from 1) of n.
+[[noreturn]] void fail_not_positive(const InFile& f, const char* name, int k, int n, double value);
 
 // A value of a vector, grid or pair item that does not convert: where the
 // item's description follows instead, the item holds fewer values than the
@@ -114,6 +119,10 @@ namespace detail {
 // Tests the values an item has just read against its bounds.
 template <class R> void check_bounds(const InFile& f, const Item<R>& it, const std::vector<double>& values)
 {
+    if (it.positive)
+        for (std::size_t k = 0; k < values.size(); ++k)
+            if (!(values[k] > 0.0))
+                fail_not_positive(f, it.name, static_cast<int>(k) + 1, static_cast<int>(values.size()), values[k]);
     if (!it.bounded)
         return;
     // A millionth of the range beyond its ends is rounding in the written decimals (a sum

@@ -36,26 +36,26 @@ Gate in_crossbred(GroupFlag flag)
 const Items input11 = {
     integer_in(V(DD), one, classes_max),
     integer_in(V(dyscl), one, classes_in_use),
-    real(V(lgpre)),
+    positive(real(V(lgpre))),
     real(V(intcm)),
     real(V(inint)),
     real(V(dd)),
     integer_in(V(inmax), one, inseminations_max),
     integer_in(V(inmaxh), one, inseminations_max),
     real(V(nr)),
-    real(V(crdys)),
+    share(real(V(crdys))),
     share(real(V(cmd))),
-    real(V(fat)),
-    real(V(prot)),
-    real(V(mcwd)),
-    real(V(mcwb), crossbred),
+    percent(real(V(fat))),
+    percent(real(V(prot))),
+    positive(real(V(mcwd))),
+    positive(real(V(mcwb), crossbred)),
     real(V(wpreg)),
     real(V(adg1cow)),
     real(V(ndaydys)),
     share(real(V(drescw))),
     percent(real(V(loswf))),
     percent(real(V(losff), in_any_group(&Record::paf))),
-    real(V(dryf[30])),
+    share(real(V(dryf[30]))),
     real(V(edf[30])),
     real(V(pdid[30])),
     real(V(rfi[30]), cow_rfi),
@@ -116,12 +116,12 @@ const Items input23 = {
     real(V(prcs), in_any_group(&Record::cast)),
     integer_in(V(p1), one, rows_max),
     integer_in(V(p2), one, columns_max),
-    real(V(wbfatb), in_crossbred(&Record::pbf)),
-    real(V(whfatb), in_crossbred(&Record::pff)),
-    real(V(wcfatb), in_crossbred(&Record::cast)),
-    real(V(whfat[0]), in_any_group(&Record::pff)),
-    real(V(wbfat[0]), in_any_group(&Record::pbf)),
-    real(V(wcfat[0]), in_any_group(&Record::cast)),
+    positive(real(V(wbfatb), in_crossbred(&Record::pbf))),
+    positive(real(V(whfatb), in_crossbred(&Record::pff))),
+    positive(real(V(wcfatb), in_crossbred(&Record::cast))),
+    positive(real(V(whfat[0]), in_any_group(&Record::pff))),
+    positive(real(V(wbfat[0]), in_any_group(&Record::pbf))),
+    positive(real(V(wcfat[0]), in_any_group(&Record::cast))),
 };
 
 const Items input22 = {
@@ -134,10 +134,6 @@ void read_input11(Run& run)
     common::InFile f = open_section(run, 11);
     read_items(run, f, input11);
     close_section(run, f);
-    // The mature weights are the bases of the mating and slaughter weights.
-    nonzero_base_by_name(run.r.mcwd, "INPUT11.TXT", "mcwd");
-    if (run.r.cb == 1)
-        nonzero_base_by_name(run.r.mcwb, "INPUT11.TXT", "mcwb");
 }
 
 void read_input23(Run& run)

@@ -33,10 +33,10 @@ const Items input15 = {
     share(pair("mtest", pure_only, [](Record& r, int g) -> float& { return r.mtest[g]; })),
     share(flagged_by(&Record::cast, G(pcmf))), // after the castrate repair
     share(real(V(exfc), exfc_read)),
-    pair(G(bwf)),
-    pair(G(bwm)),
+    positive(pair(G(bwf))),
+    positive(pair(G(bwm))),
     pair(G(agec1)),
-    pair(G(agew)),
+    positive(pair(G(agew))),
     pair(GK(age, 8)),
     pair(GK(age, 9)),
     pair(G(adgcf)),
@@ -142,7 +142,6 @@ void heifer_gain_substitute(Record& r)
 void base_inputs(const Record& r)
 {
     for (int g = 0; g <= r.cb; ++g) {
-        nonzero_base_by_name(r.bwf[g], "INPUT15.TXT", "bwf", g);
         nonzero_base_by_name(r.adgcf[g], "INPUT15.TXT", "adgcf", g);
         nonzero_base_by_name(r.dresh[g], "INPUT15.TXT", "dresh", g);
         // The fattening gains of a group are ratios to the heifers' gain or to the

@@ -39,7 +39,12 @@ TEST(InputStops, MessagesOfTheChecksOnTheUseOfTheCalves)
                 "  INPUT03.TXT must be less than 1 or equal to 1:",
                 "- Male calves sold for export expressed as proportion of male weaned calves ",
                 "- Proportion of weaned male calves sold to the bull test stations",
-                "Correct these input parameters in INPUT03.TXT and restart the program.\n"})},
+                "Correct these input parameters in INPUT03.TXT and restart the program.\n"}) +
+             "The values read are 0.9 (INPUT03.TXT, item " + beef_item("INPUT03.TXT", "exmc") +
+             " \"Male calves sold at weaning, as a proportion of the weaned male calves\") and 0.2 (INPUT03.TXT, item " +
+             beef_item("INPUT03.TXT", "mtest") +
+             " \"Proportion of the weaned male calves that are performance tested (read in production system 1 "
+             "only)\"); their sum is 1.1.\n"},
         // the checks that must find sums of 1 show the values read too: tests/common/e2e_messages.cpp
         {"seven calving-difficulty classes", "beef-ps1", "INPUT02.TXT", "Number of calving-difficulty classes", "7",
          "\nError: in the file INPUT02.TXT, item " + beef_item("INPUT02.TXT", "DD") + " \"Number of calving-difficulty classes (1 to 6)\": the value 7 is outside the allowed range 1 to 6.\n"},

@@ -449,9 +449,14 @@ TEST_F(CowHerdFile, ItemsLandInTheirPlaces)
     // the items on either side of the further comment, echoed as any others
     const int before = items_before_comment();
     const std::string n1 = std::to_string(before), n2 = std::to_string(before + 1);
-    const std::string around = " Item " + n1 + " " + input03_items()[before - 1]->name + "    (unit):     " + n1 +
-                               ".2500  Item " + n2 + " " + input03_items()[before]->name + "    (unit):     " + n2 +
-                               ".2500 ";
+    auto echoed = [](int n) {
+        char v[16];
+        std::snprintf(v, sizeof v, "%12.4f", static_cast<double>(input03_value(n)));
+        return std::string(v);
+    };
+    const std::string around = " Item " + n1 + " " + input03_items()[before - 1]->name + "    (unit):" +
+                               echoed(before) + "  Item " + n2 + " " + input03_items()[before]->name + "    (unit):" +
+                               echoed(before + 1) + " ";
     EXPECT_NE(out.find(around), std::string::npos) << around;
     const std::string end = last_echo("0.5000");
     EXPECT_EQ(out.substr(out.size() - end.size()), end);

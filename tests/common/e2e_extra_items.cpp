@@ -226,7 +226,7 @@ TEST(ExtraItems, TextInFrontOfACommentBetweenItemsIsNamedAndTheRunGoesOn)
         // the reproduction: every item after the one written twice is read one place late up to the comment
         {"an item of INPUT05.TXT written twice", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
-             twice(d, "INPUT05.TXT", "6.60\n\"Net energy content of the ration after the test\" \"MJ NE per kg dry matter\"\n");
+             twice(d, "INPUT05.TXT", "0.500\n\"Dry matter content of the ration before the test\" \"kg per kg feed\"\n");
          },
          "Warning: in the file INPUT05.TXT, between item 16 \"Dry matter content of the test ration\" and the comment "
          "after it stands the item \"Dry matter content of the ration after the test\"" + hint_comment,
@@ -267,10 +267,11 @@ TEST(ExtraItems, TextInFrontOfACommentBetweenItemsIsNamedAndTheRunGoesOn)
 // one item late, as the warning says, and the run still ends as before. At the
 // file's end the mature weight of the bulls takes the third weight of the male
 // calves. In front of a comment the shift ends there: the dry-matter contents of
-// the bull test take the values one item early (before the test the energy
-// content 6.60, so 94.2 kg of dry matter are 94.2 / 6.60 = 14.3 kg of fresh feed
-// in place of 94.2 / 0.500 = 188.4), and the items after the comment are read in
-// their places.
+// the bull test take the values one item early (in the test the content before
+// it, 0.500, so 1128.6 kg of dry matter are 1128.6 / 0.500 = 2257.2 kg of fresh
+// feed in place of 1128.6 / 0.550 = 2052.0), and the items after the comment are
+// read in their places. (An energy content shifted into a dry-matter content is
+// refused as it is read: a dry-matter content is a share.)
 TEST(ExtraItems, TheItemWrittenTwiceShiftsTheValuesTheWarningNames)
 {
     struct Shift {
@@ -283,10 +284,10 @@ TEST(ExtraItems, TheItemWrittenTwiceShiftsTheValuesTheWarningNames)
         {"beef-ps3", "INPUT06.TXT", "235\n\"Weight of female calves at the second age\" \"kg\"\n",
          {"\nmwb =   400.000000\n"},
          {"\nWeight of male calves at the third age    (kg):    400.0000 \n\nWarning:"}},
-        {"beef-ps1", "INPUT05.TXT", "6.60\n\"Net energy content of the ration after the test\" \"MJ NE per kg dry matter\"\n",
-         {"\nedtse =       6.6000\n", "\ndrytb =       6.6000\n", "\ndryt =       0.5000\n", "\ndrytse =       0.5500\n",
+        {"beef-ps1", "INPUT05.TXT", "0.500\n\"Dry matter content of the ration before the test\" \"kg per kg feed\"\n",
+         {"\ndrytb =       0.5000\n", "\ndryt =       0.5000\n", "\ndrytse =       0.5500\n",
           "\nfixcbt =       1.2000\n", "\nprbbsel =       3500\n"},
-         {"\nFresh feed, weaning to test (kg)                                    14.3\n"}},
+         {"\nFresh feed in the test (kg)                                       2257.2\n"}},
     };
     for (const Shift& t : shifts) {
         SCOPED_TRACE(t.file);

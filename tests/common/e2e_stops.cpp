@@ -138,12 +138,13 @@ TEST(Stops, InputsTheModelCannotWorkWithStopWithTheirWholeMessage)
         // Bases of the coefficient stage: KALDU checks them there, KALMI as each file is read.
         {beef_program, "beef-ps1", {{"INPUT08.TXT", "Dressing percentage of heifers", "0"}},
          "Error: in the file INPUT08.TXT, item " + beef_item("INPUT08.TXT", "dresh") + " \"Dressing percentage of heifers\"" + base_tail},
-        {dairy_program, "dairy-cross", {{"INPUT15.TXT", "Birth weight of female calves", "40 0"}},
-         "Error: in the file INPUT15.TXT, item " + dairy_item("INPUT15.TXT", "bwf") + " \"Birth weight of female calves (pure-bred, cross-bred)\" "
+        {dairy_program, "dairy-cross", {{"INPUT15.TXT", "Daily gain of female calves", "0.8 0"}},
+         "Error: in the file INPUT15.TXT, item " + dairy_item("INPUT15.TXT", "adgcf") + " \"Daily gain of female calves up to weaning (pure-bred, cross-bred)\" "
          "(cross-bred)" + base_tail},
+        // weights are above 0 as they are read
         {dairy_program, "dairy-cross", {{"INPUT11.TXT", "Mature weight of cows of the beef-sire breed", "0"}},
-         "Error: in the file INPUT11.TXT, item " + dairy_item("INPUT11.TXT", "mcwb") + " \"Mature weight of cows of the beef-sire breed\"" +
-             base_tail},
+         "Error: in the file INPUT11.TXT, item " + dairy_item("INPUT11.TXT", "mcwb") + " \"Mature weight of cows of the beef-sire breed\""
+         ": the value 0 is not allowed; it must be above 0."},
         {dairy_program, "dairy-cross", {{"INPUT07.TXT", "Conception rate of cows, by insemination", "0 0.5 0.5 0.5 0.5"}},
          "Error: in the file INPUT07.TXT, item " + dairy_item("INPUT07.TXT", "ecrinc") + " \"Conception rate of cows, by insemination\": the first conception "
          "rate must not be 0, the later ones are taken relative to it."},

@@ -241,8 +241,8 @@ TEST_F(CowFiles, CountsThatSizeArraysAreCheckedRightAfterTheyAreRead)
 
 TEST_F(CowFiles, MatureWeightsOfZeroAreRefused)
 {
-    const std::string tail = " is not allowed; the inputs that depend on it are taken in proportion to it, so it must "
-                             "not be 0.\n";
+    // the bases of the mating and slaughter weights, and weights: above 0
+    const std::string tail = " is not allowed; it must be above 0.\n";
     struct Case {
         int cb, item;
         std::string message;

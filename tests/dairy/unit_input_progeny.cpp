@@ -391,7 +391,10 @@ TEST_F(ProgenyFile, BaseInputsOfZeroAreRefusedNamingTheItemAndGroup)
         return "\nError: in the file INPUT15.TXT, item " + n + " \"Item " + n + "\" (" + group + "): the value 0" + tail;
     };
     const Case cases[] = {
-        {"bwf", "40 0", 2, 2, refused("bwf", "cross-bred")},
+        // a weight, above 0 as it is read
+        {"bwf", "40 0", 2, 2,
+         "\nError: in the file INPUT15.TXT, item " + std::to_string(at("bwf")) + " \"Item " + std::to_string(at("bwf")) +
+             "\": value 2 of the item is 0, not allowed; each value must be above 0.\n"},
         {"adgcf", "0 0.8", 2, 2, refused("adgcf", "pure-bred")},
         {"dresh", "0.53 0", 2, 2, refused("dresh", "cross-bred")},
         {"adgwsf", "0 1.1", 2, 2, refused("adgwsf", "pure-bred")},

@@ -35,9 +35,10 @@ int at12(const char* name) { return testutil::place(kalmi::input12, name); }
 int items21() { return testutil::item_count(kalmi::input21); }
 int items12() { return testutil::item_count(kalmi::input12); }
 
-// The young-stock file: item i holds the pair (i + 0.25, i + 0.5), but the prices,
-// which may not give a per-kg and a per-head price together, and the items that
-// a test sets by name.
+// The young-stock file: item i holds the pair (i + 0.25, i + 0.5), a share (a
+// dry-matter content) the pair (i / 100, i / 100 + 0.005), but the prices, which
+// may not give a per-kg and a per-head price together, and the items that a test
+// sets by name.
 struct YoungFile {
     std::map<std::string, std::string> v = {
         {"pr[8]", "2 3"},  {"pranim[8]", "0 0"},     {"pr[9]", "0 0"},  {"pranim[9]", "100 150"},
@@ -45,8 +46,16 @@ struct YoungFile {
         {"pr[24]", "0 0"}, {"pranim[24]", "1800 1500"}};
     std::string value(int i) const
     {
-        auto k = v.find(testutil::item_at(kalmi::input21, i).name);
-        return k != v.end() ? k->second : std::to_string(i) + ".25 " + std::to_string(i) + ".5";
+        const auto& it = testutil::item_at(kalmi::input21, i);
+        auto k = v.find(it.name);
+        if (k != v.end())
+            return k->second;
+        if (it.bounded && it.hi_value == 1.0) {
+            char share[32];
+            std::snprintf(share, sizeof share, "0.%02d 0.%02d5", i, i);
+            return share;
+        }
+        return std::to_string(i) + ".25 " + std::to_string(i) + ".5";
     }
     // The first upto items of the file (all of them when upto is -1).
     std::string text(int upto = -1) const
@@ -263,14 +272,18 @@ TEST_F(YoungStock, AnAnimalPricedPerKgAndPerHeadStopsTheRunNamingItsCategory)
 
 TEST_F(YoungStock, BreedingCalfFileIsReadOnlyWhenTheCalvesStayPastWeaning)
 {
-    // item i holds i + 0.5
-    auto file12 = [](int upto) {
+    // item i holds i + 0.5, the dry-matter content (a share) i / 100
+    auto held = [](int i) { return i == at12("dryf10") ? i / 100.0 : i + 0.5; };
+    auto file12 = [&](int upto) {
         std::string s = "/* breeding calves */\n";
-        for (int i = 1; i <= upto; ++i)
-            s += std::to_string(i) + ".5\n\"" + desc(i) + "\" \"u\"\n";
+        for (int i = 1; i <= upto; ++i) {
+            char v[16];
+            std::snprintf(v, sizeof v, "%g", held(i));
+            s += std::string(v) + "\n\"" + desc(i) + "\" \"u\"\n";
+        }
         return s;
     };
-    auto echo = [](int i) { return "\n" + desc(i) + "    (u):" + f4(i + 0.5) + " "; };
+    auto echo = [&](int i) { return "\n" + desc(i) + "    (u):" + f4(held(i)) + " "; };
     // Leaving at weaning: the file is not opened (it is not even there), no section number.
     r.nsect = 5;
     r.age[10] = 70;
@@ -298,7 +311,7 @@ TEST_F(YoungStock, BreedingCalfFileIsReadOnlyWhenTheCalvesStayPastWeaning)
         EXPECT_EQ(results(), expect + "\n\n");
         EXPECT_EQ(r.nsect, 6);
         EXPECT_EQ(r.adg10, at12("adg10") + 0.5f);
-        EXPECT_EQ(r.dryf10, at12("dryf10") + 0.5f);
+        EXPECT_EQ(r.dryf10, static_cast<float>(at12("dryf10") / 100.0));
         EXPECT_EQ(r.rfi10, rfi_fa == 1 ? at12("rfi10") + 0.5f : 0.0f);
         EXPECT_EQ(r.dottest, at12("dottest") + 0.5f);
     }

@@ -1,0 +1,114 @@
+// The weights, ages and lengths of periods that must be above 0: a value of 0
+// or below stops the run as it is read, naming the file, the item with its
+// description, the value read and what is allowed, in both programs.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "testutil.h"
+
+using namespace testutil;
+
+namespace {
+
+struct PositiveCase {
+    Program program;
+    const char* set;
+    const char* file;
+    const char* name;        // the item's row in the file's table
+    const char* description; // the start of its description in the example
+    int values = 1;          // the values the item reads in the set
+    std::function<void(const ScratchDir&)> also = {}; // a change the item needs to be read
+};
+
+std::string description_of(const std::string& text, const std::string& start)
+{
+    const auto at = text.find("\"" + start);
+    EXPECT_NE(at, std::string::npos) << start;
+    return text.substr(at + 1, text.find('"', at + 1) - at - 1);
+}
+
+} // namespace
+
+TEST(PositiveItems, WeightsAgesAndLengthsOfZeroOrBelowStopAsTheyAreRead)
+{
+    const auto castrates = [](const ScratchDir& dir) {
+        set_item(dir.file("INPUT03.TXT"), "Proportion of male calves fattened as castrates", "0.5");
+    };
+    const PositiveCase cases[] = {
+        {beef_program, "beef-ps1", "INPUT03.TXT", "lgpre", "Length of pregnancy"},
+        {beef_program, "beef-ps1", "INPUT03.TXT", "cowb", "Cows per breeding bull"},
+        {beef_program, "beef-ps1", "INPUT03.TXT", "wcacal[1]", "Weight of cows after the second calving"},
+        {beef_program, "beef-ps1", "INPUT03.TXT", "mcw", "Mature weight of cows"},
+        {beef_program, "beef-ps1", "INPUT06.TXT", "bwf", "Birth weight of female calves"},
+        {beef_program, "beef-ps1", "INPUT06.TXT", "bwm", "Birth weight of male calves"},
+        {beef_program, "beef-ps1", "INPUT06.TXT", "con_1", "First age of weighing"},
+        {beef_program, "beef-ps1", "INPUT06.TXT", "w1conf", "Weight of female calves at the first age"},
+        {beef_program, "beef-ps1", "INPUT06.TXT", "w1conm", "Weight of male calves at the first age"},
+        {beef_program, "beef-ps1", "INPUT06.TXT", "con_2", "Second age of weighing"},
+        {beef_program, "beef-ps1", "INPUT06.TXT", "w2conf", "Weight of female calves at the second age"},
+        {beef_program, "beef-ps1", "INPUT06.TXT", "w2conm", "Weight of male calves at the second age"},
+        {beef_program, "beef-ps1", "INPUT06.TXT", "con_3", "Third age of weighing"},
+        {beef_program, "beef-ps1", "INPUT06.TXT", "w3conf", "Weight of female calves at the third age"},
+        {beef_program, "beef-ps1", "INPUT06.TXT", "w3conm", "Weight of male calves at the third age"},
+        {beef_program, "beef-ps1", "INPUT06.TXT", "mwb", "Mature weight of breeding bulls"},
+        {beef_program, "beef-ps1", "INPUT13.TXT", "whmin", "Minimum weight of heifers at first mating"},
+        {beef_program, "beef-ps1", "INPUT08.TXT", "wbfat", "Live weight of young bulls at slaughter"},
+        {beef_program, "beef-ps2", "INPUT09.TXT", "wcxfat", "Live weight of castrates at slaughter"},
+        {beef_program, "beef-ps2", "INPUT09.TXT", "whxfat", "Live weight of fattened heifers at slaughter"},
+        {beef_program, "beef-ps1", "INPUT10.TXT", "wcfat", "Live weight of castrates at slaughter", 1, castrates},
+        {beef_program, "beef-ps1", "INPUT10.TXT", "whfat", "Live weight of fattened heifers at slaughter"},
+        {beef_program, "beef-ps1", "INPUT05.TXT", "lengbt", "Length of the performance test"},
+        {beef_program, "beef-ps2", "INPUT04.TXT", "agebbse", "Age of a breeding bull at the start of its use"},
+        {beef_program, "beef-ps2", "INPUT04.TXT", "wbbse", "Weight of a breeding bull at the start of its use"},
+        {beef_program, "beef-ps1", "INPUT04.TXT", "lifebb", "Years of use of a breeding bull"},
+        {beef_program, "beef-ps1", "INPUT04.TXT", "agebbm", "Age at which breeding bulls reach their mature weight"},
+        {beef_program, "beef-ps3", "INPUT14.TXT", "agefrep", "Age of a replacement female at purchase"},
+        {beef_program, "beef-ps3", "INPUT14.TXT", "wfrep", "Weight of a replacement female at purchase"},
+        {beef_program, "beef-ps3", "INPUT14.TXT", "agecal", "Age at first calving"},
+        {beef_program, "beef-ps3", "INPUT14.TXT", "wcacal[0]", "Weight of cows after the first calving"},
+        {beef_program, "beef-ps3", "INPUT14.TXT", "wcacal[1]", "Weight of cows after the second calving"},
+        {dairy_program, "dairy-cross", "INPUT11.TXT", "lgpre", "Length of pregnancy"},
+        {dairy_program, "dairy-cross", "INPUT11.TXT", "mcwd", "Mature weight of the dairy cows"},
+        {dairy_program, "dairy-cross", "INPUT11.TXT", "mcwb", "Mature weight of cows of the beef-sire breed"},
+        {dairy_program, "dairy-cross", "INPUT15.TXT", "bwf", "Birth weight of female calves", 2},
+        {dairy_program, "dairy-cross", "INPUT15.TXT", "bwm", "Birth weight of male calves", 2},
+        {dairy_program, "dairy-cross", "INPUT15.TXT", "agew", "Age of calves at weaning", 2},
+        {dairy_program, "dairy-cross", "INPUT23.TXT", "wbfatb", "Slaughter weight of fattened bulls of the beef"},
+        {dairy_program, "dairy-cross", "INPUT23.TXT", "whfatb", "Slaughter weight of fattened heifers of the beef"},
+        {dairy_program, "dairy-cross", "INPUT23.TXT", "wcfatb", "Slaughter weight of fattened castrates of the beef"},
+        {dairy_program, "dairy-cross", "INPUT23.TXT", "whfat[0]", "Slaughter weight of pure-bred fattened heifers"},
+        {dairy_program, "dairy-cross", "INPUT23.TXT", "wbfat[0]", "Slaughter weight of pure-bred fattened bulls"},
+        {dairy_program, "dairy-cross", "INPUT23.TXT", "wcfat[0]", "Slaughter weight of pure-bred fattened castrates"},
+        // the reproduction in the pure-bred herd
+        {dairy_program, "dairy-pure", "INPUT11.TXT", "mcwd", "Mature weight of the dairy cows"},
+    };
+    for (const PositiveCase& c : cases) {
+        SCOPED_TRACE(std::string(c.set) + " " + c.file + " " + c.name);
+        const std::string number = c.program == beef_program ? beef_item(c.file, c.name) : dairy_item(c.file, c.name);
+        // the value alone, or the first of the breed groups' values and the second
+        for (const char* v : {"0", "-680"})
+            for (int bad = 1; bad <= c.values; ++bad) {
+                ScratchDir dir(c.set);
+                if (c.also)
+                    c.also(dir);
+                const std::string desc = description_of(read_file(dir.file(c.file)), c.description);
+                std::string line;
+                for (int k = 1; k <= c.values; ++k)
+                    line += (k > 1 ? " " : "") + std::string(k == bad ? v : "500");
+                set_item(dir.file(c.file), c.description, line);
+                const RunResult res = c.program == beef_program ? run_kaldu(dir.path, "results.txt\n")
+                                                                : run_kalmi(dir.path, "results.txt\n");
+                EXPECT_EQ(res.status, 1) << v;
+                const std::string what =
+                    c.values > 1 ? "value " + std::to_string(bad) + " of the item is " + v +
+                                       ", not allowed; each value must be above 0.\n"
+                                 : std::string("the value ") + v + " is not allowed; it must be above 0.\n";
+                EXPECT_TRUE(contains(res.out, "\nError: in the file " + std::string(c.file) + ", item " + number +
+                                                  " \"" + desc + "\": " + what))
+                    << res.out;
+                EXPECT_TRUE(contains(read_file(dir.file("results.txt")), what)) << v;
+            }
+    }
+}
