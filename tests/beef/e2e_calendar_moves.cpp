@@ -526,3 +526,39 @@ TEST(CalendarMoves, MoveTaken)
 }
 
 } // namespace
+
+namespace {
+
+// How a moved calendar is shown: the results file says so after the echo of
+// INPUT01.TXT, which keeps the dates as read; the dump holds the days of the
+// moved calendar; the report's mean calving and mating days are dates of the
+// calendar as read.
+TEST(CalendarMoves, MovedCalendarShown)
+{
+    testutil::ScratchDir dir("beef-ps1");
+    set_dates(dir.path, autumn_calving);
+    const testutil::RunResult res = testutil::run_kaldu(dir.path, "results.txt\n");
+    ASSERT_EQ(res.status, 0) << res.out;
+    const std::string results = testutil::read_file(dir.file("results.txt"));
+    const size_t echo = results.find("(month, day): 12  10\n   (days from January 1st):  344");
+    const size_t note = results.find("calendar moved by 22 days (every date 22 days later)");
+    ASSERT_NE(echo, std::string::npos);
+    ASSERT_NE(note, std::string::npos);
+    EXPECT_LT(echo, note);
+    EXPECT_LT(note, results.find("Data from file INPUT02.TXT"));
+    EXPECT_NE(results.find("  the insemination period, items 3 and 4: 1 1 to 2 11 (month, day)\n"), std::string::npos);
+
+    const std::map<std::string, double> dump = testutil::dump_values(testutil::read_file(dir.file("CHECK")));
+    EXPECT_EQ(testutil::at(dump, "dsmp"), 1);
+    EXPECT_EQ(testutil::at(dump, "dbpas"), day_of(4, 1) + 22);
+    for (const char* name : {"davcal", "davmat"}) {
+        const int as_read = moved_day(static_cast<int>(testutil::at(dump, name) + 0.5), -22);
+        const std::array<double, 2> md = month_day(as_read);
+        char text[64];
+        std::snprintf(text, sizeof text, "%d %d (days from January 1st: %d)", static_cast<int>(md[0]),
+                      static_cast<int>(md[1]), as_read);
+        EXPECT_NE(results.find(text), std::string::npos) << name << ": " << text;
+    }
+}
+
+} // namespace
