@@ -3,7 +3,7 @@
 // when a period then runs over 31 December; a calendar whose periods cannot
 // all lie within one year stops with a message naming them.
 //
-// Two things in the model depend on the day of the year itself, and the
+// Four things in the model depend on the day of the year itself, and the
 // comparisons allow exactly these:
 // - the mean days of the year (mating, calving) are fractional days held in
 //   single precision, so a move rounds them differently in their last place;
@@ -12,7 +12,13 @@
 // - the heifers' growth from their mating to their first calving is taken
 //   one way when their mean mating day falls before the pasture period of
 //   the calendar year and another when it falls after it (over a whole year);
-//   a move that puts the year's first day between the two cases is left out.
+// - the cows' days in the seasons, with weaning outside the pasture period,
+//   count negative days when the cows calve before the pasture period of the
+//   calendar year and none when after it;
+// - the start of the bull test is counted from weaning as a difference of
+//   days of the year.
+// A move that puts the year's first day between the two ways of one of the
+// last three is left out, by its reason.
 #include <gtest/gtest.h>
 
 #include <array>
