@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "input.h"
+#include "calendar.h"
 #include "categories.h"
 #include "input_engine.h"
 #include "messages.h"
@@ -239,6 +240,7 @@ void read_input01(Run& run)
     else
         f.may_follow = 1; // the start of the bull test may stand unread
     close_section(run, f);
+    fit_calendar(run);
 }
 
 void read_input02(Run& run)

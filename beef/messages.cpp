@@ -15,6 +15,7 @@
 
 #include "../common/stop.h"
 #include "../common/textio.h"
+#include "calendar.h"
 #include "item_numbers.h"
 
 namespace kaldu {
@@ -163,6 +164,16 @@ void stop_calving_in_pasture()
 {
     stop_with({"\nSomething is going wrong.", "The date of calving must be outside the pasture period.",
                "  Correct the appropriate dates in INPUT01.TXT and restart the program.\n"});
+}
+
+void stop_calendar_beyond_year(const Record& r)
+{
+    std::string text = "\nError: the periods of the calendar in INPUT01.TXT cannot all lie within one year, whatever "
+                       "day the year begins on;\n  they overlap, or together they take more than a year:\n";
+    for (const CalendarPeriod& p : calendar_periods(r))
+        text += "  " + period_dates(r, p) + "\n";
+    text += "  Correct the appropriate dates in INPUT01.TXT and restart the program.\n";
+    common::stop_printf("%s", text.c_str());
 }
 
 void stop_no_days_to_calving(bool pregnant, bool ps3)

@@ -43,6 +43,9 @@ inline constexpr double share_sum_tolerance = 1e-4;
 [[noreturn]] void stop_male_calves_not_all_sold(const Record& r, float sold);
 // The mean calving day falls in the pasture season (INPUT01.TXT).
 [[noreturn]] void stop_calving_in_pasture();
+// No move of the calendar brings all its periods within one year (INPUT01.TXT);
+// the message names each period with its items and dates.
+[[noreturn]] void stop_calendar_beyond_year(const Record& r);
 // A purchased replacement female (category 20) has no days in the herd before her
 // first calving: pregnant at purchase for the whole pregnancy, or bought at or after
 // the age at first calving (INPUT14.TXT in production system 3, else INPUT13.TXT).

@@ -63,6 +63,7 @@ struct Record {
     int dsnm2, dsnm3;                // first day of the second, third mating period
     int dw0;                         // weaning day
     float startbt;                   // first day of the performance test
+    int calmove;                     // days by which the calendar was moved so that each period lies within one year (0: as read)
 
     // ---- INPUT02.TXT: reproductive cycles; fate m of cycle c at category 24+6c+m ----
     float ab[NCYC];                  // share of calvings aborted

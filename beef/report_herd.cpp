@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "../common/textio.h"
+#include "calendar.h"
 #include "categories.h"
 #include "report.h"
 
@@ -64,11 +65,13 @@ void reproduction(ReportRun& run)
         put(run.out, "%8.4f\n", r.crcmp[c - 1]);
     }
     copy_texts(run, 1);
-    int day = rounded(r.davcal);
+    // A moved calendar's days are shown as dates of the calendar as read.
+    const auto as_read = [&r](int n) { return r.calmove == 0 ? n : moved_day(n, -r.calmove); };
+    int day = as_read(rounded(r.davcal));
     common::dfdsjf(run.out, day);
     std::fprintf(run.out, " (days from January 1st: %d))", day);
     copy_texts(run, 1);
-    day = rounded(r.davmat);
+    day = as_read(rounded(r.davmat));
     common::dfdsjf(run.out, day);
     std::fprintf(run.out, " (days from January 1st: %d)", day);
     copy_texts(run, 1);

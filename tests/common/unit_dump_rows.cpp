@@ -105,6 +105,7 @@ const Dump dumps[] = {
      kaldu::dump_row_names,
      {{"trait", bookkeeping}, {"evrun", bookkeeping}, {"nsect", bookkeeping}, {"nfile", bookkeeping},
       {"outname", "the results file's name, not a quantity of the model"},
+      {"calmove", "how far the calendar was moved; the results file says it, the dump holds the moved days"},
       {"iter", "the steps of the iteration of the herd structure"},
       {"whxfat0", "the base value a pass restores, not the model's own"},
       {"wcxfat0", "the base value a pass restores, not the model's own"},

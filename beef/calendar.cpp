@@ -1,0 +1,142 @@
+#include "calendar.h"
+
+#include <cstdio>
+#include <iterator>
+
+#include "messages.h"
+
+namespace kaldu {
+
+namespace {
+
+constexpr int year = 365;
+
+// The days of items 1 to 9 of INPUT01.TXT; item 10, the start of the bull
+// test, is a real that takes its day.
+int Record::* const item_days[] = {&Record::dbpas, &Record::depas, &Record::dsmp,  &Record::deai, &Record::dsnm2,
+                                   &Record::denm2, &Record::dsnm3, &Record::denm3, &Record::dw0};
+constexpr int startbt_item = 10;
+
+const CalendarPeriod periods[] = {
+    {"the pasture period", 1, 2},
+    {"the mating period, from the first day of insemination to the last day of the third period", 3, 8},
+    {"the insemination period", 3, 4},
+    {"the second mating period", 5, 6},
+    {"the third mating period", 7, 8},
+};
+const CalendarPeriod bull_test = {"the days from weaning to the start of the bull test", 9, startbt_item};
+
+// The day of item n.
+int day_of(const Record& r, int n)
+{
+    return n == startbt_item ? static_cast<int>(r.startbt) : r.*item_days[n - 1];
+}
+
+bool fits(const Record& r, const CalendarPeriod& p, int days)
+{
+    return moved_day(day_of(r, p.first_item), days) <= moved_day(day_of(r, p.last_item), days);
+}
+
+// Every period within one year after the move; with_test, in production
+// system 1, also the days from weaning to the start of the bull test.
+bool fits(const Record& r, int days, bool with_test)
+{
+    for (const CalendarPeriod& p : calendar_periods(r))
+        if (!fits(r, p, days))
+            return false;
+    return !with_test || r.prodsys != 1 || fits(r, bull_test, days);
+}
+
+// The move nearest to the one that lets the year begin on the first day of
+// the mating period, as days from -182 to 182; 0 when none is needed.
+std::optional<int> nearest_move(const Record& r, bool with_test)
+{
+    if (fits(r, 0, with_test))
+        return 0;
+    const int anchor = 1 - r.dsmp;
+    for (int k = 0; k <= year / 2; ++k) {
+        for (int m : {anchor + k, anchor - k}) {
+            const int days = moved_day(m + year / 2 + 1, 0) - year / 2 - 1;
+            if (fits(r, days, with_test))
+                return days;
+        }
+    }
+    return std::nullopt;
+}
+
+// Month and day of day n of the year, as INPUT01.TXT writes them.
+void month_day(int n, int& m, int& d)
+{
+    static const int start[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    m = 1;
+    while (m < 12 && n > start[m])
+        ++m;
+    d = n - start[m - 1];
+}
+
+} // namespace
+
+std::span<const CalendarPeriod> calendar_periods(const Record&)
+{
+    return periods;
+}
+
+int moved_day(int n, int days)
+{
+    return ((n - 1 + days) % year + year) % year + 1;
+}
+
+std::optional<int> calendar_move(const Record& r)
+{
+    if (fits(r, 0, false))
+        return 0;
+    // A calendar that must move: the bull test follows weaning within the
+    // year where a move allows it.
+    if (const std::optional<int> m = nearest_move(r, true))
+        return m;
+    return nearest_move(r, false);
+}
+
+std::string period_dates(const Record& r, const CalendarPeriod& p)
+{
+    int m1, d1, m2, d2;
+    month_day(day_of(r, p.first_item), m1, d1);
+    month_day(day_of(r, p.last_item), m2, d2);
+    char line[240];
+    std::snprintf(line, sizeof line, "%s, items %d and %d: %d %d to %d %d (month, day)", p.what, p.first_item,
+                  p.last_item, m1, d1, m2, d2);
+    return line;
+}
+
+void fit_calendar(Run& run)
+{
+    Record& r = run.r;
+    const std::optional<int> move = calendar_move(r);
+    if (!move)
+        stop_calendar_beyond_year(r);
+    if (*move == 0)
+        return;
+    for (int Record::*day : item_days)
+        r.*day = moved_day(r.*day, *move);
+    if (r.prodsys == 1)
+        r.startbt = static_cast<float>(moved_day(static_cast<int>(r.startbt), *move));
+    r.calmove = *move;
+
+    std::fprintf(run.out,
+                 "A period of this calendar runs over the end of the year. The model computes with the same\n"
+                 "calendar moved by %d days (every date %d days %s), so that each period lies within one year:\n",
+                 *move, *move > 0 ? *move : -*move, *move > 0 ? "later" : "earlier");
+    for (const CalendarPeriod& p : calendar_periods(r))
+        std::fprintf(run.out, "  %s\n", period_dates(r, p).c_str());
+    if (r.prodsys == 1)
+        std::fprintf(run.out, "  %s\n", period_dates(r, bull_test).c_str());
+    else {
+        int m, d;
+        month_day(r.dw0, m, d);
+        std::fprintf(run.out, "  the weaning day, item 9: %d %d (month, day)\n", m, d);
+    }
+    std::fprintf(run.out, "The variable dump holds the days of the moved calendar; the mean calving and mating\n"
+                          "days of the results are dates of the calendar of the file.\n\n");
+}
+
+} // namespace kaldu

@@ -1,0 +1,49 @@
+// The calendar of INPUT01.TXT on the model's year. The model takes each of
+// its periods to lie within one calendar year (a start day no later than the
+// end day); a calendar whose periods run over 31 December is computed as the
+// same calendar moved so that every period lies within one year, since the
+// herd depends only on the days between the dates.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "run.h"
+
+namespace kaldu {
+
+// A period of the calendar: its first and last day, and their items of
+// INPUT01.TXT (from 1).
+struct CalendarPeriod {
+    const char* what;
+    int first_item, last_item;
+};
+
+// The periods that must lie within one year: the pasture period, the
+// mating period from the first day of insemination to the last day of the
+// third period, and each of its three periods. In production system 1 a
+// calendar that must move is moved, where it can be, so that the days from
+// weaning to the start of the bull test lie within one year as well.
+std::span<const CalendarPeriod> calendar_periods(const Record& r);
+
+// A period with its items and dates, for the messages.
+std::string period_dates(const Record& r, const CalendarPeriod& p);
+
+// Day n of the year (1 .. 365) moved by days (either sign), brought into 1 .. 365.
+int moved_day(int n, int days);
+
+// The move (in days, -182 to 182) with which the model computes: 0 when every
+// period lies within one year as read; else, of the moves that bring every
+// period within one year, the one nearest to the move that lets the year
+// begin on the first day of the mating period (the later one of two as
+// near), so that every description of a herd over the year end is computed
+// on the same calendar; none when no move brings them all within one year
+// (periods that overlap at both ends).
+std::optional<int> calendar_move(const Record& r);
+
+// Right after INPUT01.TXT: moves the calendar of the record by calendar_move
+// and says so in the results file, or stops the run naming the periods.
+void fit_calendar(Run& run);
+
+} // namespace kaldu
