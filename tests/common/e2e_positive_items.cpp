@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "beef/beef_testutil.h"
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 using namespace testutil;

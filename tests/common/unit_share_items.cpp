@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "beef/beef_testutil.h"
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 using namespace testutil;
