@@ -97,12 +97,13 @@ enum class Formed { once, summed };
 // (ulps), in single precision, of the larger of the two in magnitude, by how
 // they are formed. Values that differ by no more than this are the same value
 // held twice, the difference only the residue of the sums that formed them.
-// Measured against the same values formed in double precision after every
-// pass of the example sets and of generated herds of both programs: a value
-// formed once is off by at most half a unit, a pair by one; a summed value
-// alone by up to 5.9 units (the productive life, a sum over the cow states),
-// the difference of a pair beyond that of the same values in double by up to
-// 10.5. The bounds hold a margin over those.
+// A value formed once is off by at most half a unit, as it is rounded once,
+// a pair by one. A summed value, measured against the same sum formed in
+// double precision after every pass of the example sets and of generated
+// herds of both programs, is off by up to 5.9 units alone (the productive
+// life, a sum over the cow states), and the difference of a pair beyond that
+// of the same values in double by up to 10.5. The bounds hold a margin over
+// those.
 inline constexpr int pair_rounding_ulps[] = {2, 16};
 constexpr int pair_rounding(Formed f) { return pair_rounding_ulps[static_cast<int>(f)]; }
 
