@@ -10,6 +10,7 @@
 #include "../common/perturb.h"
 #include "categories.h"
 #include "messages.h"
+#include "profit.h"
 #include "traits.h"
 
 namespace kaldu {
@@ -22,10 +23,17 @@ constexpr int base_run_number = 1;
 // A moved input variable.
 using Var = std::function<float&(Record&)>;
 
+// The profit of a pass with the same in double.
+common::Profit profit_of(const Record& r)
+{
+    return {r.Tprof, profit_in_double(r)};
+}
+
 struct Machine {
     Record& r;
     const Pass& pass;
     common::MarginalValues values;
+    common::Profit high, low; // of the pair under way
 
     // Runs block b, its passes numbered first + 1 to first + 5: after the high
     // and the low passes their profits and what the block measures, after each
@@ -36,16 +44,17 @@ struct Machine {
         p.set = b.set;
         p.pass = [this] { pass(r); };
         p.record = [&](int step) {
-            const bool high = step % 2 == 1;
-            (high ? r.Tprofh : r.Tprofl) = r.Tprof;
+            const bool is_high = step % 2 == 1;
+            (is_high ? high : low) = profit_of(r);
+            (is_high ? r.Tprofh : r.Tprofl) = r.Tprof;
             if (b.measure)
-                b.measure(high);
+                b.measure(is_high);
         };
         p.value = [&](int pair) {
             float* col = pair == 0 ? r.ew0 : r.ew;
-            col[b.trait] = values.value(b.trait, b.F, r.Tprofh, r.Tprofl, r.tvh, r.tvl);
+            col[b.trait] = values.value(b.trait, b.F, high, low, r.tvh, r.tvl, b.formed);
             if (b.derived)
-                col[b.derived] = values.value(b.derived, 1.0, r.Tprofh, r.Tprofl, r.avh, r.avl);
+                col[b.derived] = values.value(b.derived, 1.0, high, low, r.avh, r.avl, b.derived_formed);
         };
         common::run_block(p, r.evrun, first, b.line);
     }
@@ -101,6 +110,7 @@ common::Block cow_loss_block(Machine& m, int k)
     for (int e = 1; e <= 4 * LL; ++e)
         r.zzlosc[e] = prob(e);
     common::Block b = block_of(k, 0.01);
+    b.formed = common::Formed::summed;
     b.derived = traits::productive_life;
     b.set = [&r, LL, prob](int step) {
         for (int e = 1; e <= 4 * LL; ++e)
@@ -464,7 +474,7 @@ static_assert(machine_end == 133, "the machine ends at run number 133");
 
 void perturbation_machine(Record& r, const Pass& pass)
 {
-    Machine m{r, pass, {}};
+    Machine m{r, pass, {}, {}, {}};
     std::printf("Calculating economic values (This will take some time)\n");
     for (int k = 0; k < NTRAIT; ++k)
         r.ew[k] = r.ew0[k] = r.ew_d[k] = r.ew_m[k] = 0.0f;

@@ -50,4 +50,15 @@ void profit(Record& r)
     }
 }
 
+double profit_in_double(const Record& r)
+{
+    double rev = 0.0, cost = 0.0;
+    for (int k = 1; k <= r.CC; ++k) {
+        rev += static_cast<double>(r.rev[k]) * r.NDEr[k];
+        cost += static_cast<double>(r.cost[k]) * r.NDEc[k];
+    }
+    cost += static_cast<double>(r.costdys) * r.NDEdys;
+    return rev - cost + r.dot;
+}
+
 } // namespace kaldu

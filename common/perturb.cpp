@@ -6,6 +6,7 @@
 
 #include "interrupt.h"
 #include "stop.h"
+#include "traits.h"
 
 namespace common {
 
@@ -85,15 +86,18 @@ double threshold_shift(int step)
 
 bool MarginalValues::usable(bool ok, double v)
 {
-    return ok && std::isfinite(v) && std::isfinite(static_cast<float>(v));
+    return ok && std::isfinite(v) && std::isfinite(static_cast<float>(v)) && static_cast<float>(v) != 0.0f;
 }
 
 float MarginalValues::checked(int trait, bool ok, double v)
 {
     if (usable(ok, v))
         return static_cast<float>(v);
-    if (warned_.insert(trait).second)
+    if (warned_.insert(trait).second) {
         std::printf("Warning: the economic value of trait %d could not be calculated\n", trait);
+        if (const int sum = traits::summary_of(trait))
+            std::printf("  so the economic value of trait %d, a sum of its parts, is formed without it\n", sum);
+    }
     return 0.0f;
 }
 
@@ -104,23 +108,32 @@ double pair_value(double F, float dp, float dt)
     return F * dp / dt;
 }
 
-bool values_apart(float th, float tl)
+bool values_apart(float th, float tl, Formed f)
 {
     if (!std::isfinite(th) || !std::isfinite(tl))
         return false;
     const float larger = std::max(std::fabs(th), std::fabs(tl));
     const double ulp = static_cast<double>(std::nextafter(larger, INFINITY)) - larger;
-    return std::fabs(static_cast<double>(th) - tl) > pair_rounding_ulps * ulp;
+    return std::fabs(static_cast<double>(th) - tl) > pair_rounding(f) * ulp;
 }
 
-bool pair_formed(float ph, float pl, float th, float tl)
+bool profits_apart(Profit h, Profit l)
 {
-    return std::isfinite(ph) && std::isfinite(pl) && values_apart(th, tl);
+    if (!std::isfinite(h.value) || !std::isfinite(l.value))
+        return false;
+    const double dp = std::fabs(static_cast<double>(h.value) - l.value);
+    const double rounding = std::fabs((h.value - h.exact) - (l.value - l.exact));
+    return dp > 0.0 && dp > profit_rounding_margin * rounding;
 }
 
-float MarginalValues::value(int trait, double F, float ph, float pl, float th, float tl)
+bool pair_formed(Profit h, Profit l, float th, float tl, Formed f)
 {
-    return checked(trait, pair_formed(ph, pl, th, tl), pair_value(F, ph - pl, th - tl));
+    return profits_apart(h, l) && values_apart(th, tl, f);
+}
+
+float MarginalValues::value(int trait, double F, Profit h, Profit l, float th, float tl, Formed f)
+{
+    return checked(trait, pair_formed(h, l, th, tl, f), pair_value(F, h.value - l.value, th - tl));
 }
 
 double class_mean_score(const double* s, int n)

@@ -83,33 +83,70 @@ double threshold_shift(int step);
 // the quotient in double. The variants of a program (a correction, another
 // sign) are built on it.
 double pair_value(double F, float dp, float dt);
-// The rounding of the trait values of a pair: units in the last place, in
-// single precision, of the larger of the two values in magnitude. Values
-// that differ by no more than this are the same value held twice, the
-// difference only the residue of the sums that formed them: a measured trait
-// value is a sum over at most 118 cow states (20 cycles), each partial sum
-// rounded by up to half a unit, so one value may be off by 59 units and a
-// pair by 118.
-inline constexpr int pair_rounding_ulps = 128;
+
+// How the trait value of a pass is formed, which sets the rounding it carries:
+// once, a value formed in double precision and stored in single precision (a
+// value set by a step, a class-mean score, a mean yield), off by at most half
+// a unit in its last place; summed, a model output summed in single precision
+// over the cycles or the cow states (the cows lost or culled, the productive
+// life, the calving interval, an incidence), off by the rounding of its
+// partial sums.
+enum class Formed { once, summed };
+
+// The rounding of the trait values of a pair, in units in the last place
+// (ulps), in single precision, of the larger of the two in magnitude, by how
+// they are formed. Values that differ by no more than this are the same value
+// held twice, the difference only the residue of the sums that formed them.
+// A value formed once is off by at most half a unit, as it is rounded once,
+// a pair by one. A summed value, measured against the same sum formed in
+// double precision after every pass of the example sets and of generated
+// herds of both programs, is off by up to 5.9 units alone (the productive
+// life, a sum over the cow states), and the difference of a pair beyond that
+// of the same values in double by up to 10.5. The bounds hold a margin over
+// those.
+inline constexpr int pair_rounding_ulps[] = {2, 16};
+constexpr int pair_rounding(Formed f) { return pair_rounding_ulps[static_cast<int>(f)]; }
+
+// The profit of a pass (or the losses of a disease, which take its place) as
+// the model forms it in single precision, and the same sum of the same terms
+// in double: their difference is the rounding of that profit. How much of it
+// a pair shares depends on how many terms its step moves: measured as the
+// trait values', a pair of profits differs by up to 16 units in the last place
+// of its largest term beyond the same profits in double, while real
+// differences of the example sets lie as low as 9 such units. So the rounding
+// of a pair's profits is taken from the pair itself.
+struct Profit {
+    float value = 0.0f;
+    double exact = 0.0;
+};
+// The profits of a pair are apart beyond this many times the rounding of
+// their difference: the terms they are summed from are rounded as well, so a
+// difference within twice the rounding of the sums is at least half rounding.
+inline constexpr double profit_rounding_margin = 2.0;
 // Whether the trait values th and tl of a pair are apart: both finite, and
-// further apart than pair_rounding_ulps units in the last place of the larger.
-bool values_apart(float th, float tl);
-// Whether the pair gives a value at all: both profits finite, the trait values apart.
-bool pair_formed(float ph, float pl, float th, float tl);
+// further apart than the rounding of values formed as f.
+bool values_apart(float th, float tl, Formed f);
+// Whether the profits of a pair are apart: both finite, not equal, and
+// further apart than profit_rounding_margin times the rounding of their
+// difference.
+bool profits_apart(Profit h, Profit l);
+// Whether the pair gives a value at all: the profits and the trait values apart.
+bool pair_formed(Profit h, Profit l, float th, float tl, Formed f);
 
 // Marginal values of pairs of passes. One that cannot be formed (the trait
-// values of the pair are equal or apart by no more than their rounding, or a
-// profit or the value is not finite) is recorded as 0, and the first time for
-// a trait this prints "Warning: the economic value of trait N could not be
-// calculated".
+// values or the profits of the pair are equal or apart by no more than their
+// rounding, a profit or the value is not finite, or the value is 0) is
+// recorded as 0, and the first time for a trait this prints "Warning: the
+// economic value of trait N could not be calculated"; for a part of a summary
+// trait, a second line says that the summary trait is formed without it.
 class MarginalValues {
 public:
-    // Whether v is recorded: ok, and v finite in single precision.
+    // Whether v is recorded: ok, and v finite and not 0 in single precision.
     static bool usable(bool ok, double v);
     // v when usable; otherwise 0 with the warning.
     float checked(int trait, bool ok, double v);
     // The plain value pair_value(F, ph - pl, th - tl), checked.
-    float value(int trait, double F, float ph, float pl, float th, float tl);
+    float value(int trait, double F, Profit h, Profit l, float th, float tl, Formed f);
 
 private:
     std::set<int> warned_;
@@ -117,7 +154,7 @@ private:
 
 // What a block does in its own way: the trait whose values it forms in
 // column g (KALMI's breed group), the factor F of its value, a derived trait formed from avh and avl
-// of the same passes (factor 1; 0: none), its progress line, the moved inputs
+// of the same passes (factor 1; 0: none), how both trait values are formed, its progress line, the moved inputs
 // of steps 1 to 4 and the base values at step 5 (set), and what it measures
 // after the high and the low passes besides the profit. The machine of each
 // program gives the five passes, the profits and the values.
@@ -126,6 +163,8 @@ struct Block {
     int g = 0;
     double F = 1.0;
     int derived = 0;
+    Formed formed = Formed::once;         // the trait values of the block
+    Formed derived_formed = Formed::summed; // those of its derived trait
     RunLine line;
     std::function<void(int step)> set;
     std::function<void(bool high)> measure;

@@ -44,6 +44,16 @@ inline constexpr int productive_life = 29; // from the passes of cow losses
 // The last trait that means the same in both programs.
 inline constexpr int last_shared_trait = productive_life;
 
+// The summary trait that a partial trait is summed in; 0 for any other trait.
+constexpr int summary_of(int t)
+{
+    if (t >= cow_row_score && t <= castrate_row_score)
+        return carcass_row_score;
+    if (t >= cow_column_score && t <= castrate_column_score)
+        return carcass_column_score;
+    return t == calving_difficulty_female || t == calving_difficulty_male ? calving_difficulty : 0;
+}
+
 // A partial trait is one component of a summary trait: the row and the column
 // scores of cows, bulls, heifers and castrates (summed in the carcass row and
 // column scores) and calving difficulty of female and male calves (summed in
@@ -51,8 +61,7 @@ inline constexpr int last_shared_trait = productive_life;
 // row of its own.
 constexpr bool partial_trait(int t)
 {
-    return (t >= cow_row_score && t <= castrate_row_score) || (t >= cow_column_score && t <= castrate_column_score) ||
-           t == calving_difficulty_female || t == calving_difficulty_male;
+    return summary_of(t) != 0;
 }
 
 } // namespace common::traits

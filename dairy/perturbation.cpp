@@ -17,6 +17,7 @@
 #include "../common/perturb.h"
 #include "categories.h"
 #include "messages.h"
+#include "profit.h"
 #include "traits.h"
 
 namespace kalmi {
@@ -43,6 +44,7 @@ struct Machine {
     Record& r;
     const Pass& pass;
     common::MarginalValues mv;
+    common::Profit high, low; // of the pair under way: the profits (or losses), each with the same in double
 
     Machine(Record& rec, const Pass& p) : r(rec), pass(p) {}
 
@@ -74,11 +76,11 @@ struct Machine {
 
     // The value of trait t, checked. A pair that gives no value leaves its
     // change of the milk at 0 as well, so the dumps hold no residue of it.
-    float value(const Block& b, int t, double F, float th, float tl, bool quota)
+    float value(const Block& b, int t, double F, float th, float tl, common::Formed formed, bool quota)
     {
         const float dp = r.Tprofh - r.Tprofl;
         const float dt = th - tl;
-        const bool ok = common::pair_formed(r.Tprofh, r.Tprofl, th, tl);
+        const bool ok = common::pair_formed(high, low, th, tl, formed);
         if (quota) {
             r.deltamilk = ok ? (r.milktoth - r.milktotl) / dt : 0.0f;
             r.deltacow = ok ? r.deltamilk / r.milktotm : 0.0f;
@@ -100,8 +102,11 @@ struct Machine {
         p.pass = [this] { pass(r); };
         p.record = [&](int step) {
             const bool high = step % 2 == 1;
-            const float profit = b.losses ? *b.losses : r.Tprof;
-            (high ? r.Tprofh : r.Tprofl) = profit;
+            // The losses of a disease, a sum of four terms, are taken as they are.
+            const common::Profit profit =
+                b.losses ? common::Profit{*b.losses, *b.losses} : common::Profit{r.Tprof, profit_in_double(r)};
+            (high ? this->high : low) = profit;
+            (high ? r.Tprofh : r.Tprofl) = profit.value;
             if (b.measure)
                 b.measure(high);
             // The fat traits' milk of the pair moves by the step of the pass:
@@ -116,11 +121,11 @@ struct Machine {
         p.value = [&](int pair) {
             float(&col)[NT][3] = pair == 0 ? r.ew0 : r.ew;
             if (b.value_over_av)
-                col[b.trait][b.g] = value(b, b.trait, b.F, r.avh, r.avl, quota);
+                col[b.trait][b.g] = value(b, b.trait, b.F, r.avh, r.avl, b.derived_formed, quota);
             else
-                col[b.trait][b.g] = value(b, b.trait, b.F, r.tvh, r.tvl, quota);
+                col[b.trait][b.g] = value(b, b.trait, b.F, r.tvh, r.tvl, b.formed, quota);
             if (b.derived)
-                col[b.derived][b.g] = value(b, b.derived, 1.0, r.avh, r.avl, quota);
+                col[b.derived][b.g] = value(b, b.derived, 1.0, r.avh, r.avl, b.derived_formed, quota);
         };
         common::run_block(p, r.evrun, s, b.line);
     }
@@ -460,6 +465,7 @@ Block loss_block(Machine& m, int trait, float* inc, float (*daily)[DL], float* y
     Block b;
     b.trait = trait;
     b.losses = losses;
+    b.formed = common::Formed::summed;
     b.set = [&r, inc, daily](int step) {
         for (int c = 0; c < r.LL; ++c)
             inc[c] = common::relative_step(step, r.zzircmy[c]);
@@ -472,9 +478,10 @@ Block loss_block(Machine& m, int trait, float* inc, float (*daily)[DL], float* y
 }
 
 // A relative step with a derived trait measured on the same passes.
-Block with_derived(Block b, Record& r, int derived, float* av, Quota q)
+Block with_derived(Block b, Record& r, int derived, float* av, Quota q, common::Formed formed)
 {
     b.derived = derived;
+    b.derived_formed = formed;
     b.quota = q;
     b.measure = [&r, av](bool high) { (high ? r.avh : r.avl) = *av; };
     return b;
@@ -525,12 +532,12 @@ constexpr Section chain[] = {
     {t::heifer_conception_rate, group_0, nullptr, [](Machine& m) { m.r.tvm = m.r.crinh[0]; }, group0,
      [](Machine& m, int k, int) {
          Block b = m.relative(k, 0, 0.01, [](Record& r) -> float& { return r.crinh[0]; }, false);
-         return with_derived(b, m.r, t::heifer_conception_interval, &m.r.intconh, Quota::Milk);
+         return with_derived(b, m.r, t::heifer_conception_interval, &m.r.intconh, Quota::Milk, common::Formed::summed);
      }},
     {t::cow_conception_rate, group_0, nullptr, [](Machine& m) { m.r.tvm = m.r.ecrinc[0]; }, group0,
      [](Machine& m, int k, int) {
          Block b = m.relative(k, 0, 0.01, [](Record& r) -> float& { return r.ecrinc[0]; }, false);
-         return with_derived(b, m.r, t::calving_interval, &m.r.ciav, Quota::Milk);
+         return with_derived(b, m.r, t::calving_interval, &m.r.ciav, Quota::Milk, common::Formed::summed);
      }},
     {t::cow_losses, group_0, nullptr,
      [](Machine& m) {
@@ -548,6 +555,7 @@ constexpr Section chain[] = {
          b.trait = k;
          b.F = 0.01;
          b.quota = Quota::Milk;
+         b.formed = common::Formed::summed;
          b.derived = t::productive_life;
          b.set = [&r](int step) {
              for (int i = 1; i <= r.LL; ++i) {
@@ -616,19 +624,19 @@ constexpr Section chain[] = {
     {t::milk_yield, group_0, nullptr, [](Machine& m) { m.r.tvm = m.r.milk; }, group0,
      [](Machine& m, int k, int) {
          Block b = m.relative(k, 0, 1.0, [](Record& r) -> float& { return r.milk; }, false);
-         b = with_derived(b, m.r, 0, &m.r.milk305ave, Quota::Milk);
+         b = with_derived(b, m.r, 0, &m.r.milk305ave, Quota::Milk, common::Formed::once);
          b.value_over_av = true;
          return b;
      }},
     {t::fat_content, group_0, nullptr, [](Machine& m) { m.r.tvm = m.r.fat; }, group0,
      [](Machine& m, int k, int) {
          Block b = m.relative(k, 0, 1.0, [](Record& r) -> float& { return r.fat; }, false);
-         return with_derived(b, m.r, t::fat_yield, &m.r.fat305ave, Quota::Fat);
+         return with_derived(b, m.r, t::fat_yield, &m.r.fat305ave, Quota::Fat, common::Formed::once);
      }},
     {t::protein_content, group_0, nullptr, [](Machine& m) { m.r.tvm = m.r.prot; }, group0,
      [](Machine& m, int k, int) {
          Block b = m.relative(k, 0, 1.0, [](Record& r) -> float& { return r.prot; }, false);
-         return with_derived(b, m.r, t::protein_yield, &m.r.prot305ave, Quota::None);
+         return with_derived(b, m.r, t::protein_yield, &m.r.prot305ave, Quota::None, common::Formed::once);
      }},
     {t::somatic_cell_score, group_0, nullptr, [](Machine& m) { m.r.tvm = m.r.mSCS; },
      [](const Record& r, int g) { return group0(r, g) && r.nSCC != 1; },

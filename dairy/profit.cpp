@@ -48,4 +48,15 @@ void profit(Record& r)
     r.profitabd = r.Tcost != 0.0f ? 100.0f * r.Tprof / r.Tcost : 0.0f;
 }
 
+double profit_in_double(const Record& r)
+{
+    double rev = 0.0, cost = 0.0;
+    for (int k = 1; k < r.i4; ++k) {
+        rev += static_cast<double>(r.rev[k]) * r.NDEr[k];
+        cost += static_cast<double>(r.cost[k]) * r.NDEc[k];
+    }
+    cost += static_cast<double>(r.costdys) * r.NDEdys;
+    return (rev - cost) * (365.0 / r.ciav) + r.dot;
+}
+
 } // namespace kalmi

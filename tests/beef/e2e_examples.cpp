@@ -41,10 +41,17 @@ TEST(CompleteRun, EveryExampleRunsToItsEnd)
         EXPECT_TRUE(contains(res.out, "  Run # 110\n"));
         EXPECT_TRUE(contains(res.out, "Writing results to output file\n"));
         EXPECT_TRUE(contains(res.out, "\nThank you for using the program KALDU.\n"));
-        EXPECT_FALSE(contains(res.out, "Warning"));
+        bool ps3 = std::string(set) == "beef-ps3";
+        // Production system 3 buys its heifers in: their conception rate moves no
+        // profit, and its value of 0 is warned. Nothing else is.
+        const std::string heifers = "Warning: the economic value of trait 12 could not be calculated\n";
+        EXPECT_EQ(contains(res.out, heifers), ps3);
+        std::string rest = res.out;
+        if (ps3 && contains(rest, heifers))
+            rest.erase(rest.find(heifers), heifers.size());
+        EXPECT_FALSE(contains(rest, "Warning")) << rest;
         EXPECT_FALSE(contains(res.out, "Error"));
         EXPECT_TRUE(file_exists(dir.file("CHECK")));
-        bool ps3 = std::string(set) == "beef-ps3";
         EXPECT_EQ(file_exists(dir.file("FROM1_3.TXT")), ps3);
         EXPECT_EQ(file_exists(dir.file("T.TXT")), ps3);
     }

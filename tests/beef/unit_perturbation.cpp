@@ -76,6 +76,8 @@ struct StandIn {
             r.Tprof = t;
             if (extra)
                 extra(r);
+            // the profit as the one term it is summed from, the same in double
+            r.dot = r.Tprof;
             profit[r.evrun] = r.Tprof;
         };
     }
@@ -166,6 +168,22 @@ Outcome run_machine(Run& run, StandIn& m)
     return o;
 }
 
+// The console less the warnings of the traits whose values are 0: the
+// stand-in's profit does not move with every trait.
+std::string without_warnings(const std::string& out)
+{
+    std::string kept;
+    size_t at = 0;
+    while (at < out.size()) {
+        const size_t end = out.find('\n', at);
+        const std::string line = out.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at);
+        at = end == std::string::npos ? out.size() : end + 1;
+        if (line.rfind("Warning: the economic value", 0) != 0 && line.rfind("  so the economic value", 0) != 0)
+            kept += line;
+    }
+    return kept;
+}
+
 } // namespace
 
 TEST(Perturbation, RunLinesAndPassesByOptions)
@@ -197,7 +215,7 @@ TEST(Perturbation, RunLinesAndPassesByOptions)
         StandIn m;
         Outcome o = run_machine(*run, m);
         std::string expected = "Calculating economic values (This will take some time)\n" + lines_for(c.starts, c.rfi);
-        EXPECT_EQ(o.out, expected) << c.name;
+        EXPECT_EQ(without_warnings(o.out), expected) << c.name;
         int blocks = static_cast<int>(c.starts.size() + c.rfi.size());
         EXPECT_EQ(o.passes, 1 + 5 * blocks) << c.name;
         EXPECT_EQ(o.evrun, 133) << c.name;

@@ -135,81 +135,165 @@ TEST(Perturb, MovedValuesOfEachKindOfStep)
     }
 }
 
+namespace {
+
+// Profits as the model forms them, each the same in double: rounded by nothing.
+Profit exact(float p)
+{
+    return {p, p};
+}
+
+constexpr Formed once = Formed::once;
+
+} // namespace
+
 TEST(Perturb, MarginalValueInTheRightPrecision)
 {
     MarginalValues mv;
     // profits 10 and 4 over trait values 2.5 and 0.5: slope 3
-    EXPECT_EQ(mv.value(4, 1.0, 10.0f, 4.0f, 2.5f, 0.5f), 3.0f);
-    EXPECT_EQ(mv.value(3, 0.01, 10.0f, 4.0f, 2.5f, 0.5f), static_cast<float>(0.01 * 6.0 / 2.0));
+    EXPECT_EQ(mv.value(4, 1.0, exact(10.0f), exact(4.0f), 2.5f, 0.5f, once), 3.0f);
+    EXPECT_EQ(mv.value(3, 0.01, exact(10.0f), exact(4.0f), 2.5f, 0.5f, once), static_cast<float>(0.01 * 6.0 / 2.0));
     // With factor 1 the quotient is in single precision, with another one in double.
-    const float ph = 1.0f, pl = 0.0f, th = 3.0f, tl = 0.0f;
-    EXPECT_EQ(mv.value(5, 1.0, ph, pl, th, tl), 1.0f / 3.0f);
-    EXPECT_EQ(mv.value(5, 0.001, ph, pl, th, tl), static_cast<float>(0.001 * 1.0 / 3.0));
+    const float th = 3.0f, tl = 0.0f;
+    EXPECT_EQ(mv.value(5, 1.0, exact(1.0f), exact(0.0f), th, tl, once), 1.0f / 3.0f);
+    EXPECT_EQ(mv.value(5, 0.001, exact(1.0f), exact(0.0f), th, tl, once), static_cast<float>(0.001 * 1.0 / 3.0));
 }
 
 TEST(Perturb, ValueThatCannotBeFormedIsZeroWithOneWarningPerTrait)
 {
     MarginalValues mv;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(mv.value(12, 1.0, 5.0f, 4.0f, 1.0f, 1.0f), 0.0f);          // equal trait values
-    EXPECT_EQ(mv.value(12, 0.01, 5.0f, 4.0f, 1.0f, 1.0f), 0.0f);         // the same trait again: no second line
-    EXPECT_EQ(mv.value(13, 0.01, NAN, 4.0f, 2.0f, 1.0f), 0.0f);          // a profit that is not finite
-    EXPECT_EQ(mv.value(14, 1.0, INFINITY, INFINITY, 2.0f, 1.0f), 0.0f);  // infinite profits
-    EXPECT_EQ(mv.value(15, 0.01, 1e38f, 0.0f, 1e-5f, 0.0f), 0.0f);       // a value beyond single precision
+    EXPECT_EQ(mv.value(12, 1.0, exact(5.0f), exact(4.0f), 1.0f, 1.0f, once), 0.0f);  // equal trait values
+    EXPECT_EQ(mv.value(12, 0.01, exact(5.0f), exact(4.0f), 1.0f, 1.0f, once), 0.0f); // the same trait again: no second line
+    EXPECT_EQ(mv.value(13, 0.01, exact(NAN), exact(4.0f), 2.0f, 1.0f, once), 0.0f);  // a profit that is not finite
+    EXPECT_EQ(mv.value(14, 1.0, exact(INFINITY), exact(INFINITY), 2.0f, 1.0f, once), 0.0f); // infinite profits
+    EXPECT_EQ(mv.value(15, 0.01, exact(1e38f), exact(0.0f), 1e-5f, 0.0f, once), 0.0f); // a value beyond single precision
+    EXPECT_EQ(mv.value(9, 1.0, exact(4.0f), exact(4.0f), 2.0f, 1.0f, once), 0.0f);    // equal profits
+    EXPECT_EQ(mv.value(10, 0.01, exact(1e-36f), exact(0.0f), 1e30f, 0.0f, once), 0.0f); // a value of 0 in single precision
     EXPECT_EQ(mv.checked(26, false, 1.0), 0.0f);
+    EXPECT_EQ(mv.checked(28, true, 0.0), 0.0f);
     EXPECT_EQ(mv.checked(27, true, 2.5), 2.5f);
-    EXPECT_EQ(mv.value(16, 1.0, 5.0f, 4.0f, 2.0f, 1.0f), 1.0f);
+    EXPECT_EQ(mv.value(16, 1.0, exact(5.0f), exact(4.0f), 2.0f, 1.0f, once), 1.0f);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "Warning: the economic value of trait 12 could not be calculated\n"
               "Warning: the economic value of trait 13 could not be calculated\n"
               "Warning: the economic value of trait 14 could not be calculated\n"
+              "  so the economic value of trait 18, a sum of its parts, is formed without it\n"
               "Warning: the economic value of trait 15 could not be calculated\n"
-              "Warning: the economic value of trait 26 could not be calculated\n");
+              "  so the economic value of trait 18, a sum of its parts, is formed without it\n"
+              "Warning: the economic value of trait 9 could not be calculated\n"
+              "Warning: the economic value of trait 10 could not be calculated\n"
+              "Warning: the economic value of trait 26 could not be calculated\n"
+              "Warning: the economic value of trait 28 could not be calculated\n");
 }
 
-// Trait values apart by no more than the rounding of single precision are one
-// value held twice; a pair just beyond the bound keeps its value.
+// Every part of a summary trait names its sum when it could not be calculated.
+TEST(Perturb, APartThatCannotBeFormedNamesItsSummaryTrait)
+{
+    MarginalValues mv;
+    testing::internal::CaptureStdout();
+    for (int t = 1; t <= 29; ++t)
+        mv.checked(t, false, 0.0);
+    std::string expected;
+    for (int t = 1; t <= 29; ++t) {
+        expected += "Warning: the economic value of trait " + std::to_string(t) + " could not be calculated\n";
+        const int sum = (t >= 14 && t <= 17) ? 18 : (t >= 19 && t <= 22) ? 23 : (t == 24 || t == 25) ? 1 : 0;
+        if (sum)
+            expected += "  so the economic value of trait " + std::to_string(sum) +
+                        ", a sum of its parts, is formed without it\n";
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), expected);
+}
+
+// Trait values apart by no more than the rounding of how they are formed are
+// one value held twice; a pair just beyond the bound keeps its value.
 TEST(Perturb, TraitValuesApartOnlyBeyondTheirRounding)
 {
     // 370 lies in [256, 512): a unit in its last place is 2^-15; below 256, 2^-16.
     const double u = std::ldexp(1.0, -15);
-    const int k = pair_rounding_ulps;
-    struct Case {
-        double th, tl;
-        bool apart;
-    } cases[] = {
-        {370.0, 370.0, false},
-        {370.0 + u, 370.0, false},                // one unit, as a sum over the cow states leaves it
-        {370.0 + k * u, 370.0, false},            // at the bound
-        {370.0 + (k + 1) * u, 370.0, true},       // one unit beyond it
-        {370.0, 370.0 - (k + 1) * u, true},
-        {256.0, 256.0 - k * u, false}, // in units of the larger value; of the smaller, 2k
-        {-2.5, -2.5 + (k + 1) * std::ldexp(1.0, -22), true},
-        {-2.5, -2.5 + k * std::ldexp(1.0, -22), false},
-        {0.0, 0.0, false},
-        {std::ldexp(1.0, -100), 0.0, true},
-        {NAN, 1.0, false},
-        {INFINITY, INFINITY, false},
-    };
-    for (const Case& c : cases) {
-        const float th = static_cast<float>(c.th), tl = static_cast<float>(c.tl);
-        if (std::isfinite(c.th) && std::isfinite(c.tl)) {
-            ASSERT_EQ(static_cast<double>(th), c.th) << "not a float: " << c.th;
-            ASSERT_EQ(static_cast<double>(tl), c.tl) << "not a float: " << c.tl;
+    for (Formed f : {Formed::once, Formed::summed}) {
+        const int k = pair_rounding(f);
+        SCOPED_TRACE(k);
+        struct Case {
+            double th, tl;
+            bool apart;
+        } cases[] = {
+            {370.0, 370.0, false},
+            {370.0 + u, 370.0, false},          // one unit, as a sum over the cow states leaves it
+            {370.0 + k * u, 370.0, false},      // at the bound
+            {370.0 + (k + 1) * u, 370.0, true}, // one unit beyond it
+            {370.0, 370.0 - (k + 1) * u, true},
+            {256.0, 256.0 - k * u, false}, // in units of the larger value; of the smaller, 2k
+            {-2.5, -2.5 + (k + 1) * std::ldexp(1.0, -22), true},
+            {-2.5, -2.5 + k * std::ldexp(1.0, -22), false},
+            {0.0, 0.0, false},
+            {std::ldexp(1.0, -100), 0.0, true},
+            {NAN, 1.0, false},
+            {INFINITY, INFINITY, false},
+        };
+        for (const Case& c : cases) {
+            const float th = static_cast<float>(c.th), tl = static_cast<float>(c.tl);
+            if (std::isfinite(c.th) && std::isfinite(c.tl)) {
+                ASSERT_EQ(static_cast<double>(th), c.th) << "not a float: " << c.th;
+                ASSERT_EQ(static_cast<double>(tl), c.tl) << "not a float: " << c.tl;
+            }
+            EXPECT_EQ(values_apart(th, tl, f), c.apart) << c.th << " " << c.tl;
+            EXPECT_EQ(values_apart(tl, th, f), c.apart) << c.tl << " " << c.th;
         }
-        EXPECT_EQ(values_apart(th, tl), c.apart) << c.th << " " << c.tl;
-        EXPECT_EQ(values_apart(tl, th), c.apart) << c.tl << " " << c.th;
     }
+    // A value summed in single precision carries more rounding than one formed once.
+    EXPECT_LT(pair_rounding(Formed::once), pair_rounding(Formed::summed));
+    const float th = static_cast<float>(370.0 + (pair_rounding(Formed::once) + 1) * u);
+    EXPECT_TRUE(values_apart(th, 370.0f, Formed::once));
+    EXPECT_FALSE(values_apart(th, 370.0f, Formed::summed));
 
     MarginalValues mv;
     testing::internal::CaptureStdout();
     // profits 10 and 4 over 2 (k + 1) units: 6 / ((k + 1) 2^-15) per unit of the trait
+    const int k = pair_rounding(Formed::summed);
     const float beyond = static_cast<float>(370.0 + 2 * (k + 1) * u);
-    EXPECT_EQ(mv.value(41, 1.0, 10.0f, 4.0f, beyond, 370.0f), static_cast<float>(6.0 / (2 * (k + 1) * u)));
-    EXPECT_EQ(mv.value(40, 0.01, 10.0f, 4.0f, beyond, 370.0f), static_cast<float>(0.01 * 6.0 / (2 * (k + 1) * u)));
-    EXPECT_EQ(mv.value(13, 1.0, 10.0f, 4.0f, static_cast<float>(370.0 + k * u), 370.0f), 0.0f);
+    EXPECT_EQ(mv.value(41, 1.0, exact(10.0f), exact(4.0f), beyond, 370.0f, Formed::summed),
+              static_cast<float>(6.0 / (2 * (k + 1) * u)));
+    EXPECT_EQ(mv.value(40, 0.01, exact(10.0f), exact(4.0f), beyond, 370.0f, Formed::summed),
+              static_cast<float>(0.01 * 6.0 / (2 * (k + 1) * u)));
+    EXPECT_EQ(mv.value(13, 1.0, exact(10.0f), exact(4.0f), static_cast<float>(370.0 + k * u), 370.0f, Formed::summed),
+              0.0f);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "Warning: the economic value of trait 13 could not be calculated\n");
+}
+
+// Profits are apart beyond twice the rounding of their difference: how far
+// each lies from the same sum in double, the one less the other.
+TEST(Perturb, ProfitsApartOnlyBeyondTheRoundingOfTheirDifference)
+{
+    const double r = profit_rounding_margin;
+    struct Case {
+        float ph;
+        double eh;  // ph less the same profit in double
+        float pl;
+        double el;
+        bool apart;
+    } cases[] = {
+        {100.0f, 0.0, 100.0f, 0.0, false},          // equal
+        {100.0f, 1e-5, 100.0f, -1e-5, false},       // equal, however rounded
+        {100.5f, 0.0, 100.0f, 0.0, true},           // exact and apart
+        {100.5f, 0.1, 100.0f, 0.1, true},           // the same rounding in both cancels
+        {100.5f, 0.5 / r, 100.0f, 0.0, false},      // at the bound
+        {100.5f, 0.5 / r - 0.01, 100.0f, 0.0, true}, // just beyond it
+        {100.5f, 0.25 / r, 100.0f, -0.25 / r, false}, // rounded apart in opposite directions
+        {-50.0f, 0.0, -50.25f, 0.0, true},
+        {NAN, 0.0, 1.0f, 0.0, false},
+        {INFINITY, 0.0, 1.0f, 0.0, false},
+    };
+    for (const Case& c : cases) {
+        const Profit h{c.ph, c.ph - c.eh}, l{c.pl, c.pl - c.el};
+        EXPECT_EQ(profits_apart(h, l), c.apart) << c.ph << " " << c.eh << " " << c.pl << " " << c.el;
+        EXPECT_EQ(profits_apart(l, h), c.apart) << c.pl << " " << c.el << " " << c.ph << " " << c.eh;
+    }
+    // a pair is formed only when both its profits and its trait values are apart
+    EXPECT_TRUE(pair_formed(exact(2.0f), exact(1.0f), 2.0f, 1.0f, once));
+    EXPECT_FALSE(pair_formed(exact(1.0f), exact(1.0f), 2.0f, 1.0f, once));
+    EXPECT_FALSE(pair_formed(exact(2.0f), exact(1.0f), 1.0f, 1.0f, once));
 }
 
 TEST(Perturb, ThresholdShiftAgainstHandWorkedDistribution)

@@ -3,16 +3,24 @@
 // rounding of its sums, so its value is 0 with the warning, while the same herd
 // with a second insemination keeps its value; and a milk-quota block whose
 // trait values do not move leaves no value that is not a number in a dump.
+// And those it gives at the edge: a carcass score moved by a tiny tail keeps
+// its value, profits apart by no more than their rounding give none, and a
+// summary trait formed without one of its parts says so.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "beef/herd_files.h"
 #include "herd_edits.h"
 #include "dairy/dairy_testutil.h"
+#include "pair_rounding.h"
 #include "testutil.h"
 
 using namespace testutil;
+using namespace pair_rounding;
 using dairy_test::set_cycles;
 
 namespace {
@@ -128,4 +136,75 @@ TEST(DairyPairRounding, AMilkQuotaBlockWhoseScoresDoNotMoveLeavesNoNaN)
     for (const char* f : {"results.txt", "CHECKDhelp", "CHECKD"})
         EXPECT_TRUE(not_finite_word(read_file(dir.file(f))).empty()) << f << ": " << not_finite_word(read_file(dir.file(f)));
     EXPECT_TRUE(not_finite_word(res.out).empty());
+}
+
+namespace {
+
+// The dump at the end of a complete run of dir; the console in res.
+std::map<std::string, double> values_of_run(const ScratchDir& dir, RunResult& res)
+{
+    return dump_values(complete_run(dir, res));
+}
+
+} // namespace
+
+TEST(DairyPairRounding, ACarcassScoreMovedByATinyTailKeepsItsValue)
+{
+    // Culled cows all in one column, a tail of 0.005 % in the next row up,
+    // priced three times the base: the row score of a pair moves by under a
+    // hundred units in its last place, the column score not at all.
+    ScratchDir dir("dairy-pure");
+    herd_files::ItemFile f24(dir.file("INPUT24.TXT"));
+    tail_of_culled_cows(f24, 4, 8);
+    RunResult res;
+    const auto v = values_of_run(dir, res);
+    // finite differences through the grid give 5.767 +- 0.33
+    EXPECT_FALSE(contains(res.out, warning(14))) << res.out;
+    EXPECT_NEAR(at(v, "ew[14][0]"), 5.767, 0.33);
+    EXPECT_NEAR(at(v, "ew0[14][0]"), 5.767, 0.33);
+    EXPECT_EQ(at(v, "ew[19][0]"), 0.0);
+    EXPECT_TRUE(contains(res.out, part_warning(19, 23))) << res.out;
+}
+
+TEST(DairyPairRounding, ProfitsApartOnlyByTheirRoundingGiveNoValueAndAZeroIsWarned)
+{
+    // Calves almost never die before weaning: the profits of the pairs differ
+    // by their rounding or not at all.
+    ScratchDir dir("dairy-pure");
+    herd_files::ItemFile f15(dir.file("INPUT15.TXT"));
+    std::vector<double> dcw = f15.numbers(26);
+    dcw.at(0) = 0.00001;
+    f15.set(26, dcw);
+    f15.save();
+    RunResult res;
+    const auto v = values_of_run(dir, res);
+    EXPECT_EQ(at(v, "ew0[3][0]"), 0.0);
+    EXPECT_EQ(at(v, "ew[3][0]"), 0.0);
+    EXPECT_EQ(count(res.out, warning(3)), 1u) << res.out;
+    EXPECT_NE(at(v, "ew[2][0]"), 0.0);
+}
+
+TEST(DairyPairRounding, ASummaryTraitFormedWithoutAPartSaysSo)
+{
+    // Calving difficulty in every class and cycle ten thousand times rarer:
+    // the small pair of the female calves' score moves the profit by no more
+    // than its rounding, and calving difficulty is the male calves' value alone.
+    ScratchDir dir("dairy-pure");
+    herd_files::ItemFile f07(dir.file("INPUT07.TXT"));
+    for (int n = 12; n <= 31; ++n) {
+        std::vector<double> x = f07.numbers(n);
+        for (double& e : x)
+            e *= 1e-4;
+        f07.set(n, x);
+    }
+    f07.save();
+    RunResult res;
+    const auto v = values_of_run(dir, res);
+    EXPECT_TRUE(contains(res.out, part_warning(24, 1))) << res.out;
+    EXPECT_EQ(at(v, "ew[24][0]"), 0.0);
+    EXPECT_EQ(at(v, "ew[1][0]"), at(v, "ew[25][0]"));
+    EXPECT_NE(at(v, "ew[1][0]"), 0.0);
+    // the large pair gives both parts
+    EXPECT_NEAR(at(v, "ew0[1][0]"), at(v, "ew0[24][0]") + at(v, "ew0[25][0]"), 2e-4);
+    EXPECT_NE(at(v, "ew0[24][0]"), 0.0);
 }

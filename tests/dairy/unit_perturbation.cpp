@@ -109,6 +109,8 @@ struct Stand {
         for (size_t i = 0; i < t.size(); ++i)
             p += t[i] - base[i];
         r.Tprof = static_cast<float>(offset + p);
+        // the profit as the one term it is summed from, the same in double
+        r.dot = r.Tprof;
     }
 };
 

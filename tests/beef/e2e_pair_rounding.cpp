@@ -1,0 +1,95 @@
+// Marginal values at the edge of the pair rule: a trait value or a profit
+// that moves by a small real amount keeps its value, within the finite
+// difference that the issue found by moving the inputs themselves; a pair
+// whose profits differ by no more than their rounding gives no value, and a
+// value of 0 is never given without the warning. Where a part of a summary
+// trait could not be calculated, the warning says that the sum is formed
+// without it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "herd_files.h"
+#include "pair_rounding.h"
+#include "testutil.h"
+
+using namespace testutil;
+using namespace pair_rounding;
+
+namespace {
+
+// Runs dir to the end; the dump at the end.
+std::map<std::string, double> complete_run(const ScratchDir& dir, RunResult& res)
+{
+    res = run_kaldu(dir.path, "results.txt\n");
+    EXPECT_EQ(res.status, 0) << res.out;
+    return dump_values(read_file(dir.file("CHECK")));
+}
+
+} // namespace
+
+TEST(BeefPairRounding, AProductiveLifeThatMovesLittleKeepsItsValue)
+{
+    // Cows almost never lost or culled: the productive life of a pair moves
+    // by about a hundred units in its last place.
+    ScratchDir dir("beef-ps1");
+    herd_files::ItemFile f02(dir.file("INPUT02.TXT"));
+    for (int n : {3, 4, 5, 6})
+        f02.set(n, std::vector<double>(f02.numbers(n).size(), 0.0001));
+    f02.save();
+    herd_files::ItemFile f34(dir.file("INPUT34.TXT"));
+    f34.set(4, {29});
+    f34.save();
+    RunResult res;
+    const auto v = complete_run(dir, res);
+    EXPECT_FALSE(contains(res.out, "Warning: the economic value")) << res.out;
+    // finite differences through the inputs give 27.1 to 27.3 per year; the
+    // profits of the small pair differ by only five times their rounding, so
+    // its value is held to that
+    EXPECT_NEAR(at(v, "ew0[29]"), 27.2, 0.1 * 27.2);
+    EXPECT_NEAR(at(v, "ew[29]"), 27.2, 0.25 * 27.2);
+    EXPECT_NE(at(v, "ew[11]"), 0.0);
+}
+
+TEST(BeefPairRounding, ACarcassScoreMovedByATinyTailKeepsItsValue)
+{
+    // Culled cows all in one column, a tail of 0.005 % in the next row up,
+    // priced three times the base: the row score moves by a few units in its
+    // last place, the column score not at all.
+    ScratchDir dir("beef-ps1");
+    herd_files::ItemFile f16(dir.file("INPUT16.TXT"));
+    tail_of_culled_cows(f16, 2, 4);
+    RunResult res;
+    const auto v = complete_run(dir, res);
+    // finite differences through the grid give 3.60 for the row score of
+    // cows and 4.02 for the carcass row score
+    EXPECT_FALSE(contains(res.out, warning(14))) << res.out;
+    EXPECT_NEAR(at(v, "ew[14]"), 3.60, 0.05 * 3.60);
+    EXPECT_NEAR(at(v, "ew[18]"), 4.02, 0.05 * 4.02);
+    // the dump prints four decimals
+    EXPECT_NEAR(at(v, "ew[18]"), at(v, "ew[14]") + at(v, "ew[15]") + at(v, "ew[16]") + at(v, "ew[17]"), 3e-4);
+    // one column: the column score of cows cannot move, and the carcass
+    // column score is formed without it
+    EXPECT_EQ(at(v, "ew[19]"), 0.0);
+    EXPECT_TRUE(contains(res.out, part_warning(19, 23))) << res.out;
+    EXPECT_NEAR(at(v, "ew[23]"), at(v, "ew[20]") + at(v, "ew[21]") + at(v, "ew[22]"), 3e-4);
+}
+
+TEST(BeefPairRounding, ProfitsApartOnlyByTheirRoundingGiveNoValueAndAZeroIsWarned)
+{
+    // Calves almost never die before weaning: the profits of the large pair
+    // differ by their rounding, those of the small pair not at all.
+    ScratchDir dir("beef-ps1");
+    herd_files::ItemFile f03(dir.file("INPUT03.TXT"));
+    f03.set(19, {0.000003});
+    f03.save();
+    RunResult res;
+    const auto v = complete_run(dir, res);
+    EXPECT_EQ(at(v, "ew0[3]"), 0.0);
+    EXPECT_EQ(at(v, "ew[3]"), 0.0);
+    EXPECT_TRUE(contains(res.out, warning(3))) << res.out;
+    // the losses to 48 hours still move the profit
+    EXPECT_NE(at(v, "ew[2]"), 0.0);
+}

@@ -1,0 +1,114 @@
+// The measurement of the rounding that the pair rule of the perturbation
+// machine allows for: a trait value as the model forms it in single precision
+// against the same sum of the same terms in double, alone and as the
+// difference of the two values of a pair.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "beef/herd_files.h"
+#include "common/perturb.h"
+
+namespace pair_rounding {
+
+// How far a value lies from the same value in double, in units in the last
+// place of scale in single precision.
+inline double ulps_off(double value, double exact, float scale)
+{
+    const float s = std::fabs(scale);
+    const double ulp = static_cast<double>(std::nextafter(s, INFINITY)) - s;
+    return std::fabs(value - exact) / ulp;
+}
+
+// The step (1 to 5) in its block of the pass with index n (from 0) of a run
+// of the machine, the base run's 0: every block is five passes.
+inline int step_of(int n)
+{
+    return n == 0 ? 0 : (n - 1) % common::block_passes + 1;
+}
+
+// The largest rounding seen of one kind of value: of a value alone, in units
+// in its last place, and of the difference of the two values of a pair beyond
+// that of the same values in double, in units in the last place of the larger.
+struct Seen {
+    explicit Seen(const char* w) : what(w) {}
+    const char* what;
+    double alone = 0.0, pair = 0.0;
+    std::string alone_at, pair_at;
+    float high = 0.0f;
+    double high_exact = 0.0;
+
+    // value and exact are of the pass of step (1 to 4) of a block, or of the
+    // base run (step 0).
+    void take(float value, double exact, int step, const std::string& at)
+    {
+        const double off = ulps_off(value, exact, value);
+        if (off > alone)
+            alone = off, alone_at = at;
+        if (step % 2 == 1)
+            high = value, high_exact = exact;
+        if (step == 0 || step % 2 == 1)
+            return;
+        const float larger = std::max(std::fabs(high), std::fabs(value));
+        const double d = ulps_off(static_cast<double>(high) - value, high_exact - exact, larger);
+        if (d > pair)
+            pair = d, pair_at = at;
+    }
+    void print() const
+    {
+        std::printf("%s: alone off by up to %.2f units in its last place (%s); a pair by up to %.2f (%s)\n", what,
+                    alone, alone_at.c_str(), pair, pair_at.c_str());
+    }
+};
+
+// The largest rounding seen of a profit: Tprof against the profit in double
+// from the same terms, in units in the last place of the largest of the
+// revenues, the costs and the other terms.
+struct ProfitSeen {
+    double off = 0.0;
+    std::string at;
+    void take(float Tprof, double exact, float Trev, float Tcost, float dot, const std::string& where)
+    {
+        const float largest = std::max({std::fabs(Trev), std::fabs(Tcost), std::fabs(dot)});
+        const double d = ulps_off(Tprof, exact, largest);
+        if (d > off)
+            off = d, at = where;
+    }
+    void print() const
+    {
+        std::printf("Tprof: off by up to %.2f units in the last place of its largest term (%s)\n", off, at.c_str());
+    }
+};
+
+// The console's warning of a value that could not be calculated, and that of
+// the part of a summary trait.
+inline std::string warning(int trait)
+{
+    return "Warning: the economic value of trait " + std::to_string(trait) + " could not be calculated\n";
+}
+inline std::string part_warning(int trait, int sum)
+{
+    return warning(trait) + "  so the economic value of trait " + std::to_string(sum) +
+        ", a sum of its parts, is formed without it\n";
+}
+
+// The carcass grid of culled cows (item grid of f, 5 x 5 cells) all 0 but a
+// tail of 0.005 % in row U, column 2, over 99.995 % in row R, column 2, and
+// that tail priced three times the base (item price).
+inline void tail_of_culled_cows(herd_files::ItemFile& f, int grid, int price)
+{
+    std::vector<double> cows(25, 0.0);
+    cows.at(2 * 5 + 1) = 99.995;
+    cows.at(3 * 5 + 1) = 0.005;
+    f.set(grid, cows);
+    std::vector<double> p = f.numbers(price);
+    p.at(3 * 5 + 1) = 3.00;
+    f.set(price, p);
+    f.save();
+}
+
+} // namespace pair_rounding
