@@ -80,6 +80,9 @@ template <class R> struct Item {
     // (a share, proportion, rate or probability 0 .. 1, a percentage 0 .. 100).
     bool bounded = false;
     double lo_value = 0.0, hi_value = 0.0;
+    // The values that are amounts of money, in the file's order: the pattern
+    // repeats over the values, '$' one in money and '-' one not (empty: none).
+    const char* money = "";
 };
 
 // Echo of a pair item whose values the caller has read: the description,
