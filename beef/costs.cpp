@@ -76,8 +76,6 @@ void costs(Record& r)
 
     // Breeding bulls and the mating cost of the cows.
     r.costhbb = (r.strawbb * r.prst - r.dungbb * r.prdg) * r.lifebb * r.dwx;
-    if (static_cast<double>(r.costhbb < 0 ? -r.costhbb : r.costhbb) < 1e-6)
-        r.costhbb = 0.0f;
     r.costvbbt = r.costvbb * r.lifebb;
     r.fixcbbt = r.fixcbb * r.lifebb * r.lghrcyc;
     r.costbb = ((r.costfbb + r.costhbb) + r.costvbbt) + r.fixcbbt;

@@ -46,9 +46,9 @@ void discounting(Record& r)
     for (int k = 1; k <= CC; ++k)
         r.tr[k] = r.tc[k] = 0.0f;
     auto set_times = [&r, castrates](int k, float tr, float tc, bool needs_castrates) {
-        if (static_cast<double>(r.rev[k]) > 1e-6)
+        if (r.rev[k] > 0.0f)
             r.tr[k] = tr;
-        if (static_cast<double>(r.cost[k]) > 1e-6 && (!needs_castrates || castrates))
+        if (r.cost[k] > 0.0f && (!needs_castrates || castrates))
             r.tc[k] = tc;
     };
     for (const Times& t : young)

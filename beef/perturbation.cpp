@@ -133,6 +133,8 @@ struct Distribution {
     double *l, *ld, *lqm, *lql, *lqr, *ldl, *ldr, *ll, *lr;
     double* lmc;
     double* base_score; // null for calving difficulty
+    bool empty_top_stays = false; // calving difficulty: see common::held_classes
+    int top = 0; // the classes a shift spreads over, 1 .. n
 };
 
 Distribution grid_dist(Record& r, float (&P)[NGRID][NGRID], bool rows)
@@ -213,6 +215,7 @@ Distribution calving_dist(Record& r, bool female)
         d.ldl = r.dysmmldl, d.ldr = r.dysmmldr, d.ll = r.dysmmll, d.lr = r.dysmmlr, d.lmc = &r.dysmmlmc;
     }
     d.base_score = nullptr;
+    d.empty_top_stays = true;
     return d;
 }
 
@@ -223,7 +226,7 @@ float apply_shift(const Distribution& d, double delta)
     double* q = lowered ? d.lql : d.lqr;
     double* c = lowered ? d.ldl : d.ldr;
     double* s = lowered ? d.ll : d.lr;
-    double m = common::shifted_shares(d.lqm, d.n, delta, q, c, s);
+    double m = common::shifted_shares(d.lqm, d.n, d.top, delta, q, c, s);
     for (int k = 0; k < d.n; ++k)
         d.scale(k, s[k], d.l[k]);
     *d.lmc = m;
@@ -232,12 +235,13 @@ float apply_shift(const Distribution& d, double delta)
 
 // The block of a class distribution: saved, its base shares, thresholds and
 // score formed at the block's start, then shifted and at last restored.
-common::Block threshold_block(Machine& m, int k, const Distribution& d)
+common::Block threshold_block(Machine& m, int k, Distribution d)
 {
     Record& r = m.r;
     d.save();
     for (int c = 0; c < d.n; ++c)
         d.l[c] = d.base_share(c);
+    d.top = d.empty_top_stays ? common::held_classes(d.l, d.n) : d.n;
     const double m0 = common::base_thresholds(d.l, d.n, d.ld, d.lqm);
     r.tvm = static_cast<float>(m0);
     if (d.base_score)

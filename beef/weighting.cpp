@@ -28,13 +28,13 @@ void economic_weights(Record& r)
 }
 
 // The first estimate against the second, in per cent of the latter; a value
-// of about 0 has no such difference.
+// of 0 has no such difference.
 void estimate_differences(Record& r)
 {
     for (int k = 1; k < NTRAIT; ++k)
         r.ewdiff[k] = 0.0f;
     for (int k = 1; k < NTRAIT; ++k)
-        if (std::fabs(r.ew[k]) > 1e-6)
+        if (r.ew[k] != 0.0f)
             r.ewdiff[k] = (r.ew0[k] - r.ew[k]) * 100 / r.ew[k];
 }
 

@@ -206,6 +206,15 @@ template <class R> Item<R> share(Item<R> it)
     return it;
 }
 
+// Marks the values of an item that are amounts of money (prices, costs,
+// subsidies), by a pattern repeated over its values: "$$-" for each class's
+// intercept and slope in money and its reference value not.
+template <class R> Item<R> money(Item<R> it, const char* values = "$")
+{
+    it.money = values;
+    return it;
+}
+
 template <class R> Item<R> percent(Item<R> it)
 {
     it.bounded = true;

@@ -83,6 +83,9 @@ template <class R> struct Item {
     // Real, Vector, Pair: the values read must be above 0 (a weight, an age or the
     // length of a period that no animal has at 0 or below, or that the model divides by).
     bool positive = false;
+    // The values that are amounts of money, in the file's order: the pattern
+    // repeats over the values, '$' one in money and '-' one not (empty: none).
+    const char* money = "";
 };
 
 // Echo of a pair item whose values the caller has read: the description,

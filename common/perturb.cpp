@@ -166,6 +166,24 @@ double shifted_shares(const double* q, int n, double delta, double* qshift, doub
     return class_mean_score(sshift, n);
 }
 
+int held_classes(const double* s, int n)
+{
+    for (int k = n - 1; k >= 0; --k)
+        if (s[k] != 0.0)
+            return k + 1;
+    return n;
+}
+
+double shifted_shares(const double* q, int n, int top, double delta, double* qshift, double* cshift, double* sshift)
+{
+    const double m = shifted_shares(q, top, delta, qshift, cshift, sshift);
+    for (int k = top - 1; k + 1 < n; ++k)
+        qshift[k] = q[k] + delta;
+    for (int k = top; k < n; ++k)
+        cshift[k] = 1.0, sshift[k] = 0.0;
+    return m;
+}
+
 void require_finite_base(const char* name, double value)
 {
     if (std::isfinite(value))

@@ -233,6 +233,13 @@ double class_mean_score(const double* s, int n);
 // q[k] = probit(c[k]), k = 0 .. n-2, of the shares s; returns their score.
 double base_thresholds(const double* s, int n, double* c, double* q);
 double shifted_shares(const double* q, int n, double delta, double* qshift, double* cshift, double* sshift);
+// Calving difficulty: the classes from the one after the last whose base share
+// is not 0 (all n when every share is 0) stay empty under a shift, so that
+// the remainder up to 1 goes to the last class that holds calvings.
+int held_classes(const double* s, int n);
+// The shift of the first top classes; the thresholds above them are shifted
+// too, their cumulative shares are 1 and their shares 0.
+double shifted_shares(const double* q, int n, int top, double delta, double* qshift, double* cshift, double* sshift);
 
 // A result of the base run that every later stage builds on or the dumps print
 // must be a finite number; else a message naming it, and a stop.

@@ -38,7 +38,7 @@ template <class R> void clear_standardised(R& r)
 // weights ew_d and ew_m of the components that delta_d and delta_m select, in
 // standard deviations, and each one's share within its component (ewr_dd,
 // ewr_mm) and among all (ewr_da, ewr_ma), in per cent. The maternal shares are
-// formed only when the maternal weights sum to more than 1e-6. Products and
+// formed only when there are maternal weights. Products and
 // sums in single precision, the shares in double stored in single.
 template <class R> void standardised_by_component(R& r)
 {
@@ -60,7 +60,7 @@ template <class R> void standardised_by_component(R& r)
             r.ewr_dd[t] = detail::share_of(r.ewst_d[t], r.ewsum_d);
             r.ewr_da[t] = detail::share_of(r.ewst_d[t], r.ewsum);
         }
-        if (r.delta_m[t] == 1 && r.ewsum_m > 1e-6) {
+        if (r.delta_m[t] == 1 && r.ewsum_m > 0.0f) {
             r.ewr_mm[t] = detail::share_of(r.ewst_m[t], r.ewsum_m);
             r.ewr_ma[t] = detail::share_of(r.ewst_m[t], r.ewsum);
         }

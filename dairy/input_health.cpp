@@ -23,24 +23,24 @@ Item per_cycle(const char* name, float (Record::*v)[L])
 } // namespace
 
 const Items input29 = {
-    real(V(costdrug)),
+    money(real(V(costdrug))),
     real(V(labvet)),
-    real(V(pricevet)),
+    money(real(V(pricevet))),
     real(V(labherd)),
-    real(V(priceherd)),
-    real(V(costmach)),
-    real(V(pricedry)),
+    money(real(V(priceherd))),
+    money(real(V(costmach))),
+    money(real(V(pricedry))),
     share(real(V(pdry))),
     per_cycle("ircmy", &Record::ircmy),
 };
 
 const Items input37 = {
-    real(V(costacd)),
+    money(real(V(costacd))),
     real(V(labvetcd)),
-    real(V(prvetcd)),
-    real(V(costnacd)),
+    money(real(V(prvetcd))),
+    money(real(V(costnacd))),
     real(V(labherdcd)),
-    real(V(prherdcd)),
+    money(real(V(prherdcd))),
     per_cycle("ircdy", &Record::ircdy),
     share(per_cycle("pacd", &Record::pacd)),
 };

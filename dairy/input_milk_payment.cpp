@@ -163,15 +163,15 @@ bool rct_block(const Record& r) { return r.ind_RCT == 1; }
 
 const Items input28 = {
     // block 1: base price
-    real(V(prmilkb), base_price),
+    money(real(V(prmilkb), base_price)),
     // block 2: classes of fat and protein content
     comment(),
     count("nfat", &Record::nfat, components),
     thresholds("thfat", &Record::nfat, &Record::thfat, components),
     count("nprot", &Record::nprot, components),
     thresholds("thprot", &Record::nprot, &Record::thprot, components),
-    class_prices("rf", &Record::nfat, &Record::rf, "%8.3f", components),
-    class_prices("rp", &Record::nprot, &Record::rp, "%8.3f", components),
+    money(class_prices("rf", &Record::nfat, &Record::rf, "%8.3f", components), "$$-"),
+    money(class_prices("rp", &Record::nprot, &Record::rp, "%8.3f", components), "$$-"),
     deviation("sigmafat", &Record::sigmafat, [](const Record& r) { return r.nfat >= 0; }, components),
     deviation("sigmaprot", &Record::sigmaprot, [](const Record& r) { return r.nprot >= 0; }, components),
     // block 3: distribution of the somatic cell score and the SCC classes
@@ -183,12 +183,12 @@ const Items input28 = {
     scc_limits(),
     // block 4: a price term per SCC class
     comment(),
-    vec(
+    money(vec(
         "prSCC", [](const Record& r) { return r.nSCC; }, [](Record& r, int k) -> float& { return r.prSCC[k]; },
-        "%8.4f", scc_terms),
+        "%8.4f", scc_terms)),
     // block 5: a price factor and a term per SCC class
     comment(),
-    scc_factors_and_terms(),
+    money(scc_factors_and_terms(), "-$"),
     // block 6: milk property a30
     comment(),
     real(V(a30), a30_block),
@@ -201,10 +201,10 @@ const Items input28 = {
     comment(),
     count_with_deviation("na30", &Record::na30, &Record::sigmaa30, "sigmaa30", a30_paid),
     thresholds("tha30", &Record::na30, &Record::tha30, a30_paid),
-    class_prices("ra30", &Record::na30, &Record::ra30, "%12.6f", a30_paid),
+    money(class_prices("ra30", &Record::na30, &Record::ra30, "%12.6f", a30_paid), "$$-"),
     count_with_deviation("nRCT", &Record::nRCT, &Record::sigmaRCT, "sigmaRCT", rct_paid),
     thresholds("thRCT", &Record::nRCT, &Record::thRCT, rct_paid),
-    class_prices("rRCT", &Record::nRCT, &Record::rRCT, "%12.6f", rct_paid),
+    money(class_prices("rRCT", &Record::nRCT, &Record::rRCT, "%12.6f", rct_paid), "$$-"),
 };
 
 void read_input28(Run& run)

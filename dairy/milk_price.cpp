@@ -41,7 +41,7 @@ static float linregm_fresh(float mu, float sigma, float lo, float hi, float b0, 
     const double PL = common::normdis((lo - mu) / sigma);
     const double PH = common::normdis((hi - mu) / sigma);
     double S = 0.0;
-    if (static_cast<double>(std::fabs(b1)) > 1e-6) {
+    if (b1 != 0.0f) {
         const double h = (hi - lo) / 500.0f;
         const double dlo = lo, dmu = mu, dsig = sigma, off = lo - x0;
         for (int s = 1; s <= 500; ++s) {
@@ -49,7 +49,7 @@ static float linregm_fresh(float mu, float sigma, float lo, float hi, float b0, 
             S += static_cast<double>(b1) * p * ((2 * s - 1) * h / 2 + off);
         }
     }
-    if (static_cast<double>(std::fabs(b0)) > 1e-6)
+    if (b0 != 0.0f)
         S += static_cast<double>(b0) * (PH - PL);
     return static_cast<float>(S);
 }

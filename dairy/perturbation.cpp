@@ -211,13 +211,14 @@ double base_thresholds(const ClassArrays& a, int n, int g)
 
 // The base thresholds of group g shifted by d, into the lowered (d < 0) or the
 // raised arrays; sh takes the new class shares, class k at k. Returns the
-// score of the shifted distribution, also kept in mc.
-double shift_classes(const ClassArrays& a, int n, int g, double d, double* sh)
+// score of the shifted distribution, also kept in mc. Only the first top
+// classes take part (common::held_classes).
+double shift_classes(const ClassArrays& a, int n, int g, double d, double* sh, int top)
 {
     double base[max_classes] = {}, q[max_classes], c[max_classes];
     for (int k = 0; k + 1 < n; ++k)
         base[k] = a.qm[k][g];
-    const double score = common::shifted_shares(base, n, d, q, c, sh);
+    const double score = common::shifted_shares(base, n, top, d, q, c, sh);
     double(*qo)[J] = d < 0 ? a.ql : a.qr;
     double(*co)[J] = d < 0 ? a.ldl : a.ldr;
     double(*so)[J] = d < 0 ? a.ll : a.lr;
@@ -258,8 +259,10 @@ DysArrays dys_arrays(Record& r, bool female)
 float dys_shift(Record& r, const DysArrays& a, int g, double s)
 {
     const int n = r.DD;
-    double sh[max_classes];
-    const double score = shift_classes(a.c, n, g, s, sh);
+    double sh[max_classes], base[max_classes];
+    for (int k = 0; k < n; ++k)
+        base[k] = a.c.l[k][g];
+    const double score = shift_classes(a.c, n, g, s, sh, common::held_classes(base, n));
     for (int k = 0; k < n; ++k)
         for (int cy = 0; cy < r.LL; ++cy)
             a.x[k][g][cy] = a.c.l[k][g] == 0.0 ? 0.0f : static_cast<float>(sh[k] * a.x0[k][g][cy] / a.c.l[k][g]);
@@ -391,7 +394,7 @@ float grid_shift(Record& r, GridKind kind, bool rows, int g, double d)
     const ClassArrays a = grid_arrays(r, rows);
     const int n = rows ? r.p1 : r.p2, m = rows ? r.p2 : r.p1;
     double sh[max_classes];
-    const double score = shift_classes(a, n, g, d, sh);
+    const double score = shift_classes(a, n, g, d, sh, n);
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < m; ++j)
             cell(G, rows, i, j, g) =

@@ -392,16 +392,16 @@ void relative_within(ReportRun& run)
         skip_texts(run, 40);
         return;
     }
-    bool maternal = r.ewsum_m > 1e-6;
+    bool maternal = r.ewsum_m > 0.0f;
     copy_texts(run, 1);
     common::trait_rows(
-        run, has_text, [&](int t) { return !((r.tt[t] == 1 && r.ewsum_m < 1e-6) || both_below(r, t)); },
+        run, has_text, [&](int t) { return !((r.tt[t] == 1 && !maternal) || both_below(r, t)); },
         [&](int t) {
             if (!(nonzero(r.ew_d[t]) || nonzero(r.ew_m[t])))
                 return;
             if (r.tt[t] == 2 && maternal)
                 put_values(out, common::relative_both, {r.ewr_dd[t], r.ewr_mm[t]});
-            else if (r.tt[t] == 0 || (r.tt[t] == 2 && r.ewsum_m < 1e-6))
+            else if (r.tt[t] == 0 || (r.tt[t] == 2 && !maternal))
                 put(out, common::relative_direct, r.ewr_dd[t]);
             else if (r.tt[t] == 1 && maternal)
                 put(out, common::relative_maternal, r.ewr_mm[t]);
@@ -415,7 +415,7 @@ void relative_of_all(ReportRun& run)
 {
     const Record& r = run.r;
     FILE* out = run.out;
-    if (!(r.gstd == 2 && r.ewsum_m > 1e-6)) {
+    if (!(r.gstd == 2 && r.ewsum_m > 0.0f)) {
         skip_texts(run, 40);
         return;
     }

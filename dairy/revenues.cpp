@@ -50,7 +50,7 @@ void carcass_prices(Record& r)
 // Sold alive: per kg of live weight where a price per kg is given, else per head.
 float sale(const Record& r, int e)
 {
-    return static_cast<double>(r.pr[e]) > 1e-6 ? r.ww[e] * r.pr[e] : r.pranim[e];
+    return r.pr[e] > 0.0f ? r.ww[e] * r.pr[e] : r.pranim[e];
 }
 
 void young_stock(Record& r, int g)

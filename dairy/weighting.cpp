@@ -26,13 +26,13 @@ void economic_weights(Record& r)
 }
 
 // The ±1 % estimate against the ±0.5 % one, in per cent of the latter, for the
-// dairy columns; a value of about 0 has no such difference.
+// dairy columns; a value of 0 has no such difference.
 void estimate_differences(Record& r)
 {
     std::memset(r.ewdiff, 0, sizeof r.ewdiff);
     for (int t = 1; t < NT; ++t)
         for (int g = 0; g <= r.cb; ++g)
-            if (std::fabs(r.ew[t][g]) > 1e-6)
+            if (r.ew[t][g] != 0.0f)
                 r.ewdiff[t][g] = (r.ew0[t][g] - r.ew[t][g]) * 100.0f / r.ew[t][g];
 }
 

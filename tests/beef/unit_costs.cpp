@@ -155,11 +155,11 @@ TEST(Costs, CowStatesMatingAndDifficultCalving)
     EXPECT_FLOAT_EQ(r.dysscoreav, 1.3f);
     EXPECT_FLOAT_EQ(r.costdys, 21.0f);
 
-    // a breeding-bull housing cost below 1e-6 counts as 0
+    // a breeding-bull housing cost counts however small it is (in any unit of money)
     r.strawbb = 2, r.dungbb = 2, r.lifebb = 1; // 0.125 per day
     r.dwx = 4e-6f;
     costs(run->r);
-    EXPECT_EQ(r.costhbb, 0.0f);
+    EXPECT_FLOAT_EQ(r.costhbb, 5e-7f);
     r.dwx = 1e-5f;
     costs(run->r);
     EXPECT_FLOAT_EQ(r.costhbb, 1.25e-6f);

@@ -326,6 +326,31 @@ TEST(Perturb, ThresholdShiftAgainstHandWorkedDistribution)
     EXPECT_EQ(ss[0], 0.0);
 }
 
+TEST(Perturb, EmptyTopClassesStayEmptyUnderAShift)
+{
+    // calvings weighted by cycle that sum to 0.99 and two empty top classes: a
+    // shift spreads over the first two, as the two-class distribution would
+    const double s[4] = {0.79, 0.2, 0.0, 0.0};
+    EXPECT_EQ(held_classes(s, 4), 2);
+    const double none[3] = {};
+    EXPECT_EQ(held_classes(none, 3), 3);
+    double c[4], q[4];
+    base_thresholds(s, 4, c, q);
+    double qs[4], cs[4], ss[4], q2[2], c2[2], s2[2];
+    const double m = shifted_shares(q, 4, 2, -0.1, qs, cs, ss);
+    EXPECT_EQ(m, shifted_shares(q, 2, -0.1, q2, c2, s2));
+    const double c0 = 0.5 * std::erfc(-(q[0] - 0.1) / std::sqrt(2.0));
+    EXPECT_NEAR(ss[0], c0, 1e-15);
+    EXPECT_EQ(ss[1], 1.0 - cs[0]); // the remainder up to 1 in the last class that holds calvings
+    EXPECT_EQ(ss[2], 0.0);
+    EXPECT_EQ(ss[3], 0.0);
+    EXPECT_EQ(cs[1], 1.0);
+    EXPECT_EQ(cs[2], 1.0);
+    EXPECT_EQ(qs[1], q[1] - 0.1);
+    EXPECT_EQ(qs[2], q[2] - 0.1);
+    EXPECT_NEAR(m, c0 + 2 * (1 - c0), 1e-15);
+}
+
 TEST(Normal, DistributionFunction)
 {
     EXPECT_EQ(normdis(0.0), 0.5);

@@ -56,7 +56,7 @@ struct Options {
     int gstd = 1;
     int LL = 4;
     Fattening fat[2] = {{1, 1, 1}, {1, 1, 1}};
-    bool maternal = true; // maternal weights exist (ewsum_m above 1e-6)
+    bool maternal = true; // maternal weights exist (ewsum_m above 0)
 };
 
 // A herd with every category present that the options allow, trait statuses

@@ -147,7 +147,7 @@ TEST(DairyWeighting, DifferenceOfTheTwoEstimates)
         float ew0, ew;
         float want;
     } cases[] = {
-        {2.0f, 1.9f, 5.2631579f}, {-1.1f, -1.0f, 10.0f}, {3.0f, 1e-6f, 0.0f}, {3.0f, -1e-6f, 0.0f},
+        {2.0f, 1.9f, 5.2631579f}, {-1.1f, -1.0f, 10.0f}, {3 * 0x1p-23f, 0x1p-23f, 200.0f}, {-3 * 0x1p-23f, -0x1p-23f, 200.0f},
         {3.0f, 0.0f, 0.0f},      {0.0f, 4.0f, -100.0f},
     };
     for (int cb : {0, 1}) {
@@ -168,7 +168,7 @@ TEST(DairyWeighting, DifferenceOfTheTwoEstimates)
             const Case& c = cases[t % 6];
             EXPECT_NEAR(r.ewdiff[t][0], c.want, 1e-5);
             EXPECT_NEAR(r.ewdiff[t][1], cb == 1 ? c.want : 0.0f, 1e-5);
-            if (std::fabs(r.ew[t][0]) > 1e-6) {
+            if (r.ew[t][0] != 0.0f) {
                 EXPECT_NEAR(r.ewdiff[t][0], 100.0 * (r.ew0[t][0] - r.ew[t][0]) / r.ew[t][0], 1e-4);
             }
         }

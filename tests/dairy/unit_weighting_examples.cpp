@@ -134,7 +134,7 @@ TEST_P(DairyWeightingExamples, Invariants)
         near(r.ew_m[t], r.delta_m[t] == 1 ? msum : 0.0);
         some = some || r.ew_d[t] != 0.0f;
         for (int g = 0; g <= r.cb; ++g)
-            if (std::fabs(r.ew[t][g]) > 1e-6)
+            if (r.ew[t][g] != 0.0f)
                 near(r.ewdiff[t][g], 100.0 * (r.ew0[t][g] - r.ew[t][g]) / r.ew[t][g]);
             else
                 EXPECT_EQ(r.ewdiff[t][g], 0.0f);
@@ -151,7 +151,7 @@ TEST_P(DairyWeightingExamples, Invariants)
     if (r.gstd == 2) {
         near(dd, 100.0, 1e-5);
         near(all, 100.0, 1e-5);
-        near(mm, r.ewsum_m > 1e-6 ? 100.0 : 0.0, 1e-5);
+        near(mm, r.ewsum_m > 0.0f ? 100.0 : 0.0, 1e-5);
     } else if (r.gstd == 3) {
         near(dd, 100.0, 1e-5);
         EXPECT_EQ(all + mm, 0.0);
