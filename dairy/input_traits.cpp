@@ -135,10 +135,14 @@ void read_t_txt(Run& run)
     Record& r = run.r;
     // FROM1_3.TXT is opened with it, so that both come from the same beef run; it is
     // read at the end of the stage.
+    // A T.TXT not there before the opening was never written here; one that goes
+    // while the pair is opened is another failure.
+    const bool missing = t_txt_missing();
     try {
         common::open_transfer_pair(run.transfer);
     } catch (common::Stop& stop) {
-        explain_missing_t_txt(stop);
+        if (missing)
+            explain_missing_t_txt(stop);
         throw;
     }
     // The reader takes only the choices and statuses the beef program writes.

@@ -89,11 +89,14 @@ void stop_gstd_per_trait_with_beef_heifers()
                "Correct the error and restart the program.\n", which.c_str()});
 }
 
-void explain_missing_t_txt(common::Stop& stop)
+bool t_txt_missing()
 {
     struct stat st;
-    if (::stat(common::t_txt, &st) == 0 || errno != ENOENT)
-        return;
+    return ::stat(common::t_txt, &st) != 0 && errno == ENOENT;
+}
+
+void explain_missing_t_txt(common::Stop& stop)
+{
     const char* line = "T.TXT is written by KALDU in production system 3: run KALDU for production system 3 first, "
                        "in this same folder, and KALMI after it.\n";
     std::fputs(line, stdout);
@@ -229,7 +232,7 @@ std::string dam_classes_in_pass(const Record& r, int fits)
     const int LL = r.LL;
     const int years_base = static_cast<int>(dam_age_classes(r.ageh1cal0, LL)) - LL + 1;
     const int years_now = fits - LL + 1;
-    if (years_now == years_base || !std::isfinite(base) || !std::isfinite(now))
+    if (years_now == years_base || !(base > 0.0) || !std::isfinite(base) || !std::isfinite(now))
         return "";
     const double half = 365.0 * (years_base + (years_now > years_base ? 0.5 : -0.5));
     std::string line = "This stop comes in a pass of trait " + std::to_string(r.trait) + ", not in the base run: the pass";

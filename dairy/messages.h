@@ -24,8 +24,9 @@ namespace kalmi {
 // One standard deviation per trait (gstd 3) does not go with heifers for beef production system 3.
 [[noreturn]] void stop_gstd_per_trait_with_beef_heifers();
 
-// The stop of a T.TXT that could not be opened: where the file is not there at
-// all, a line after its message says which run writes it.
+// Whether T.TXT is not there at all; then its stop (the file cannot be opened)
+// gets a line after its message that says which run writes it.
+bool t_txt_missing();
 void explain_missing_t_txt(common::Stop& stop);
 
 // Progeny file: residual feed intake in fattening without fattening; male calves of
