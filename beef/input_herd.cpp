@@ -210,6 +210,7 @@ void use_of_calves(Run& run)
 
     r.pbf = (sold > all || r.pcmf > all) ? 0 : 1;
     r.pchf = (r.pcmf < none && r.pff < none) ? 0 : 1;
+    r.pff_read = r.pff;
     if (r.feedlot == 0) {
         r.pbf = 0;
         r.pff = 0.0f;

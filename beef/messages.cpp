@@ -41,7 +41,7 @@ void stop_pregnant_beyond_pregnancy(bool ps3)
 namespace {
 
 // A share of INPUT03.TXT or INPUT13.TXT for the line of a sum: its item and the
-// value the sum took.
+// value read (where the sum took another, the note says which).
 common::SumPart share(const char* file, const char* name, float v, const char* note = nullptr)
 {
     return {file, item_ref(file, name), static_cast<double>(v), note};
@@ -73,9 +73,10 @@ void stop_male_calf_shares_above_one(const Record& r, float sold)
 void stop_female_calf_uses_not_one(const Record& r, float sum)
 {
     const char* pff_note = r.feedlot == 0 ? no_fattening : nullptr;
+    const float pff = r.feedlot == 0 ? r.pff_read : r.pff;
     if (r.prodsys == 3) {
         const std::string values = common::sum_line(
-            {share("INPUT03.TXT", "exfc", r.exfc), share("INPUT03.TXT", "pff", r.pff, pff_note)}, sum, sum_lo,
+            {share("INPUT03.TXT", "exfc", r.exfc), share("INPUT03.TXT", "pff", pff, pff_note)}, sum, sum_lo,
             sum_hi);
         stop_with({"\n\n\nSomething is going wrong.", "The sum of the following input parameters from the file ",
                    "  INPUT03.TXT must be equal to 1:",
@@ -85,7 +86,7 @@ void stop_female_calf_uses_not_one(const Record& r, float sum)
                    values.c_str()});
     }
     const std::string values =
-        common::sum_line({share("INPUT03.TXT", "exfc", r.exfc), share("INPUT03.TXT", "pff", r.pff, pff_note),
+        common::sum_line({share("INPUT03.TXT", "exfc", r.exfc), share("INPUT03.TXT", "pff", pff, pff_note),
                           share("INPUT13.TXT", "phs", r.phs), share("INPUT13.TXT", "nphs", r.nphs)},
                          sum, sum_lo, sum_hi);
     stop_with({"\n\n\nSomething is going wrong.", "The sum of the following input parameters from the files ",

@@ -135,6 +135,7 @@ struct Record {
     float nr;                        // factor of prair in the insemination cost nr * prair + prai
     float pcmf;                      // share of the fattened male calves castrated
     float pff;                       // share of the surplus female calves fattened
+    float pff_read;                  // pff as read, for a message where no fattening counts it as 0
     float prai, prair;               // the two prices of the insemination cost nr * prair + prai
     float prc;                       // base price of cow carcasses
     float prdg;                      // price of dung

@@ -48,6 +48,26 @@ void attach_closed_streams()
     }
 }
 
+bool missing(const char* name)
+{
+    struct stat st;
+    return ::stat(name, &st) != 0 && errno == ENOENT;
+}
+
+// The label file; where the folder holds neither it nor the system-variable
+// file, the program was started where no input set is, and the stop says so.
+InFile open_label_file(const Program& p)
+{
+    stop_if_interrupted();
+    std::string failure;
+    InFile lab = try_open_input(p.label_file, "label text", failure);
+    if (lab.fp)
+        return lab;
+    if (missing(p.label_file) && missing(p.own_files[0]))
+        failure += std::string(p.no_input_set) + "\n";
+    stop_printf("%s", failure.c_str());
+}
+
 } // namespace
 
 void start_up(const Program& p, const RunFrame& f, FILE* in, const std::function<void()>& set_up)
@@ -61,7 +81,7 @@ void start_up(const Program& p, const RunFrame& f, FILE* in, const std::function
     f.results_created = false;
     remove_stale(p.dumps);
     std::printf("\n\n\n%s\n", p.banner);
-    f.lab = open_input(p.label_file, "label text");
+    f.lab = open_label_file(p);
     std::printf("Please enter the name of the file for writing results\n");
     std::fflush(stdout);
     std::vector<std::string> refused(p.own_files, p.own_files + p.n_own_files);

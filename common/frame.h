@@ -28,11 +28,14 @@ namespace common {
 struct Program {
     const char* banner;
     const char* label_file;
-    const char* const* own_files;
+    const char* const* own_files; // the system-variable file first
     std::size_t n_own_files;
     const char* const* partner_files;
     std::size_t n_partner_files;
     std::vector<const char*> dumps;
+    // the line after the message of a label file that cannot be opened, where the
+    // folder holds neither it nor the system-variable file: no input set at all
+    const char* no_input_set;
 };
 
 // The parts of a run the frame handles: the clock at start, the label file and

@@ -4,6 +4,7 @@
 
 #include "categories.h"
 #include "messages.h"
+#include "run.h"
 
 namespace kalmi {
 
@@ -166,6 +167,9 @@ void growth(Record& r)
     // An age that is not a finite number has already failed the weight check. The
     // number read is checked here against the one value that fits, which must also
     // leave the reproductive cycles their classes.
+    // The base run's age is kept: a later pass that stops here says how it moved.
+    if (base_run(r))
+        r.ageh1cal0 = r.ageh1cal[0];
     const double v = dam_age_classes(r.ageh1cal[0], r.LL);
     if (!(v == r.acdd) || v < r.LL)
         stop_dam_age_classes(r, v);

@@ -195,7 +195,7 @@ void herd_structure(Record& r)
 
 void stationary_shares(Record& r, int n) { common::stationary_into(r, n); }
 
-void transition_matrix(Record& r)
+void matrix_and_shares(Record& r)
 {
     const int LL = r.LL;
     const int TT = r.TT;
@@ -242,6 +242,13 @@ void transition_matrix(Record& r)
 
     r.n = TT;
     stationary_shares(r, r.n);
+}
+
+void cycle_results(Record& r)
+{
+    const int LL = r.LL;
+    const int TT = r.TT;
+    const float* pp = r.pp;
 
     // Cows of each cycle: as every cycle opens with a calving, the calvings per cow.
     r.Ncalt = 0.0f;
@@ -296,6 +303,12 @@ void transition_matrix(Record& r)
     r.losc = 0.0f;
     for (int c = 0; c < LL; ++c)
         r.losc = static_cast<float>(r.losc + r.l3[c] * (r.culh[c] + pp[cow_state(c, lost)]));
+}
+
+void transition_matrix(Record& r)
+{
+    matrix_and_shares(r);
+    cycle_results(r);
 }
 
 } // namespace kalmi

@@ -15,9 +15,13 @@ namespace kalmi {
 // a cycle with mating conceives.
 void herd_structure(Record& r);
 
-// Fate probabilities, the matrix t with its row check, the stationary shares
-// l2, and l3, Ncalt, avecalc, life, ciav, avelifecy, avelifecl and losc.
-// Stops on a row of t that does not sum to 1, and when no cow stays pregnant.
+// Fate probabilities, the matrix t with its row check and the stationary shares
+// l2. Stops on a row of t that does not sum to 1.
+void matrix_and_shares(Record& r);
+// From the stationary herd: l3, Ncalt, avecalc, life, ciav, avelifecy, avelifecl
+// and losc. Stops when no cow stays pregnant.
+void cycle_results(Record& r);
+// Both in turn.
 void transition_matrix(Record& r);
 
 // The share of a fate that takes what the others of its cycle leave (pregnant,

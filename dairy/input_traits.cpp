@@ -6,9 +6,11 @@
 #include <cstdio>
 
 #include "../common/deviations.h"
+#include "../common/stop.h"
 #include "../common/transfer.h"
 #include "input.h"
 #include "input_engine.h"
+#include "messages.h"
 #include "traits.h"
 
 namespace kalmi {
@@ -133,7 +135,16 @@ void read_t_txt(Run& run)
     Record& r = run.r;
     // FROM1_3.TXT is opened with it, so that both come from the same beef run; it is
     // read at the end of the stage.
-    common::open_transfer_pair(run.transfer);
+    // A T.TXT not there before the opening was never written here; one that goes
+    // while the pair is opened is another failure.
+    const bool missing = t_txt_missing();
+    try {
+        common::open_transfer_pair(run.transfer);
+    } catch (common::Stop& stop) {
+        if (missing)
+            explain_missing_t_txt(stop);
+        throw;
+    }
     // The reader takes only the choices and statuses the beef program writes.
     common::TraitChoiceTransfer t = common::read_trait_choice(run.transfer);
     r.flag[4] = t.gain1;

@@ -10,17 +10,23 @@
 // the item in its file's table.
 #include "messages.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "../common/items.h"
 #include "../common/stop.h"
 #include "../common/textio.h"
 #include "../common/transfer.h"
+#include "growth.h"
 #include "item_numbers.h"
+#include "traits.h"
 
 namespace kalmi {
 
@@ -71,10 +77,30 @@ void stop_pure_bred_with_cross_values()
 
 void stop_gstd_per_trait_with_beef_heifers()
 {
+    // The options it contradicts, as the other combination messages name theirs.
+    const auto option = [](int n, const char* name) { return common::item_ref("PARAD.TXT", n, name, "option"); };
+    const std::string which = "In the file PARAD.TXT, " + option(19, "gstd") +
+                              " is 3, one genetic standard deviation per trait; with " + option(1, "cb") +
+                              " 1 (cross-breeding) and " + option(7, "utifemcr") +
+                              " 3 (the cross-bred female calves go to beef production system 3) it must be 1 or 2.";
     stop_with({"\nSomething is going wrong with your parameters in PARAD.TXT.",
                "The option for Genetic standard deviation of the traits is in ",
                "contradiction with other parameter values in  PARAD.TXT.", "You can only use values 1 or 2.",
-               "Correct the error and restart the program.\n"});
+               "Correct the error and restart the program.\n", which.c_str()});
+}
+
+bool t_txt_missing()
+{
+    struct stat st;
+    return ::stat(common::t_txt, &st) != 0 && errno == ENOENT;
+}
+
+void explain_missing_t_txt(common::Stop& stop)
+{
+    const char* line = "T.TXT is written by KALDU in production system 3: run KALDU for production system 3 first, "
+                       "in this same folder, and KALMI after it.\n";
+    std::fputs(line, stdout);
+    stop.why += line;
 }
 
 void stop_daily_table_days(int nfile, int row, int day, long line)
@@ -162,11 +188,96 @@ void stop_cows_above_mature_weight()
                "cycle in INPUT11.TXT and restart the program."});
 }
 
+namespace {
+
+// The passes that move the pure-bred heifers' age at first calving: the trait,
+// its variable and the item it is read from.
+struct AgeMover {
+    int trait;
+    const char* file;
+    const char* name;
+    const char* part; // the value of the item the pass moves, where it holds several
+    float (*value)(const Record&);
+};
+
+const AgeMover age_movers[] = {
+    {traits::mature_cow_weight, "INPUT11.TXT", "mcwd", nullptr, [](const Record& r) { return r.mcwd; }},
+    {traits::birth_weight, "INPUT15.TXT", "bwf", "pure-bred", [](const Record& r) { return r.bwf[0]; }},
+    {traits::heifer_conception_rate, "INPUT07.TXT", "crinh", "first insemination",
+     [](const Record& r) { return r.crinh[0]; }},
+    {traits::preweaning_daily_gain, "INPUT15.TXT", "adgcf", "pure-bred", [](const Record& r) { return r.adgcf[0]; }},
+};
+
+// The inputs that set the age at first calving: the growth to the weight at first
+// mating, the heifers' conception and the pregnancy.
+const std::pair<const char*, const char*> age_inputs[] = {
+    {"INPUT15.TXT", "bwf"},   {"INPUT15.TXT", "agew"},  {"INPUT15.TXT", "adgcf"},  {"INPUT15.TXT", "whmat1"},
+    {"INPUT15.TXT", "adghm"}, {"INPUT07.TXT", "crinh"}, {"INPUT11.TXT", "inmaxh"}, {"INPUT11.TXT", "inint"},
+    {"INPUT11.TXT", "lgpre"},
+};
+
+std::string number(const char* fmt, double v)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, fmt, v);
+    return text;
+}
+
+// The line of a stop in a pass other than the base run, whose age at first calving
+// fitted the classes read: which pass moved the age over which half year, and what
+// lets the herd run. Empty where the age of the pass rounds to the base run's years.
+std::string dam_classes_in_pass(const Record& r, int fits)
+{
+    const double base = r.ageh1cal0, now = r.ageh1cal[0];
+    const int LL = r.LL;
+    const int years_base = static_cast<int>(dam_age_classes(r.ageh1cal0, LL)) - LL + 1;
+    const int years_now = fits - LL + 1;
+    if (years_now == years_base || !(base > 0.0) || !std::isfinite(base) || !std::isfinite(now))
+        return "";
+    const double half = 365.0 * (years_base + (years_now > years_base ? 0.5 : -0.5));
+    std::string line = "This stop comes in a pass of trait " + std::to_string(r.trait) + ", not in the base run: the pass";
+    bool named = false;
+    for (const AgeMover& m : age_movers)
+        if (m.trait == r.trait) {
+            named = true;
+            std::string ref = item_ref(m.file, m.name);
+            if (m.part)
+                ref += std::string(" (") + m.part + ")";
+            line += " moves " + std::string(m.file) + ", " + ref + " from " + number("%g", r.tvm) + " to " +
+                    number("%g", m.value(r)) + ", and with it";
+        }
+    if (!named)
+        line += " moves";
+    line += " the heifers' age at first calving from " + number("%.2f", base) + " days in the base run to " +
+            number("%.2f", now) + " days, over the half year at " + number("%.1f", half) + " days (" +
+            number("%g", half / 365.0) + " years). The value " + std::to_string(r.acdd) + " of INPUT27.TXT, " +
+            item_ref("INPUT27.TXT", "acdd") +
+            ", is the one that fits: the base run takes it. The age at first calving sits " +
+            number("%.2f", std::fabs(base - half)) + " days from a half year and the pass moves it by " +
+            number("%.2f", std::fabs(now - base)) +
+            " days, so no number of classes fits every pass; an age at first calving more days from the half year "
+            "lets the herd run. The age is set by";
+    for (std::size_t i = 0; i < std::size(age_inputs); ++i)
+        line += std::string(i == 0 ? " " : i + 1 == std::size(age_inputs) ? " and " : "; ") + age_inputs[i].first +
+                ", " + item_ref(age_inputs[i].first, age_inputs[i].second);
+    return line + ".";
+}
+
+} // namespace
+
 void stop_dam_age_classes(const Record& r, double v)
 {
     const int fits = std::fabs(v) < 1e9 ? static_cast<int>(v) : 0;
     char second[96];
     std::snprintf(second, sizeof second, "dairy dams is not correct. You should use the value %d .", fits);
+    const char* first = "\n\n\nSomething is going wrong. The number of age classes for ";
+    const char* correct = "Correct the error in INPUT27.TXT and restart the program.\n\n";
+    // In a later pass the number read fitted the base run: the pass moved the age.
+    if (r.trait != 0) {
+        const std::string moved = dam_classes_in_pass(r, fits);
+        if (!moved.empty())
+            stop_with({first, second, correct, moved.c_str()});
+    }
     // How the value is made: the heifers' age at first calving in whole years, and
     // one class for each later reproductive cycle.
     const int years = fits - r.LL + 1;
@@ -192,8 +303,7 @@ void stop_dam_age_classes(const Record& r, double v)
                           "calving must be above 182.5 days.",
                           fits);
     }
-    stop_with({"\n\n\nSomething is going wrong. The number of age classes for ", second,
-               "Correct the error in INPUT27.TXT and restart the program.\n\n", why});
+    stop_with({first, second, correct, why});
 }
 
 void stop_lactation_beyond_table(int nfile, int c, float L, float s)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../common/items.h"
+#include "../common/stop.h"
 #include "record.h"
 
 namespace kalmi {
@@ -22,6 +23,11 @@ namespace kalmi {
 [[noreturn]] void stop_pure_bred_with_cross_values();
 // One standard deviation per trait (gstd 3) does not go with heifers for beef production system 3.
 [[noreturn]] void stop_gstd_per_trait_with_beef_heifers();
+
+// Whether T.TXT is not there at all; then its stop (the file cannot be opened)
+// gets a line after its message that says which run writes it.
+bool t_txt_missing();
+void explain_missing_t_txt(common::Stop& stop);
 
 // Progeny file: residual feed intake in fattening without fattening; male calves of
 // group g sold and kept for breeding above 1; castrates of group g fattened with a

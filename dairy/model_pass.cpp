@@ -32,11 +32,12 @@ void model_pass(Record& r, FILE* results)
     progress(r, "Calculating parameters describing the structure of the cow herd");
     herd_structure(r);
     progress(r, "  Constructing matrix T for system 4");
-    transition_matrix(r);
-    // A negative share of cows is named once, from the base run, where the
-    // herd's matrix is built.
+    matrix_and_shares(r);
+    // A negative share of cows is named once, from the base run, as soon as the
+    // herd's shares are known: before any later check can stop the run.
     if (base_run(r))
         common::report_negative_shares(negative_share_warning(r), results);
+    cycle_results(r);
     progress(r, "Calculating parameters describing the structure of the progeny");
     progeny_structure(r);
     progress(r, "Calculating parameters for growth");

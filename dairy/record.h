@@ -460,6 +460,7 @@ struct Record {
     float wcwsc[J];                // weight at culling of fattened castrates
     float agehmat1[J];             // age of heifers at first mating
     float ageh1cal[J];             // age at first calving (group 0)
+    float ageh1cal0;               // ageh1cal[0] of the base run, for the dam-class stop of a later pass
     float agedmh[J];               // age of the rearing heifers that are lost (group 0)
     float agehcmat1[J];            // age at culling of the heifers that fail to conceive
     float ww[C];                   // live weight at leaving

@@ -35,6 +35,31 @@ struct Draw {
     }
 };
 
+// A generator of valid herds gives herds that run: a herd of a seed that the
+// model stops on is drawn again, with the seed that follows (seed + step, a step
+// that keeps what the generator takes from the seed itself: the kind of herd,
+// its cycles), until one runs, at most most_draws draws in all. attempt(seed)
+// draws and runs the herd of the seed and gives "" where it ran to its end,
+// else why it stopped.
+struct HerdDraws {
+    bool ran = false;
+    unsigned seed = 0;              // the seed of the last draw: the one that ran, where one did
+    std::vector<std::string> stops; // "seed N: why it stopped", one per draw that stopped
+};
+inline HerdDraws draw_until_it_runs(unsigned seed, unsigned step, int most_draws,
+                                    const std::function<std::string(unsigned)>& attempt)
+{
+    HerdDraws d;
+    for (int k = 0; k < most_draws && !d.ran; ++k) {
+        d.seed = seed + static_cast<unsigned>(k) * step;
+        const std::string why = attempt(d.seed);
+        d.ran = why.empty();
+        if (!d.ran)
+            d.stops.push_back("seed " + std::to_string(d.seed) + ": " + why);
+    }
+    return d;
+}
+
 // A fresh directory under the system's temporary directory, removed at destruction.
 struct ScratchDir {
     std::string path;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -258,6 +259,28 @@ inline bool to_shortage_edge(const testutil::ScratchDir& dir)
             return true;
     }
     return false;
+}
+
+// The step from a seed to the next draw of its herd: a multiple of 3000 keeps
+// the kind of herd (seed % 3) and its cycles (from seed % 1000), so that the
+// herds of a system still cross every kind and count; the bound on the draws
+// makes a generator that gives no herd that runs fail loudly instead of looping.
+inline constexpr unsigned redraw_step = 3000;
+inline constexpr int most_draws = 10;
+
+// Draws the herd of the seed over a fresh copy of the example set of its
+// production system and hands it to run (the directory, the seed of the draw and
+// the herd's kind), which gives "" where the herd ran to its end, else why it
+// stopped; a herd that stops is drawn again (testutil::draw_until_it_runs).
+inline testutil::HerdDraws
+draw_running_herd(unsigned seed, int prodsys,
+                  const std::function<std::string(const testutil::ScratchDir&, unsigned, Kind)>& run)
+{
+    return testutil::draw_until_it_runs(seed, redraw_step, most_draws, [&run, prodsys](unsigned s) {
+        testutil::ScratchDir dir("beef-ps" + std::to_string(prodsys));
+        const Kind kind = make_herd(s, dir, prodsys);
+        return run(dir, s, kind);
+    });
 }
 
 } // namespace beef_test

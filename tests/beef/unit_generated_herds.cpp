@@ -1,7 +1,7 @@
 // Herds unlike the examples, drawn by the seeded generator of herd_generator.h.
 // On each: the restore identity on the whole state, and no nan or inf in any
-// output of a complete run. Herds the model stops on are skipped and counted;
-// most must run to the end.
+// output of a complete run. A herd the model stops on is drawn again until one
+// runs, so every seed checks a whole run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,25 +55,25 @@ bool not_finite_in(const std::string& text, std::string& found)
 
 // What the herds of a production system gave.
 struct Tally {
-    int complete = 0, stopped = 0, negative = 0, edge = 0;
+    int complete = 0, stopped = 0, negative = 0, edge = 0; // stopped: draws the model stopped on
 };
 
-// One generated herd: its files, the restore identity in process, and a
-// complete run of the program on the same files.
-void check_herd(unsigned seed, int prodsys, Tally& tally)
+// One generated herd of the seed in dir: the restore identity in process, and a
+// complete run of the program on the same files. Gives "" where the herd ran to
+// its end, else why it stopped.
+std::string check_herd(const testutil::ScratchDir& dir, unsigned seed, unsigned first, int prodsys, Kind kind,
+                       Tally& tally)
 {
-    const std::string at = "seed " + std::to_string(seed) + " (production system " + std::to_string(prodsys) + ")";
+    const std::string at = "seed " + std::to_string(seed) +
+                           (seed == first ? "" : " (drawn again for seed " + std::to_string(first) + ")") +
+                           " (production system " + std::to_string(prodsys) + ")";
     SCOPED_TRACE(at);
-    testutil::ScratchDir dir("beef-ps" + std::to_string(prodsys));
-    Kind kind = make_herd(seed, dir, prodsys);
     if (kind == heifer_shortage_edge && (prodsys == 3 || !to_shortage_edge(dir)))
         kind = plain;
 
     auto run = std::make_unique<Run>();
-    if (!herd_files::load(*run, dir.path)) {
-        ++tally.stopped;
-        return;
-    }
+    if (!herd_files::load(*run, dir.path))
+        return "the inputs stop the run";
     if (kind == negative_remainder) {
         // Where the first cycle's other fates still leave room, every open
         // cow of it is kept: the remainder is then minus the losses and culls
@@ -86,36 +86,29 @@ void check_herd(unsigned seed, int prodsys, Tally& tally)
             f02.set(7, npcsp);
             f02.save();
             run = std::make_unique<Run>();
-            if (!herd_files::load(*run, dir.path)) {
-                ++tally.stopped;
-                return;
-            }
+            if (!herd_files::load(*run, dir.path))
+                return "the inputs stop the run";
         }
     }
-    {
-        auto x = std::make_unique<Record>(run->r);
-        if (!base_pass(*x)) {
-            ++tally.stopped;
-            return;
-        }
-        if (kind == negative_remainder) {
-            EXPECT_LT(least_remainder(*x), -1e-6f) << at << ": the herd has no negative remainder";
-            ++tally.negative;
-        }
-        if (kind == heifer_shortage_edge) {
-            EXPECT_GT(x->Nfrp, x->Nfcw) << at << ": the herd is not short of heifers";
-            EXPECT_LT(x->Nfrp - x->Nfcw, 1e-4f * x->Nfcw) << at << ": the herd is not at the edge";
-            ++tally.edge;
-        }
-    }
+    auto base = std::make_unique<Record>(run->r);
+    if (!base_pass(*base))
+        return "the base run stops";
     restore_identity::Passes p;
     try {
         p = restore_identity::run_loop(run->r);
-    } catch (const common::Stop&) {
-        ++tally.stopped; // a check inside a perturbation pass
-        return;
+    } catch (const common::Stop& stop) {
+        return "a perturbation pass stops: " + common::one_line(stop.why);
     }
     ++tally.complete;
+    if (kind == negative_remainder) {
+        EXPECT_LT(least_remainder(*base), -1e-6f) << at << ": the herd has no negative remainder";
+        ++tally.negative;
+    }
+    if (kind == heifer_shortage_edge) {
+        EXPECT_GT(base->Nfrp, base->Nfcw) << at << ": the herd is not short of heifers";
+        EXPECT_LT(base->Nfrp - base->Nfcw, 1e-4f * base->Nfcw) << at << ": the herd is not at the edge";
+        ++tally.edge;
+    }
     EXPECT_EQ(run->r.evrun, 133) << at;
     for (const std::string& diff : restore_identity::differences(p, 10))
         ADD_FAILURE() << at << ": " << diff;
@@ -139,18 +132,28 @@ void check_herd(unsigned seed, int prodsys, Tally& tally)
             << at << ": FROM1_3.TXT holds " << found;
     }
     EXPECT_FALSE(not_finite_in(res.out, found)) << at << ": the console holds " << found;
+    return "";
 }
 
 void check_herds(int prodsys, int count)
 {
     Tally tally;
-    for (int i = 0; i < count; ++i)
-        check_herd(static_cast<unsigned>(1000 * prodsys + i), prodsys, tally);
-    std::printf("production system %d: %d herds, %d run to the end, %d stopped by a check; %d with a negative "
+    for (int i = 0; i < count; ++i) {
+        const unsigned first = static_cast<unsigned>(1000 * prodsys + i);
+        const testutil::HerdDraws d =
+            draw_running_herd(first, prodsys, [&](const testutil::ScratchDir& dir, unsigned seed, Kind kind) {
+                return check_herd(dir, seed, first, prodsys, kind, tally);
+            });
+        tally.stopped += static_cast<int>(d.stops.size());
+        std::string stops;
+        for (const std::string& s : d.stops)
+            stops += "\n  " + s;
+        EXPECT_TRUE(d.ran) << "no herd drawn from seed " << first << " ran in " << most_draws << " draws:" << stops;
+    }
+    std::printf("production system %d: %d herds, %d run to the end, %d draws stopped and drawn again; %d with a negative "
                 "remainder, %d at the edge of a shortage of heifers\n",
                 prodsys, count, tally.complete, tally.stopped, tally.negative, tally.edge);
-    // most herds run to the end
-    EXPECT_GE(tally.complete * 4, count * 3) << tally.complete << " of " << count << " herds ran to the end";
+    EXPECT_EQ(tally.complete, count);
 }
 
 } // namespace

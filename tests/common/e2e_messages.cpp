@@ -29,9 +29,19 @@ const char* const female_uses_ps12 = "\n\n\nSomething is going wrong.\n"
                                      "Correct these input parameters in input files INPUT03.TXT\n"
                                      "  and/or INPUT13.TXT and restart the program.\n\n";
 
-const char* const dam_classes = "\n\n\nSomething is going wrong. The number of age classes for \n"
-                                "dairy dams is not correct. You should use the value 13 .\n"
-                                "Correct the error in INPUT27.TXT and restart the program.\n\n\n";
+// The text of the dam-class check that asks for the value fits.
+std::string dam_classes(int fits)
+{
+    return "\n\n\nSomething is going wrong. The number of age classes for \ndairy dams is not correct. You should "
+           "use the value " +
+           std::to_string(fits) + " .\nCorrect the error in INPUT27.TXT and restart the program.\n\n\n";
+}
+
+// "FILE, item N \"description\"": an item of a dairy example file, its number from the file's table.
+std::string dairy_ref(const char* file, const char* name, const char* description)
+{
+    return std::string(file) + ", item " + dairy_item(file, name) + " \"" + description + "\"";
+}
 
 // "item N" of the beef file's item called name, its number from the file's table.
 std::string in03(const char* name) { return "item " + beef_item("INPUT03.TXT", name); }
@@ -73,6 +83,7 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
         std::function<void(const ScratchDir&)> change;
         std::string text;  // the program's own text, as before
         std::string added; // the line after it
+        bool results = true; // the run has made its results file
     };
     const Case cases[] = {
         {"cycles outside 4 to 20", beef_program, "beef-ps1",
@@ -100,14 +111,14 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
          "The values read are 0.5 " + exfc() + ", 0.4 (INPUT03.TXT, " + in03("pff") + " \"" + long_text("Fattened") +
              "\"), 0.1 (INPUT13.TXT, " + in13("phs") + " \"" + long_text("Pregnant") + "\") and 0.1 (INPUT13.TXT, " +
              in13("nphs") + " \"" + long_text("Breeding") + "\"); their sum is 1.1.\n"},
-        // without fattening the share fattened counts as 0: 0.4 + 0 + 0.1 + 0.1 = 0.6
+        // without fattening the share fattened, 0.4 as read, counts as 0: 0.4 + 0 + 0.1 + 0.1 = 0.6
         {"uses of the surplus female calves without fattening", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
              set_option(d.file("PARA.TXT"), 2, "0");
              set_item(d.file("INPUT03.TXT"), "Male calves sold at weaning", "0.80");
          },
          female_uses_ps12,
-         "The values read are 0.4 " + exfc() + ", 0 " + pff() +
+         "The values read are 0.4 " + exfc() + ", 0.4 " + pff() +
              ", counted as 0 as there is no fattening (PARA.TXT, option 2)), " + heifers() + "; their sum is 0.6.\n"},
         // 0.5 + 0.4 = 0.9
         {"uses of the surplus female calves in system 3", beef_program, "beef-ps3",
@@ -176,7 +187,7 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
         // twelve cycles of cows calving first at 723.7 days, 2 whole years: 2 + 12 - 1 classes,
         // whether the file gives fewer classes than cycles or as many
         {"dam age classes below the cycles", dairy_program, "dairy-pure",
-         [](const ScratchDir& d) { set_option(d.file("PARAD.TXT"), 18, "12"); }, dam_classes,
+         [](const ScratchDir& d) { set_option(d.file("PARAD.TXT"), 18, "12"); }, dam_classes(13),
          "In INPUT27.TXT, item " + dairy_item("INPUT27.TXT", "acdd") + " \"Number of age classes of dairy dams\" is 11; the heifers calve first at 723.7 "
          "days of age, 2 years when rounded to whole years, and with 12 reproductive cycles the dairy dams take 2 + "
          "12 - 1 = 13 age classes.\n"},
@@ -188,10 +199,78 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
              replace_in_file(d.file("INPUT27.TXT"), "0.00 0.06 0.12 0.12 0.09 0.06 0.03 0.02 0.00 0.00 0.00",
                   "0.00 0.06 0.12 0.12 0.09 0.06 0.03 0.02 0.00 0.00 0.00 0.00");
          },
-         dam_classes,
+         dam_classes(13),
          "In INPUT27.TXT, item " + dairy_item("INPUT27.TXT", "acdd") + " \"Number of age classes of dairy dams\" is 12; the heifers calve first at 723.7 "
          "days of age, 2 years when rounded to whole years, and with 12 reproductive cycles the dairy dams take 2 + "
          "12 - 1 = 13 age classes.\n"},
+        // A slower rearing gain puts the base run's first calving 6.98 days before
+        // 2.5 years; the pass of the mature weight at +1 % (680 to 686.8 kg) raises the
+        // weight at first mating by 1 %, 3.8 kg, and so the age by 3.8 / 0.5334 = 7.12
+        // days, over the half year: 12 classes there, 11 in the base run.
+        {"dam age classes in a pass of the mature weight", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) {
+             set_item(d.file("INPUT15.TXT"), "Daily gain of heifers from weaning to first mating", "0.5334 0.85");
+         },
+         dam_classes(12),
+         "This stop comes in a pass of trait 4, not in the base run: the pass moves INPUT11.TXT, item " +
+             dairy_item("INPUT11.TXT", "mcwd") +
+             " \"Mature weight of the dairy cows\" from 680 to 686.8, and with it the heifers' age at first calving "
+             "from 905.52 days in the base run to 912.64 days, over the half year at 912.5 days (2.5 years). The "
+             "value 11 of " +
+             dairy_ref("INPUT27.TXT", "acdd", "Number of age classes of dairy dams") +
+             ", is the one that fits: the base run takes it. The age at first calving sits 6.98 days from a half "
+             "year and the pass moves it by 7.12 days, so no number of classes fits every pass; an age at first "
+             "calving more days from the half year lets the herd run. The age is set by " +
+             dairy_ref("INPUT15.TXT", "bwf", "Birth weight of female calves (pure-bred, cross-bred)") + "; " +
+             dairy_ref("INPUT15.TXT", "agew", "Age of calves at weaning (pure-bred, cross-bred)") + "; " +
+             dairy_ref("INPUT15.TXT", "adgcf", "Daily gain of female calves up to weaning (pure-bred, cross-bred)") +
+             "; " + dairy_ref("INPUT15.TXT", "whmat1", "Weight of heifers at first mating (pure-bred, cross-bred)") +
+             "; " +
+             dairy_ref("INPUT15.TXT", "adghm",
+                       "Daily gain of heifers from weaning to first mating (pure-bred, cross-bred)") +
+             "; " + dairy_ref("INPUT07.TXT", "crinh", "Conception rate of heifers, by insemination") + "; " +
+             dairy_ref("INPUT11.TXT", "inmaxh", "Largest number of inseminations of a heifer (at most 8)") + "; " +
+             dairy_ref("INPUT11.TXT", "inint", "Interval between two inseminations") + " and " +
+             dairy_ref("INPUT11.TXT", "lgpre", "Length of pregnancy") + ".\n"},
+        // the share fattened as read, 0.4, then what the model made of it: 0.4 + 0 + 0.1 + 0.1
+        {"uses of the surplus female calves without fattening in system 2", beef_program, "beef-ps2",
+         [](const ScratchDir& d) {
+             set_option(d.file("PARA.TXT"), 2, "0");
+             set_item(d.file("INPUT03.TXT"), "Male calves sold at weaning", "1");
+         },
+         female_uses_ps12,
+         "The values read are 0.4 " + exfc() + ", 0.4 " + pff() +
+             ", counted as 0 as there is no fattening (PARA.TXT, option 2)), " + heifers() + "; their sum is 0.6.\n"},
+        // KALMI for beef production system 3 in a folder where KALDU has not run
+        {"trait choice of the beef system missing", dairy_program, "dairy-beef3",
+         [](const ScratchDir& d) { fs::remove(d.file("T.TXT")); },
+         "\nError: the file T.TXT cannot be opened for reading.\n",
+         "T.TXT is written by KALDU in production system 3: run KALDU for production system 3 first, in this same "
+         "folder, and KALMI after it.\n"},
+        {"one standard deviation per trait with heifers for beef system 3", dairy_program, "dairy-beef3",
+         [](const ScratchDir& d) { set_option(d.file("PARAD.TXT"), 19, "3"); },
+         "\nSomething is going wrong with your parameters in PARAD.TXT.\n"
+         "The option for Genetic standard deviation of the traits is in \n"
+         "contradiction with other parameter values in  PARAD.TXT.\nYou can only use values 1 or 2.\n"
+         "Correct the error and restart the program.\n\n",
+         "In the file PARAD.TXT, option 19 \"Genetic standard deviations (1 none, 2 direct and maternal, 3 one per "
+         "trait)\" is 3, one genetic standard deviation per trait; with option 1 \"Cross-breeding with beef sires (0 "
+         "no, 1 yes)\" 1 (cross-breeding) and option 7 \"Use of cross-bred female calves (1 sold as calves, 2 "
+         "fattened, 3 heifers for beef production syst...\" 3 (the cross-bred female calves go to beef production "
+         "system 3) it must be 1 or 2.\n"},
+        // started where no input set is: no results file is made
+        {"folder without an input set", beef_program, "", [](const ScratchDir&) {},
+         "\nError: the file TEXT_OUT.TXT cannot be opened for reading.\n",
+         "This folder holds no input set of KALDU (PARA.TXT, TEXT_OUT.TXT and the INPUT files). Start KALDU in a "
+         "folder that holds one: the example sets beef-ps1, beef-ps2 and beef-ps3 are in the folder examples of the "
+         "program's sources; copy one into a folder of your own and start KALDU there.\n",
+         false},
+        {"folder without an input set", dairy_program, "", [](const ScratchDir&) {},
+         "\nError: the file TEXTD_OUT.TXT cannot be opened for reading.\n",
+         "This folder holds no input set of KALMI (PARAD.TXT, TEXTD_OUT.TXT and the INPUT files). Start KALMI in a "
+         "folder that holds one: the example sets dairy-pure, dairy-cross and dairy-beef3 are in the folder "
+         "examples of the program's sources; copy one into a folder of your own and start KALMI there.\n",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,6 +286,11 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
         if (c.program == dairy_program) {
             EXPECT_EQ(at + message.size() + end.size(), res.out.size()) << res.out;
         }
+        EXPECT_FALSE(fs::exists(dir.file(c.program == beef_program ? "CHECK" : "CHECKD")));
+        if (!c.results) {
+            EXPECT_FALSE(fs::exists(dir.file("results.txt")));
+            continue;
+        }
         // The results file ends with both in one line.
         const std::string last = last_line(read_file(dir.file("results.txt")));
         EXPECT_TRUE(last.size() >= c.added.size() - 1 &&
@@ -214,6 +298,5 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
                                  c.added.size() - 1) == 0)
             << last;
         EXPECT_EQ(last.rfind("The run stopped before its end: " + common::one_line(message), 0), 0u) << last;
-        EXPECT_FALSE(fs::exists(dir.file(c.program == beef_program ? "CHECK" : "CHECKD")));
     }
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/stop.h"
 #include "beef/beef_testutil.h"
 #include "dairy/dairy_testutil.h"
 #include "testutil.h"
@@ -326,3 +327,56 @@ TEST(Stops, AnEarlyStopLeavesNoDumpOfAnEarlierRun)
         }
     }
 }
+
+// A negative share of cows, named from the base run as soon as the herd's shares
+// are known, stands before a later stop of the same base run: on the console and
+// in the results file, where the stop's message ends it.
+TEST(Stops, ANegativeShareIsNamedBeforeALaterStopOfTheBaseRun)
+{
+    struct Case {
+        Program program;
+        const char* set;
+        std::function<void(const ScratchDir&)> change;
+        std::string row; // the row of the negative share
+        std::string stop; // the start of the stop's message
+    };
+    const Case cases[] = {
+        // cycle 1 culls 0.90 for health: its cows culled, lost and culled open leave
+        // -0.0358 pregnant, and the herd has then no pregnant cow to time a calving by
+        {dairy_program, "dairy-pure",
+         [](const ScratchDir& d) {
+             set_item(d.file("INPUT07.TXT"), "Cows culled for health",
+                      "0.900 0.140 0.160 0.180 0.200 0.220 0.240 0.260 0.280 0.300 0.320 0.320 0.320 0.320 0.320");
+         },
+         "\n  cycle 1, cow state 6 (category 30): pregnant -0.035798;",
+         "\nSomething is going wrong. No cow stays in the herd pregnant until\n"},
+        // 0.86 of the open cows of cycle 1 kept, and cows lighter after their second
+        // calving than the heifers, which the growth stage stops on
+        {beef_program, "beef-ps1",
+         [](const ScratchDir& d) {
+             set_item(d.file("INPUT02.TXT"), "Share of the cows not conceiving that are kept open into the next cycle, cows that calved",
+                      "0.860 0.300 0.250 0.200 0.150 0.100 0.050");
+             set_item(d.file("INPUT03.TXT"), "Weight of cows after the second calving", "300");
+         },
+         "\n  cycle 1, cow state 4 (category 28), cows that calved: culled open -0.000153;",
+         "\nSomething is going wrong.\nThe following input parameter is wrong:\n- Weight of cows after 2nd calving\n"},
+    };
+    const std::string warning = "Warning: the other fates of these cow states add up to more than 1";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        ScratchDir dir(c.set);
+        c.change(dir);
+        const RunResult res = run_program(c.program, dir.path, "results.txt\n");
+        EXPECT_EQ(res.status, 1) << res.out;
+        const size_t named = res.out.find(warning), row = res.out.find(c.row), stop = res.out.find(c.stop);
+        ASSERT_NE(named, std::string::npos) << res.out;
+        ASSERT_NE(stop, std::string::npos) << res.out;
+        EXPECT_LT(named, row) << res.out;
+        EXPECT_LT(row, stop) << res.out;
+        EXPECT_EQ(res.out.find(warning, named + 1), std::string::npos) << res.out;
+        const std::string results = read_file(dir.file("results.txt"));
+        EXPECT_TRUE(contains(results, c.row)) << results;
+        EXPECT_EQ(last_line(results).rfind(stopped + common::one_line(c.stop), 0), 0u) << last_line(results);
+    }
+}
+

@@ -109,6 +109,10 @@ TEST(DairyFrame, OptionChecksInTheirOrder)
     struct Case {
         std::vector<std::pair<int, const char*>> options; // option number, value
         const char* second_line;
+        // the end of the message, the system's text or the line after it: on the
+        // console, and of the results file's stop line
+        const char* console_end = "Correct the error and restart the program.\n\n\n";
+        const char* results_end = "Correct the error and restart the program.\n";
     };
     // cb is option 1, utifemcr 7, ewopt 11, gene_flow 12, gstd 19.
     const std::vector<Case> cases = {
@@ -123,7 +127,8 @@ TEST(DairyFrame, OptionChecksInTheirOrder)
          "The option for Genetic standard deviation of the traits is in \n"
          "contradiction with other parameter values in  PARAD.TXT.\n"
          "You can only use values 1 or 2.\n"
-         "Correct the error and restart the program.\n\n\n"},
+         "Correct the error and restart the program.\n\n"
+         "In the file PARAD.TXT, option 19 \"", "it must be 1 or 2.\n\n", "it must be 1 or 2.\n"},
     };
     for (const Case& c : cases) {
         ScratchDir dir("dairy-pure");
@@ -133,14 +138,14 @@ TEST(DairyFrame, OptionChecksInTheirOrder)
         EXPECT_EQ(r.status, 1);
         std::string expect_start = banner + prompt + "Reading data from PARAD.TXT\n" + head + c.second_line;
         EXPECT_TRUE(starts_with(r.out, expect_start)) << r.out;
-        EXPECT_TRUE(ends_with(r.out, "Correct the error and restart the program.\n\n\n")) << r.out;
+        EXPECT_TRUE(ends_with(r.out, c.console_end)) << r.out;
         // The results file holds label text 1, the title and the 24 options, then only the line
         // that says the run stopped.
         std::string res = read_file(dir.file("res.txt"));
         auto stop_line = res.find("\n\nThe run stopped before its end: Something is going wrong with your parameters");
         ASSERT_NE(stop_line, std::string::npos) << res;
         EXPECT_TRUE(ends_with(res.substr(0, stop_line), ":  0\n")) << res;
-        EXPECT_TRUE(ends_with(res, "Correct the error and restart the program.\n")) << res;
+        EXPECT_TRUE(ends_with(res, c.results_end)) << res;
         EXPECT_EQ(res.find("2. Input data"), std::string::npos);
     }
 }

@@ -108,3 +108,17 @@ TEST(DairyHerdStops, DamAgeClasses)
                 "942.0 days of age, 3 years when rounded to whole years, and with 10 reproductive cycles the dairy "
                 "dams take 3 + 10 - 1 = 12 age classes.\n");
 }
+
+// The herd whose first calving sits 6.98 days before 2.5 years stops in the
+// pass of the mature weight (the messages' test shows the stop); with a
+// pregnancy 8 days shorter the age sits 14.98 days from the half year, beyond
+// what any pass moves it, and the classes read run the herd to its end.
+TEST(DairyHerdStops, AnAgeAtFirstCalvingFartherFromTheHalfYearRunsTheHerd)
+{
+    testutil::ScratchDir dir("dairy-pure");
+    testutil::set_item(dir.file("INPUT15.TXT"), "Daily gain of heifers from weaning to first mating", "0.5334 0.85");
+    testutil::set_item(dir.file("INPUT11.TXT"), "Length of pregnancy", "272");
+    const testutil::RunResult res = testutil::run_kalmi(dir.path, "results.txt\n");
+    EXPECT_EQ(res.status, 0) << res.out;
+    EXPECT_TRUE(testutil::contains(res.out, "Thank you for using program KALMI.")) << res.out;
+}

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -163,6 +164,28 @@ inline std::string generate_herd(const testutil::ScratchDir& dir, unsigned seed)
     testutil::set_item(dir.file("INPUT22.TXT"), "Milk yield per lactation", yield);
     said << "; milk " << yield;
     return said.str();
+}
+
+// The step from a seed to the next draw of its herd: a multiple of 39 keeps the
+// kind of herd (seed % 3) and its cycles (herd_cycles), so that the herds of the
+// suite still cross every kind and count; the bound on the draws makes a
+// generator that gives no herd that runs fail loudly instead of looping.
+inline constexpr unsigned redraw_step = 39000;
+inline constexpr int most_draws = 10;
+
+// Draws the herd of the seed into a fresh copy of its example set and hands it
+// to run (the directory, the seed of the draw and what was drawn), which gives ""
+// where the herd ran to its end, else why it stopped; a herd that stops is drawn
+// again (testutil::draw_until_it_runs).
+inline testutil::HerdDraws
+draw_running_herd(unsigned seed,
+                  const std::function<std::string(const testutil::ScratchDir&, unsigned, const std::string&)>& run)
+{
+    return testutil::draw_until_it_runs(seed, redraw_step, most_draws, [&run](unsigned s) {
+        testutil::ScratchDir dir(herd_base(s));
+        const std::string drawn = generate_herd(dir, s);
+        return run(dir, s, drawn);
+    });
 }
 
 } // namespace dairy_test

@@ -283,7 +283,9 @@ TEST_F(Traits, TransferFileMissingShortOrWithAStatusOutside1And2Stops)
         std::string message;
     };
     const Case cases[] = {
-        {"", "\nError: the file T.TXT cannot be opened for reading.\n"},
+        // a folder where KALDU has not run: which run writes the file
+        {"", "\nError: the file T.TXT cannot be opened for reading.\nT.TXT is written by KALDU in production system 3: "
+             "run KALDU for production system 3 first, in this same folder, and KALMI after it.\n"},
         {"/* Data from Production System 3 */\n6\n7\n8\n11\n1\n",
          "\nError: the file T.TXT ends before value 6 (status of residual feed intake in intensive fattening).\n"},
         {t_txt(6, 7, 8, 11, 1, 3, 1, 1),
