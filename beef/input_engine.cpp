@@ -31,3 +31,23 @@ std::string item_ref(const std::string& file, const char* name)
 }
 
 } // namespace kaldu
+
+// Every size at the largest value its check takes: the cycles, the classes of
+// calving difficulty, the carcass grids, and each of the sire and dam age
+// classes with the other at its least (acs at least 1, acd at least LL).
+const kaldu::Record& common::SizeLimits<kaldu::Record>::largest()
+{
+    using namespace kaldu;
+    static Record r;
+    static const bool set = [] {
+        init_record(r);
+        r.LL = LLMAX;
+        r.DD = D;
+        r.p1 = r.p2 = NGRID;
+        r.acs = NGF - 2 - LLMIN;
+        r.acd = NGF - 2 - 1;
+        return true;
+    }();
+    (void)set;
+    return r;
+}

@@ -36,3 +36,10 @@ extern const std::vector<Item> input13, input08, input09, input10, input05, inpu
 extern const std::vector<Item> input16, input17, input26, input34;
 
 } // namespace kaldu
+
+// The record of the largest sizes, on which every item's counts give the most
+// values it can take (common/items.h).
+template <> struct common::SizeLimits<kaldu::Record> {
+    static const kaldu::Record& largest();
+};
+

@@ -90,8 +90,9 @@ template <class R> struct Option {
 #define COMMON_OPTION_OWN_CHECK(x) COMMON_OPTION(x, INT_MIN, INT_MAX)
 
 // The system-variable file, read twice: the echo pass copies its title (as a
-// label text) and one line per option into out, the warning when more than white
-// space follows the last option, then the program's ending; the parse pass, after
+// label text) and one line per option into out, the warnings on numbers an option
+// does not read and on more than white space after the last option, then the
+// program's ending; the parse pass, after
 // the program's progress line when it has one (and the warning on the console),
 // reads the options into the record in table order.
 template <class R, std::size_t N>
@@ -99,17 +100,24 @@ void read_options(const char* file, FILE* out, R& r, const Option<R> (&table)[N]
                   const char* progress = nullptr)
 {
     InFile f = open_input(file, "option");
+    f.show_held = false; // the warnings go to the console after the progress line
     outputrw(f, out);
     f.done = 0;
     sysvar(f, out, static_cast<int>(N), "");
+    const std::vector<std::string> held = f.held;
+    for (const std::string& w : held)
+        write_warning(out, w);
     const std::string extra = extra_text_warning(f);
     write_warning(out, extra);
     std::fputs(ending, out);
     close_input(f);
 
     f = open_input(file, "option");
+    f.show_held = false; // the echo pass has named what the parse pass finds again
     if (progress)
         std::printf("%s\n", progress);
+    for (const std::string& w : held)
+        std::printf("%s\n", w.c_str());
     if (!extra.empty())
         std::printf("%s\n", extra.c_str());
     outputr(f);

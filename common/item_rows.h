@@ -186,13 +186,17 @@ Item<R> flagged(const char* name, Count<R> cb, Count<R> gp, Count<R> gc, E elem,
 }
 
 // An item with a reader of its own (a plain table, a block of rows); when is tested first.
-template <class F, class R = record_of<F>> Item<R> custom(const char* name, F fn, Gate<R> when = {})
+// A reader that reads its values itself gives their count, as a vector does; one that
+// reads them through items of a table of its own leaves it out.
+template <class F, class R = record_of<F>>
+Item<R> custom(const char* name, F fn, Gate<R> when = {}, Count<R> count = {})
 {
     Item<R> it;
     it.kind = Kind::Custom;
     it.name = name;
     it.custom = std::move(fn);
     it.when = std::move(when);
+    it.count = std::move(count);
     return it;
 }
 

@@ -62,8 +62,8 @@ void fail_values(InFile& f, const char* name, int needed, int got)
         std::ungetc(c, f.fp);
         description_ahead(f);
         std::string at = part_ref(f, f.done + 1, name);
-        stop_printf("\nError: in the file %s, %s: %d values are needed, the item holds %d.\n", f.name.c_str(),
-                    at.c_str(), needed, got);
+        stop_printf("\nError: in the file %s, %s: %d values are needed, the item holds %d.\n%s", f.name.c_str(),
+                    at.c_str(), needed, got, reading_notes(f, "").c_str());
     }
     if (c != EOF)
         std::ungetc(c, f.fp);
@@ -86,11 +86,12 @@ void fail_bounds(const InFile& f, const char* name, int k, int n, double value, 
 {
     std::string at = part_ref(f, f.done, name);
     const std::string v = value_text(value, lo, hi);
+    const std::string hint = shift_hint(f, f.done);
     if (n > 1)
-        stop_printf("\nError: in the file %s, %s: value %d of the item is %s, outside the allowed range %g to %g.\n",
-                    f.name.c_str(), at.c_str(), k, v.c_str(), lo, hi);
-    stop_printf("\nError: in the file %s, %s: the value %s is outside the allowed range %g to %g.\n", f.name.c_str(),
-                at.c_str(), v.c_str(), lo, hi);
+        stop_printf("\nError: in the file %s, %s: value %d of the item is %s, outside the allowed range %g to %g.\n%s",
+                    f.name.c_str(), at.c_str(), k, v.c_str(), lo, hi, hint.c_str());
+    stop_printf("\nError: in the file %s, %s: the value %s is outside the allowed range %g to %g.\n%s", f.name.c_str(),
+                at.c_str(), v.c_str(), lo, hi, hint.c_str());
 }
 
 void fail_not_positive(const InFile& f, const char* name, int k, int n, double value)

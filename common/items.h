@@ -60,7 +60,7 @@ template <class R> struct Item {
     Gate when;                           // empty: always read
     std::function<float&(R&)> real;      // Real; Date stored into a real
     std::function<int&(R&)> whole;       // Integer; Date; Truncated
-    Count count;                         // Vector: number of values; Matrix: values per row
+    Count count;                         // Vector: number of values; Matrix: values per row; Custom: values read
     std::function<float&(R&, int)> elem; // Vector: the k-th value, k from 0; Pair, Flagged: group g
     std::function<double&(R&, int)> delem; // Vector of doubles ("%lf")
     const char* fmt = "%7.3f";           // Vector, Matrix: echo format of one value
@@ -110,6 +110,13 @@ void inp15b(InFile& in, FILE* out, int cb, int gp, int gc, float pure, float cro
 [[noreturn]] void fail_range(const InFile& f, const char* name, int value, int lo, int hi);
 [[noreturn]] void fail_range_real(const InFile& f, const char* name, double value, int lo, int hi);
 
+// A record whose every count and option that sizes an item (cycles, classes, breed
+// groups, grid rows and columns, age classes) stands at the largest value its check
+// lets through: an item's counts taken on it give the most values the item can take
+// under any option. Each program gives it for its record:
+//   template <> struct common::SizeLimits<Record> { static const Record& largest(); };
+template <class R> struct SizeLimits;
+
 // The condition of a row (empty: always read) and a count taken from the record;
 // the rows themselves are built by common/item_rows.h.
 template <class R> using Gate = typename Item<R>::Gate;
@@ -137,6 +144,29 @@ template <class R> void check_bounds(const InFile& f, const Item<R>& it, const s
             fail_bounds(f, it.name, k + 1, n, values[k], it.lo_value, it.hi_value);
 }
 
+// The most values an item can take under any option: its counts on the record of
+// the largest sizes; a custom item without a count reads one value, or sets the
+// most itself through the items it reads.
+template <class R> int most_values(const Item<R>& it)
+{
+    const R& big = SizeLimits<R>::largest();
+    switch (it.kind) {
+    case Kind::Vector:
+        return it.count(big);
+    case Kind::Matrix:
+        return it.rows(big) * it.count(big);
+    case Kind::Pair:
+    case Kind::Flagged:
+        return it.cb(big) + 1;
+    case Kind::Date:
+        return 2;
+    case Kind::Custom:
+        return it.count ? it.count(big) : 1;
+    default:
+        return 1;
+    }
+}
+
 } // namespace detail
 
 template <class R> void read_item(R& r, FILE* out, InFile& f, const Item<R>& it)
@@ -146,6 +176,7 @@ template <class R> void read_item(R& r, FILE* out, InFile& f, const Item<R>& it)
         read_further_comment(f);
         return;
     }
+    f.most = detail::most_values(it);
     if (it.when && !it.when(r)) {
         readdes(f);
         if (it.kind == Kind::Matrix && it.blank_rows)

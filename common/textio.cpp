@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <type_traits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,6 +69,15 @@ std::string cut(const std::string& text)
     return controls_shown(text.size() > 24 ? text.substr(0, 24) + "..." : text);
 }
 
+// A warning held for the end of the file's section, shown on the console at once
+// where the file's reader asks for it.
+void hold_warning(InFile& in, const std::string& warning)
+{
+    in.held.push_back(warning);
+    if (in.show_held)
+        std::printf("%s\n", in.held.back().c_str());
+}
+
 } // namespace
 
 std::string description_ahead(InFile& f)
@@ -111,6 +121,15 @@ void forget_descriptions()
 }
 
 namespace {
+
+// A file saved as UTF-16 begins with its byte-order mark, or, without one, holds a
+// zero byte beside each character of plain text; no text file begins so.
+bool saved_as_utf16(FILE* fp)
+{
+    const int a = std::getc(fp), b = std::getc(fp);
+    std::rewind(fp);
+    return (a == 0xFF && b == 0xFE) || (a == 0xFE && b == 0xFF) || (a == 0 && b != EOF) || (b == 0 && a != EOF);
+}
 
 // A missing file is named alone; any other cause is said with it.
 std::string not_opened(const std::string& name, int err)
@@ -160,6 +179,11 @@ InFile try_open_input(const std::string& name, const std::string& unit, std::str
         const int err = errno;
         ::close(fd);
         failure = not_opened(name, err);
+    } else if (saved_as_utf16(f.fp)) {
+        close_input(f);
+        failure = "\nError: the file " + name +
+                  " is saved as UTF-16 (Unicode text of two bytes to a character); the program reads plain text "
+                  "only. Save it as plain text (ASCII or UTF-8) and restart the program.\n";
     }
     return f;
 }
@@ -169,6 +193,67 @@ void close_input(InFile& f)
     if (f.fp)
         std::fclose(f.fp);
     f.fp = nullptr;
+}
+
+namespace {
+
+const char* const nbsp_utf8 = "\xC2\xA0";
+const char nbsp_latin = '\xA0';
+
+bool holds_nbsp(const std::string& text)
+{
+    return text.find(nbsp_utf8) != std::string::npos || text.find(nbsp_latin) != std::string::npos;
+}
+
+// The offending text with each no-break space (as UTF-8 or as the one byte of the
+// Western code pages) written out, since it shows as a blank or not at all.
+std::string nbsp_shown(const std::string& text)
+{
+    std::string s;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, nbsp_utf8) == 0) {
+            s += "<no-break space>";
+            ++i;
+        } else if (text[i] == nbsp_latin) {
+            s += "<no-break space>";
+        } else {
+            s += text[i];
+        }
+    }
+    return s;
+}
+
+// A text that holds the marks of a comment, left over where a comment ended early.
+bool comment_text(const std::string& text)
+{
+    return !text.empty() && (text[0] == '*' || text[0] == '/' || text.find("*/") != std::string::npos ||
+                             text.find("/*") != std::string::npos);
+}
+
+} // namespace
+
+std::string reading_notes(const InFile& f, const std::string& found)
+{
+    std::string notes;
+    if (!f.quote_note.empty())
+        notes += f.quote_note + "\n";
+    if (f.open_comment_before == f.done + 1 || comment_text(found))
+        notes += "A comment may be closed too early or not at all: a comment runs from its first / up to its "
+                 "second /, so write it as /* ... */ with no other / inside.\n";
+    if (holds_nbsp(found))
+        notes += "A no-break space (U+00A0, as a word processor writes it) is no blank to the program: put an "
+                 "ordinary blank in its place.\n";
+    return notes;
+}
+
+std::string shift_hint(const InFile& f, int n)
+{
+    if (n <= 1)
+        return {};
+    const std::string& u = f.unit;
+    const std::string a = !u.empty() && std::strchr("aeiou", u[0]) ? "an " : "a ";
+    return "If the value is right, " + a + u + " may be missing or written twice earlier in the file: every " + u +
+           " after it is then read one place early or late.\n";
 }
 
 void fail_ended(const InFile& f)
@@ -183,6 +268,8 @@ void fail_ended(const InFile& f)
         const std::string a = !u.empty() && std::strchr("aeiou", u[0]) ? "An " : "A ";
         hint = a + u + " may be missing earlier in the file: every " + u + " after it is then read one place early.\n";
     }
+    if (!f.quote_note.empty())
+        hint = f.quote_note + "\n";
     stop_printf("\nError: the file %s ends before %s is complete.\n%s", f.name.c_str(),
                 ref(f.done + 1, f.unit.c_str(), desc, "").c_str(), hint.c_str());
 }
@@ -196,11 +283,17 @@ void fail_value(InFile& f, const char* first)
         text += static_cast<char>(c);
     if (c == '"')
         std::ungetc(c, f.fp);
-    std::string at = ref(f.done + 1, f.unit.c_str(), description_ahead(f), "");
+    // Text left over from a comment stands before the item: the description
+    // ahead is not its own.
+    std::string desc = f.desc_of == f.done + 1 ? f.desc : std::string();
+    if (!comment_text(text))
+        desc = description_ahead(f);
+    std::string at = ref(f.done + 1, f.unit.c_str(), desc, "");
+    const std::string notes = reading_notes(f, text);
     if (text.empty())
-        stop_printf("\nError: in the file %s, %s: a value is missing.\n", f.name.c_str(), at.c_str());
-    stop_printf("\nError: in the file %s, %s: the value \"%s\" is not a valid number.\n", f.name.c_str(), at.c_str(),
-                cut(text).c_str());
+        stop_printf("\nError: in the file %s, %s: a value is missing.\n%s", f.name.c_str(), at.c_str(), notes.c_str());
+    stop_printf("\nError: in the file %s, %s: the value \"%s\" is not a valid number.\n%s", f.name.c_str(), at.c_str(),
+                nbsp_shown(cut(text)).c_str(), notes.c_str());
 }
 
 namespace {
@@ -315,11 +408,49 @@ std::string next_token(InFile& in, long& start)
     return t;
 }
 
+// A value of the item being read, kept as written for a warning on the numbers after it.
+void note_value(InFile& in, const std::string& text)
+{
+    ++in.values_read;
+    if (in.values_text.size() < 256)
+        in.values_text += (in.values_text.empty() ? "" : " ") + text;
+}
+
+// The next item starts afresh: one value at most, none read yet.
+void item_done(InFile& in)
+{
+    in.most = 1;
+    in.values_read = 0;
+    in.values_text.clear();
+}
+
 template <class T> [[noreturn]] void fail_range_of(InFile& in, const std::string& text)
 {
     std::string at = ref(in.done + 1, in.unit.c_str(), description_ahead(in), "");
-    stop_printf("\nError: in the file %s, %s: the value \"%s\" is beyond the range of %s.\n", in.name.c_str(),
-                at.c_str(), cut(text).c_str(), range_of(T{}));
+    stop_printf("\nError: in the file %s, %s: the value \"%s\" is beyond the range of %s.\n%s", in.name.c_str(),
+                at.c_str(), cut(text).c_str(), range_of(T{}), reading_notes(in, text).c_str());
+}
+
+// A real written where a whole number is needed (4.0 for 4): named as such,
+// with the number to write where the value is whole.
+[[noreturn]] void fail_not_whole(InFile& in, const std::string& text)
+{
+    std::string at = ref(in.done + 1, in.unit.c_str(), description_ahead(in), "");
+    const double x = std::strtod(text.c_str(), nullptr);
+    std::string mend;
+    if (x == std::trunc(x) && std::fabs(x) <= INT_MAX)
+        mend = " (write " + std::to_string(static_cast<long long>(x)) + ")";
+    stop_printf("\nError: in the file %s, %s: the value \"%s\" is not a whole number as written; a whole number "
+                "is needed here, written without a decimal point or an exponent%s.\n",
+                in.name.c_str(), at.c_str(), cut(text).c_str(), mend.c_str());
+}
+
+// A text that does not convert to T: for an integer, a real is named as such.
+template <class T> void refuse_syntax(InFile& in, const std::string& text)
+{
+    if constexpr (std::is_same_v<T, int>)
+        if (real_syntax(text))
+            fail_not_whole(in, text);
 }
 
 // Reads one single value, which must convert whole and fit its type.
@@ -329,10 +460,12 @@ template <class T> void scan_single(InFile& in, T& v)
     std::string t = next_token(in, start);
     switch (parse(t, v)) {
     case Parse::Ok:
+        note_value(in, t);
         return;
     case Parse::Range:
         fail_range_of<T>(in, t);
     case Parse::Syntax:
+        refuse_syntax<T>(in, t);
         break;
     }
     if (start >= 0)
@@ -348,10 +481,12 @@ template <class T> bool scan_vec(InFile& in, T& v)
         return false;
     switch (parse(t, v)) {
     case Parse::Ok:
+        note_value(in, t);
         return true;
     case Parse::Range:
         fail_range_of<T>(in, t);
     case Parse::Syntax:
+        refuse_syntax<T>(in, t);
         break;
     }
     if (start >= 0)
@@ -377,23 +512,25 @@ bool ends_in_backslash(const std::string& text)
     return !text.empty() && text.back() == '\\';
 }
 
-// The first word of text, its words parted by white space, that is not a decimal
-// number; empty when every word is one.
-std::string first_non_number(const std::string& text)
+// The words of a text parted by white space.
+std::vector<std::string> words(const std::string& text)
 {
+    std::vector<std::string> w;
     std::size_t i = 0;
-    while (i < text.size()) {
-        if (std::isspace(static_cast<unsigned char>(text[i]))) {
-            ++i;
-            continue;
-        }
-        std::size_t j = i;
-        while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j])))
-            ++j;
-        if (!real_syntax(text.substr(i, j - i)))
-            return text.substr(i, j - i);
+    while ((i = text.find_first_not_of(" \t\r\n\f\v", i)) != std::string::npos) {
+        const std::size_t j = std::min(text.find_first_of(" \t\r\n\f\v", i), text.size());
+        w.push_back(text.substr(i, j - i));
         i = j;
     }
+    return w;
+}
+
+// The first word of text that is not a decimal number; empty when every word is one.
+std::string first_non_number(const std::string& text)
+{
+    for (const std::string& w : words(text))
+        if (!real_syntax(w))
+            return w;
     return {};
 }
 
@@ -412,32 +549,76 @@ std::string lead_in(InFile& in)
             desc += static_cast<char>(c);
         std::string at = ref(in.done + 1, in.unit.c_str(), c == '"' ? tidy(desc) : std::string(), "");
         stop_printf("\nError: in the file %s, %s: \"%s\" is not a number; between the values of an item "
-                    "and its description only further numbers may stand.\n",
-                    in.name.c_str(), at.c_str(), cut(t).c_str());
+                    "and its description only further numbers may stand.\n%s",
+                    in.name.c_str(), at.c_str(), nbsp_shown(cut(t)).c_str(), reading_notes(in, t).c_str());
     }
     return lead;
 }
 
-// Text copied from a file into the results file: a line break written as CR LF
-// is written as the program's own, a line feed alone.
+// Text copied from a file into the results file, every line break written as
+// the program's own, a line feed: a line feed with the CRs right in front of it
+// (CR LF, and CR CR LF as a CR LF file saved once more leaves it) is one line
+// break, and so is each CR that no line feed follows (a file of lone CRs).
 void put_copied(const std::string& text, FILE* out)
 {
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-            std::fputc(text[i], out);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '\r') {
+            std::fputc(text[i++], out);
+            continue;
+        }
+        std::size_t j = i;
+        while (j < text.size() && text[j] == '\r')
+            ++j;
+        if (j == text.size() || text[j] != '\n')
+            for (std::size_t k = i; k < j; ++k)
+                std::fputc('\n', out);
+        i = j;
+    }
 }
 
-// The same for one character c just read from in: the CR of a CR LF is dropped.
+// The same for one character c just read from in; the CRs that follow it are
+// read with it.
 void put_copied(InFile& in, int c, FILE* out)
 {
-    if (c == '\r') {
-        const int next = std::getc(in.fp);
-        if (next != EOF)
-            std::ungetc(next, in.fp);
-        if (next == '\n')
-            return;
+    if (c != '\r') {
+        std::fputc(c, out);
+        return;
     }
-    std::fputc(c, out);
+    int crs = 1, next;
+    while ((next = std::getc(in.fp)) == '\r')
+        ++crs;
+    if (next != EOF)
+        std::ungetc(next, in.fp);
+    if (next != '\n')
+        for (int k = 0; k < crs; ++k)
+            std::fputc('\n', out);
+}
+
+// The numbers in front of an item's description that the item does not read.
+// Within the most values the item can take under some option they pass unsaid
+// (a value per cycle more than the herd has, the value of a breed group it
+// lacks); beyond it they are named in a warning at the end of the file's section.
+void check_unread_numbers(InFile& in, const std::string& lead)
+{
+    const std::vector<std::string> unread = words(lead);
+    const int held = in.values_read + static_cast<int>(unread.size());
+    if (!unread.empty() && held > in.most) {
+        std::string rest;
+        for (const std::string& w : unread)
+            rest += (rest.empty() ? "" : " ") + w;
+        std::string read = "no value is read, and ";
+        if (in.values_read > 0)
+            read = std::string(in.values_read == 1 ? "the value read is " : "the values read are ") +
+                   shown(in.values_text, 80) + ", and ";
+        const char* after = in.values_read == 0 ? "" : in.values_read == 1 ? " after it" : " after them";
+        hold_warning(in, "Warning: in the file " + in.name + ", " + ref(in.done + 1, in.unit.c_str(), in.desc, "") +
+                             " holds " + std::to_string(held) + " numbers where it takes " +
+                             (in.most == 1 ? std::string("one") : "at most " + std::to_string(in.most)) + ": " +
+                             read + shown(rest, 80) + after + (unread.size() == 1 ? " is" : " are") +
+                             " not read. A blank inside a number makes two numbers of it.");
+    }
+    item_done(in);
 }
 
 // A description: the text in front of it (checked, and written when lead is
@@ -457,6 +638,7 @@ void description(InFile& in, FILE* out, bool lead)
     if (out)
         put_copied(text, out);
     note_description(in, text);
+    check_unread_numbers(in, before);
 }
 
 // Reads up to and including the second mark; writes, when out is given,
@@ -473,10 +655,34 @@ void copy_to_second(InFile& in, FILE* out, int mark)
     }
 }
 
+// Between a description and its unit stands only white space. Anything else
+// there (in.done + 1 being the item read) is what an item without its unit
+// leaves, the next item's value, or a description without its closing quote,
+// the unit's text: every text in double quotes after it is one place off, and a
+// later message on the file says so.
+void note_text_before_unit(InFile& in, const std::string& before, const std::string& unit)
+{
+    if (!in.quote_note.empty() || words(before).empty())
+        return;
+    const std::string item = ref(in.done + 1, in.unit.c_str(), in.desc, "");
+    const std::string text = shown(before, 40);
+    std::string first = item;
+    first[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(first[0])));
+    if (first_non_number(before).empty())
+        in.quote_note = first + " may lack its unit: the value and the description of the item after it (" + text +
+                        " \"" + shown(unit, 60) + "\") were then read as its unit, and every text in double " +
+                        "quotes after them one place early.";
+    else
+        in.quote_note = "The description of " + item + " may lack its closing quote: the text after it, " + text +
+                        ", was then read outside the double quotes, and every text in double quotes after it one " +
+                        "place off.";
+}
+
 // The unit part of an item: "   (" in front of the unit's text.
 void copy_unit(InFile& in, FILE* out)
 {
     int count = 0, last = EOF;
+    std::string before, text;
     while (count < 2) {
         int c = next_char(in);
         if (c == '"') {
@@ -486,10 +692,14 @@ void copy_unit(InFile& in, FILE* out)
             else if (last == '\\')
                 fail_escaped_quote(in, "", true);
         } else {
+            std::string& part = count == 0 ? before : text;
+            if (part.size() < 4096)
+                part += static_cast<char>(c);
             put_copied(in, c, out);
         }
         last = c;
     }
+    note_text_before_unit(in, before, text);
 }
 
 } // namespace
@@ -501,6 +711,7 @@ void readcom(InFile& in)
 
 void readdes(InFile& in)
 {
+    item_done(in);
     // The value part may be any text; the description is noted for messages.
     int count = 0, last = EOF;
     std::string text;
@@ -561,10 +772,12 @@ int readdatum(InFile& in, FILE* out)
     scan_single(in, d);
     if (m < 1 || m > 12 || d < 1 || d > len[m - 1]) {
         std::string at = ref(in.done + 1, in.unit.c_str(), description_ahead(in), "");
+        const std::string hint = shift_hint(in, in.done + 1);
         stop_printf("\nError: in the file %s, %s: \"%d %d\" is not a date; a date is a month from 1 to 12, then a "
-                    "day of that month (February has 28 days).\n",
-                    in.name.c_str(), at.c_str(), m, d);
+                    "day of that month (February has 28 days).\n%s",
+                    in.name.c_str(), at.c_str(), m, d, hint.c_str());
     }
+    in.most = 2; // a month and a day
     wrides(in, out);
     int n = dsjf(m, d);
     std::fprintf(out, " %d  %d\n", m, d);
@@ -646,6 +859,22 @@ std::string shown(const std::string& raw, std::size_t max)
     return s.substr(0, n) + "...";
 }
 
+long line_of(InFile& f, long pos)
+{
+    std::rewind(f.fp);
+    long line = 1, crs = 0;
+    int c;
+    for (long i = 0; i < pos && (c = std::getc(f.fp)) != EOF; ++i) {
+        if (c == '\r') {
+            ++crs;
+            continue;
+        }
+        line += c == '\n' ? 1 : crs;
+        crs = 0;
+    }
+    return line + crs;
+}
+
 namespace {
 
 // Skips white space; false when the file ends there.
@@ -695,7 +924,7 @@ std::string what_stands(const std::string& text, const std::string& unit)
                 return "the " + unit + " \"" + d + "\"";
         }
     }
-    return "the text \"" + shown(text.substr(0, std::min<std::size_t>(text.find('\n'), 64)), 40) + "\"";
+    return "the text \"" + shown(text.substr(0, std::min<std::size_t>(text.find_first_of("\r\n"), 64)), 40) + "\"";
 }
 
 // The most of the file what_stands looks at: a lead and a description.
@@ -749,21 +978,41 @@ namespace {
 // Reads up to and including a comment's first '/' and returns what stands in
 // front of it, from its first character that is not white space on, kept as far
 // as what_stands looks.
+// A character of a comment. The file may end before the comment begins (opened
+// false), as any file that ends early, but not inside it: the message then names
+// the comment and how one is written.
+int comment_char(InFile& in, bool opened)
+{
+    const int c = std::getc(in.fp);
+    if (c == EOF && !opened)
+        fail_ended(in);
+    if (c == EOF)
+        stop_printf("\nError: the file %s ends inside the comment in front of %s %d: the comment is not closed.\n"
+                    "A comment runs from its first / up to its second /: write it as /* ... */, closed with */ and "
+                    "with no other / inside.\n",
+                    in.name.c_str(), in.unit.c_str(), in.done + 1);
+    return c;
+}
+
 std::string text_before_comment(InFile& in)
 {
     std::string before;
     int c;
-    while ((c = next_char(in)) != '/')
+    while ((c = comment_char(in, false)) != '/')
         if (before.size() < look_ahead && (!before.empty() || !std::isspace(c)))
             before += static_cast<char>(c);
     return before;
 }
 
-// The warning held for the end of the section and shown on the console at once.
-void hold_warning(InFile& in, const std::string& warning)
+// The rest of a comment, up to and including its second /. One that does not end
+// in */ may have ended early, at a / of its text, or run on to a later /: a message
+// on the item after it says so.
+void rest_of_comment(InFile& in)
 {
-    in.held.push_back(warning);
-    std::printf("%s\n", in.held.back().c_str());
+    int c, last = '/';
+    while ((c = comment_char(in, true)) != '/')
+        last = c;
+    in.open_comment_before = last == '*' ? 0 : in.done + 1;
 }
 
 } // namespace
@@ -780,8 +1029,7 @@ void read_leading_comment(InFile& in)
     if (!before.empty())
         hold_warning(in, "Warning: in the file " + in.name + ", in front of its first comment stands " +
                              what_stands(before, in.unit) + ", which is not read.");
-    while (next_char(in) != '/')
-        ;
+    rest_of_comment(in);
 }
 
 void read_further_comment(InFile& in)
@@ -792,8 +1040,7 @@ void read_further_comment(InFile& in)
                                               : "in front of its second comment";
         hold_warning(in, not_read_warning(in, place, what_stands(before, in.unit), " up to the comment"));
     }
-    while (next_char(in) != '/')
-        ;
+    rest_of_comment(in);
 }
 
 void write_warning(FILE* out, const std::string& warning)

@@ -26,6 +26,18 @@ struct InFile {
     int may_follow = 0;
     // Warnings about text in front of a further comment, for the end of the file's section.
     std::vector<std::string> held;
+    // Whether such a warning is shown on the console as soon as it is found.
+    bool show_held = true;
+    // The item being read: the most values it can take under any option, and
+    // the values read of it so far, as written, for a warning on numbers after them.
+    int most = 1;
+    int values_read = 0;
+    std::string values_text;
+    // For the messages on a mistake found later in the file: the item in front of
+    // which stands a comment that does not end in */, and a line on an item whose
+    // texts in double quotes seem one place off (its unit or a closing quote missing).
+    int open_comment_before = 0;
+    std::string quote_note;
 };
 
 // Opens a regular file for reading; a file that cannot be opened, or that is
@@ -41,6 +53,16 @@ void close_input(InFile& f);
 // The value that stands at the current place does not convert: the message
 // names the file, the part (by its description) and the text, cut short.
 [[noreturn]] void fail_value(InFile& f, const char* first = "");
+
+// The lines that a message on a value of f that cannot be read adds after its own:
+// what the text found may stem from (a text in double quotes one place off, a
+// comment closed too early or not at all, a no-break space in it). Empty when
+// nothing points to such a cause.
+std::string reading_notes(const InFile& f, const std::string& found);
+// The line that a message on a value of part n of f that fails its check adds: a
+// value right in itself may be read into the wrong part, shifted by a part missing
+// or written twice before it. Empty for the first part.
+std::string shift_hint(const InFile& f, int n);
 
 // "item 3 \"Share of cows lost\"": a part of f by its number and its description
 // as the file gives it; where the description is not known, the fallback name
@@ -75,12 +97,18 @@ void write_warning(FILE* out, const std::string& warning);
 // splitting a character of several.
 std::string shown(const std::string& raw, std::size_t max);
 
+// The line of f that the byte at offset pos stands on, counted from 1. Lines end
+// as the echo ends them: a line feed with the CRs right in front of it is one
+// line end, and so is each CR that no line feed follows. The file's place moves.
+long line_of(InFile& f, long pos);
+
 // Readers of a parameter file. A value must be written in decimal (an integer:
 // sign and digits; a real: also a decimal point and an exponent), end at white
 // space, a double quote or the end of the file, and fit its type: an integer
 // within int, a real finite within single (or, for "%lf", double) precision.
-// Between an item's values and its description only further numbers may stand.
-// A description or unit that ends in a backslash (a double quote written as \")
+// Between an item's values and its description only further numbers may stand;
+// those beyond in.most, the most values the item can take under any option, are
+// named in a warning held for the end of the file's section. A description or unit that ends in a backslash (a double quote written as \")
 // is refused, naming the item that holds it.
 void readcom(InFile& in);
 // A parameter file's leading comment, consumed as readcom does. Anything but

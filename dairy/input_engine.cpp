@@ -30,3 +30,29 @@ std::string item_ref(const std::string& file, const char* name)
 }
 
 } // namespace kalmi
+
+// Every size at the largest value its check takes: both breed groups, the cycles,
+// the classes of calving difficulty, the inseminations, the carcass grids, the age
+// classes of the gene flow and the classes of the milk payment.
+const kalmi::Record& common::SizeLimits<kalmi::Record>::largest()
+{
+    using namespace kalmi;
+    static Record r;
+    static const bool set = [] {
+        init_record(r);
+        r.cb = 1;
+        r.LL = L;
+        r.DD = D;
+        r.inmax = r.inmaxh = INS;
+        r.p1 = P1;
+        r.p2 = P2;
+        r.acsd = ACSD;
+        r.acdd = ACDD;
+        r.acsb = ACSB;
+        r.nfat = r.nprot = r.na30 = r.nRCT = NTHR - 1;
+        r.nSCC = NSCC;
+        return true;
+    }();
+    (void)set;
+    return r;
+}

@@ -32,3 +32,10 @@ extern const Items input15, input11, input23, input22, input21, input12, input07
 extern const Items input24, input25, input27, input28, input29, input37, input31;
 
 } // namespace kalmi
+
+// The record of the largest sizes, on which every item's counts give the most
+// values it can take (common/items.h).
+template <> struct common::SizeLimits<kalmi::Record> {
+    static const kalmi::Record& largest();
+};
+

@@ -133,7 +133,8 @@ void read_path(Record& r, common::InFile& f, FILE* out, const Path& p)
 
 Item path(const Path& p)
 {
-    return custom(p.name, [p](Record& r, common::InFile& f, FILE* out) { read_path(r, f, out, p); });
+    return custom(
+        p.name, [p](Record& r, common::InFile& f, FILE* out) { read_path(r, f, out, p); }, {}, p.count);
 }
 
 } // namespace
@@ -162,7 +163,7 @@ const Items input27 = {
                                   beef_sires});
         else
             f.may_follow = 1;
-    }),
+    }, {}, beef_sires),
 };
 
 void read_input24(Run& run)

@@ -76,13 +76,7 @@ void read_daily_table(Run& run, int nn, float (&table)[L][DL])
         int day = table_value<int>(f);
         if (day != t + 1) {
             // The line of the file the row stands on, for the message.
-            const long at = std::ftell(f.fp);
-            long line = 1;
-            std::rewind(f.fp);
-            for (long i = 0; i < at; ++i)
-                if (std::getc(f.fp) == '\n')
-                    ++line;
-            stop_daily_table_days(nn, t + 1, day, line);
+            stop_daily_table_days(nn, t + 1, day, common::line_of(f, std::ftell(f.fp)));
         }
         std::fprintf(run.out, "%5d", day);
         for (int k = 0; k < 3; ++k)

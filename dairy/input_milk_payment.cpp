@@ -83,7 +83,8 @@ Item class_prices(const char* name, int Record::*n, Coefficients c, const char* 
                     std::fprintf(out, fmt, (r.*c)[row][k]);
             }
         },
-        [n, paid](const Record& r) { return paid(r) && r.*n >= 0; });
+        [n, paid](const Record& r) { return paid(r) && r.*n >= 0; },
+        [n](const Record& r) { return 3 * (r.*n + 1); });
 }
 
 // A standard deviation that the payment of its component divides by.
@@ -153,7 +154,7 @@ Item scc_factors_and_terms()
                 std::fprintf(out, "%10.3f%10.3f", r.facSCC[k], r.prSCC[k]);
             }
         },
-        scc_factors);
+        scc_factors, [](const Record& r) { return 2 * r.nSCC; });
 }
 
 bool a30_block(const Record& r) { return r.ind_a30 == 1; }

@@ -106,7 +106,9 @@ TEST(InputStops, BrokenParameterFilesNameTheFileAndTheItem)
             write_file(dir.file(name), text.substr(0, text.size() / 2));
             RunResult res = run_kaldu(dir.path, "results.txt\n");
             EXPECT_EQ(res.status, 1);
-            EXPECT_NE(res.out.find("Error: the file " + std::string(name) + " ends before item "), std::string::npos)
+            // a cut inside a long comment leaves the comment not closed
+            const std::string ends = "Error: the file " + std::string(name) + " ends ";
+            EXPECT_TRUE(contains(res.out, ends + "before item ") || contains(res.out, ends + "inside the comment"))
                 << res.out;
         }
         {

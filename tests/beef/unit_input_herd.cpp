@@ -637,7 +637,9 @@ TEST_F(HerdFileErrors, StopWithALineNamingFileAndItem)
         {"INPUT06.TXT", birth + "4x3 \"Birth weight\" \"kg\"\n", kaldu::read_input06,
          "\nError: in the file INPUT06.TXT, item " + bwm + " \"Birth weight\": the value \"4x3\" is not a valid number.\n"},
         {"INPUT06.TXT", "/* the comment never ends *", kaldu::read_input06,
-         "\nError: the file INPUT06.TXT ends before item 1 is complete.\n"},
+         "\nError: the file INPUT06.TXT ends inside the comment in front of item 1: the comment is not closed.\nA "
+         "comment runs from its first / up to its second /: write it as /* ... */, closed with */ and with no other / "
+         "inside.\n"},
         {"INPUT02.TXT", counts + "0.1 0.1 0,1 0.1 \"a\" \"b\"\n", kaldu::read_input02,
          "\nError: in the file INPUT02.TXT, item " + lost + " \"a\": the value \"0,1\" is not a valid number.\n"},
         {"INPUT02.TXT", counts + "0.1 0.1", kaldu::read_input02,

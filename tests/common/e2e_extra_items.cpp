@@ -302,3 +302,78 @@ TEST(ExtraItems, TheItemWrittenTwiceShiftsTheValuesTheWarningNames)
             EXPECT_TRUE(contains(results, text)) << text;
     }
 }
+
+// Numbers in front of an item's description beyond the most values the item can
+// take under any option: the reproductions of a number split by a blank (0.8 5
+// for 0.85) in both programs, a vector of more values than any number of cycles
+// reads, a date, an option and a pair item of three values. Each is named once,
+// with the values read and those not read, and the run goes on with the values
+// read. Fewer are no mistake and pass unsaid: a vector of one value per cycle
+// for more cycles than the herd has, the cross-bred value of a pure-bred herd.
+TEST(ExtraItems, NumbersBeyondTheMostAnItemCanTakeAreNamed)
+{
+    const std::string blank = " not read. A blank inside a number makes two numbers of it.";
+    const Case cases[] = {
+        {"a number split by a blank in INPUT03.TXT", beef_program, "beef-ps1",
+         [](const ScratchDir& d) {
+             set_item(d.file("INPUT03.TXT"), "Conception rate of heifers in the insemination period", "0.8 5");
+         },
+         "Warning: in the file INPUT03.TXT, item 1 \"Conception rate of heifers in the insemination period\" holds 2 "
+         "numbers where it takes one: the value read is 0.8, and 5 after it is" + blank,
+         "\n\n2.4 Data from file INPUT06.TXT\n", false},
+        {"a number split by a blank in INPUT11.TXT", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) {
+             set_item(d.file("INPUT11.TXT"), "Share of the cows with a difficult calving that are culled", "0.0 5");
+         },
+         "Warning: in the file INPUT11.TXT, item 11 \"Share of the cows with a difficult calving that are culled for "
+         "it\" holds 2 numbers where it takes one: the value read is 0.0, and 5 after it is" + blank,
+         "\n\n2.3 Data from file INPUT23.TXT\n", false},
+        // 20 cycles at most
+        {"a vector of 21 values per cycle", beef_program, "beef-ps1",
+         [](const ScratchDir& d) {
+             std::string more;
+             for (int k = 0; k < 13; ++k)
+                 more += " 0.045";
+             replace_in_file(d.file("INPUT02.TXT"), "0.015 0.015 0.020 0.020 0.025 0.030 0.035 0.040\n",
+                             "0.015 0.015 0.020 0.020 0.025 0.030 0.035 0.040" + more + "\n");
+         },
+         "Warning: in the file INPUT02.TXT, item 3 \"Share of cows lost (died or emergency slaughter), cows that calved "
+         "in the cycle\" holds 21 numbers where it takes at most 20: the values read are 0.015 0.015 0.020 0.020 0.025 "
+         "0.030 0.035 0.040, and 0.045 0.045 0.045 0.045 0.045 0.045 0.045 0.045 0.045 0.045 0.045 0.045 0.045 after "
+         "them are" + blank,
+         "\n\n2.3 Data from file INPUT03.TXT\n"},
+        {"a date of three numbers", beef_program, "beef-ps1",
+         [](const ScratchDir& d) {
+             replace_in_file(d.file("INPUT01.TXT"), "4 15 \"First day of the insemination period\"",
+                             "4 15 3 \"First day of the insemination period\"");
+         },
+         "Warning: in the file INPUT01.TXT, item 3 \"First day of the insemination period\" holds 3 numbers where it "
+         "takes at most 2: the values read are 4 15, and 3 after them is" + blank,
+         "\n\n2.2 Data from file INPUT02.TXT\n"},
+        // the echo pass and the parse pass read it: named once
+        {"an option of two numbers", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), 1, "1 2"); },
+         "Warning: in the file PARA.TXT, option 1 \"Production system (1 with bull performance test, 2 own "
+         "replacement, 3 purchased replacement)\" holds 2 numbers where it takes one: the value read is 1, and 2 after "
+         "it is" + blank,
+         "\n\n", false},
+        // a pure-bred herd reads the first of at most two
+        {"a pair item of three values", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) {
+             replace_in_file(d.file("INPUT15.TXT"), "40 43\n\"Birth weight of female calves", "40 43 45\n\"Birth weight of female calves");
+         },
+         "Warning: in the file INPUT15.TXT, item 5 \"Birth weight of female calves (pure-bred, cross-bred)\" holds 3 "
+         "numbers where it takes at most 2: the value read is 40, and 43 45 after it are" + blank,
+         "\n\n2.2 Data from file INPUT11.TXT\n"},
+        // every vector of INPUT02.TXT holds the values of 8 cycles; those of
+        // INPUT07.TXT hold 15 for a herd of 8
+        {"values per cycle for more cycles than the herd has", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), 10, "4"); }, "", ""},
+        {"values per cycle for more cycles than the herd has", dairy_program, "dairy-cross", [](const ScratchDir&) {},
+         "", ""},
+        // every pair item holds both values
+        {"pair items in a herd of one group", dairy_program, "dairy-pure", [](const ScratchDir&) {}, "", ""},
+    };
+    for (const Case& c : cases)
+        check(c);
+}

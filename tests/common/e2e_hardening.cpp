@@ -252,7 +252,8 @@ TEST(Hardening, AStopLeavesNoOutputOfAnEarlierRun)
     EXPECT_TRUE(contains(res.out, "The results are in the file second.txt.")) << res.out;
     EXPECT_EQ(last_line(read_file(beef.file("second.txt"))),
               "The run stopped before its end: Error: in the file INPUT03.TXT, item 84 \"Yearly discount rate\": the "
-              "value 2 is outside the allowed range 0 to 1.");
+              "value 2 is outside the allowed range 0 to 1. If the value is right, an item may be missing or written "
+              "twice earlier in the file: every item after it is then read one place early or late.");
     // A beef run of another system writes no transfer files, so it leaves those of system 3.
     ScratchDir other("beef-ps1");
     write_file(other.file("T.TXT"), "kept\n");

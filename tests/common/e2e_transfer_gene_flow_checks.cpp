@@ -213,12 +213,14 @@ TEST(TransferAndGeneFlowChecks, EveryReproductionStopsWithItsMessageAndLeavesThe
         for (const auto& [name, text] : after)
             EXPECT_TRUE(before.count(name) || std::find(c.written.begin(), c.written.end(), name) != c.written.end())
                 << name;
-        // The results file ends with the stop's message; before it, no number that is not finite.
+        // The results file ends with the stop's message (and a line on what may have
+        // caused it); before it, no number that is not finite.
         std::string results = after["results.txt"];
         while (!results.empty() && results.back() == '\n')
             results.pop_back();
         const std::size_t cut = results.rfind('\n') + 1;
-        EXPECT_EQ(results.substr(cut), "The run stopped before its end: " + c.message.substr(1));
+        EXPECT_EQ(results.substr(cut).rfind("The run stopped before its end: " + c.message.substr(1), 0), 0u)
+            << results.substr(cut);
         static const std::regex not_finite("(^|[^A-Za-z])-?(inf|nan)([^A-Za-z]|$)", std::regex::icase);
         EXPECT_FALSE(std::regex_search(results.substr(0, cut), not_finite));
     }

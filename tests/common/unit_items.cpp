@@ -16,6 +16,19 @@ struct Rec {
     float x[2] = {0.0f, 0.0f};
 };
 
+} // namespace
+
+// Both groups at most.
+template <> struct common::SizeLimits<Rec> {
+    static const Rec& largest()
+    {
+        static const Rec r;
+        return r;
+    }
+};
+
+namespace {
+
 std::string contents(FILE* f)
 {
     std::fflush(f);

@@ -352,7 +352,8 @@ TEST(BadInput, ValueThatDoesNotConvertStopsNamingIt)
              common::readint_exact(f.out, f.in);
              common::readint_exact(f.out, f.in);
          },
-         "\nError: in the file INPUT05.TXT, item 2 \"c\": the value \"2.5\" is not a valid number.\n"},
+         "\nError: in the file INPUT05.TXT, item 2 \"c\": the value \"2.5\" is not a whole number as written; a whole "
+         "number is needed here, written without a decimal point or an exponent.\n"},
         {"Feb 1 \"a\" \"b\"", "item", [](Files& f) { common::readdatum(f.in, f.out); },
          "\nError: in the file INPUT05.TXT, item 1 \"a\": the value \"Feb\" is not a valid number.\n"},
         {"one \"a\"", "option", [](Files& f) { common::readsyva(f.in); },
@@ -618,8 +619,10 @@ TEST(BadInput, EveryValueMustFitItsTypeAndOnlyNumbersMayFollowTheValuesNeeded)
     using Fn = std::function<void(Files&)>;
     auto int_item = [](Files& f) { common::readint_exact(f.out, f.in); };
     auto real_item = [](Files& f) { common::readfloat(f.out, f.in); };
+    // two values of a vector that may hold up to five under other options
     auto vector2 = [](Files& f) {
         float a = 0, b = 0;
+        f.in.most = 5;
         ASSERT_TRUE(common::scan_value(f.in, a));
         ASSERT_TRUE(common::scan_value(f.in, b));
         common::wrides(f.in, f.out);

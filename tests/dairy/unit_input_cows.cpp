@@ -392,7 +392,8 @@ TEST_F(CowFiles, BrokenFilesStopWithOneLineNamingTheFileAndItem)
         {"INPUT11.TXT", kalmi::read_input11, cut,
          "\nError: the file INPUT11.TXT ends before item " + n + " \"Item " + n + "\" is complete.\n" + missing},
         {"INPUT11.TXT", kalmi::read_input11, half,
-         "\nError: in the file INPUT11.TXT, item " + i + " \"Item " + i + "\": the value \"4.5\" is not a valid number.\n"},
+         "\nError: in the file INPUT11.TXT, item " + i + " \"Item " + i + "\": the value \"4.5\" is not a whole number as "
+         "written; a whole number is needed here, written without a decimal point or an exponent.\n"},
         {"INPUT11.TXT", kalmi::read_input11, word,
          "\nError: in the file INPUT11.TXT, item " + w + " \"Item " + w + "\": the value \"lots\" is not a valid number.\n"},
         {"INPUT23.TXT", kalmi::read_input23, file_of(items23(), [](int) { return std::string("1"); }, p1 - 1),

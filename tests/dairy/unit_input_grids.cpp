@@ -481,7 +481,9 @@ TEST_F(Grids, BrokenFilesStopWithOneLineNamingFileAndItem)
         {"INPUT27.TXT", kalmi::read_input27, gene.substr(0, gene.find("\"Dams to sires\"") + 5),
          "\nError: the file INPUT27.TXT ends before item " + at(kalmi::input27, "PM: dams to sires") + missing},
         {"INPUT27.TXT", kalmi::read_input27, sires.text(),
-         "\nError: in the file INPUT27.TXT, " + in27("acsd") + "\"Sire classes\": the value \"2.5\" is not a valid number.\n"},
+         "\nError: in the file INPUT27.TXT, " + in27("acsd") +
+             "\"Sire classes\": the value \"2.5\" is not a whole number as written; a whole number is needed here, "
+             "written without a decimal point or an exponent.\n"},
         {"INPUT27.TXT", kalmi::read_input27, years.text(),
          "\nError: in the file INPUT27.TXT, " + in27("l_inv") + "\"Investment\": the value \"ten\" is not a valid number.\n"},
     };

@@ -220,7 +220,8 @@ TEST_F(Health, BrokenFilesStopWithOneLineNamingFileAndPlace)
         {"INPUT30.TXT", kalmi::read_input30, daily_table(4) + "5 0.01 0.01x 0.02\n",
          "\nError: in the file INPUT30.TXT, row 5: the value \"0.01x\" is not a valid number.\n"},
         {"INPUT38.TXT", kalmi::read_input38, daily_table(6) + "7.0 0.01 0.01 0.02\n",
-         "\nError: in the file INPUT38.TXT, row 7: the value \"7.0\" is not a valid number.\n"},
+         "\nError: in the file INPUT38.TXT, row 7: the value \"7.0\" is not a whole number as written; a whole number is "
+         "needed here, written without a decimal point or an exponent (write 7).\n"},
         {"INPUT38.TXT", kalmi::read_input38, daily_table(0), "\nError: the file INPUT38.TXT ends before row 1 is complete.\n"},
     };
     for (const Case& c : cases) {

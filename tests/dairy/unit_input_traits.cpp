@@ -310,15 +310,16 @@ TEST_F(Traits, TransferFileMissingShortOrWithAStatusOutside1And2Stops)
     }
 }
 
-// Items of every trait that is not a partial trait: two values t + 0.25 and t + 0.5.
-std::string deviations_file(int first_values = 2)
+// Items of every trait that is not a partial trait: two values t + 0.25 and t + 0.5,
+// or the first alone where the trait takes one.
+std::string deviations_file(int first_values = 2, const std::function<bool(int)>& takes_two = {})
 {
     std::string s = "/* deviations */\n";
     char buf[64];
     for (int t = 1; t <= 47; ++t) {
         if ((t >= 14 && t <= 17) || (t >= 19 && t <= 22) || t == 24 || t == 25)
             continue;
-        if (t == 1 && first_values == 1)
+        if ((t == 1 && first_values == 1) || (takes_two && !takes_two(t)))
             std::snprintf(buf, sizeof buf, "%.2f", t + 0.25);
         else
             std::snprintf(buf, sizeof buf, "%.2f %.2f", t + 0.25, t + 0.5);
@@ -345,7 +346,8 @@ TEST_F(Traits, DeviationsAreWalkedByStatusAndComponentType)
             r.to[t] = 0;
         for (int t : {4, 6, 9, 33}) // one trait of each component type left out
             r.to[t] = 1;
-        write_file(gstd == 2 ? "INPUT32.TXT" : "INPUT33.TXT", deviations_file());
+        write_file(gstd == 2 ? "INPUT32.TXT" : "INPUT33.TXT",
+                   deviations_file(2, [&](int t) { return gstd == 2 && r.tt[t] == 2; }));
         ASSERT_FALSE(stops([](kalmi::Run& run) {
             dairytest::read_under_options(run, {kalmi::read_input32, kalmi::read_input33});
         })) << console;
@@ -395,7 +397,7 @@ TEST_F(Traits, BrokenFilesStopWithOneLineNamingFileAndItem)
         std::string message;
     };
     std::string flags = input31(Flags{});
-    std::string devs = deviations_file();
+    std::string devs = deviations_file(2, [](int) { return false; });
     const std::string missing =
         " is complete.\nAn item may be missing earlier in the file: every item after it is then read one place early.\n";
     const Case cases[] = {
