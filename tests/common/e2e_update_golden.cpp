@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -95,21 +96,6 @@ std::string copies_outputs(const std::string& more = "")
     return "for f in \"$outputs/$set_name\"-*; do cp \"$f\" \"${f#\"$outputs/$set_name-\"}\"; done\n" + more;
 }
 
-// The lines of a text, one entry each.
-std::vector<std::string> lines_of(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t from = 0;
-    while (from < text.size()) {
-        size_t end = text.find('\n', from);
-        if (end == std::string::npos)
-            end = text.size();
-        lines.push_back(text.substr(from, end - from));
-        from = end + 1;
-    }
-    return lines;
-}
-
 } // namespace
 
 TEST(UpdateGolden, AFailedStepStopsWithTheCopiesAsTheyWere)
@@ -156,7 +142,8 @@ TEST(UpdateGolden, AFailedStepStopsWithTheCopiesAsTheyWere)
             EXPECT_FALSE(file_exists("/new") || file_exists("/run/beef-ps1"));
         } else {
             EXPECT_TRUE(files_in(tmp).empty());
-            for (const std::string& dir : lines_of(read_file(build + "/runs")))
+            std::istringstream runs(read_file(build + "/runs"));
+            for (std::string dir; std::getline(runs, dir);)
                 EXPECT_EQ(dir.rfind(tmp + "/update-golden-", 0), 0u) << dir;
         }
     }
