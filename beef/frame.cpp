@@ -8,6 +8,7 @@
 #include "../common/transfer.h"
 #include "categories.h"
 #include "messages.h"
+#include "options.h"
 #include "run.h"
 #include "stages.h"
 
@@ -26,17 +27,19 @@ const common::Program program = {"Running KALDU 1.0 (2026)", "TEXT_OUT.TXT",
 
 common::RunFrame frame(Run& run) { return {run.zac, run.lab, run.out, run.r.outname, run.results_created}; }
 
+} // namespace
+
 // The 14 options of PARA.TXT in file order, with the values the model distinguishes;
-// the number of cycles LL has its own stop.
+// the number of cycles LL has its own stop, before the table's ranges are checked.
 const common::Option<Record> options[] = {
     COMMON_OPTION(prodsys, 1, 3),   COMMON_OPTION(feedlot, 0, 2),      COMMON_OPTION(tech1, 1, 2),
     COMMON_OPTION(maturity, 1, 3),  COMMON_OPTION(lactcur, 1, 2),      COMMON_OPTION(feedcost, 1, 2),
     COMMON_OPTION(insh, 1, 2),      COMMON_OPTION(insc, 1, 2),         COMMON_OPTION(gene_flow, 1, 2),
-    COMMON_OPTION_OWN_CHECK(LL),    COMMON_OPTION(gstd, 1, 3),         COMMON_OPTION(rfi_h, 0, 1),
+    COMMON_OPTION(LL, LLMIN, LLMAX), COMMON_OPTION(gstd, 1, 3),         COMMON_OPTION(rfi_h, 0, 1),
     COMMON_OPTION(rfi_f, 0, 1),     COMMON_OPTION(rfi_cow, 0, 1),
 };
 
-} // namespace
+std::span<const common::Option<Record>> option_table() { return options; }
 
 void startup(Run& run, FILE* in)
 {

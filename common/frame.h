@@ -85,9 +85,6 @@ template <class R> struct Option {
 
 // A row of an option table, the record's field named once.
 #define COMMON_OPTION(x, lo, hi) {#x, [](auto& r) -> int& { return r.x; }, lo, hi}
-// A row of an option whose range the program checks with a stop of its own
-// before the table's ranges are checked: the table takes any value of it.
-#define COMMON_OPTION_OWN_CHECK(x) COMMON_OPTION(x, INT_MIN, INT_MAX)
 
 // The system-variable file, read twice: the echo pass copies its title (as a
 // label text) and one line per option into out, the warnings on numbers an option

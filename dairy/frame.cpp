@@ -7,6 +7,7 @@
 #include "../common/frame.h"
 #include "categories.h"
 #include "messages.h"
+#include "options.h"
 #include "run.h"
 #include "stages.h"
 
@@ -25,6 +26,8 @@ const common::Program program = {"Running KALMI 1.0 (2026)", "TEXTD_OUT.TXT",
 
 common::RunFrame frame(Run& run) { return {run.zac, run.lab, run.out, run.outname, run.results_created}; }
 
+} // namespace
+
 // The 24 options of PARAD.TXT in file order, with the values the model distinguishes. The
 // herd needs three cycles (the growth of the cows reads the second cycle's interval and the
 // third cycle's weight); more than L do not fit the record.
@@ -39,7 +42,7 @@ const common::Option<Record> options[] = {
     COMMON_OPTION(rfi_h, 0, 1),     COMMON_OPTION(rfi_fa, 0, 1),    COMMON_OPTION(rfi_cow, 0, 1),
 };
 
-} // namespace
+std::span<const common::Option<Record>> option_table() { return options; }
 
 void startup(Run& run, FILE* in)
 {

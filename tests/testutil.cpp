@@ -32,6 +32,34 @@ std::string item_text(int n, const std::string& file, const char* name)
     return std::to_string(n);
 }
 
+std::vector<ListedOption> listed_options(const std::string& program)
+{
+    FILE* p = ::popen("'" LIST_OPTIONS_BIN "'", "r");
+    if (!p)
+        throw std::runtime_error("list-options cannot be started");
+    std::string text;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+        text.append(buf, n);
+    if (::pclose(p) != 0)
+        throw std::runtime_error("list-options failed");
+    std::vector<ListedOption> options;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream in(line);
+        std::string prog, file;
+        ListedOption o;
+        in >> prog >> file >> o.number >> o.name;
+        for (int v; in >> v;)
+            o.values.push_back(v);
+        if (prog == program)
+            options.push_back(o);
+    }
+    if (options.empty())
+        throw std::runtime_error("list-options lists no option of " + program);
+    return options;
+}
+
 std::string example_dir(const std::string& name)
 {
     return std::string(SOURCE_DIR) + "/examples/" + name;

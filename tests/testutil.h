@@ -192,6 +192,16 @@ std::string by_table(const std::string& comment, const std::vector<common::Item<
 // message; throws when n is 0 (the file's table has no such item).
 std::string item_text(int n, const std::string& file, const char* name);
 
+// An option of a program with the values it accepts, as the program's option
+// table holds them (printed by list-options).
+struct ListedOption {
+    int number; // in the system-variable file, from 1
+    std::string name;
+    std::vector<int> values;
+};
+// The options of "kaldu" or "kalmi" in file order; throws when list-options fails.
+std::vector<ListedOption> listed_options(const std::string& program);
+
 // The source tree's examples directory.
 std::string example_dir(const std::string& name);
 

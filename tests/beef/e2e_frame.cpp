@@ -100,15 +100,41 @@ const std::string notice = "The economic weight for daily dry matter intake in i
                            "  The parameter 'Calculation of economic value for residual dry matter\n"
                            "  intake of animals in fattening' was changed to zero.\n\n";
 
-// The stop on a number of cycles LL outside 4 to 20: the system's text, then the
-// line with the value read and the range.
+// The options with the values they accept, from the program's option table.
+const std::vector<ListedOption>& table_options()
+{
+    static const std::vector<ListedOption> o = listed_options("kaldu");
+    return o;
+}
+
+// The values of every option at its lowest or highest accepted value.
+Options ends(bool highest)
+{
+    Options v;
+    for (const ListedOption& o : table_options())
+        v.push_back(highest ? o.values.back() : o.values.front());
+    return v;
+}
+
+// The number of cycles LL, option 10, with the values it accepts.
+const ListedOption& cycles_option()
+{
+    const ListedOption& o = table_options().at(9);
+    EXPECT_EQ(o.name, "LL");
+    return o;
+}
+
+// The stop on a number of cycles LL outside the values it accepts: the system's
+// text, then the line with the value read and the range.
 std::string cycle_count_stop(int LL)
 {
+    const ListedOption& o = cycles_option();
     return "\nSomething is going wrong.\n"
            "The number of lactions (reproductive cycles) is not in the range\n"
            "it should be. Correct the value in PARA.TXT and restart the program.\n\n"
            "In the file PARA.TXT, option 10 \"Reproductive cycles\" is " +
-           std::to_string(LL) + "; allowed are 4 to 20.\n";
+           std::to_string(LL) + "; allowed are " + std::to_string(o.values.front()) + " to " +
+           std::to_string(o.values.back()) + ".\n";
 }
 
 // A copy of the example set with the test's own PARA.TXT and label file.
@@ -164,13 +190,19 @@ TEST(Frame, NormalStartOfTheExampleSet)
 
 TEST(Frame, CyclesOutOfRangeStopAfterTheEcho)
 {
-    // LL 3 with the one-option-per-line layout; LL 21 with every entry on the
-    // line of its value, so the echo runs on one line.
-    Options low = {1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 0, 0, 0};
+    // One below the fewest cycles with the one-option-per-line layout; one above
+    // the most, the other options at their highest, with every entry on the line
+    // of its value, so the echo runs on one line.
+    const int below = cycles_option().values.front() - 1, above = cycles_option().values.back() + 1;
+    Options low = {1, 1, 1, 1, 1, 1, 1, 1, 1, below, 1, 0, 0, 0};
     std::string one_line = "\"Test options\"\n";
-    const int high[14] = {3, 2, 2, 3, 2, 2, 2, 2, 2, 21, 3, 1, 1, 1};
+    Options high = ends(true);
+    high[9] = above;
     for (int i = 0; i < 14; ++i)
         one_line += std::to_string(high[i]) + " \"" + option_text[i] + "\"\n";
+    std::string echoed = label1 + "Test options";
+    for (int i = 0; i < 14; ++i)
+        echoed += std::string(" ") + option_text[i] + ":  " + std::to_string(high[i]);
     struct Case {
         std::string para;
         std::string results;
@@ -178,16 +210,13 @@ TEST(Frame, CyclesOutOfRangeStopAfterTheEcho)
     } cases[] = {
         {para(low), label1 + "Test options\nProduction system:  1\nFattening:  1\nHousing:  1\nMaturity:  1\n"
                              "Lactation curve:  1\nDry matter intake:  1\nMating of heifers:  1\n"
-                             "Mating of cows:  1\nStart of gene flow:  1\nReproductive cycles:  3\n"
-                             "Genetic standard deviations:  1\nRFI heifers:  0\nRFI fattening:  0\n"
-                             "RFI cows:  0\n\n",
-         3},
-        {one_line, label1 + "Test options Production system:  3 Fattening:  2 Housing:  2 Maturity:  3 "
-                            "Lactation curve:  2 Dry matter intake:  2 Mating of heifers:  2 "
-                            "Mating of cows:  2 Start of gene flow:  2 Reproductive cycles:  21 "
-                            "Genetic standard deviations:  3 RFI heifers:  1 RFI fattening:  1 "
-                            "RFI cows:  1\n\n",
-         21},
+                             "Mating of cows:  1\nStart of gene flow:  1\nReproductive cycles:  " +
+                                 std::to_string(below) +
+                                 "\n"
+                                 "Genetic standard deviations:  1\nRFI heifers:  0\nRFI fattening:  0\n"
+                                 "RFI cows:  0\n\n",
+         below},
+        {one_line, echoed + "\n\n", above},
     };
     for (const Case& c : cases) {
         Set set(c.para);
@@ -239,44 +268,30 @@ TEST(Frame, CyclesAreCheckedBeforeTheNotice)
 
 TEST(Frame, OptionsOutsideTheirValuesStop)
 {
-    struct Case {
-        int option; // 1 .. 14
-        int value;
-        const char* message;
-    } cases[] = {
-        {1, 0, "option 1 \"Production system\" is 0; allowed are 1 to 3."},
-        {1, 4, "option 1 \"Production system\" is 4; allowed are 1 to 3."},
-        {2, -1, "option 2 \"Fattening\" is -1; allowed are 0 to 2."},
-        {2, 3, "option 2 \"Fattening\" is 3; allowed are 0 to 2."},
-        {3, 0, "option 3 \"Housing\" is 0; allowed are 1 to 2."},
-        {4, 4, "option 4 \"Maturity\" is 4; allowed are 1 to 3."},
-        {5, 3, "option 5 \"Lactation curve\" is 3; allowed are 1 to 2."},
-        {6, 0, "option 6 \"Dry matter intake\" is 0; allowed are 1 to 2."},
-        {7, 3, "option 7 \"Mating of heifers\" is 3; allowed are 1 to 2."},
-        {8, 0, "option 8 \"Mating of cows\" is 0; allowed are 1 to 2."},
-        {9, 3, "option 9 \"Start of gene flow\" is 3; allowed are 1 to 2."},
-        {11, 0, "option 11 \"Genetic standard deviations\" is 0; allowed are 1 to 3."},
-        {11, 4, "option 11 \"Genetic standard deviations\" is 4; allowed are 1 to 3."},
-        {12, 2, "option 12 \"RFI heifers\" is 2; allowed are 0 to 1."},
-        {13, -1, "option 13 \"RFI fattening\" is -1; allowed are 0 to 1."},
-        {14, 2, "option 14 \"RFI cows\" is 2; allowed are 0 to 1."},
-    };
-    for (const Case& c : cases) {
-        Options v = valid;
-        v[c.option - 1] = c.value;
-        Set set(para(v));
-        RunResult r = run_kaldu(set.dir.path, "out.txt\n");
-        EXPECT_EQ(r.status, 1) << c.message;
-        std::string message = std::string("\nError: in the file PARA.TXT, ") + c.message + "\n";
-        EXPECT_EQ(mask_time(r.out), banner + prompt + message + closing("out.txt", false));
-        EXPECT_EQ(read_file(set.dir.file("out.txt")), label1 + echo(v) + stopped(message)) << c.message;
+    // Every option but the number of cycles (its own stop, above), one below and one
+    // above the values its table accepts.
+    for (const ListedOption& o : table_options()) {
+        if (o.name == "LL")
+            continue;
+        const int lo = o.values.front(), hi = o.values.back();
+        for (int value : {lo - 1, hi + 1}) {
+            Options v = valid;
+            v[o.number - 1] = value;
+            Set set(para(v));
+            RunResult r = run_kaldu(set.dir.path, "out.txt\n");
+            const std::string message = "\nError: in the file PARA.TXT, option " + std::to_string(o.number) + " \"" +
+                                        option_text[o.number - 1] + "\" is " + std::to_string(value) +
+                                        "; allowed are " + std::to_string(lo) + " to " + std::to_string(hi) + ".\n";
+            EXPECT_EQ(r.status, 1) << message;
+            EXPECT_EQ(mask_time(r.out), banner + prompt + message + closing("out.txt", false));
+            EXPECT_EQ(read_file(set.dir.file("out.txt")), label1 + echo(v) + stopped(message)) << message;
+        }
     }
 }
 
 TEST(Frame, OptionsAtTheEndsOfTheirValuesAreAccepted)
 {
-    for (const Options& v : {Options{1, 0, 1, 1, 1, 1, 1, 1, 1, 4, 1, 0, 0, 0},
-                             Options{3, 2, 2, 3, 2, 2, 2, 2, 2, 20, 3, 1, 1, 1}}) {
+    for (const Options& v : {ends(false), ends(true)}) {
         Set set(para(v));
         RunResult r = run_kaldu(set.dir.path, "out.txt\n");
         EXPECT_EQ(r.out.find("Error: in the file PARA.TXT"), std::string::npos) << r.out;

@@ -2,13 +2,19 @@
 // copies), never on the tree itself: once the copies are current it reports no change
 // and leaves the copies; with one label text changed it names the one file and
 // line that change and rewrites that copy alone; a run that stops rewrites none.
+// With stand-in programs (shell scripts in a build folder of their own): a missing
+// temporary folder, runs that write nothing or half a results file stop it with
+// status 1, the copies as they were and nothing written outside the tree and its
+// temporary folder; a changed dump is reported by the names of its rows.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 #include "testutil.h"
 
@@ -28,11 +34,14 @@ void copy_tree(const std::string& dir)
     fs::copy(src / "tests" / "golden", fs::path(dir) / "tests" / "golden", opts);
 }
 
-// Runs the copy's script on the build under test: its output and exit status.
-RunResult update_golden(const std::string& tree)
+// Runs the copy's script on a build (the build under test when none is given),
+// with TMPDIR set to tmpdir when one is given: its output and exit status.
+RunResult update_golden(const std::string& tree, std::string build = "", const std::string& tmpdir = "")
 {
-    const std::string build = fs::path(KALDU_BIN).parent_path().string();
-    const std::string cmd = "'" + tree + "/scripts/update-golden' '" + build + "' 2>&1";
+    if (build.empty())
+        build = fs::path(KALDU_BIN).parent_path().string();
+    const std::string env = tmpdir.empty() ? "" : "TMPDIR='" + tmpdir + "' ";
+    const std::string cmd = env + "'" + tree + "/scripts/update-golden' '" + build + "' 2>&1";
     RunResult res{-1, ""};
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p)
@@ -63,7 +72,121 @@ int line_holding(const std::string& text, const std::string& part)
     return 0;
 }
 
+// A build folder whose kaldu and kalmi are the shell script body: each notes
+// the folder it runs in, in the file "runs" of the build folder, then runs body
+// there with $outputs naming the folder of the files it may copy.
+std::string fake_build(const std::string& dir, const std::string& body)
+{
+    const std::string build = dir + "/build", outputs = dir + "/outputs";
+    fs::create_directories(build);
+    fs::create_directories(outputs);
+    for (const char* prog : {"kaldu", "kalmi"}) {
+        const std::string path = build + "/" + prog;
+        write_file(path, "#!/bin/sh\npwd >>'" + build + "/runs'\noutputs='" + outputs +
+                             "'\nread -r name\nset_name=$(basename \"$PWD\")\n" + body + "\n");
+        fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    }
+    return build;
+}
+
+// The body of a stand-in program that writes what the golden copies of its set
+// hold (the copies in $outputs), then runs more.
+std::string copies_outputs(const std::string& more = "")
+{
+    return "for f in \"$outputs/$set_name\"-*; do cp \"$f\" \"${f#\"$outputs/$set_name-\"}\"; done\n" + more;
+}
+
 } // namespace
+
+TEST(UpdateGolden, AFailedStepStopsWithTheCopiesAsTheyWere)
+{
+    struct Case {
+        const char* what;
+        bool tmpdir_missing;
+        std::string body;     // of the stand-in programs
+        const char* message;  // part of the script's output
+    };
+    const std::vector<Case> cases = {
+        {"TMPDIR missing", true, copies_outputs(), "(TMPDIR) is missing or cannot be written; nothing is rewritten"},
+        {"programs that write nothing", false, "exit 0", "the run of beef-ps1 did not end complete: it wrote no results.txt, as a complete run does"},
+        {"half a results file", false,
+         copies_outputs("n=$(wc -c <results.txt)\nhead -c $((n / 2)) results.txt >half && mv half results.txt"),
+         "the run of beef-ps1 did not end complete: its results file does not end with the last text of TEXT_OUT.TXT"},
+        {"a dump missing", false, copies_outputs("[ \"$set_name\" != dairy-cross ] || rm CHECKD"),
+         "the run of dairy-cross did not end complete: it wrote no CHECKD"},
+        {"status 1 after the files", false, copies_outputs("exit 1"), "the run of beef-ps1 did not end complete (status 1); nothing is rewritten"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir scratch;
+        const std::string tree = scratch.file("tree"), tmp = scratch.file("tmp");
+        fs::create_directories(tree);
+        copy_tree(tree);
+        const std::string build = fake_build(scratch.path, c.body);
+        fs::copy(tree + "/tests/golden", scratch.file("outputs"), fs::copy_options::recursive);
+        if (!c.tmpdir_missing)
+            fs::create_directories(tmp);
+        const auto golden = snapshot(tree + "/tests/golden");
+        const auto tests = files_in(tree + "/tests");
+
+        const RunResult r = update_golden(tree, build, tmp);
+        EXPECT_EQ(r.status, 1) << r.out;
+        EXPECT_TRUE(contains(r.out, c.message)) << r.out;
+        EXPECT_FALSE(contains(r.out, "changed in tests/golden")) << r.out;
+        EXPECT_EQ(snapshot(tree + "/tests/golden"), golden);
+        EXPECT_EQ(files_in(tree + "/tests"), tests) << "no staging folder left";
+        // Nothing outside the tree and the script's own folder, which it removed.
+        if (c.tmpdir_missing) {
+            EXPECT_FALSE(file_exists(tmp));
+            EXPECT_FALSE(file_exists(build + "/runs")) << "no program ran";
+            EXPECT_FALSE(file_exists("/new") || file_exists("/run/beef-ps1"));
+        } else {
+            EXPECT_TRUE(files_in(tmp).empty());
+            std::istringstream runs(read_file(build + "/runs"));
+            for (std::string dir; std::getline(runs, dir);)
+                EXPECT_EQ(dir.rfind(tmp + "/update-golden-", 0), 0u) << dir;
+        }
+    }
+}
+
+TEST(UpdateGolden, AChangedDumpIsReportedByRowName)
+{
+    ScratchDir scratch;
+    const std::string tree = scratch.file("tree"), tmp = scratch.file("tmp");
+    fs::create_directories(tree);
+    fs::create_directories(tmp);
+    copy_tree(tree);
+    const std::string build = fake_build(scratch.path, copies_outputs());
+    const std::string outputs = scratch.file("outputs");
+    fs::copy(tree + "/tests/golden", outputs, fs::copy_options::recursive);
+    // In the dump of beef-ps1: the profit and two of the costwt rows changed, one
+    // costwt row gone, a quantity of two rows added.
+    const std::string dump = outputs + "/beef-ps1-CHECK";
+    std::string text = read_file(dump);
+    const auto edit_row = [&text](const std::string& row, const std::string& line) {
+        const size_t at = text.find("\n" + row + " = ");
+        ASSERT_NE(at, std::string::npos) << row;
+        text.replace(at + 1, text.find('\n', at + 1) - at - 1, line);
+    };
+    edit_row("Tprof", "Tprof =       1.0000");
+    edit_row("costwt[47]", "costwt[47] =        1.0000");
+    edit_row("costwt[48]", "costwt[48] =        2.0000");
+    edit_row("costwt[49]", "stand_in[1] =        1.0000\nstand_in[2] =        2.0000");
+    write_file(dump, text);
+
+    const RunResult r = update_golden(tree, build, tmp);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(contains(r.out, "beef-ps1-CHECK: 5 lines changed\n")) << r.out;
+    EXPECT_TRUE(contains(r.out, "  rows by name:\n")) << r.out;
+    EXPECT_TRUE(contains(r.out, "\n    costwt: 2 changed, 1 gone\n")) << r.out;
+    EXPECT_TRUE(contains(r.out, "\n    Tprof: 1 changed\n")) << r.out;
+    EXPECT_TRUE(contains(r.out, "\n    stand_in: 2 new\n")) << r.out;
+    EXPECT_TRUE(contains(r.out, "update-golden: 1 file changed in tests/golden")) << r.out;
+    // The copies are what the programs wrote, swapped in whole; nothing is left behind.
+    EXPECT_EQ(snapshot(tree + "/tests/golden"), snapshot(outputs));
+    EXPECT_EQ(files_in(tree + "/tests"), std::vector<std::string>{"golden"});
+    EXPECT_TRUE(files_in(tmp).empty());
+}
 
 TEST(UpdateGolden, ReportsNoChangeThenTheOneChangedLabelLine)
 {
@@ -110,7 +233,7 @@ TEST(UpdateGolden, ReportsNoChangeThenTheOneChangedLabelLine)
     fs::remove(tree.path + "/examples/dairy-pure/INPUT11.TXT");
     RunResult stopped = update_golden(tree.path);
     EXPECT_EQ(stopped.status, 1) << stopped.out;
-    EXPECT_TRUE(contains(stopped.out, "the run of dairy-pure did not end complete; nothing is rewritten"))
+    EXPECT_TRUE(contains(stopped.out, "the run of dairy-pure did not end complete (status 1); nothing is rewritten"))
         << stopped.out;
     EXPECT_EQ(snapshot(golden), after);
 }

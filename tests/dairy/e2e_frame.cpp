@@ -194,37 +194,26 @@ TEST(DairyFrame, CrossBredCastratesOfAPureBredHerdAreDropped)
 
 TEST(DairyFrame, OptionsOutsideTheirValuesAreRefused)
 {
-    struct Case {
-        int k;
-        const char* name;
-        const char* value;
-        const char* range;
-    };
-    const std::vector<Case> cases = {
-        {18, "LL", "2", "3 to 15"},       {18, "LL", "16", "3 to 15"},     {2, "tech1", "3", "1 to 2"},
-        {3, "tech2", "0", "1 to 3"},      {4, "matpur", "4", "1 to 3"},    {5, "matcross", "0", "1 to 3"},
-        {6, "utifemp", "5", "1 to 4"},    {7, "utifemcr", "0", "1 to 4"},  {10, "feedcost", "3", "1 to 2"},
-        {11, "ewopt", "-1", "0 to 2"},    {12, "gene_flow", "4", "1 to 3"}, {15, "milkprice", "6", "1 to 5"},
-        {19, "gstd", "0", "1 to 3"},      {13, "mast_inc", "2", "0 to 1"}, {24, "rfi_cow", "7", "0 to 1"},
-    };
-    for (const Case& c : cases) {
-        ScratchDir dir("dairy-pure");
-        set_option(dir, c.k, c.value);
-        RunResult r = run_kalmi(dir.path, "res.txt\n");
-        EXPECT_EQ(r.status, 1) << c.name;
-        std::string msg = "\nError: in the file PARAD.TXT, option " + std::to_string(c.k) + " \"" +
-                          option_description(dir, c.k) + "\" is " + c.value + "; allowed are " + c.range + ".\n\n";
-        EXPECT_TRUE(ends_with(r.out, msg)) << r.out;
+    // Every option, one below and one above the values its table accepts, in a
+    // cross-bred herd with both groups' values and dairy sires: there no value
+    // outside the ranges meets one of the six combination checks (ewopt 3 among
+    // them), so each is refused by its range.
+    const std::vector<std::pair<int, int>> herd = {{1, 1}, {11, 2}, {12, 1}};
+    for (const ListedOption& o : listed_options("kalmi")) {
+        const int lo = o.values.front(), hi = o.values.back();
+        for (int value : {lo - 1, hi + 1}) {
+            ScratchDir dir("dairy-pure");
+            for (const auto& [k, v] : herd)
+                set_option(dir, k, std::to_string(v));
+            set_option(dir, o.number, std::to_string(value));
+            RunResult r = run_kalmi(dir.path, "res.txt\n");
+            EXPECT_EQ(r.status, 1) << o.name << " " << value;
+            const std::string msg = "\nError: in the file PARAD.TXT, option " + std::to_string(o.number) + " \"" +
+                                    option_description(dir, o.number) + "\" is " + std::to_string(value) +
+                                    "; allowed are " + std::to_string(lo) + " to " + std::to_string(hi) + ".\n\n";
+            EXPECT_TRUE(ends_with(r.out, msg)) << r.out;
+        }
     }
-    // ewopt 3 with cross-breeding is none of the cases of the six combination checks; it is refused by its range.
-    ScratchDir dir("dairy-pure");
-    set_option(dir, 1, "1");
-    set_option(dir, 11, "3");
-    set_option(dir, 12, "1");
-    RunResult r = run_kalmi(dir.path, "res.txt\n");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(ends_with(r.out, "option 11 \"" + option_description(dir, 11) + "\" is 3; allowed are 0 to 2.\n\n"))
-        << r.out;
 }
 
 TEST(DairyFrame, BrokenFilesAndNamesStopWithAMessage)
