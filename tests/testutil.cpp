@@ -361,6 +361,14 @@ void set_option(const std::string& path, int k, const std::string& value)
     write_file(path, text);
 }
 
+std::string description_of(const std::string& text, const std::string& start)
+{
+    const auto at = text.find("\"" + start);
+    if (at == std::string::npos)
+        throw std::runtime_error("no description starts with " + start);
+    return text.substr(at + 1, text.find('"', at + 1) - at - 1);
+}
+
 void set_item(const std::string& path, const std::string& description, const std::string& value)
 {
     std::string text = read_file(path);

@@ -74,6 +74,9 @@ bool file_exists(const std::string& path);
 // Replaces the value or values on the line before an item's description in a
 // parameter file.
 void set_item(const std::string& path, const std::string& description, const std::string& value);
+// The whole description, in the text of a parameter file, of the item whose
+// description starts with start; throws when there is none.
+std::string description_of(const std::string& text, const std::string& start);
 // Replaces the first occurrence of from in the file.
 void replace_in_file(const std::string& path, const std::string& from, const std::string& to);
 // Replaces line n (from 1) of the file.

@@ -24,13 +24,6 @@ struct PositiveCase {
     std::function<void(const ScratchDir&)> also = {}; // a change the item needs to be read
 };
 
-std::string description_of(const std::string& text, const std::string& start)
-{
-    const auto at = text.find("\"" + start);
-    EXPECT_NE(at, std::string::npos) << start;
-    return text.substr(at + 1, text.find('"', at + 1) - at - 1);
-}
-
 } // namespace
 
 TEST(PositiveItems, WeightsAgesAndLengthsOfZeroOrBelowStopAsTheyAreRead)

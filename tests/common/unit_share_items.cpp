@@ -28,14 +28,6 @@ struct ShareCase {
     std::function<void(const ScratchDir&)> also = {}; // a change the item needs to be read
 };
 
-// The description of the item whose description starts with start.
-std::string description_of(const std::string& text, const std::string& start)
-{
-    const auto at = text.find("\"" + start);
-    EXPECT_NE(at, std::string::npos) << start;
-    return text.substr(at + 1, text.find('"', at + 1) - at - 1);
-}
-
 // The values written into the item: v, once per value read.
 std::string values_of(const std::string& v, int n)
 {
