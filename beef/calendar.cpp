@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "common/textio.h"
 #include "messages.h"
 
 namespace kaldu {
@@ -41,7 +42,7 @@ bool fits(const Record& r, const CalendarPeriod& p, int days)
 // system 1, also the days from weaning to the start of the bull test.
 bool fits(const Record& r, int days, bool with_test)
 {
-    for (const CalendarPeriod& p : calendar_periods(r))
+    for (const CalendarPeriod& p : calendar_periods())
         if (!fits(r, p, days))
             return false;
     return !with_test || r.prodsys != 1 || fits(r, bull_test, days);
@@ -64,19 +65,9 @@ std::optional<int> nearest_move(const Record& r, bool with_test)
     return std::nullopt;
 }
 
-// Month and day of day n of the year, as INPUT01.TXT writes them.
-void month_day(int n, int& m, int& d)
-{
-    static const int start[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    m = 1;
-    while (m < 12 && n > start[m])
-        ++m;
-    d = n - start[m - 1];
-}
-
 } // namespace
 
-std::span<const CalendarPeriod> calendar_periods(const Record&)
+std::span<const CalendarPeriod> calendar_periods()
 {
     return periods;
 }
@@ -100,8 +91,8 @@ std::optional<int> calendar_move(const Record& r)
 std::string period_dates(const Record& r, const CalendarPeriod& p)
 {
     int m1, d1, m2, d2;
-    month_day(day_of(r, p.first_item), m1, d1);
-    month_day(day_of(r, p.last_item), m2, d2);
+    common::month_and_day(day_of(r, p.first_item), m1, d1);
+    common::month_and_day(day_of(r, p.last_item), m2, d2);
     char line[240];
     std::snprintf(line, sizeof line, "%s, items %d and %d: %d %d to %d %d (month, day)", p.what, p.first_item,
                   p.last_item, m1, d1, m2, d2);
@@ -126,13 +117,13 @@ void fit_calendar(Run& run)
                  "A period of this calendar runs over the end of the year. The model computes with the same\n"
                  "calendar moved by %d days (every date %d days %s), so that each period lies within one year:\n",
                  *move, *move > 0 ? *move : -*move, *move > 0 ? "later" : "earlier");
-    for (const CalendarPeriod& p : calendar_periods(r))
+    for (const CalendarPeriod& p : calendar_periods())
         std::fprintf(run.out, "  %s\n", period_dates(r, p).c_str());
     if (r.prodsys == 1)
         std::fprintf(run.out, "  %s\n", period_dates(r, bull_test).c_str());
     else {
         int m, d;
-        month_day(r.dw0, m, d);
+        common::month_and_day(r.dw0, m, d);
         std::fprintf(run.out, "  the weaning day, item 9: %d %d (month, day)\n", m, d);
     }
     std::fprintf(run.out, "The variable dump holds the days of the moved calendar; the mean calving and mating\n"

@@ -25,7 +25,7 @@ struct CalendarPeriod {
 // third period, and each of its three periods. In production system 1 a
 // calendar that must move is moved, where it can be, so that the days from
 // weaning to the start of the bull test lie within one year as well.
-std::span<const CalendarPeriod> calendar_periods(const Record& r);
+std::span<const CalendarPeriod> calendar_periods();
 
 // A period with its items and dates, for the messages.
 std::string period_dates(const Record& r, const CalendarPeriod& p);

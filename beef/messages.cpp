@@ -171,7 +171,7 @@ void stop_calendar_beyond_year(const Record& r)
 {
     std::string text = "\nError: the periods of the calendar in INPUT01.TXT cannot all lie within one year, whatever "
                        "day the year begins on;\n  they overlap, or together they take more than a year:\n";
-    for (const CalendarPeriod& p : calendar_periods(r))
+    for (const CalendarPeriod& p : calendar_periods())
         text += "  " + period_dates(r, p) + "\n";
     text += "  Correct the appropriate dates in INPUT01.TXT and restart the program.\n";
     common::stop_printf("%s", text.c_str());

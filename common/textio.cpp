@@ -1070,14 +1070,21 @@ int dsjf(int m, int d)
     return n;
 }
 
-void dfdsjf(FILE* out, int n)
+void month_and_day(int n, int& m, int& d)
 {
     // Start day (day of the year of the 1st minus 1) of each month.
     static const int start[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    int m = 1;
+    m = 1;
     while (m < 12 && n > start[m])
         ++m;
-    std::fprintf(out, "%d %d", m, n - start[m - 1]);
+    d = n - start[m - 1];
+}
+
+void dfdsjf(FILE* out, int n)
+{
+    int m, d;
+    month_and_day(n, m, d);
+    std::fprintf(out, "%d %d", m, d);
 }
 
 void inp07(FILE* out, int nn, int N)

@@ -157,6 +157,8 @@ void outputr(InFile& lab);
 // Day of the year in a 365-day year.
 int dsjf(int m, int d);
 void dfdsjf(FILE* out, int n);
+// Month and day of day n of the year.
+void month_and_day(int n, int& m, int& d);
 
 // Section heading of a parameter file's echo.
 void inp07(FILE* out, int nn, int N);
