@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,8 @@ const Herd herds[] = {
     {"MatingAfterPasture", "beef-ps2",
      {{5, 1}, {8, 15}, {11, 18}, {12, 5}, {12, 6}, {12, 20}, {12, 21}, {12, 28}, {4, 17}, {5, 1}}},
 };
+
+void PrintTo(const Herd& h, std::ostream* os) { *os << h.name; }
 
 class EveryDayOfTheYear : public testing::TestWithParam<Herd> {};
 
