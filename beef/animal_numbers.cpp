@@ -287,7 +287,14 @@ void cows(Record& r)
         r.ndaydys = (r.davmat - r.davcal) / 2;
     else
         r.ndaydys = (365 + r.davmat - r.davcal) / 2;
-    r.ndaycw = (r.depas - r.dw0) + r.agew;
+    // The first end of pasture after calving: the days from weaning to it
+    // counted on the year's circle, back to it where weaning follows it.
+    const int weaning_to_end = r.depas - r.dw0;
+    r.ndaycw = weaning_to_end + r.agew;
+    if (!(r.ndaycw > 0.0f))
+        r.ndaycw = (weaning_to_end + 365) + r.agew;
+    else if (r.ndaycw > 365.0f)
+        r.ndaycw = (weaning_to_end - 365) + r.agew;
 
     // Cows grow in their first two cycles; those culled for a difficult calving do not.
     for (int k = cat::first_cow_state; k <= r.CC; ++k)

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iterator>
+#include <vector>
 
 #include "common/textio.h"
 #include "messages.h"
@@ -102,6 +103,14 @@ std::string period_dates(const Record& r, const CalendarPeriod& p)
 void fit_calendar(Run& run)
 {
     Record& r = run.r;
+    // A pasture or mating period that begins and ends on one day has no days
+    // on the model's year: no calendar of a herd.
+    std::vector<const CalendarPeriod*> empty;
+    for (const CalendarPeriod& p : calendar_periods())
+        if (day_of(r, p.first_item) == day_of(r, p.last_item))
+            empty.push_back(&p);
+    if (!empty.empty())
+        stop_calendar_period_of_no_days(r, empty);
     const std::optional<int> move = calendar_move(r);
     if (!move)
         stop_calendar_beyond_year(r);

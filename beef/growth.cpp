@@ -1,4 +1,5 @@
 #include "growth.h"
+#include "seasons.h"
 
 #include "../common/perturb.h"
 #include "../common/textio.h"
@@ -151,7 +152,12 @@ void with_pasture(Record& r)
 void bulls(Record& r)
 {
     if (r.prodsys == 1) {
-        r.agebbst = r.startbt - r.dw0 + r.agew;
+        // the test starts on its first day after weaning, over the new year
+        // where it must
+        float weaning_to_test = r.startbt - r.dw0;
+        if (weaning_to_test < 0.0f)
+            weaning_to_test += 365.0f;
+        r.agebbst = weaning_to_test + r.agew;
         r.wbbst = (r.agebbst - r.agew) * (r.adgcon3f * r.kgcon3mf) + r.wwm;
         r.agebbt = r.agebbst + r.lengbt;
         r.wbbt = r.lengbt * r.adgbbt + r.wbbst;
@@ -177,22 +183,68 @@ Season mating_season(const Record& r)
     return Season::before_pasture;
 }
 
-// Weight at the calving after a conception at a mating season, from the
-// weight at mating and the gains of the seasons that follow it: before
-// pasture gb, on pasture gs, then the stable gain gw1 up to the calving or,
-// when mating follows pasture, gw1 to the next pasture, gs2 there and gw2
-// after it up to the next mating.
-float weight_at_calving(const Record& r, Season s, float wmat, float gb, float gs, float gw1, float gs2, float gw2)
+// The seasons of a heifer's life after weaning, counted from 0: what is left
+// of the pasture period she is weaned in (none when she is weaned in the
+// stable), then the first stable season, the first pasture season, the
+// second stable season and so on. Her gain in each: the calf's last gain up
+// to the end of the first stable season, then the gains of the heifer
+// seasons, the third pasture and fourth stable gains for every later one.
+float heifer_gain(const Record& r, int season)
 {
-    switch (s) {
-    case Season::on_pasture:
-        return wmat + r.dmatpas * gs + r.dpascal * gw1;
-    case Season::after_pasture:
-        return wmat + (r.dbpas + 365 - r.davmath) * gw1 + (r.depas - r.dbpas) * gs2 + (r.davmath - r.depas) * gw2;
-    case Season::before_pasture:
-        break;
+    switch (season) {
+    case 0:
+    case 1:
+        return r.adgcon3f;
+    case 2:
+        return r.adgh1s;
+    case 3:
+        return r.adgh2w;
+    case 4:
+        return r.adgh2s;
+    case 5:
+        return r.adgh3w;
+    default:
+        return season % 2 == 0 ? r.adgh3s : r.adgh4w;
     }
-    return wmat + (r.dbpas - r.davmath) * gb + r.dmatpas * gs + r.dpascal * gw1;
+}
+
+// The days from the heifers' first mating to the calving after it, cut by
+// the seasons they lie in, and the season of the heifer's life in which the
+// first of them lies; the matings a year and two years later lie two and
+// four seasons further on.
+struct PregnancySeasons {
+    SeasonPieces days;
+    int first_season;
+};
+
+PregnancySeasons first_pregnancy_seasons(const Record& r)
+{
+    const double weaning = r.dw0;
+    const double mating = next_after(r.davmath, weaning);
+    double calving = r.davcalh;
+    while (!(calving > mating) && calving < mating + 1000.0)
+        calving += 365.0;
+    PregnancySeasons p;
+    p.days = season_pieces(r.dbpas, r.depas, mating, calving);
+    p.first_season = (on_pasture(r.dbpas, r.depas, weaning) ? 0 : 1) +
+                     season_ends_between(r.dbpas, r.depas, weaning, mating);
+    return p;
+}
+
+// Weight at the calving after the mating at weight wmat, later seasons of
+// the heifer's life by later.
+float weight_at_calving(const Record& r, const PregnancySeasons& p, float wmat, int later)
+{
+    float w = wmat;
+    int season = p.first_season + later;
+    for (int n = 0; n < p.days.n; ++n) {
+        // a mating on the first day of pasture has no days in the stable
+        if (p.days.piece[n].days == 0.0f)
+            continue;
+        w = w + p.days.piece[n].days * heifer_gain(r, season);
+        ++season;
+    }
+    return w;
 }
 
 // Replacement heifers: calendar spans, ages and weights at the three mating
@@ -231,17 +283,18 @@ void heifers(Record& r)
         r.agehmat1 = r.agew + 365 - r.dw0 + r.davmath;
     r.whmat1 = female_curve(r).seg3(r.agehmat1);
     r.ageh1cal = r.agehmat1 + r.lgpre;
-    r.wh1cal = weight_at_calving(r, s, r.whmat1, r.adgcon3f, r.adgh1s, r.adgh2w, r.adgh2s, r.adgh3w);
+    const PregnancySeasons pregnancy = first_pregnancy_seasons(r);
+    r.wh1cal = weight_at_calving(r, pregnancy, r.whmat1, 0);
 
     r.agehmat2 = 365 + r.agehmat1;
     r.whmat2 = r.dcalmat * r.adgh2w + r.wh1cal;
     r.ageh2cal = r.agehmat2 + r.lgpre;
-    r.wh2cal = weight_at_calving(r, s, r.whmat2, r.adgh2w, r.adgh2s, r.adgh3w, r.adgh3s, r.adgh4w);
+    r.wh2cal = weight_at_calving(r, pregnancy, r.whmat2, 2);
 
     r.agehmat3 = 365 + r.agehmat2;
     r.whmat3 = r.dcalmat * r.adgh3w + r.wh2cal;
     r.ageh3cal = r.agehmat3 + r.lgpre;
-    r.wh3cal = weight_at_calving(r, s, r.whmat3, r.adgh3w, r.adgh3s, r.adgh4w, r.adgh3s, r.adgh4w);
+    r.wh3cal = weight_at_calving(r, pregnancy, r.whmat3, 4);
     if (r.wh3cal > r.mcw)
         r.wh3cal = r.mcw;
 

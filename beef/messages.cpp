@@ -177,6 +177,16 @@ void stop_calendar_beyond_year(const Record& r)
     common::stop_printf("%s", text.c_str());
 }
 
+void stop_calendar_period_of_no_days(const Record& r, const std::vector<const CalendarPeriod*>& periods)
+{
+    std::string text = "\nError: a period of the calendar in INPUT01.TXT begins and ends on the same day, so it has\n"
+                       "  no days; a pasture or mating period needs a last day after its first:\n";
+    for (const CalendarPeriod* p : periods)
+        text += "  " + period_dates(r, *p) + "\n";
+    text += "  Correct the appropriate dates in INPUT01.TXT and restart the program.\n";
+    common::stop_printf("%s", text.c_str());
+}
+
 void stop_no_days_to_calving(bool pregnant, bool ps3)
 {
     if (pregnant)

@@ -1,9 +1,13 @@
 // Validation stops: each prints its message on standard output and ends the run.
 #pragma once
 
+#include <vector>
+
 #include "record.h"
 
 namespace kaldu {
+
+struct CalendarPeriod;
 
 // The lactation curve derived from the milk yield of INPUT19.TXT (lactcur 2) has a
 // scale parameter that is not above 0.
@@ -46,6 +50,8 @@ inline constexpr double share_sum_tolerance = 1e-4;
 // No move of the calendar brings all its periods within one year (INPUT01.TXT);
 // the message names each period with its items and dates.
 [[noreturn]] void stop_calendar_beyond_year(const Record& r);
+// A pasture or mating period whose first and last day are the same.
+[[noreturn]] void stop_calendar_period_of_no_days(const Record& r, const std::vector<const CalendarPeriod*>& periods);
 // A purchased replacement female (category 20) has no days in the herd before her
 // first calving: pregnant at purchase for the whole pregnancy, or bought at or after
 // the age at first calving (INPUT14.TXT in production system 3, else INPUT13.TXT).

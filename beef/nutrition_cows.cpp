@@ -9,6 +9,7 @@
 #include "categories.h"
 #include "messages.h"
 #include "nutrition_helpers.h"
+#include "seasons.h"
 
 namespace kaldu {
 
@@ -138,61 +139,49 @@ void cow_weights(Record& r)
     }
 }
 
-// Days of each cow state in lactation and dry, in the stable and on pasture,
-// from the cows' mean calving day F and the pasture season P .. Q.
+// The pieces of a cow state's lactation in the stable and on pasture, in
+// their order: from the cows' mean calving day F to weaning (or to the day
+// the cow leaves), on the year's circle against the pasture period.
+SeasonPieces lactation_pieces(const Record& r, int m)
+{
+    const int P = r.dbpas, Q = r.depas;
+    const float F = r.davcalc;
+    switch (m) {
+    case cat::fate::lost:
+    case cat::fate::culled:
+        return season_pieces_of(P, Q, F, r.lghrcyc / 2.0f);
+    case cat::fate::culled_difficult_calving:
+        return season_pieces_of(P, Q, F, r.ndaydys);
+    default: // culled open at weaning, kept open, pregnant
+        return season_pieces(P, Q, F, next_after(r.dw0, F));
+    }
+}
+
+// Days of each cow state in lactation and dry, in the stable and on pasture:
+// the lactation from calving to weaning or leaving, and for the states that
+// stay the whole cycle the dry time from weaning to the next calving, each
+// cut by where it lies against the pasture period.
 void season_days(Record& r)
 {
-    const int P = r.dbpas, Q = r.depas, W = r.dw0;
+    const int P = r.dbpas, Q = r.depas;
     const float F = r.davcalc;
-    const float H = r.lghrcyc / 2.0f;
-    const bool calved_before_pasture = static_cast<float>(P) >= F;
     for (int i = 1; i <= r.LL; ++i) {
         for (int m = 1; m <= fates(r, i); ++m) {
             const int k = cat::cow_state(i - 1, m);
-            float dwl = 0.0f, dsl = 0.0f, dwd = 0.0f, dsd = 0.0f;
-            switch (m) {
-            case cat::fate::lost:
-            case cat::fate::culled:
-                if (calved_before_pasture) {
-                    dwl = P - F;
-                } else {
-                    const float w = P + 365 - F;
-                    dwl = w < H ? w : H;
-                }
-                dsl = H - dwl;
-                break;
-            case cat::fate::culled_difficult_calving:
-                dwl = r.ndaydys;
-                break;
-            case cat::fate::culled_open: // at weaning
-                if (calved_before_pasture) {
-                    dwl = P - F;
-                    dsl = static_cast<float>(W - P);
-                } else {
-                    dwl = P + 365 - F;
-                    dsl = W > P ? static_cast<float>(W - P) : 0.0f;
-                }
-                break;
-            default: // kept open, pregnant: a whole cycle
-                if (calved_before_pasture) {
-                    dwl = P - F;
-                    dsl = static_cast<float>(W - P);
-                    dwd = 365 - Q + F;
-                    dsd = static_cast<float>(Q - W);
-                } else {
-                    dwl = P + 365 - F;
-                    dsl = W > P ? static_cast<float>(W - P) : 0.0f;
-                    dwd = F - Q;
-                    dsd = (P < W && W <= Q) ? static_cast<float>(Q - W) : 0.0f;
-                }
-                break;
+            const SeasonPieces lact = lactation_pieces(r, m);
+            float dwd = 0.0f, dsd = 0.0f;
+            if (m >= cat::fate::kept_open) {
+                const double weaned = next_after(r.dw0, F);
+                const SeasonPieces dry = season_pieces(P, Q, weaned, static_cast<double>(F) + 365.0);
+                dwd = dry.stable();
+                dsd = dry.pasture();
             }
-            r.dwl[k] = dwl;
-            r.dsl[k] = dsl;
+            r.dwl[k] = lact.stable();
+            r.dsl[k] = lact.pasture();
             r.dwd[k] = dwd;
             r.dsd[k] = dsd;
-            r.ds[k] = m <= 4 ? dsl : static_cast<float>(Q - P);
-            r.dw1[k] = dwl;
+            r.ds[k] = m < cat::fate::kept_open ? r.dsl[k] : static_cast<float>(Q - P);
+            r.dw1[k] = r.dwl[k];
             r.dw2[k] = dwd;
         }
     }
@@ -224,53 +213,26 @@ void lactation(Record& r)
         const float fp = k.a * r.fat * 20.5f;
         for (int m = 1; m <= fates(r, i); ++m) {
             const int s = cat::cow_state(i - 1, m);
-            const float L = r.dwl[s];
-            const float sw = milk_sum(shape, L);
-            r.newl[s] = fe * sw;
-            r.pdiwl[s] = fp * sw;
-            if (r.dsl[s] > 0.0f) {
-                const float sp = milk_between(shape, L, L + r.dsl[s]);
-                r.nesl[s] = fe * sp;
-                r.pdisl[s] = fp * sp;
+            // Each piece of the lactation from the lactation day it begins
+            // on; the first from the day after calving.
+            const SeasonPieces lact = lactation_pieces(r, m);
+            float sum[2] = {0.0f, 0.0f}, from = 0.0f;
+            bool held[2] = {false, false};
+            for (int n = 0; n < lact.n; ++n) {
+                const float to = from + lact.piece[n].days;
+                const int on = lact.piece[n].pasture ? 1 : 0;
+                sum[on] += n == 0 ? milk_sum(shape, to) : milk_between(shape, from, to);
+                held[on] = true;
+                from = to;
             }
-        }
-    }
-}
-
-// Stable days before pasture, pasture days and stable days after pasture of
-// a pregnancy from conception day c to calving day F; the cases are tested in
-// this order and a later one overwrites what an earlier one set.
-void pregnancy_days(int P, int Q, float c, float F, float& dwp1, float& dsp, float& dwp2)
-{
-    dwp1 = dsp = dwp2 = 0.0f;
-    if (c >= Q) {
-        dwp1 = P + 365 - c;
-        if (F > Q) {
-            dsp = static_cast<float>(Q - P);
-            dwp2 = F - Q;
-        } else if (P < F && F <= Q) {
-            dsp = F - P;
-            dwp2 = 0.0f;
-        }
-    }
-    if (c <= P && c < Q) {
-        dwp1 = P - c;
-        if (F > Q && F >= P) {
-            dsp = static_cast<float>(Q - P);
-            dwp2 = F - Q;
-        } else if (F < Q && F <= P) {
-            dsp = static_cast<float>(Q - P);
-            dwp2 = F + 365 - Q;
-        }
-    }
-    if (P < c && c <= Q) {
-        dwp1 = 0.0f;
-        if (F > Q) {
-            dsp = Q - c;
-            dwp2 = F - Q;
-        } else if (F <= Q && F < P) {
-            dsp = Q - c;
-            dwp2 = F + 365 - Q;
+            if (held[0]) {
+                r.newl[s] = fe * sum[0];
+                r.pdiwl[s] = fp * sum[0];
+            }
+            if (held[1]) {
+                r.nesl[s] = fe * sum[1];
+                r.pdisl[s] = fp * sum[1];
+            }
         }
     }
 }
@@ -282,7 +244,10 @@ void pregnancy(Record& r)
     const float fp = 10.25f * r.bw[cat::calves_dead_weaning];
     for (int i = 1; i < r.LL; ++i) {
         const int k = cat::cow_state(i - 1, cat::fate::pregnant);
-        pregnancy_days(P, Q, r.davmatc, r.davcalc, r.dwp1[k], r.dsp[k], r.dwp2[k]);
+        const PregnancyStretches d = pregnancy_stretches(P, Q, r.davmatc, r.davcalc);
+        r.dwp1[k] = d.first;
+        r.dsp[k] = d.pasture;
+        r.dwp2[k] = d.second;
         const PregnancyParts e = pregnancy_split(pregnancy_energy_day, fe, r.lgpre, r.dwp1[k], r.dsp[k], r.dwp2[k]);
         r.nepc[k] = e.whole;
         r.newp1[k] = e.first;

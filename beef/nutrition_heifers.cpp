@@ -1,8 +1,11 @@
 #include "nutrition_heifers.h"
 
+#include <cmath>
+
 #include "../common/daysum.h"
 #include "categories.h"
 #include "nutrition_helpers.h"
+#include "seasons.h"
 
 namespace kaldu {
 
@@ -102,41 +105,8 @@ Need stretch_need(float D, float W0, float g, float k)
 
 PregnancyDays first_calving_days(float c, float F, int P, int Q)
 {
-    // The cases are tested in this order; a later one overwrites what an
-    // earlier one set.
-    PregnancyDays d{};
-    const float p = day(P), q = day(Q);
-    if (c >= q) {
-        d.dwp1 = day(P + 365) - c;
-        if (F > q) {
-            d.dsp = day(Q - P);
-            d.dwp2 = F - q;
-        } else if (F > p) {
-            d.dsp = F - p;
-            d.dwp2 = 0.0f;
-        }
-    }
-    if (c <= p) {
-        d.dwp1 = p - c;
-        if (F > q) {
-            d.dsp = day(Q - P);
-            d.dwp2 = F - q;
-        } else if (F <= p) {
-            d.dsp = day(Q - P);
-            d.dwp2 = F + 365.0f - q;
-        }
-    }
-    if (c > p && c <= q) {
-        d.dwp1 = 0.0f;
-        if (F > q) {
-            d.dsp = q - c;
-            d.dwp2 = F - q;
-        } else if (F < p) {
-            d.dsp = q - c;
-            d.dwp2 = F + 365.0f - q;
-        }
-    }
-    return d;
+    const PregnancyStretches d = pregnancy_stretches(P, Q, c, F);
+    return {d.first, d.pasture, d.second};
 }
 
 PregnancyDays sold_pregnant_days(float c, float E, int P, int Q)
@@ -218,6 +188,15 @@ Calendar calendar(const Record& r)
     return c;
 }
 
+// Whole days from weaning to the end of the first pasture stretch: weaning
+// is the calendar's start day B, the weaning day of a year before or after
+// where the calendar's year is not the year of weaning.
+int weaning_to_first_pasture_end(const Record& r, const Calendar& cal)
+{
+    const int years = static_cast<int>(std::floor((cal.B - static_cast<float>(r.dw0)) / 365.0f + 0.5f));
+    return cal.Q - (r.dw0 + 365 * years);
+}
+
 // A sub-group with a calendar of its own: its stretch days to the end age,
 // the gains of the calf's last segment and the first pasture, and the
 // weights at the end of the first pasture and the first stable stretch.
@@ -228,7 +207,7 @@ void own_calendar(Record& r, const Calendar& cal, int k, float end_age)
     r.adgs0[k] = r.adgw1[k] = r.adgcon3f;
     r.adgs1[k] = r.adgh1s;
     if (cal.first_pasture) {
-        r.ws0[k] = r.wwf + r.adgs0[k] * day(cal.Q - r.dw0);
+        r.ws0[k] = r.wwf + r.adgs0[k] * day(weaning_to_first_pasture_end(r, cal));
         r.ww1[k] = r.ws0[k] + r.adgw1[k] * r.dw1[k];
     } else {
         r.ww1[k] = r.wwf + r.adgw1[k] * r.dw1[k];
@@ -548,7 +527,7 @@ void culled_before_mating(Record& r, const Calendar& cal)
     r.adgs1[k] = r.adgh1s;
     r.adgw2[k] = r.adgh2w;
     if (cal.B <= day(cal.Q)) {
-        r.ws0[k] = r.wwf + r.adgs0[k] * day(cal.Q - r.dw0);
+        r.ws0[k] = r.wwf + r.adgs0[k] * day(weaning_to_first_pasture_end(r, cal));
         r.ww1[k] = r.ws0[k] + r.adgw1[k] * r.dw1[k];
     } else {
         r.ww1[k] = r.wwf + r.adgw1[k] * r.dw1[k];

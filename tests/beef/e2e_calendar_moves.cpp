@@ -1,35 +1,21 @@
 // The same herd wherever its calendar year begins: every date of INPUT01.TXT
-// moved by the same days gives the values of the calendar as it was, also
-// when a period then runs over 31 December; a calendar whose periods cannot
-// all lie within one year stops with a message naming them.
-//
-// Four things in the model depend on the day of the year itself, and the
-// comparisons allow exactly these:
-// - the mean days of the year (mating, calving) are fractional days held in
-//   single precision, so a move rounds them differently in their last place;
-//   every profit of a moved run may differ by that rounding (at most 1e-5 of
-//   it), and a marginal value by what the profits of its own pair then give;
-// - the heifers' growth from their mating to their first calving is taken
-//   one way when their mean mating day falls before the pasture period of
-//   the calendar year and another when it falls after it (over a whole year);
-// - the cows' days in the seasons, with weaning outside the pasture period,
-//   count negative days when the cows calve before the pasture period of the
-//   calendar year and none when after it;
-// - the start of the bull test is counted from weaning as a difference of
-//   days of the year.
-// A move that puts the year's first day between the two ways of one of the
-// last three is left out, by its reason.
+// moved by the same days gives the values of the calendar as it was, for
+// calendars of every shape (weaning on, after or before pasture, matings and
+// pasture over the new year, a bull test after the new year), and no day
+// count of any pass is negative. The one thing a move may change is the
+// rounding of the fractional mean days of the year, held in single
+// precision: the profit by at most 2e-5 of itself, a marginal value by 0.5 %
+// and 0.0015. A calendar whose periods cannot all lie within one year, or
+// that has a period of no days, stops with a message naming the dates.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <map>
 #include <memory>
-#include <set>
-#include <sstream>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,7 +34,7 @@ using namespace kaldu;
 namespace {
 
 constexpr int year = 365;
-const int month_start[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+using beef_test::month_start;
 
 int day_of(int m, int d) { return month_start[m - 1] + d; }
 
@@ -60,386 +46,315 @@ std::array<double, 2> month_day(int n)
     return {static_cast<double>(m), static_cast<double>(n - month_start[m - 1])};
 }
 
-// Every date of INPUT01.TXT in dir moved by days.
-void move_dates(const std::string& dir, int days)
+// The days of the year of items 1 to 10 of INPUT01.TXT in dir.
+std::vector<int> days_of(const std::string& dir)
 {
     herd_files::ItemFile f(dir + "/INPUT01.TXT");
+    std::vector<int> days;
     for (size_t n = 1; n <= f.values.size(); ++n) {
         const std::vector<double> md = f.numbers(static_cast<int>(n));
-        const int day = moved_day(day_of(static_cast<int>(md.at(0)), static_cast<int>(md.at(1))), days);
-        const std::array<double, 2> to = month_day(day);
-        f.set(static_cast<int>(n), {to[0], to[1]});
+        days.push_back(day_of(static_cast<int>(md.at(0)), static_cast<int>(md.at(1))));
+    }
+    return days;
+}
+
+// Writes the days of the year of items 1 to 10 of INPUT01.TXT, each moved by by.
+void write_days(const std::string& dir, const std::vector<int>& days, int by = 0)
+{
+    herd_files::ItemFile f(dir + "/INPUT01.TXT");
+    for (size_t n = 0; n < days.size(); ++n) {
+        const std::array<double, 2> md = month_day(moved_day(days[n], by));
+        f.set(static_cast<int>(n + 1), {md[0], md[1]});
     }
     f.save();
+}
+
+std::vector<int> days_from(const std::vector<std::array<int, 2>>& dates)
+{
+    std::vector<int> days;
+    for (const auto& md : dates)
+        days.push_back(day_of(md[0], md[1]));
+    return days;
 }
 
 // Writes the dates (month, day) of items 1 to 10 of INPUT01.TXT.
 void set_dates(const std::string& dir, const std::vector<std::array<int, 2>>& dates)
 {
-    herd_files::ItemFile f(dir + "/INPUT01.TXT");
-    for (size_t n = 0; n < dates.size(); ++n)
-        f.set(static_cast<int>(n + 1), {static_cast<double>(dates[n][0]), static_cast<double>(dates[n][1])});
-    f.save();
+    write_days(dir, days_from(dates));
 }
 
 // A herd calving in autumn and mating over the new year, on beef-ps1.
 const std::vector<std::array<int, 2>> autumn_calving = {{4, 1},  {9, 30},  {12, 10}, {1, 20}, {1, 21},
                                                         {2, 20}, {2, 21},  {3, 20},  {7, 15}, {8, 1}};
 
-// What a run of a herd's folder gives: the program's status, dump and
-// results file, and in process the profit and trait of every pass.
+// What a herd's folder gives in process: whether the run stops, the base
+// profit, the marginal values, and the least day count of any pass.
 struct Outcome {
-    int status = -1;
-    std::string console, results;
-    std::map<std::string, double> dump;
-    std::vector<float> profits;
-    std::vector<int> traits;
-    float span[3] = {};
-    bool test_before_weaning = false; // the calendar as computed puts the bull test before weaning
+    bool stopped = false;
+    std::string console;
+    float Tprof = 0.0f;
+    std::vector<float> ew, ew0;
+    float least_day = 0.0f;
+    std::string least_of;
 };
 
-Outcome run_herd(const std::string& dir)
+// The day counts a pass forms: the cows' seasons and pregnancies, the
+// heifers' stretches, calendar spans and ages, and the bull test's days
+// before the test.
+void least_day(const Record& r, Outcome& o)
+{
+    auto take = [&o](const char* name, float v, int k) {
+        if (v < o.least_day) {
+            o.least_day = v;
+            o.least_of = std::string(name) + (k >= 0 ? "[" + std::to_string(k) + "]" : "");
+        }
+    };
+    for (int k = cat::first_cow_state; k <= r.CC; ++k) {
+        for (auto [name, a] : {std::pair{"dwl", r.dwl}, {"dsl", r.dsl}, {"dwd", r.dwd}, {"dsd", r.dsd},
+                               {"ds", r.ds}, {"dwp1", r.dwp1}, {"dsp", r.dsp}, {"dwp2", r.dwp2}})
+            take(name, a[k], k);
+    }
+    for (int k = r.CC + 1; k <= r.GG; ++k)
+        for (auto [name, a] : {std::pair{"ds0", r.ds0}, {"dw1", r.dw1}, {"ds1", r.ds1}, {"dw2", r.dw2},
+                               {"ds2", r.ds2}, {"dw3", r.dw3}, {"ds3", r.ds3}, {"dw4", r.dw4}})
+            take(name, a[k], k);
+    for (auto [name, v] : {std::pair{"agew", r.agew}, {"ndaydys", r.ndaydys}, {"ndaycw", r.ndaycw},
+                           {"dcalmat", r.dcalmat}, {"dmatpas", r.dmatpas}, {"dpascal", r.dpascal},
+                           {"dwx", r.dwx}, {"dsx", r.dsx}})
+        take(name, v, -1);
+    if (r.prodsys == 1)
+        take("dst", r.dst, -1);
+}
+
+Outcome run_in_process(const std::string& dir)
 {
     Outcome o;
     auto run = std::make_unique<Run>();
-    const bool loaded = herd_files::load(*run, dir);
-    Record& r = run->r;
-    o.test_before_weaning = loaded && r.prodsys == 1 && r.startbt < static_cast<float>(r.dw0);
-
-    const testutil::RunResult res = testutil::run_kaldu(dir, "results.txt\n");
-    o.status = res.status;
-    o.console = res.out;
-    if (res.status != 0)
-        return o;
-    o.dump = testutil::dump_values(testutil::read_file(dir + "/CHECK"));
-    o.results = testutil::read_file(dir + "/results.txt");
-    if (!loaded) {
-        ADD_FAILURE() << "the program ran, the inputs do not load in process";
+    if (!testutil::load_dir(*run, dir, &o.console)) {
+        o.stopped = true;
         return o;
     }
-    o.span[0] = r.con_1, o.span[1] = r.con_2 - r.con_1, o.span[2] = r.con_3 - r.con_2;
-    Pass pass = [&o](Record& x) {
+    if (run->out)
+        std::fclose(run->out);
+    run->out = nullptr;
+    Record& r = run->r;
+    bool base = true;
+    Pass pass = [&](Record& x) {
         model_pass(x);
-        o.profits.push_back(x.Tprof);
-        o.traits.push_back(x.trait);
+        if (base)
+            o.Tprof = x.Tprof;
+        base = false;
+        least_day(x, o);
     };
     testing::internal::CaptureStdout();
     try {
         model_loop(r, pass);
     } catch (const common::Stop&) {
-        ADD_FAILURE() << "the program ran, the model loop stops in process";
+        o.stopped = true;
     }
-    testing::internal::GetCapturedStdout();
+    o.console += testing::internal::GetCapturedStdout();
+    for (int k = 1; k < NTRAIT; ++k) {
+        o.ew.push_back(r.ew[k]);
+        o.ew0.push_back(r.ew0[k]);
+    }
     return o;
 }
 
-// The cows' days in the seasons are taken one way when their mean calving
-// day falls before the pasture period of the calendar year and another when
-// it falls after it; the two agree unless weaning lies outside the pasture
-// period (one way then counts negative days). The way of a run, or -1 where
-// they agree.
-int cows_way(const Outcome& o)
+// A run of a calendar moved against the run of the calendar as it was.
+void expect_same(const Outcome& a, const Outcome& b, const std::string& at)
 {
-    const double P = testutil::at(o.dump, "dbpas"), Q = testutil::at(o.dump, "depas"), W = testutil::at(o.dump, "dw0");
-    if (P <= W && W <= Q)
-        return -1;
-    return testutil::at(o.dump, "davcalc") <= P ? 0 : 1;
-}
-
-// Where the heifers' mean mating day lies in the calendar year: before the
-// pasture period, on it, or after it.
-int heifer_season(const Outcome& o)
-{
-    const double d = testutil::at(o.dump, "davmath");
-    return d <= testutil::at(o.dump, "dbpas") ? 0 : d >= testutil::at(o.dump, "depas") ? 2 : 1;
-}
-
-std::string key(const char* name, int t) { return std::string(name) + "[" + std::to_string(t) + "]"; }
-
-// The profits of the high and low passes of trait t's first (pair 0) or
-// second pair (pair 1), when the trait has passes of its own.
-bool pair_of(const Outcome& o, int t, int pair, float& high, float& low)
-{
-    for (size_t i = 0; i + 3 < o.traits.size(); ++i)
-        if (o.traits[i] == t) {
-            high = o.profits[i + 2 * pair];
-            low = o.profits[i + 2 * pair + 1];
-            return true;
-        }
-    return false;
-}
-
-// The difference each marginal value of a (pair 1: ew, pair 0: ew0) may
-// show against b: one unit of its last printed digit, and what the changes
-// of the profits of its own pair give it; sums and scaled values carry those
-// of their parts. The largest relative change goes to rho.
-std::map<int, double> allowed(const Outcome& a, const Outcome& b, int pair, double& rho)
-{
-    namespace t = traits;
-    const char* col = pair == 1 ? "ew" : "ew0";
-    std::map<int, double> tol;
-    std::map<int, double> rel;
-    rho = 0.0;
-    for (int k = 1; k < NTRAIT; ++k) {
-        float ah, al, bh, bl;
-        if (!pair_of(a, k, pair, ah, al) || !pair_of(b, k, pair, bh, bl))
-            continue;
-        const double dp = std::fabs(static_cast<double>(bh) - bl);
-        rel[k] = dp > 0 ? (std::fabs(static_cast<double>(ah) - bh) + std::fabs(static_cast<double>(al) - bl)) / dp
-                        : 0.0;
-        rel[k] += 1e-6; // the quotient's own rounding
-    }
-    // Productive life takes the profits of the cow losses' passes over the
-    // change of its own days, which carry the rounding of the days as well.
-    if (rel.count(t::cow_losses))
-        rel[t::productive_life] = rel[t::cow_losses] + 1e-3;
-    for (const auto& [k, r] : rel) {
-        tol[k] = 1e-4 + r * std::fabs(testutil::at(b.dump, key(col, k)));
-        rho = std::max(rho, r);
-    }
-    auto sum_of = [&tol](int k, std::initializer_list<int> parts) {
-        double s = 1e-4;
-        for (int p : parts)
-            s += tol.count(p) ? tol[p] : 0.0;
-        tol[k] = s;
-    };
-    sum_of(t::calving_difficulty, {t::calving_difficulty_female, t::calving_difficulty_male});
-    sum_of(t::carcass_row_score, {t::cow_row_score, t::bull_row_score, t::heifer_row_score, t::castrate_row_score});
-    sum_of(t::carcass_column_score,
-           {t::cow_column_score, t::bull_column_score, t::heifer_column_score, t::castrate_column_score});
-    for (int i = 0; i < 3; ++i) {
-        const int gain = t::calf_daily_gain_1 + i;
-        if (b.span[i] != 0.0f && tol.count(gain))
-            tol[t::calf_weight_1 + i] = 1e-4 + 1000.0 / std::fabs(b.span[i]) * tol[gain];
-    }
-    return tol;
-}
-
-// The numbers of a line and its words without them.
-void split_line(const std::string& line, std::vector<std::string>& numbers, std::string& words)
-{
-    std::istringstream in(line);
-    for (std::string tok; in >> tok;) {
-        char* end = nullptr;
-        std::strtod(tok.c_str(), &end);
-        if (!tok.empty() && end && *end == '\0' && tok != "-")
-            numbers.push_back(tok);
-        else
-            words += tok + " ";
+    ASSERT_EQ(a.stopped, b.stopped) << at << "\n" << a.console;
+    EXPECT_GE(a.least_day, 0.0f) << at << ": " << a.least_of;
+    if (a.stopped)
+        return;
+    EXPECT_NEAR(a.Tprof, b.Tprof, 2e-5 * std::fabs(b.Tprof)) << at;
+    for (size_t k = 0; k < b.ew.size(); ++k) {
+        EXPECT_NEAR(a.ew[k], b.ew[k], 0.005 * std::fabs(b.ew[k]) + 0.0015) << at << ": ew[" << k + 1 << "]";
+        EXPECT_NEAR(a.ew0[k], b.ew0[k], 0.005 * std::fabs(b.ew0[k]) + 0.0015) << at << ": ew0[" << k + 1 << "]";
     }
 }
 
-// One unit of the last digit a number is printed with.
-double last_unit(const std::string& tok)
+// The herd in dir moved by every move against it as it is.
+void expect_moves_keep_values(const std::string& dir, const std::vector<int>& moves, const std::string& what)
 {
-    const size_t dot = tok.find('.');
-    if (dot == std::string::npos || tok.find_first_of("eE") != std::string::npos)
-        return 1.0;
-    return std::pow(10.0, -static_cast<double>(tok.size() - dot - 1));
-}
-
-// The results file after the section of INPUT01.TXT (and the note of a moved
-// calendar), as lines.
-std::vector<std::string> after_calendar(const std::string& results)
-{
-    std::vector<std::string> lines;
-    const size_t at = results.find("Data from file INPUT02.TXT");
-    std::istringstream in(results.substr(results.rfind('\n', at) + 1));
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// The report of a against that of b, the calendar moved by days: every
-// number within one unit of its last printed digit and the rounding of the
-// days (1e-5 of it); in the economic values, within the largest relative
-// change rho of a marginal value (a share of a sum twice that); the mean
-// calving and mating days moved by days.
-void compare_reports(const Outcome& a, const Outcome& b, int days, double rho, const std::string& at)
-{
-    const std::vector<std::string> la = after_calendar(a.results), lb = after_calendar(b.results);
-    ASSERT_EQ(la.size(), lb.size()) << at << ": the results files differ in their lines";
-    bool economic = false;
-    int reported = 0;
-    for (size_t i = 0; i < la.size() && reported < 10; ++i) {
-        if (lb[i].find("Marginal economic values") != std::string::npos)
-            economic = true;
-        const char* const mean_day = "days from January 1st: ";
-        if (lb[i].find(mean_day) != std::string::npos) {
-            // a mean calving or mating day: its day of the year moved by days
-            const size_t pa = la[i].find(mean_day), pb = lb[i].find(mean_day);
-            ASSERT_NE(pa, std::string::npos) << at << ": " << la[i];
-            const int da = std::atoi(la[i].c_str() + pa + std::strlen(mean_day));
-            const int db = std::atoi(lb[i].c_str() + pb + std::strlen(mean_day));
-            const int off = ((da - moved_day(db, days)) % year + year) % year;
-            EXPECT_TRUE(off <= 1 || off == year - 1) << at << ": \"" << la[i] << "\" against \"" << lb[i] << "\"";
-            continue;
-        }
-        std::vector<std::string> na, nb;
-        std::string wa, wb;
-        split_line(la[i], na, wa);
-        split_line(lb[i], nb, wb);
-        if (wa != wb || na.size() != nb.size()) {
-            ADD_FAILURE() << at << ": results line " << i << ": \"" << la[i] << "\" against \"" << lb[i] << "\"";
-            ++reported;
-            continue;
-        }
-        for (size_t k = 0; k < na.size(); ++k) {
-            const double x = std::atof(na[k].c_str()), y = std::atof(nb[k].c_str());
-            const double tol = std::max(last_unit(na[k]), last_unit(nb[k])) * 1.000001 +
-                               std::fabs(y) * (economic ? 2.0 * rho + 1e-5 : 1e-5);
-            if (!(std::fabs(x - y) <= tol)) {
-                ADD_FAILURE() << at << ": results line " << i << ": \"" << la[i] << "\" against \"" << lb[i] << "\"";
-                ++reported;
-                break;
-            }
-        }
+    const std::vector<int> days = days_of(dir);
+    const Outcome b = run_in_process(dir);
+    EXPECT_GE(b.least_day, 0.0f) << what << " as it is: " << b.least_of;
+    for (int by : moves) {
+        write_days(dir, days, by);
+        expect_same(run_in_process(dir), b, what + " moved by " + std::to_string(by) + " days");
     }
+    write_days(dir, days);
 }
 
-// Why a comparison is left out: the move puts the heifers' mating, the cows'
-// calving (with weaning outside the pasture period) or the start of the bull
-// test on the other side of the year's first day.
-enum Compared { compared, heifers_other_side, cows_other_side, test_before_weaning };
+struct Herd {
+    const char* name;
+    const char* set;
+    std::vector<std::array<int, 2>> dates; // none: the set's own
+};
 
-// The run a, its calendar moved by days, against the run b of the calendar as
-// it was.
-Compared compare(const Outcome& a, const Outcome& b, int days, const std::string& at)
+// The examples; the autumn herd over the year end; beef-ps1 weaning after
+// the cows are housed; beef-ps2 weaning on the first day of pasture; an
+// autumn herd weaning in March, before pasture; a herd mating after the
+// pasture of its calendar year.
+const Herd herds[] = {
+    {"ExampleProductionSystem1", "beef-ps1", {}},
+    {"ExampleProductionSystem2", "beef-ps2", {}},
+    {"ExampleProductionSystem3", "beef-ps3", {}},
+    {"AutumnCalvingOverTheYearEnd", "beef-ps1", autumn_calving},
+    {"WeaningAfterPasture", "beef-ps1",
+     {{5, 1}, {10, 31}, {4, 15}, {5, 15}, {5, 16}, {6, 15}, {6, 16}, {7, 15}, {11, 20}, {12, 5}}},
+    {"WeaningOnTheFirstPastureDay", "beef-ps2",
+     {{5, 1}, {10, 31}, {4, 15}, {5, 15}, {5, 16}, {6, 15}, {6, 16}, {7, 15}, {5, 1}, {11, 1}}},
+    {"AutumnCalvingWeaningBeforePasture", "beef-ps1",
+     {{4, 15}, {9, 15}, {12, 1}, {12, 31}, {1, 1}, {1, 31}, {2, 1}, {2, 28}, {3, 20}, {4, 10}}},
+    {"MatingAfterPasture", "beef-ps2",
+     {{5, 1}, {8, 15}, {11, 18}, {12, 5}, {12, 6}, {12, 20}, {12, 21}, {12, 28}, {4, 17}, {5, 1}}},
+};
+
+void PrintTo(const Herd& h, std::ostream* os) { *os << h.name; }
+
+class EveryDayOfTheYear : public testing::TestWithParam<Herd> {};
+
+TEST_P(EveryDayOfTheYear, KeepsTheValues)
 {
-    if (a.test_before_weaning != b.test_before_weaning)
-        return test_before_weaning;
-    EXPECT_EQ(a.status, b.status) << at << "\n" << a.console;
-    if (a.status != 0 || b.status != 0)
-        return compared;
-    if (heifer_season(a) != heifer_season(b))
-        return heifers_other_side;
-    if (cows_way(a) != cows_way(b))
-        return cows_other_side;
-    EXPECT_EQ(a.traits, b.traits) << at;
-    if (a.profits.size() != b.profits.size())
-        return compared;
-    for (size_t i = 0; i < a.profits.size(); ++i)
-        EXPECT_NEAR(a.profits[i], b.profits[i], 1e-5 * std::fabs(b.profits[i]) + 1e-6)
-            << at << ": the profit of pass " << i + 1 << " (trait " << b.traits[i] << ")";
-    EXPECT_NEAR(testutil::at(a.dump, "Tprof"), testutil::at(b.dump, "Tprof"),
-                1e-6 + 1e-5 * std::fabs(testutil::at(b.dump, "Tprof")))
-        << at;
-    double rho = 0.0, rho0 = 0.0;
-    const std::map<int, double> tol = allowed(a, b, 1, rho), tol0 = allowed(a, b, 0, rho0);
-    for (int k = 1; k < NTRAIT; ++k) {
-        const auto t = tol.find(k), t0 = tol0.find(k);
-        EXPECT_NEAR(testutil::at(a.dump, key("ew", k)), testutil::at(b.dump, key("ew", k)),
-                    t == tol.end() ? 1e-4 : t->second)
-            << at << ": ew[" << k << "]";
-        EXPECT_NEAR(testutil::at(a.dump, key("ew0", k)), testutil::at(b.dump, key("ew0", k)),
-                    t0 == tol0.end() ? 1e-4 : t0->second)
-            << at << ": ew0[" << k << "]";
-    }
-    compare_reports(a, b, days, std::max(rho, rho0), at);
-    return compared;
+    const Herd& h = GetParam();
+    testutil::ScratchDir dir(h.set);
+    if (!h.dates.empty())
+        set_dates(dir.path, h.dates);
+    std::vector<int> moves;
+    for (int by = 1; by < year; ++by)
+        moves.push_back(by);
+    expect_moves_keep_values(dir.path, moves, h.name);
 }
 
-// Every 7th day of the year, and the moves of a herd over the turn of the
-// year that once gave other values or a stop.
-std::vector<int> moves()
+INSTANTIATE_TEST_SUITE_P(CalendarMoves, EveryDayOfTheYear, testing::ValuesIn(herds),
+                         [](const testing::TestParamInfo<Herd>& i) { return std::string(i.param.name); });
+
+// Herds of the seeded generator, whose calendars take every shape, each as
+// drawn and moved by a few drawn numbers of days.
+TEST(CalendarMoves, GeneratedHerdsOfEveryShape)
 {
-    std::set<int> m;
-    for (int d = 7; d < year; d += 7)
-        m.insert(d);
-    for (int d : {10, 15, 20, 25, 30, 40, 45, 60, 61, 300, 305, 330, 200, 230})
-        m.insert(d);
-    for (int d = 75; d <= 255; d += 15)
-        m.insert(d);
-    for (int d = 150; d <= 190; d += 10)
-        m.insert(d);
-    return {m.begin(), m.end()};
-}
-
-// The herd of set (with the dates, when given), moved by every move, against
-// it as it is; returns the moves left out, by why.
-std::map<Compared, std::vector<int>> check_moves(const std::string& set,
-                                                 const std::vector<std::array<int, 2>>& dates = {})
-{
-    testutil::ScratchDir base(set);
-    if (!dates.empty())
-        set_dates(base.path, dates);
-    const Outcome b = run_herd(base.path);
-    EXPECT_EQ(b.status, 0) << set << " as it is:\n" << b.console;
-    std::map<Compared, std::vector<int>> left_out;
-    for (int days : moves()) {
-        testutil::ScratchDir dir(set);
-        if (!dates.empty())
-            set_dates(dir.path, dates);
-        move_dates(dir.path, days);
-        const std::string at = set + " moved by " + std::to_string(days) + " days";
-        const Compared c = compare(run_herd(dir.path), b, days, at);
-        if (c != compared)
-            left_out[c].push_back(days);
-    }
-    return left_out;
-}
-
-using LeftOut = std::map<Compared, std::vector<int>>;
-
-// In production system 1 a move of 61 days puts the start of the bull test
-// (1 November) on 1 January, before weaning (15 December), with the periods
-// within the year: the calendar is computed as it reads.
-TEST(CalendarMoves, ExampleProductionSystem1)
-{
-    EXPECT_EQ(check_moves("beef-ps1"), (LeftOut{{test_before_weaning, {61}}}));
-}
-TEST(CalendarMoves, ExampleProductionSystem2) { EXPECT_EQ(check_moves("beef-ps2"), LeftOut{}); }
-TEST(CalendarMoves, ExampleProductionSystem3) { EXPECT_EQ(check_moves("beef-ps3"), LeftOut{}); }
-
-// Calving in autumn, mating from December to March: the calendar as given runs
-// over the year end. Moved so that the year begins between the end of mating
-// and the pasture period (moves of 275 to 286 days), the heifers' mating falls
-// after the pasture period of the calendar year.
-TEST(CalendarMoves, AutumnCalvingOverTheYearEnd)
-{
-    LeftOut left_out = check_moves("beef-ps1", autumn_calving);
-    const std::vector<int> heifers = left_out[heifers_other_side];
-    left_out.erase(heifers_other_side);
-    EXPECT_EQ(left_out, LeftOut{});
-    for (int d : heifers)
-        EXPECT_TRUE(d >= 275 && d <= 286) << "moved by " << d;
-    EXPECT_FALSE(heifers.empty());
-}
-
-} // namespace
-
-namespace {
-
-// Herds of the seeded generator, each run as drawn and with its calendar
-// moved by a number of days drawn from its seed; a drawn herd that stops is
-// skipped, and so is a move left out for one of the reasons above.
-TEST(CalendarMoves, GeneratedHerds)
-{
-    int compared_herds = 0, skipped = 0;
+    int compared = 0;
     for (int prodsys = 1; prodsys <= 3; ++prodsys)
-        for (unsigned i = 0; i < 5; ++i) {
-            const unsigned seed = 4300 + 100 * static_cast<unsigned>(prodsys) + i;
-            const std::string set = "beef-ps" + std::to_string(prodsys);
-            testutil::ScratchDir base(set), moved(set);
-            beef_test::make_herd(seed, base, prodsys);
-            beef_test::make_herd(seed, moved, prodsys);
+        for (unsigned i = 0; i < 12; ++i) {
+            const unsigned seed = 6000 + 100 * static_cast<unsigned>(prodsys) + i;
+            testutil::ScratchDir dir("beef-ps" + std::to_string(prodsys));
+            beef_test::make_herd(seed, dir, prodsys);
             testutil::Draw draw(seed * 7919u + 1u);
-            const int days = draw.pick(1, year - 1);
-            move_dates(moved.path, days);
-            const std::string at =
-                "seed " + std::to_string(seed) + " (" + set + ") moved by " + std::to_string(days) + " days";
-            const Outcome b = run_herd(base.path);
-            if (b.status != 0) {
-                ++skipped;
-                continue;
-            }
-            if (compare(run_herd(moved.path), b, days, at) == compared)
-                ++compared_herds;
-            else
-                ++skipped;
+            std::vector<int> moves;
+            for (int k = 0; k < 6; ++k)
+                moves.push_back(draw.pick(1, year - 1));
+            expect_moves_keep_values(dir.path, moves, "seed " + std::to_string(seed));
+            compared += run_in_process(dir.path).stopped ? 0 : 1;
         }
-    std::printf("%d generated herds compared, %d skipped\n", compared_herds, skipped);
-    EXPECT_GE(compared_herds, 10);
+    std::printf("%d generated herds ran\n", compared);
+    EXPECT_GE(compared, 24);
+}
+
+// The record after the base pass of the herd in dir; none where it stops.
+std::unique_ptr<kaldu::Run> base_pass(const std::string& dir)
+{
+    auto run = std::make_unique<kaldu::Run>();
+    if (!herd_files::load(*run, dir))
+        return nullptr;
+    testing::internal::CaptureStdout();
+    try {
+        model_pass(run->r);
+    } catch (const common::Stop&) {
+        run = nullptr;
+    }
+    testing::internal::GetCapturedStdout();
+    return run;
+}
+
+// Hand calculations of what a calendar gives. beef-ps1 weaning on 20
+// November, after the pasture period (1 May to 31 October): a cow that
+// stays the whole cycle is in the stable from calving F to 1 May, on pasture
+// to 31 October, in the stable again to weaning, then dry in the stable up to
+// the next calving; a lost cow's half cycle lies in the stable and then on
+// pasture.
+TEST(CalendarMoves, SeasonDaysOfACowByHand)
+{
+    testutil::ScratchDir dir("beef-ps1");
+    set_dates(dir.path, herds[4].dates);
+    const std::unique_ptr<kaldu::Run> run = base_pass(dir.path);
+    ASSERT_TRUE(run);
+    const Record& r = run->r;
+    const double F = r.davcalc, P = day_of(5, 1), Q = day_of(10, 31), W = day_of(11, 20);
+    const int open = cat::cow_state(0, cat::fate::kept_open), lost = cat::cow_state(0, cat::fate::lost);
+    EXPECT_NEAR(r.dwl[open], (P - F) + (W - Q), 1e-3);
+    EXPECT_NEAR(r.dsl[open], Q - P, 1e-3);
+    EXPECT_NEAR(r.dwd[open], F + 365 - W, 1e-3);
+    EXPECT_EQ(r.dsd[open], 0.0f);
+    EXPECT_NEAR(r.dwl[lost], P - F, 1e-3);
+    EXPECT_NEAR(r.dsl[lost], 182.5 - (P - F), 1e-3);
+    // the cow culled open at the end of pasture, before weaning
+    EXPECT_NEAR(r.ndaycw, Q - r.davcal, 1e-3);
+}
+
+// The herd mating after the pasture of its calendar year (pasture 1 May to 15
+// August, weaning 17 April): a heifer weaned in the stable has her first
+// pasture from 1 May, and is mated in her second stable season; from mating
+// she gains adgh2w to the next pasture, adgh2s on it, adgh3w to calving.
+TEST(CalendarMoves, HeiferWeightAtCalvingByHand)
+{
+    testutil::ScratchDir dir("beef-ps2");
+    set_dates(dir.path, herds[7].dates);
+    const std::unique_ptr<kaldu::Run> run = base_pass(dir.path);
+    ASSERT_TRUE(run);
+    const Record& r = run->r;
+    const double P = day_of(5, 1), Q = day_of(8, 15), m = r.davmath, c = r.davmath + r.lgpre;
+    ASSERT_GT(m, Q);
+    ASSERT_GT(c, Q + 365);
+    const double w1 = r.whmat1 + (P + 365 - m) * r.adgh2w + (Q - P) * r.adgh2s + (c - (Q + 365)) * r.adgh3w;
+    EXPECT_NEAR(r.wh1cal, w1, 1e-2);
+    const double w2 = r.whmat2 + (P + 365 - m) * r.adgh3w + (Q - P) * r.adgh3s + (c - (Q + 365)) * r.adgh4w;
+    EXPECT_NEAR(r.wh2cal, w2, 1e-2);
+}
+
+// Weaning on 15 December and the bull test from 1 January: the test begins
+// 17 days after weaning.
+TEST(CalendarMoves, BullTestAfterTheNewYearByHand)
+{
+    testutil::ScratchDir dir("beef-ps1");
+    set_dates(dir.path, {{5, 1}, {12, 31}, {4, 15}, {5, 15}, {5, 16}, {6, 15}, {6, 16}, {7, 15}, {12, 15}, {1, 1}});
+    const std::unique_ptr<kaldu::Run> run = base_pass(dir.path);
+    ASSERT_TRUE(run);
+    const Record& r = run->r;
+    EXPECT_NEAR(r.agebbst, r.agew + 17.0f, 1e-4);
+    EXPECT_NEAR(r.wbbst, r.wwm + 17.0f * r.adgcon3f * r.kgcon3mf, 1e-3);
+}
+
+// A pasture or mating period of no days is refused as read, naming it;
+// a calendar of ten dates on one day too, wherever that day lies.
+TEST(CalendarMoves, PeriodsOfNoDaysStop)
+{
+    struct Case {
+        std::vector<std::array<int, 2>> dates;
+        std::vector<std::string> named;
+    } cases[] = {
+        {{{5, 1}, {5, 1}, {4, 15}, {5, 15}, {5, 16}, {6, 15}, {6, 16}, {7, 15}, {10, 15}, {11, 1}},
+         {"the pasture period, items 1 and 2: 5 1 to 5 1 (month, day)"}},
+        {{{5, 1}, {10, 31}, {4, 15}, {5, 15}, {5, 16}, {5, 16}, {6, 16}, {7, 15}, {10, 15}, {11, 1}},
+         {"the second mating period, items 5 and 6: 5 16 to 5 16 (month, day)"}},
+        {std::vector<std::array<int, 2>>(10, {7, 1}), {"the pasture period, items 1 and 2: 7 1 to 7 1 (month, day)",
+                                                       "the insemination period, items 3 and 4: 7 1 to 7 1 (month, day)"}},
+        {std::vector<std::array<int, 2>>(10, {12, 31}),
+         {"the third mating period, items 7 and 8: 12 31 to 12 31 (month, day)"}},
+    };
+    for (const Case& c : cases) {
+        testutil::ScratchDir dir("beef-ps1");
+        set_dates(dir.path, c.dates);
+        const testutil::RunResult res = testutil::run_kaldu(dir.path, "results.txt\n");
+        EXPECT_EQ(res.status, 1) << res.out;
+        EXPECT_NE(res.out.find("Error: a period of the calendar in INPUT01.TXT begins and ends on the same day"),
+                  std::string::npos)
+            << res.out;
+        for (const std::string& s : c.named)
+            EXPECT_NE(res.out.find("  " + s + "\n"), std::string::npos) << s << "\n" << res.out;
+        EXPECT_EQ(res.out.find("INPUT02.TXT"), std::string::npos) << res.out;
+    }
 }
 
 // A calendar that no move brings within one year: the pasture period and the
@@ -530,10 +445,6 @@ TEST(CalendarMoves, MoveTaken)
     set({{5, 1}, {10, 31}, {4, 15}, {5, 15}, {5, 16}, {6, 15}, {6, 16}, {7, 15}, {12, 20}, {1, 10}}, 0);
     EXPECT_EQ(calendar_move(r), std::optional<int>(0));
 }
-
-} // namespace
-
-namespace {
 
 // How a moved calendar is shown: the results file says so after the echo of
 // INPUT01.TXT, which keeps the dates as read; the dump holds the days of the

@@ -62,6 +62,57 @@ inline float least_remainder(const Record& r)
     return least;
 }
 
+inline constexpr int month_start[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+
+// The length of pregnancy of INPUT03.TXT in dir, by its description.
+inline double pregnancy_length(const testutil::ScratchDir& dir)
+{
+    herd_files::ItemFile f(dir.file("INPUT03.TXT"));
+    for (size_t n = 0; n < f.tail.size(); ++n)
+        if (f.tail[n].find("\"Length of pregnancy\"") != std::string::npos)
+            return f.numbers(static_cast<int>(n + 1)).at(0);
+    throw std::runtime_error("INPUT03.TXT holds no length of pregnancy");
+}
+
+// The ways weaning lies against the pasture period that the calendars of
+// farms take: on pasture, after the cows are housed, before they go out.
+enum class Weaning { on_pasture, after_pasture, before_pasture };
+
+// A calendar of a herd, the ten days of the year of INPUT01.TXT: the three
+// mating periods one after the other; the pasture period anywhere that does
+// not hold a calving of the mating periods; weaning on, after or before
+// pasture (drawn in turn); the bull test from weaning or some weeks after it.
+// The whole calendar is laid on the year from a drawn first day, so that
+// periods run over the new year, matings fall before or after the pasture of
+// the calendar year and the test after the new year, as the draw falls.
+inline std::vector<int> draw_calendar(testutil::Draw& d, double lgpre)
+{
+    const int li = d.pick(15, 45), l2 = d.pick(15, 40), l3 = d.pick(10, 40);
+    const int e1 = li, s2 = e1 + 1, e2 = s2 + l2, s3 = e2 + 1, e3 = s3 + l3;
+    const int calving_first = static_cast<int>(lgpre), calving_last = e3 + static_cast<int>(lgpre) + 1;
+    const int free = 365 - (calving_last - calving_first) - 10;
+    const int length = d.pick(40, std::min(250, free));
+    const int P = calving_last + 5 + d.pick(0, free - length);
+    const int Q = P + length;
+    const Weaning shape = static_cast<Weaning>(d.pick(0, 2));
+    const int mid = (calving_first + calving_last) / 2;
+    int W = 0;
+    for (int tries = 0; tries < 100; ++tries) {
+        W = mid + d.pick(120, 300);
+        const int at = ((W - P) % 365 + 365) % 365; // days after the first day of pasture
+        const bool on = at < length, before = !on && at > 365 - 60;
+        if ((shape == Weaning::on_pasture && on) || (shape == Weaning::before_pasture && before) ||
+            (shape == Weaning::after_pasture && !on && !before))
+            break;
+    }
+    const int test = W + d.pick(0, 50);
+    const int first = d.pick(0, 364);
+    std::vector<int> days;
+    for (int x : {P, Q - 1, 0, e1, s2, e2, s3, e3, W, test})
+        days.push_back(((x + first) % 365 + 365) % 365 + 1);
+    return days;
+}
+
 // The options and inputs of the herd of seed, written over the example set of
 // its production system in dir; returns its kind.
 inline Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsys)
@@ -78,25 +129,14 @@ inline Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsy
     for (int k = 1; k <= 14; ++k)
         testutil::set_option(para, k, std::to_string(options[k - 1]));
 
-    // Calendar: the pasture season, the three mating periods together and the
-    // weaning day moved by some days each.
     herd_files::ItemFile f01(dir.file("INPUT01.TXT"));
-    static const int month_start[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
-    auto shift = [&f01](int n, int by) {
-        const std::vector<double> md = f01.numbers(n);
-        int day = month_start[static_cast<int>(md.at(0)) - 1] + static_cast<int>(md.at(1)) + by;
-        day = (day + 364) % 365 + 1;
-        int m = 1;
+    const std::vector<int> days = draw_calendar(d, pregnancy_length(dir));
+    for (size_t n = 0; n < days.size(); ++n) {
+        int m = 1, day = days[n];
         while (day > month_start[m])
             ++m;
-        f01.set(n, {static_cast<double>(m), static_cast<double>(day - month_start[m - 1])});
-    };
-    shift(1, d.pick(-25, 25));
-    shift(2, d.pick(-25, 25));
-    const int mating = d.pick(-20, 20);
-    for (int n = 3; n <= 8; ++n)
-        shift(n, mating);
-    shift(9, d.pick(-20, 20));
+        f01.set(static_cast<int>(n + 1), {static_cast<double>(m), static_cast<double>(day - month_start[m - 1])});
+    }
     f01.save();
 
     // The calves' birth weights and weights at the three ages, in proportion.

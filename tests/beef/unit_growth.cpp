@@ -370,10 +370,11 @@ TEST(Growth, HeifersMatedBeforeAndAfterPasture)
         // before pasture: 20 days of the season before, 170 on pasture, 95 in the stable
         {100, 20, 260 + 205 * 0.4f, 342 + 20 * 0.4f + 170 * 0.5f + 95 * 0.3f, 463.5f + 80 * 0.3f,
          487.5f + 20 * 0.3f + 170 * 0.4f + 95 * 0.2f, 580.5f + 80 * 0.2f, 596.5f + 20 * 0.2f + 170 * 0.3f + 95 * 0.1f},
-        // after pasture: 185 stable days to the next pasture, 170 on it, 10 after it
-        {300, 220, 260 + 40 * 0.4f, 276 + 185 * 0.3f + 170 * 0.4f + 10 * 0.2f, 401.5f + 80 * 0.3f,
-         425.5f + 185 * 0.2f + 170 * 0.3f + 10 * 0.1f, 514.5f + 80 * 0.2f,
-         530.5f + 185 * 0.1f + 170 * 0.3f + 10 * 0.1f},
+        // after pasture, in the first stable season after weaning (on day
+        // 280, on pasture): 185 stable days to the next pasture, then 100 on
+        // it up to calving; the later matings two and four seasons on
+        {300, 220, 260 + 40 * 0.4f, 276 + 185 * 0.4f + 100 * 0.5f, 400 + 80 * 0.3f, 424 + 185 * 0.3f + 100 * 0.4f,
+         519.5f + 80 * 0.2f, 535.5f + 185 * 0.2f + 100 * 0.3f},
     };
     for (const Case& c : cases) {
         kaldu::Run run;
@@ -394,19 +395,19 @@ TEST(Growth, HeifersMatedBeforeAndAfterPasture)
 
 TEST(Growth, HeiferCalvingWeightsOverTheSeasonsOfAPregnancy)
 {
-    // With one gain g in every season, the gains of the three cases add up to
-    // g x lgpre when the heifers are mated on or before pasture, to g x 365
-    // when after it, and a heifer waiting a year is 365 x g heavier.
+    // With one gain g in every season, the gains from mating to calving add
+    // up to g x lgpre wherever the mating lies against pasture, and a heifer
+    // waiting a year is 365 x g heavier.
     const float g = 0.25f;
     struct Case {
         float davmath, davcalh, agehmat1;
-        float days; // days of gain from mating to wh1cal
+        float days; // days of gain from mating to calving
     } cases[] = {
         {170, 90, 220 + 365 - 280 + 170, 285},  // on pasture
         {100, 20, 220 + 365 - 280 + 100, 285},  // before pasture
         {120, 40, 220 + 365 - 280 + 120, 285},  // on the first pasture day: before pasture
-        {300, 220, 220 + 300 - 280, 365},       // after pasture
-        {290, 210, 220 + 290 - 280, 365},       // on the last pasture day: after pasture
+        {300, 220, 220 + 300 - 280, 285},       // after pasture
+        {290, 210, 220 + 290 - 280, 285},       // on the last pasture day: after pasture
         {280, 200, 220 + 365, 285},             // weaned on the mating day: mated a year later
     };
     for (const Case& c : cases) {
@@ -422,10 +423,8 @@ TEST(Growth, HeiferCalvingWeightsOverTheSeasonsOfAPregnancy)
         EXPECT_NEAR(r.wh1cal - r.whmat1, g * c.days, 1e-3) << c.davmath;
         EXPECT_NEAR(r.wh2cal - r.whmat2, g * c.days, 1e-3) << c.davmath;
         EXPECT_NEAR(r.wh3cal - r.whmat3, g * c.days, 1e-3) << c.davmath;
-        if (c.days == 285) {
-            EXPECT_NEAR(r.whmat2 - r.whmat1, 365 * g, 1e-3) << c.davmath;
-            EXPECT_NEAR(r.whmat3 - r.whmat2, 365 * g, 1e-3) << c.davmath;
-        }
+        EXPECT_NEAR(r.whmat2 - r.whmat1, 365 * g, 1e-3) << c.davmath;
+        EXPECT_NEAR(r.whmat3 - r.whmat2, 365 * g, 1e-3) << c.davmath;
     }
 }
 

@@ -171,9 +171,15 @@ TEST(NutritionCows, SeasonDaysByFate)
         {330, 200, 1, 155, 27.5f, 0, 0, 27.5f},
         {330, 200, 4, 155, 80, 0, 0, 80},
         {330, 200, 6, 155, 80, 40, 90, 170},
-        // weaning before the next pasture opens (100): no lactation and no dry days on pasture
-        {330, 100, 4, 155, 0, 0, 0, 0},
-        {330, 100, 5, 155, 0, 40, 0, 170},
+        // weaning before the next pasture opens (100): the lactation all in the
+        // stable, up to weaning; the dry time from weaning 20 days in the
+        // stable, the pasture, 40 days in the stable to calving
+        {330, 100, 4, 135, 0, 0, 0, 0},
+        {330, 100, 5, 135, 0, 60, 170, 170},
+        // weaning after the cows are housed (310): 20 more stable days of
+        // lactation after pasture, and a dry time all in the stable
+        {60, 310, 4, 80, 170, 0, 0, 170},
+        {60, 310, 6, 80, 170, 115, 0, 170},
         // a late calving (F 300) leaves more stable days than half a cycle: capped at 182.5
         {300, 200, 3, 182.5f, 0, 0, 0, 0},
     };
@@ -275,8 +281,8 @@ TEST(NutritionCows, PregnancyDaysByCase)
         {20, 305, 100, 170, 15}, // conceived before pasture, calving after it
         {100, 20, 20, 170, 95},  // conceived before pasture, calving in the next stable season
         {120, 40, 0, 170, 115},  // conceived on the first pasture day: still before pasture
-        {290, 210, 0, 90, 0},    // conceived on the last pasture day: the third case overwrites dwp1
-        {20, 200, 100, 0, 0},    // calving inside the pasture season: no branch sets dsp, dwp2
+        {290, 210, 195, 90, 0},  // conceived on the last pasture day, the first in the stable
+        {20, 200, 100, 80, 0},   // calving inside the pasture season: its pasture days up to calving
         {150, 200, 0, 0, 0},     // conception and calving in one pasture season: nothing set
     };
     for (const Case& c : cases) {
@@ -594,12 +600,13 @@ TEST(NutritionCows, BullsOfTheTestAndBreedingBulls)
 TEST(NutritionCows, SecondPassLeavesNoTraceOfTheFirst)
 {
     // First pass: short of own heifers, a conception before pasture and a
-    // calving after it. Second pass: enough heifers, a calving inside pasture
-    // (no pregnancy days set). The record must equal that of a fresh run.
+    // calving after it. Second pass: enough heifers, a conception and calving
+    // in one pasture season (no pregnancy days set). The record must equal
+    // that of a fresh run.
     auto second = [](Record& r) {
         r.Nfrp = 0.2f;
         r.Nfcw = 0.3f;
-        r.davmatc = 20.0f;
+        r.davmatc = 150.0f;
         r.davcalc = 200.0f;
         r.dw0 = 100;
     };

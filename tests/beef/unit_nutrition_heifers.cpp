@@ -251,10 +251,10 @@ TEST(PregnancySplit, WorkedCasesOfHeifersAtFirstCalvingAndSoldPregnant)
         {false, 90, 8, 283, {10, 180, 93}, 10, 190, 283},
         // conceived after pasture, calving after the next one
         {false, 364, 282, 283, {101, 180, 2}, 101, 281, 283},
-        // conceived on Q: the pasture case is taken last, the other's pasture days stay
-        {false, 280, 198, 283, {0, 98, 0}, 0, 98, 98},
-        // conceived on pasture, calving on the day pasture opens: no stretch is set
-        {false, 182, 100, 283, {0, 0, 0}, 0, 0, 0},
+        // conceived on Q, the first day in the stable, calving on pasture
+        {false, 280, 198, 283, {185, 98, 0}, 185, 283, 283},
+        // conceived on pasture, calving on the day pasture opens: the stable up to it
+        {false, 182, 100, 283, {0, 98, 185}, 0, 98, 283},
         // sold pregnant after 90 days, all of them on pasture
         {true, 150, 240, 90, {0, 90, 0}, 0, 90, 90},
         // sold pregnant after 200 days, 70 of them in the stable

@@ -1,0 +1,132 @@
+#include "seasons.h"
+
+#include <cmath>
+
+namespace kaldu {
+
+namespace {
+
+constexpr double year = 365.0;
+
+// The ends of the seasons after day from: where the first piece ends, and
+// whether it lies on pasture; each later end is the other season's end.
+struct Walk {
+    int P, Q;
+    bool pasture;
+    double end; // end of the season that holds the current day
+
+    Walk(int p, int q, double from) : P(p), Q(q)
+    {
+        // the first day of pasture on or after from
+        const double p1 = P + year * std::ceil((from - P) / year);
+        pasture = from < p1 - year + (Q - P);
+        end = pasture ? p1 - year + (Q - P) : p1;
+    }
+    void next()
+    {
+        end += pasture ? year - (Q - P) : static_cast<double>(Q - P);
+        pasture = !pasture;
+    }
+};
+
+} // namespace
+
+float SeasonPieces::stable() const
+{
+    float s = 0.0f;
+    for (int i = 0; i < n; ++i)
+        if (!piece[i].pasture)
+            s += piece[i].days;
+    return s;
+}
+
+float SeasonPieces::pasture() const
+{
+    float s = 0.0f;
+    for (int i = 0; i < n; ++i)
+        if (piece[i].pasture)
+            s += piece[i].days;
+    return s;
+}
+
+SeasonPieces season_pieces(int P, int Q, double from, double to)
+{
+    SeasonPieces s;
+    Walk w(P, Q, from);
+    double at = from;
+    while (s.n < 5) {
+        const double stop = w.end < to ? w.end : to;
+        const float days = static_cast<float>(stop - at);
+        if (s.n == 0 || days > 0.0f)
+            s.piece[s.n++] = {w.pasture, days};
+        if (stop >= to)
+            break;
+        at = stop;
+        w.next();
+    }
+    return s;
+}
+
+SeasonPieces season_pieces_of(int P, int Q, float from, float len)
+{
+    SeasonPieces s;
+    Walk w(P, Q, from);
+    double at = from;
+    float left = len;
+    while (s.n < 5) {
+        const float to_end = static_cast<float>(w.end - at);
+        const bool last = !(to_end < left);
+        const float days = last ? left : to_end;
+        if (s.n == 0 || days > 0.0f)
+            s.piece[s.n++] = {w.pasture, days};
+        if (last)
+            break;
+        left = left - days;
+        at = w.end;
+        w.next();
+    }
+    return s;
+}
+
+PregnancyStretches pregnancy_stretches(int P, int Q, float c, float F)
+{
+    const double calving = next_after(F, c);
+    const SeasonPieces s = season_pieces(P, Q, c, calving);
+    PregnancyStretches d{};
+    const SeasonPiece* p = s.piece;
+    const SeasonPiece* end = s.piece + s.n;
+    if (p->pasture && (s.n == 1 || s.n == 3))
+        return d; // conceived and calving on pasture
+    if (!p->pasture)
+        d.first = (p++)->days;
+    if (p != end)
+        d.pasture = (p++)->days;
+    if (p != end) {
+        // a calving in the next year, after the stable days from this
+        // year's end of pasture: the days to the end of the year first
+        const bool next_year = calving > 365.0 && F < static_cast<float>(Q);
+        d.second = next_year ? (F + 365.0f) - static_cast<float>(Q) : p->days;
+    }
+    return d;
+}
+
+bool on_pasture(int P, int Q, double d)
+{
+    const double at = d - P - year * std::floor((d - P) / year);
+    return at < Q - P;
+}
+
+int season_ends_between(int P, int Q, double from, double to)
+{
+    auto ends = [from, to](int b) {
+        return static_cast<int>(std::floor((to - b) / year) - std::floor((from - b) / year));
+    };
+    return ends(P) + ends(Q);
+}
+
+double next_after(double d, double after)
+{
+    return d > after ? d : d + year;
+}
+
+} // namespace kaldu

@@ -1,0 +1,58 @@
+// The model's year as a circle of 365 days: the pasture period from its
+// first day P up to its last day Q (P < Q, within the year once the calendar
+// is fitted), and the stable period from Q up to the next P. A stretch of days
+// laid on the circle is cut into the pieces it spends in the stable and on
+// pasture, in their order, so that its days depend only on where it lies
+// against the pasture period, not on where the year begins.
+#pragma once
+
+namespace kaldu {
+
+struct SeasonPiece {
+    bool pasture;
+    float days;
+};
+
+// At most four pieces: a stretch of up to a year and a piece more.
+struct SeasonPieces {
+    SeasonPiece piece[5];
+    int n = 0;
+    float stable() const;
+    float pasture() const;
+};
+
+// The pieces of the days from day from to day to (to >= from, both on the
+// line of days that runs on over the end of the year). The day P itself is
+// the first day on pasture and Q the first day in the stable, as the pasture
+// days Q - P count them. Each piece is the difference of its two ends, formed
+// once in single precision; the first piece is kept even when it has no days
+// (a stretch that begins on the first day of pasture), later pieces only when
+// they have some.
+SeasonPieces season_pieces(int P, int Q, double from, double to);
+
+// The pieces of len days from day from; the last piece is what the earlier
+// ones leave of len, in single precision.
+SeasonPieces season_pieces_of(int P, int Q, float from, float len);
+
+// A pregnancy from conception day c to calving day F (days of the year) in
+// the stable before pasture (first), on pasture and in the stable after it
+// (second), by where it lies against the pasture period. A pregnancy that
+// begins and ends on pasture has no such three parts and gets none (all 0):
+// its whole requirement is taken as on pasture.
+struct PregnancyStretches {
+    float first, pasture, second;
+};
+PregnancyStretches pregnancy_stretches(int P, int Q, float c, float F);
+
+// Whether day d lies on pasture: from P up to the day before Q, in any year.
+bool on_pasture(int P, int Q, double d);
+
+// How many seasons end from the day after from up to day to: the days P
+// and Q of every year in between.
+int season_ends_between(int P, int Q, double from, double to);
+
+// The day d (1 .. 365, or 0 .. 365 for a fractional day), or d + 365,
+// whichever is the first after day after, on the line of days.
+double next_after(double d, double after);
+
+} // namespace kaldu
