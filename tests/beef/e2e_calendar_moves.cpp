@@ -326,52 +326,42 @@ TEST(CalendarMoves, BullTestAfterTheNewYearByHand)
     EXPECT_NEAR(r.wbbst, r.wwm + 17.0f * r.adgcon3f * r.kgcon3mf, 1e-3);
 }
 
-// A pasture or mating period of no days is refused as read, naming it;
-// a calendar of ten dates on one day too, wherever that day lies.
-TEST(CalendarMoves, PeriodsOfNoDaysStop)
+// Calendars that describe no herd stop right after INPUT01.TXT, naming the
+// periods with their items and dates: a pasture or mating period of no days
+// (ten dates on one day too, wherever that day lies); periods that no move
+// brings within one year (the pasture and the mating period overlapping at
+// both ends, or the insemination period over the year end while the pasture
+// fills the year).
+TEST(CalendarMoves, CalendarsOfNoHerdStopNamingTheDates)
 {
+    const std::string no_days = "Error: a period of the calendar in INPUT01.TXT begins and ends on the same day";
+    const std::string beyond = "Error: the periods of the calendar in INPUT01.TXT cannot all lie within one year";
     struct Case {
         std::vector<std::array<int, 2>> dates;
+        const std::string& first;
         std::vector<std::string> named;
     } cases[] = {
         {{{5, 1}, {5, 1}, {4, 15}, {5, 15}, {5, 16}, {6, 15}, {6, 16}, {7, 15}, {10, 15}, {11, 1}},
+         no_days,
          {"the pasture period, items 1 and 2: 5 1 to 5 1 (month, day)"}},
         {{{5, 1}, {10, 31}, {4, 15}, {5, 15}, {5, 16}, {5, 16}, {6, 16}, {7, 15}, {10, 15}, {11, 1}},
+         no_days,
          {"the second mating period, items 5 and 6: 5 16 to 5 16 (month, day)"}},
-        {std::vector<std::array<int, 2>>(10, {7, 1}), {"the pasture period, items 1 and 2: 7 1 to 7 1 (month, day)",
-                                                       "the insemination period, items 3 and 4: 7 1 to 7 1 (month, day)"}},
+        {std::vector<std::array<int, 2>>(10, {7, 1}),
+         no_days,
+         {"the pasture period, items 1 and 2: 7 1 to 7 1 (month, day)",
+          "the insemination period, items 3 and 4: 7 1 to 7 1 (month, day)"}},
         {std::vector<std::array<int, 2>>(10, {12, 31}),
+         no_days,
          {"the third mating period, items 7 and 8: 12 31 to 12 31 (month, day)"}},
-    };
-    for (const Case& c : cases) {
-        testutil::ScratchDir dir("beef-ps1");
-        set_dates(dir.path, c.dates);
-        const testutil::RunResult res = testutil::run_kaldu(dir.path, "results.txt\n");
-        EXPECT_EQ(res.status, 1) << res.out;
-        EXPECT_NE(res.out.find("Error: a period of the calendar in INPUT01.TXT begins and ends on the same day"),
-                  std::string::npos)
-            << res.out;
-        for (const std::string& s : c.named)
-            EXPECT_NE(res.out.find("  " + s + "\n"), std::string::npos) << s << "\n" << res.out;
-        EXPECT_EQ(res.out.find("INPUT02.TXT"), std::string::npos) << res.out;
-    }
-}
-
-// A calendar that no move brings within one year: the pasture period and the
-// mating period overlap at both ends; or the insemination period crosses the
-// year end while the pasture period fills the whole year.
-TEST(CalendarMoves, NoMoveFitsStopsNamingTheDates)
-{
-    struct Case {
-        std::vector<std::array<int, 2>> dates;
-        std::vector<std::string> named;
-    } cases[] = {
         {{{4, 1}, {10, 15}, {10, 1}, {11, 30}, {12, 1}, {1, 31}, {2, 1}, {4, 15}, {7, 15}, {8, 1}},
+         beyond,
          {"the pasture period, items 1 and 2: 4 1 to 10 15 (month, day)",
           "the mating period, from the first day of insemination to the last day of the third period, items 3 and 8: "
           "10 1 to 4 15 (month, day)",
           "the second mating period, items 5 and 6: 12 1 to 1 31 (month, day)"}},
         {{{1, 1}, {12, 31}, {12, 20}, {1, 10}, {1, 11}, {1, 31}, {2, 1}, {2, 20}, {7, 15}, {8, 1}},
+         beyond,
          {"the pasture period, items 1 and 2: 1 1 to 12 31 (month, day)",
           "the insemination period, items 3 and 4: 12 20 to 1 10 (month, day)"}},
     };
@@ -380,9 +370,7 @@ TEST(CalendarMoves, NoMoveFitsStopsNamingTheDates)
         set_dates(dir.path, c.dates);
         const testutil::RunResult res = testutil::run_kaldu(dir.path, "results.txt\n");
         EXPECT_EQ(res.status, 1) << res.out;
-        EXPECT_NE(res.out.find("Error: the periods of the calendar in INPUT01.TXT cannot all lie within one year"),
-                  std::string::npos)
-            << res.out;
+        EXPECT_NE(res.out.find(c.first), std::string::npos) << res.out;
         for (const std::string& s : c.named)
             EXPECT_NE(res.out.find("  " + s + "\n"), std::string::npos) << s << "\n" << res.out;
         // nothing is read after the calendar
