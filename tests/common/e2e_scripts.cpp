@@ -1,7 +1,7 @@
 // The maintainer's scripts as a user's shell runs them, each on a copy of the
 // tree (its scripts and examples), never on the tree itself: with CDPATH=. and
-// the script and its folders named relatively; run-example and bench given a
-// name that is no example set (a path, ".", "..", a trailing slash) refuse it
+// the script and its folders named relatively; run-example, bench and
+// compare-builds given a name that is no example set (a path, ".", "..", a trailing slash) refuse it
 // with a message and status 2 and write nothing anywhere; run-example chains
 // two sets whose names hold blanks.
 #include <gtest/gtest.h>
@@ -90,7 +90,8 @@ TEST(Scripts, AnOddSetNameIsRefusedAndNothingWritten)
     const std::string tree = copy_tree(sandbox);
     const std::string env = "CDPATH=. TMPDIR=" + quoted(sandbox.path + "/tmp/inner") + " ";
     const std::string names[] = {"../examples/beef-ps1", "../../HERD", ".", "..", "", "beef-ps1/", "no-such-set"};
-    const std::string scripts[] = {"scripts/run-example", "scripts/bench --quick --build " + quoted(build_dir())};
+    const std::string scripts[] = {"scripts/run-example", "scripts/bench --quick --build " + quoted(build_dir()),
+                                   "scripts/compare-builds " + quoted(build_dir()) + " " + quoted(build_dir())};
     const std::set<std::string> before = listing(sandbox.path);
     for (const std::string& script : scripts)
         for (const std::string& name : names) {
