@@ -38,6 +38,10 @@ static float linregm_fresh(float mu, float sigma, float lo, float hi, float b0, 
         hi = mu + 4.0f * sigma;
     if (mu - 4.0f * sigma > lo)
         lo = mu - 4.0f * sigma;
+    // A class wholly outside the window holds no milk and pays nothing; the
+    // sums below would give it minus the payment between the two bounds.
+    if (lo >= hi)
+        return 0.0f;
     const double PL = common::normdis((lo - mu) / sigma);
     const double PH = common::normdis((hi - mu) / sigma);
     double S = 0.0;

@@ -22,7 +22,8 @@ const PaymentScheme& payment_scheme(int milkprice);
 
 // Expected payment of one class [lo, hi] of a milk property x whose price is
 // b0 + b1 (x - x0), when x is normal with mean mu and deviation sigma. The
-// class is clipped to mu -/+ 4 sigma; the slope term is summed over 500 strips.
+// class is clipped to mu -/+ 4 sigma (a class wholly outside pays 0); the slope
+// term is summed over 500 strips.
 float linregm(float mu, float sigma, float lo, float hi, float b0, float b1, float x0);
 
 // The step of the pass: prmilk and its parts, the SCC class shares pSCC, the

@@ -7,6 +7,7 @@
 //                             the number of the item NAME in the parameter file
 //                             FILE of PROGRAM (kaldu or kalmi), from its table
 // Built for the maintainer's scripts and the tests; not installed.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <span>
@@ -17,6 +18,20 @@
 #include "dairy/options.h"
 
 namespace {
+
+// The end of a listing: what could not be written is said, so that a closed or
+// full output is not taken for an empty list.
+int finish_output(const char* what)
+{
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    if (errno != 0)
+        std::fprintf(stderr, "list-options: %s could not be written: %s\n", what, std::strerror(errno));
+    else
+        std::fprintf(stderr, "list-options: %s could not be written\n", what);
+    return 1;
+}
 
 template <class R> void list(const char* program, const char* file, std::span<const common::Option<R>> table)
 {
@@ -36,7 +51,7 @@ int main(int argc, char** argv)
     if (argc == 1) {
         list<kaldu::Record>("kaldu", "PARA.TXT", kaldu::option_table());
         list<kalmi::Record>("kalmi", "PARAD.TXT", kalmi::option_table());
-        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+        return finish_output("the list of options");
     }
     if (argc == 5 && std::strcmp(argv[1], "item") == 0) {
         const bool beef = std::strcmp(argv[2], "kaldu") == 0;
@@ -50,7 +65,7 @@ int main(int argc, char** argv)
             return 1;
         }
         std::printf("%d\n", n);
-        return 0;
+        return finish_output("the item's number");
     }
     std::fprintf(stderr, "usage: list-options | list-options item PROGRAM FILE NAME\n");
     return 2;

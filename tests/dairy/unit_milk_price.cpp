@@ -29,10 +29,13 @@ double payment(double mu, double sd, double lo, double hi, double b0, double b1,
     return b0 * mass + b1 * ((mu - x0) * mass + sd * (phi(zl) - phi(zh)));
 }
 
-// The class clipped to mu -/+ 4 sd, as the payment rule does.
+// The class clipped to mu -/+ 4 sd, as the payment rule does; a class wholly
+// outside holds no milk.
 double clipped(double mu, double sd, double lo, double hi, double b0, double b1, double x0)
 {
-    return payment(mu, sd, std::max(lo, mu - 4 * sd), std::min(hi, mu + 4 * sd), b0, b1, x0);
+    lo = std::max(lo, mu - 4 * sd);
+    hi = std::min(hi, mu + 4 * sd);
+    return lo < hi ? payment(mu, sd, lo, hi, b0, b1, x0) : 0.0;
 }
 
 } // namespace
@@ -49,7 +52,6 @@ TEST(DairyMilkPayment, LinregmAgainstTheClosedForm)
         {4, 0.5f, 0, 100, 0.3f, 0.05f, 3.5f, "slope about 3.5: b1 times 0.5 more"},
         {4, 0.5f, 3.8f, 4.3f, 0.2f, 0.1f, 4.0f, "an inner class"},
         {3.4f, 0.2f, 3.5f, 100, 0, 0.4f, 3.5f, "intercept 0: slope term alone"},
-        {4, 0.5f, 7, 100, 0.3f, 0.05f, 4, "a class beyond the window: a tiny value of the opposite sign"},
         {20, 5, 2, 15, 0.01f, -0.002f, 20, "first RCT class from 2"},
     };
     for (const Case& c : cases) {
@@ -58,8 +60,19 @@ TEST(DairyMilkPayment, LinregmAgainstTheClosedForm)
             << c.what;
     }
     EXPECT_NEAR(linregm(4, 0.5f, 0, 100, 0.3f, 0, 0), 0.3 * (Phi(4) - Phi(-4)), 1e-7);
-    EXPECT_LT(linregm(4, 0.5f, 7, 100, 0.3f, 0, 0), 0.0f);
-    EXPECT_GT(linregm(4, 0.5f, 7, 100, 0.3f, 0, 0), -1e-4f);
+}
+
+// A class that no milk reaches, wholly above or below mean -/+ 4 SD (here 2 to
+// 6) or of no width there, pays exactly nothing, with a slope or without.
+TEST(DairyMilkPayment, ClassOutsideTheWindowPaysNothing)
+{
+    const float bounds[][2] = {{7, 100}, {6.5f, 6.6f}, {0, 1.9f}, {1, 1.5f}, {6, 100}, {0, 2}};
+    for (const auto& b : bounds) {
+        SCOPED_TRACE(testing::Message() << "class " << b[0] << " to " << b[1]);
+        EXPECT_EQ(linregm(4, 0.5f, b[0], b[1], 0.3f, 0, 0), 0.0f);
+        EXPECT_EQ(linregm(4, 0.5f, b[0], b[1], 0.3f, 0.05f, 4), 0.0f);
+        EXPECT_EQ(linregm(4, 0.5f, b[0], b[1], -0.02f, 0.06f, 3.2f), 0.0f);
+    }
 }
 
 namespace {
