@@ -536,7 +536,8 @@ template <class T> [[noreturn]] void fail_range_of(InFile& in, const std::string
 }
 
 // A real written where a whole number is needed (4.0 for 4): named as such,
-// with the number to write where the value is whole.
+// with the number to write where the value is whole. The rows of a table number
+// themselves, so that only an item may stand one place off.
 [[noreturn]] void fail_not_whole(InFile& in, const std::string& text)
 {
     std::string at = ref(in.done + 1, in.unit.c_str(), description_ahead(in), "");
@@ -546,7 +547,8 @@ template <class T> [[noreturn]] void fail_range_of(InFile& in, const std::string
         mend = " (write " + std::to_string(static_cast<long long>(x)) + ")";
     stop_printf("\nError: in the file %s, %s: the value \"%s\" is not a whole number as written; a whole number "
                 "is needed here, written without a decimal point or an exponent%s.\n%s",
-                in.name.c_str(), at.c_str(), cut(text).c_str(), mend.c_str(), shift_hint(in, in.done + 1).c_str());
+                in.name.c_str(), at.c_str(), cut(text).c_str(), mend.c_str(),
+                in.unit == "row" ? "" : shift_hint(in, in.done + 1).c_str());
 }
 
 // A text that does not convert to T: for an integer, a real is named as such.
