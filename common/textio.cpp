@@ -275,20 +275,20 @@ const char* const typographic_line = "Typographic quotes (\xE2\x80\x9C \xE2\x80\
                                      "no double quotes to the program: write each description and unit between "
                                      "straight double quotes (\"), as a plain text editor does.\n";
 
-// The whole file holds a typographic double quote; the file's place moves.
-bool file_holds_typographic_quote(FILE* fp)
+// What quotes the whole file holds: typographic ones, straight ones. The file's place moves.
+void quotes_of_file(FILE* fp, bool& typographic, bool& straight)
 {
     std::rewind(fp);
+    typographic = straight = false;
     std::string text;
     char buf[4096];
     std::size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) {
         // The last two bytes of the piece before, so that no quote is split.
         text = text.substr(text.size() < 2 ? 0 : text.size() - 2) + std::string(buf, n);
-        if (holds_typographic_quote(text))
-            return true;
+        typographic = typographic || holds_typographic_quote(text);
+        straight = straight || text.find('"') != std::string::npos;
     }
-    return false;
 }
 
 // A comma or semicolon in a value: cells of a spreadsheet saved as text, or a decimal comma.
@@ -362,9 +362,13 @@ void fail_ended(const InFile& f)
         hint = open_comment_line(f);
     if (!f.quote_note.empty())
         hint = f.quote_note + "\n";
-    // A file whose quotes are all typographic holds no text in double quotes at all.
-    if (f.fp && file_holds_typographic_quote(f.fp))
-        hint = typographic_line;
+    // Typographic quotes are no quotes: a file of them alone holds no text in double
+    // quotes at all, and one with some may lack the quotes an item needs.
+    bool typographic = false, straight = false;
+    if (f.fp)
+        quotes_of_file(f.fp, typographic, straight);
+    if (typographic)
+        hint = (straight ? hint : "") + typographic_line;
     stop_printf("\nError: the file %s ends before %s is complete.\n%s", f.name.c_str(),
                 ref(f.done + 1, f.unit.c_str(), desc, "").c_str(), hint.c_str());
 }
@@ -906,15 +910,25 @@ int readint_exact(FILE* out, InFile& in)
     return v;
 }
 
-float readfloat(FILE* out, InFile& in)
+namespace {
+
+// The rest of a real item whose value v is read: its description and unit, then the value.
+float echo_real(InFile& in, FILE* out, float v)
 {
-    float v = 0.0f;
-    scan_single(in, v);
     description(in, out, true);
     copy_unit(in, out);
     std::fprintf(out, "):%12.4f ", v);
     ++in.done;
     return v;
+}
+
+} // namespace
+
+float readfloat(FILE* out, InFile& in)
+{
+    float v = 0.0f;
+    scan_single(in, v);
+    return echo_real(in, out, v);
 }
 
 float readfloat_whole(FILE* out, InFile& in)
@@ -927,11 +941,7 @@ float readfloat_whole(FILE* out, InFile& in)
                     "here.\n%s",
                     in.name.c_str(), at.c_str(), cut(t).c_str(), shift_hint(in, in.done + 1).c_str());
     }
-    description(in, out, true);
-    copy_unit(in, out);
-    std::fprintf(out, "):%12.4f ", v);
-    ++in.done;
-    return v;
+    return echo_real(in, out, v);
 }
 
 void wrides(InFile& in, FILE* out)

@@ -122,9 +122,9 @@ long line_of(InFile& f, long pos);
 // is refused, naming the item that holds it.
 void readcom(InFile& in);
 // A parameter file's leading comment, consumed as readcom does. Anything but
-// white space in front of it is not
-// read: a warning says so, on the console and kept in in.held for the end of the
-// file's section, as for a further comment. The run goes on.
+// white space in front of it is not read: a warning says so, on the console and
+// kept in in.held for the end of the file's section, as for a further comment.
+// The run goes on. A file with text but no / at all lacks the comment: a stop.
 void read_leading_comment(InFile& in);
 // A further comment at a fixed place between items, consumed as readcom does.
 // Anything but white space in front of it (an item left over because an earlier
@@ -136,8 +136,9 @@ void readdes(InFile& in);
 // An integer item, the integer returned as written.
 int readint_exact(FILE* out, InFile& in);
 float readfloat(FILE* out, InFile& in);
-// A whole number read as a real item is: any decimal form of it (10, 10.0, 1e1),
-// echoed as readfloat echoes it. A value with a fraction is refused.
+// An item read as a real that must be a whole number: any decimal form of one
+// (10, 10.0, 1e1) is taken and echoed as readfloat echoes it; a value with a
+// fraction as written is refused.
 float readfloat_whole(FILE* out, InFile& in);
 // A date: month 1 to 12 and a day of that month, else a message and a stop.
 int readdatum(InFile& in, FILE* out);

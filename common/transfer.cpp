@@ -64,12 +64,13 @@ struct Reader {
         what = about;
         if (!word())
             stop_printf("\nError: the file %s ends before value %d (%s).\n", f.name.c_str(), n, what);
-        const bool whole = !too_long;
-        T v{};
-        int r = whole ? convert_value(text, v) : 0;
-        cut_text();
-        if (!whole)
+        if (too_long) {
+            cut_text();
             refuse(too_long_text() + ".");
+        }
+        T v{};
+        int r = convert_value(text, v);
+        cut_text();
         if (r == 1)
             refuse("is not a valid number.");
         if (r == 2)
