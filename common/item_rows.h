@@ -138,8 +138,8 @@ Item<R> matrix(const char* name, Count<R> rows, Count<R> cols, C cell, const cha
     return it;
 }
 
-// A whole number given as a real: read with readfloat, stored truncated. Without a range, a value
-// that no integer holds is refused.
+// A whole number given as a real: read with readfloat_whole (10.0 taken, 10.5 refused), stored as an
+// integer. Without a range, a value that no integer holds is refused.
 template <class F, class R = record_of<F>>
 Item<R> truncated(const char* name, F ref, Count<R> lo = {}, Count<R> hi = {}, Gate<R> when = {})
 {

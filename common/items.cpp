@@ -72,14 +72,15 @@ void fail_values(InFile& f, const char* name, int needed, int got)
 
 void fail_range(const InFile& f, const char* name, int value, int lo, int hi)
 {
-    stop_printf("\nError: in the file %s, %s: the value %d is outside the allowed range %d to %d.\n", f.name.c_str(),
-                part_ref(f, f.done, name).c_str(), value, lo, hi);
+    stop_printf("\nError: in the file %s, %s: the value %d is outside the allowed range %d to %d.\n%s",
+                f.name.c_str(), part_ref(f, f.done, name).c_str(), value, lo, hi, shift_hint(f, f.done).c_str());
 }
 
 void fail_range_real(const InFile& f, const char* name, double value, int lo, int hi)
 {
-    stop_printf("\nError: in the file %s, %s: the value %s is outside the allowed range %d to %d.\n", f.name.c_str(),
-                part_ref(f, f.done, name).c_str(), value_text(value, lo, hi).c_str(), lo, hi);
+    stop_printf("\nError: in the file %s, %s: the value %s is outside the allowed range %d to %d.\n%s",
+                f.name.c_str(), part_ref(f, f.done, name).c_str(), value_text(value, lo, hi).c_str(), lo, hi,
+                shift_hint(f, f.done).c_str());
 }
 
 void fail_bounds(const InFile& f, const char* name, int k, int n, double value, double lo, double hi)

@@ -27,7 +27,7 @@ enum class Kind {
     Vector,    // values read one by one, then wrides, then the values echoed
     Comment,   // a further comment between items (read_further_comment)
     Matrix,    // rows of values read one by one, then wrides, a line break and one line per row
-    Truncated, // readfloat, the value truncated into an integer
+    Truncated, // a whole number read as a real (readfloat_whole), stored as an integer
     Pair,      // one value per breed group, echoed by inp15a
     Flagged,   // a pair of animals that may be absent in a group, echoed by inp15b
     Custom,    // read and echoed by a function of its own
@@ -205,9 +205,9 @@ template <class R> void read_item(R& r, FILE* out, InFile& f, const Item<R>& it)
         break;
     }
     case Kind::Truncated: {
-        float v = readfloat(out, f);
-        // Truncated toward zero; the range is tested on the value as read, so that no
-        // conversion leaves the integers.
+        float v = readfloat_whole(out, f);
+        // Whole as written (its single-precision value too); the range is tested on the
+        // value as read, so that no conversion leaves the integers.
         double t = std::trunc(static_cast<double>(v));
         int lo = it.lo ? it.lo(r) : INT_MIN, hi = it.hi ? it.hi(r) : INT_MAX;
         if (!(t >= lo && t <= hi))

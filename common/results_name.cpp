@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -169,6 +171,16 @@ std::string not_created_reason(const char* name, int err)
     struct stat st;
     if (err == ENXIO && ::stat(name, &st) == 0 && S_ISFIFO(st.st_mode))
         return " (it is a pipe that no one reads)";
+    // A name in a folder that is not there: the folder is named.
+    const std::string path = name;
+    const std::size_t slash = path.find_last_of('/');
+    if (err == ENOENT && slash != std::string::npos) {
+        const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+        if (::stat(folder.c_str(), &st) != 0 && errno == ENOENT)
+            return " (the folder " + folder + " does not exist)";
+    }
+    if (err == ENOENT)
+        return std::string(" (") + std::strerror(err) + ")";
     return open_failure_reason(err);
 }
 

@@ -122,13 +122,41 @@ void forget_descriptions()
 
 namespace {
 
+// What the first bytes of a file say of its encoding.
+enum class Start { Plain, Utf16, Nul };
+
 // A file saved as UTF-16 begins with its byte-order mark, or, without one, holds a
-// zero byte beside each character of plain text; no text file begins so.
-bool saved_as_utf16(FILE* fp)
+// zero byte beside each character of plain text: in its first bytes the zeros
+// stand on one side of each pair only, on at least half of them. A zero byte in
+// the first two of any other file is a NUL in the text. The file is read from its
+// start again.
+Start file_start(FILE* fp)
 {
-    const int a = std::getc(fp), b = std::getc(fp);
+    unsigned char b[64];
+    const std::size_t n = std::fread(b, 1, sizeof b, fp);
     std::rewind(fp);
-    return (a == 0xFF && b == 0xFE) || (a == 0xFE && b == 0xFF) || (a == 0 && b != EOF) || (b == 0 && a != EOF);
+    if (n >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF)))
+        return Start::Utf16;
+    if (n < 2 || (b[0] != 0 && b[1] != 0))
+        return Start::Plain;
+    std::size_t zeros[2] = {0, 0}, bytes[2] = {0, 0};
+    for (std::size_t i = 0; i < n; ++i) {
+        ++bytes[i % 2];
+        zeros[i % 2] += b[i] == 0;
+    }
+    for (int side = 0; side < 2; ++side)
+        if (zeros[1 - side] == 0 && 2 * zeros[side] >= bytes[side])
+            return Start::Utf16;
+    return Start::Nul;
+}
+
+// A byte-order mark that an editor put at a UTF-8 file's start is no text: the
+// file is read from behind it.
+void skip_utf8_mark(FILE* fp)
+{
+    const int a = std::getc(fp), b = std::getc(fp), c = std::getc(fp);
+    if (!(a == 0xEF && b == 0xBB && c == 0xBF))
+        std::rewind(fp);
 }
 
 // A missing file is named alone; any other cause is said with it.
@@ -179,11 +207,18 @@ InFile try_open_input(const std::string& name, const std::string& unit, std::str
         const int err = errno;
         ::close(fd);
         failure = not_opened(name, err);
-    } else if (saved_as_utf16(f.fp)) {
+    } else if (const Start start = file_start(f.fp); start == Start::Utf16) {
         close_input(f);
         failure = "\nError: the file " + name +
                   " is saved as UTF-16 (Unicode text of two bytes to a character); the program reads plain text "
                   "only. Save it as plain text (ASCII or UTF-8) and restart the program.\n";
+    } else if (start == Start::Nul) {
+        close_input(f);
+        failure = "\nError: the file " + name +
+                  " holds a NUL byte (a byte of value 0) at its start, which no plain text holds: the file may be "
+                  "damaged. Save it as plain text (ASCII or UTF-8) and restart the program.\n";
+    } else {
+        skip_utf8_mark(f.fp);
     }
     return f;
 }
@@ -223,6 +258,53 @@ std::string nbsp_shown(const std::string& text)
     return s;
 }
 
+// Typographic double quotes, as a word processor puts them in place of straight
+// ones: in UTF-8, or as the one byte of the Western code page.
+bool holds_typographic_quote(const std::string& text)
+{
+    for (const char* q : {"\xE2\x80\x9C", "\xE2\x80\x9D", "\xE2\x80\x9E"})
+        if (text.find(q) != std::string::npos)
+            return true;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((text[i] == '\x93' || text[i] == '\x94') && (i < 2 || text.compare(i - 2, 2, "\xE2\x80") != 0))
+            return true;
+    return false;
+}
+
+const char* const typographic_line = "Typographic quotes (\xE2\x80\x9C \xE2\x80\x9D, as a word processor writes them) are "
+                                     "no double quotes to the program: write each description and unit between "
+                                     "straight double quotes (\"), as a plain text editor does.\n";
+
+// What quotes the whole file holds: typographic ones, straight ones. The file's place moves.
+void quotes_of_file(FILE* fp, bool& typographic, bool& straight)
+{
+    std::rewind(fp);
+    typographic = straight = false;
+    std::string text;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) {
+        // The last two bytes of the piece before, so that no quote is split.
+        text = text.substr(text.size() < 2 ? 0 : text.size() - 2) + std::string(buf, n);
+        typographic = typographic || holds_typographic_quote(text);
+        straight = straight || text.find('"') != std::string::npos;
+    }
+}
+
+// A comma or semicolon in a value: cells of a spreadsheet saved as text, or a decimal comma.
+bool holds_cell_mark(const std::string& text)
+{
+    return text.find_first_of(",;") != std::string::npos;
+}
+
+// The line on a comment in front of an earlier item that does not end in */.
+std::string open_comment_line(const InFile& f)
+{
+    return "The comment in front of " + f.unit + " " + std::to_string(f.first_open_comment) +
+           " may not be closed: it does not end in */, and so runs on to the next / in the file. A comment runs from "
+           "its first / up to its second /: write it as /* ... */, closed with */ and with no other / inside.\n";
+}
+
 // A text that holds the marks of a comment, left over where a comment ended early.
 bool comment_text(const std::string& text)
 {
@@ -240,9 +322,17 @@ std::string reading_notes(const InFile& f, const std::string& found)
     if (f.open_comment_before == f.done + 1 || comment_text(found))
         notes += "A comment may be closed too early or not at all: a comment runs from its first / up to its "
                  "second /, so write it as /* ... */ with no other / inside.\n";
+    else if (f.first_open_comment > 0)
+        notes += open_comment_line(f);
     if (holds_nbsp(found))
         notes += "A no-break space (U+00A0, as a word processor writes it) is no blank to the program: put an "
                  "ordinary blank in its place.\n";
+    if (holds_typographic_quote(found))
+        notes += typographic_line;
+    if (holds_cell_mark(found))
+        notes += "Values are parted by blanks and line breaks only, and a decimal point is written as a point: a "
+                 "file saved from a spreadsheet has commas or semicolons between its cells. Save it as plain text "
+                 "with blanks between the values.\n";
     return notes;
 }
 
@@ -268,8 +358,17 @@ void fail_ended(const InFile& f)
         const std::string a = !u.empty() && std::strchr("aeiou", u[0]) ? "An " : "A ";
         hint = a + u + " may be missing earlier in the file: every " + u + " after it is then read one place early.\n";
     }
+    if (f.first_open_comment > 0)
+        hint = open_comment_line(f);
     if (!f.quote_note.empty())
         hint = f.quote_note + "\n";
+    // Typographic quotes are no quotes: a file of them alone holds no text in double
+    // quotes at all, and one with some may lack the quotes an item needs.
+    bool typographic = false, straight = false;
+    if (f.fp)
+        quotes_of_file(f.fp, typographic, straight);
+    if (typographic)
+        hint = (straight ? hint : "") + typographic_line;
     stop_printf("\nError: the file %s ends before %s is complete.\n%s", f.name.c_str(),
                 ref(f.done + 1, f.unit.c_str(), desc, "").c_str(), hint.c_str());
 }
@@ -283,10 +382,10 @@ void fail_value(InFile& f, const char* first)
         text += static_cast<char>(c);
     if (c == '"')
         std::ungetc(c, f.fp);
-    // Text left over from a comment stands before the item: the description
-    // ahead is not its own.
+    // Text left over from a comment stands before the item, or the texts in
+    // double quotes are one place off: the description ahead is not its own.
     std::string desc = f.desc_of == f.done + 1 ? f.desc : std::string();
-    if (!comment_text(text))
+    if (!comment_text(text) && f.quote_note.empty() && !holds_typographic_quote(text))
         desc = description_ahead(f);
     std::string at = ref(f.done + 1, f.unit.c_str(), desc, "");
     const std::string notes = reading_notes(f, text);
@@ -388,6 +487,14 @@ const char* range_of(int) { return "an integer (-2147483648 to 2147483647)"; }
 const char* range_of(float) { return "a single-precision number"; }
 const char* range_of(double) { return "a double-precision number"; }
 
+// A value longer than any number needs is refused whole, not read in part.
+[[noreturn]] void fail_too_long(InFile& in, const std::string& start)
+{
+    std::string at = ref(in.done + 1, in.unit.c_str(), description_ahead(in), "");
+    stop_printf("\nError: in the file %s, %s: the value \"%s\" %s.\n", in.name.c_str(), at.c_str(),
+                cut(start).c_str(), too_long_text().c_str());
+}
+
 // Skips white space (the file may not end there) and takes the text of one
 // value: the characters up to white space, a double quote or the end of the
 // file. Empty when a double quote stands next; the quote stays in the file.
@@ -400,8 +507,9 @@ std::string next_token(InFile& in, long& start)
     start = std::ftell(in.fp);
     std::string t;
     while ((c = std::getc(in.fp)) != EOF && c != '"' && !std::isspace(c)) {
-        if (t.size() < 4096)
-            t += static_cast<char>(c);
+        if (t.size() == value_most)
+            fail_too_long(in, t);
+        t += static_cast<char>(c);
     }
     if (c != EOF)
         std::ungetc(c, in.fp);
@@ -432,7 +540,8 @@ template <class T> [[noreturn]] void fail_range_of(InFile& in, const std::string
 }
 
 // A real written where a whole number is needed (4.0 for 4): named as such,
-// with the number to write where the value is whole.
+// with the number to write where the value is whole. The rows of a table number
+// themselves, so that only an item may stand one place off.
 [[noreturn]] void fail_not_whole(InFile& in, const std::string& text)
 {
     std::string at = ref(in.done + 1, in.unit.c_str(), description_ahead(in), "");
@@ -441,8 +550,9 @@ template <class T> [[noreturn]] void fail_range_of(InFile& in, const std::string
     if (x == std::trunc(x) && std::fabs(x) <= INT_MAX)
         mend = " (write " + std::to_string(static_cast<long long>(x)) + ")";
     stop_printf("\nError: in the file %s, %s: the value \"%s\" is not a whole number as written; a whole number "
-                "is needed here, written without a decimal point or an exponent%s.\n",
-                in.name.c_str(), at.c_str(), cut(text).c_str(), mend.c_str());
+                "is needed here, written without a decimal point or an exponent%s.\n%s",
+                in.name.c_str(), at.c_str(), cut(text).c_str(), mend.c_str(),
+                in.unit == "row" ? "" : shift_hint(in, in.done + 1).c_str());
 }
 
 // A text that does not convert to T: for an integer, a real is named as such.
@@ -453,15 +563,16 @@ template <class T> void refuse_syntax(InFile& in, const std::string& text)
             fail_not_whole(in, text);
 }
 
-// Reads one single value, which must convert whole and fit its type.
-template <class T> void scan_single(InFile& in, T& v)
+// Reads one single value, which must convert whole and fit its type; returns
+// its text as written.
+template <class T> std::string scan_single(InFile& in, T& v)
 {
     long start = 0;
     std::string t = next_token(in, start);
     switch (parse(t, v)) {
     case Parse::Ok:
         note_value(in, t);
-        return;
+        return t;
     case Parse::Range:
         fail_range_of<T>(in, t);
     case Parse::Syntax:
@@ -471,6 +582,30 @@ template <class T> void scan_single(InFile& in, T& v)
     if (start >= 0)
         std::fseek(in.fp, start, SEEK_SET);
     fail_value(in);
+}
+
+// Whether a number written in decimal (real_syntax) is a whole number as written,
+// every digit it has after the decimal point, the exponent applied, 0.
+bool whole_as_written(const std::string& t)
+{
+    std::string digits;
+    long exp = 0;
+    std::size_t i = t.find_first_not_of("+-");
+    for (; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i)
+        digits += t[i];
+    if (i < t.size() && t[i] == '.')
+        for (++i; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i, --exp)
+            digits += t[i];
+    if (i < t.size()) {
+        // The exponent, held within a range far beyond any digits written.
+        const long e = std::strtol(t.c_str() + i + 1, nullptr, 10);
+        exp += std::clamp(e, -1000000L, 1000000L);
+    }
+    while (!digits.empty() && digits.back() == '0') {
+        digits.pop_back();
+        ++exp;
+    }
+    return digits.find_first_not_of('0') == std::string::npos || exp >= 0;
 }
 
 template <class T> bool scan_vec(InFile& in, T& v)
@@ -547,7 +682,9 @@ std::string lead_in(InFile& in)
         std::string desc;
         while ((c = std::getc(in.fp)) != EOF && c != '"')
             desc += static_cast<char>(c);
-        std::string at = ref(in.done + 1, in.unit.c_str(), c == '"' ? tidy(desc) : std::string(), "");
+        // The description after typographic quotes is the next item's.
+        const bool own = c == '"' && in.quote_note.empty() && !holds_typographic_quote(lead);
+        std::string at = ref(in.done + 1, in.unit.c_str(), own ? tidy(desc) : std::string(), "");
         stop_printf("\nError: in the file %s, %s: \"%s\" is not a number; between the values of an item "
                     "and its description only further numbers may stand.\n%s",
                     in.name.c_str(), at.c_str(), nbsp_shown(cut(t)).c_str(), reading_notes(in, t).c_str());
@@ -621,6 +758,32 @@ void check_unread_numbers(InFile& in, const std::string& lead)
     item_done(in);
 }
 
+// The number that stands first on a later line of a text in double quotes, where
+// it has one: a text without its closing quote runs on over the next value.
+std::string value_after_line_break(const std::string& text)
+{
+    const std::size_t nl = text.find_first_of("\r\n");
+    if (nl == std::string::npos)
+        return {};
+    const std::vector<std::string> w = words(text.substr(nl));
+    return !w.empty() && real_syntax(w[0]) ? w[0] : std::string();
+}
+
+// A description (of part in.done + 1) or a unit whose text runs on over a line
+// break and the next value lacks its closing quote: every text in double quotes
+// after it is one place off, and a later message on the file says so.
+void note_text_over_value(InFile& in, const std::string& text, bool unit)
+{
+    const std::string value = value_after_line_break(text);
+    if (!in.quote_note.empty() || value.empty())
+        return;
+    const std::string desc = unit ? in.desc : tidy(text.substr(0, text.find_first_of("\r\n")));
+    in.quote_note = std::string(unit ? "The unit" : "The description") + " of " +
+                    ref(in.done + 1, in.unit.c_str(), desc, "") + " may lack its closing quote: the value after it, " +
+                    shown(value, 40) + ", was then read inside the double quotes, and every text in double quotes " +
+                    "after it one place off.";
+}
+
 // A description: the text in front of it (checked, and written when lead is
 // set), then its text up to and including the closing quote, written when out
 // is given.
@@ -637,6 +800,7 @@ void description(InFile& in, FILE* out, bool lead)
         fail_escaped_quote(in, text, false);
     if (out)
         put_copied(text, out);
+    note_text_over_value(in, text, false);
     note_description(in, text);
     check_unread_numbers(in, before);
 }
@@ -662,7 +826,8 @@ void copy_to_second(InFile& in, FILE* out, int mark)
 // later message on the file says so.
 void note_text_before_unit(InFile& in, const std::string& before, const std::string& unit)
 {
-    if (!in.quote_note.empty() || words(before).empty())
+    // A comma or semicolon alone there stands between two cells of a spreadsheet.
+    if (!in.quote_note.empty() || before.find_first_not_of(" \t\r\n\f\v,;") == std::string::npos)
         return;
     const std::string item = ref(in.done + 1, in.unit.c_str(), in.desc, "");
     const std::string text = shown(before, 40);
@@ -700,6 +865,7 @@ void copy_unit(InFile& in, FILE* out)
         last = c;
     }
     note_text_before_unit(in, before, text);
+    note_text_over_value(in, text, true);
 }
 
 } // namespace
@@ -744,15 +910,38 @@ int readint_exact(FILE* out, InFile& in)
     return v;
 }
 
-float readfloat(FILE* out, InFile& in)
+namespace {
+
+// The rest of a real item whose value v is read: its description and unit, then the value.
+float echo_real(InFile& in, FILE* out, float v)
 {
-    float v = 0.0f;
-    scan_single(in, v);
     description(in, out, true);
     copy_unit(in, out);
     std::fprintf(out, "):%12.4f ", v);
     ++in.done;
     return v;
+}
+
+} // namespace
+
+float readfloat(FILE* out, InFile& in)
+{
+    float v = 0.0f;
+    scan_single(in, v);
+    return echo_real(in, out, v);
+}
+
+float readfloat_whole(FILE* out, InFile& in)
+{
+    float v = 0.0f;
+    const std::string t = scan_single(in, v);
+    if (!whole_as_written(t)) {
+        std::string at = ref(in.done + 1, in.unit.c_str(), description_ahead(in), "");
+        stop_printf("\nError: in the file %s, %s: the value \"%s\" is not a whole number; a whole number is needed "
+                    "here.\n%s",
+                    in.name.c_str(), at.c_str(), cut(t).c_str(), shift_hint(in, in.done + 1).c_str());
+    }
+    return echo_real(in, out, v);
 }
 
 void wrides(InFile& in, FILE* out)
@@ -857,6 +1046,11 @@ std::string shown(const std::string& raw, std::size_t max)
     while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80)
         --n;
     return s.substr(0, n) + "...";
+}
+
+std::string too_long_text()
+{
+    return "is too long: a value may have at most " + std::to_string(value_most) + " characters";
 }
 
 long line_of(InFile& f, long pos)
@@ -975,17 +1169,11 @@ std::string extra_text_warning(InFile& f)
 
 namespace {
 
-// Reads up to and including a comment's first '/' and returns what stands in
-// front of it, from its first character that is not white space on, kept as far
-// as what_stands looks.
-// A character of a comment. The file may end before the comment begins (opened
-// false), as any file that ends early, but not inside it: the message then names
-// the comment and how one is written.
-int comment_char(InFile& in, bool opened)
+// A character inside a comment. The file may not end there: the message then
+// names the comment and how one is written.
+int comment_char(InFile& in)
 {
     const int c = std::getc(in.fp);
-    if (c == EOF && !opened)
-        fail_ended(in);
     if (c == EOF)
         stop_printf("\nError: the file %s ends inside the comment in front of %s %d: the comment is not closed.\n"
                     "A comment runs from its first / up to its second /: write it as /* ... */, closed with */ and "
@@ -994,13 +1182,24 @@ int comment_char(InFile& in, bool opened)
     return c;
 }
 
-std::string text_before_comment(InFile& in)
+// Reads up to and including a comment's first '/' and returns what stands in
+// front of it, from its first character that is not white space on, kept as far
+// as what_stands looks. The file may end before the comment begins, as any file
+// that ends early; one with text but no / at all lacks its leading comment.
+std::string text_before_comment(InFile& in, bool leading)
 {
     std::string before;
     int c;
-    while ((c = comment_char(in, false)) != '/')
+    while ((c = std::getc(in.fp)) != '/') {
+        if (c == EOF && leading && !before.empty())
+            stop_printf("\nError: the file %s ends before %s 1 is complete.\nThe file has no comment at its start: a "
+                        "parameter file begins with a comment, written as /* ... */, and its %ss come after it.\n",
+                        in.name.c_str(), in.unit.c_str(), in.unit.c_str());
+        if (c == EOF)
+            fail_ended(in);
         if (before.size() < look_ahead && (!before.empty() || !std::isspace(c)))
             before += static_cast<char>(c);
+    }
     return before;
 }
 
@@ -1010,22 +1209,18 @@ std::string text_before_comment(InFile& in)
 void rest_of_comment(InFile& in)
 {
     int c, last = '/';
-    while ((c = comment_char(in, true)) != '/')
+    while ((c = comment_char(in)) != '/')
         last = c;
     in.open_comment_before = last == '*' ? 0 : in.done + 1;
+    if (in.first_open_comment == 0)
+        in.first_open_comment = in.open_comment_before;
 }
 
 } // namespace
 
 void read_leading_comment(InFile& in)
 {
-    std::string before = text_before_comment(in);
-    // A byte-order mark that an editor put at the file's start is no text.
-    const std::string bom = "\xEF\xBB\xBF";
-    if (before.compare(0, bom.size(), bom) == 0) {
-        before.erase(0, bom.size());
-        before.erase(0, before.find_first_not_of(" \t\r\n\f\v"));
-    }
+    const std::string before = text_before_comment(in, true);
     if (!before.empty())
         hold_warning(in, "Warning: in the file " + in.name + ", in front of its first comment stands " +
                              what_stands(before, in.unit) + ", which is not read.");
@@ -1034,7 +1229,7 @@ void read_leading_comment(InFile& in)
 
 void read_further_comment(InFile& in)
 {
-    const std::string before = text_before_comment(in);
+    const std::string before = text_before_comment(in, false);
     if (!before.empty()) {
         const std::string place = in.done > 0 ? "between " + part_ref(in, in.done) + " and the comment after it"
                                               : "in front of its second comment";

@@ -38,10 +38,15 @@ struct InFile {
     // texts in double quotes seem one place off (its unit or a closing quote missing).
     int open_comment_before = 0;
     std::string quote_note;
+    // The item in front of which stands the first comment of the file that does not
+    // end in */ (0: none), for a message on a mistake found anywhere after it.
+    int first_open_comment = 0;
 };
 
-// Opens a regular file for reading; a file that cannot be opened, or that is
-// a device, a pipe or a directory, prints a line naming it and stops.
+// Opens a regular file for reading; a file that cannot be opened, that is a
+// device, a pipe or a directory, or that is saved as UTF-16 or begins with a NUL
+// byte, prints a line naming it and stops. A UTF-8 byte-order mark at its start
+// is passed over: it is no text.
 InFile open_input(const std::string& name, const std::string& unit = "item");
 // The same without the stop: a file that cannot be opened comes back without fp,
 // and failure holds the message open_input would print; else failure is empty.
@@ -97,6 +102,11 @@ void write_warning(FILE* out, const std::string& warning);
 // splitting a character of several.
 std::string shown(const std::string& raw, std::size_t max);
 
+// The most characters a value may have; a longer one is refused, not cut.
+constexpr std::size_t value_most = 4096;
+// Why such a value is refused, for a message: "is too long: ...".
+std::string too_long_text();
+
 // The line of f that the byte at offset pos stands on, counted from 1. Lines end
 // as the echo ends them: a line feed with the CRs right in front of it is one
 // line end, and so is each CR that no line feed follows. The file's place moves.
@@ -112,9 +122,9 @@ long line_of(InFile& f, long pos);
 // is refused, naming the item that holds it.
 void readcom(InFile& in);
 // A parameter file's leading comment, consumed as readcom does. Anything but
-// white space (and a byte-order mark at the file's start) in front of it is not
-// read: a warning says so, on the console and kept in in.held for the end of the
-// file's section, as for a further comment. The run goes on.
+// white space in front of it is not read: a warning says so, on the console and
+// kept in in.held for the end of the file's section, as for a further comment.
+// The run goes on. A file with text but no / at all lacks the comment: a stop.
 void read_leading_comment(InFile& in);
 // A further comment at a fixed place between items, consumed as readcom does.
 // Anything but white space in front of it (an item left over because an earlier
@@ -126,6 +136,10 @@ void readdes(InFile& in);
 // An integer item, the integer returned as written.
 int readint_exact(FILE* out, InFile& in);
 float readfloat(FILE* out, InFile& in);
+// An item read as a real that must be a whole number: any decimal form of one
+// (10, 10.0, 1e1) is taken and echoed as readfloat echoes it; a value with a
+// fraction as written is refused.
+float readfloat_whole(FILE* out, InFile& in);
 // A date: month 1 to 12 and a day of that month, else a message and a stop.
 int readdatum(InFile& in, FILE* out);
 void wrides(InFile& in, FILE* out);

@@ -28,6 +28,7 @@ struct Reader {
     InFile f;
     int n = 0;        // values read
     std::string text; // the last value as written, cut short for a message
+    bool too_long = false;
     const char* what = "";
 
     // The file is open from here on, so the comment is skipped after construction;
@@ -35,10 +36,11 @@ struct Reader {
     explicit Reader(InFile& open) : f(open) { open.fp = nullptr; }
     ~Reader() { close_input(f); }
 
-    // The next text up to white space or the end of the file, cut short for a
-    // message; false at the end of the file.
+    // The next text up to white space or the end of the file; false at the end of
+    // the file. A text longer than a value may be is kept only in part, too_long set.
     bool word()
     {
+        too_long = false;
         int c;
         while ((c = std::getc(f.fp)) != EOF && std::isspace(c))
             ;
@@ -46,8 +48,11 @@ struct Reader {
             return false;
         text.clear();
         while (c != EOF && !std::isspace(c)) {
-            if (text.size() < 4096)
-                text += static_cast<char>(c);
+            if (text.size() == value_most) {
+                too_long = true;
+                break;
+            }
+            text += static_cast<char>(c);
             c = std::getc(f.fp);
         }
         return true;
@@ -59,6 +64,10 @@ struct Reader {
         what = about;
         if (!word())
             stop_printf("\nError: the file %s ends before value %d (%s).\n", f.name.c_str(), n, what);
+        if (too_long) {
+            cut_text();
+            refuse(too_long_text() + ".");
+        }
         T v{};
         int r = convert_value(text, v);
         cut_text();

@@ -137,7 +137,8 @@ void read_t_txt(Run& run)
     // read at the end of the stage.
     // A T.TXT not there before the opening was never written here; one that goes
     // while the pair is opened is another failure.
-    const bool missing = t_txt_missing();
+    const bool missing = transfer_missing(common::t_txt);
+    const bool beef_values_missing = transfer_missing(common::from1_3_txt);
     try {
         common::open_transfer_pair(run.transfer);
     } catch (common::Stop& stop) {
@@ -145,6 +146,8 @@ void read_t_txt(Run& run)
             explain_missing_t_txt(stop);
         throw;
     }
+    if (!run.transfer.beef_values.fp && beef_values_missing)
+        run.transfer.beef_values_failure += missing_transfer_line(common::from1_3_txt);
     // The reader takes only the choices and statuses the beef program writes.
     common::TraitChoiceTransfer t = common::read_trait_choice(run.transfer);
     r.flag[4] = t.gain1;

@@ -13,8 +13,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "../common/transfer.h"
 #include "growth.h"
 #include "item_numbers.h"
+#include "options.h"
 #include "traits.h"
 
 namespace kalmi {
@@ -89,17 +92,25 @@ void stop_gstd_per_trait_with_beef_heifers()
                "Correct the error and restart the program.\n", which.c_str()});
 }
 
-bool t_txt_missing()
+bool transfer_missing(const char* file)
 {
     struct stat st;
-    return ::stat(common::t_txt, &st) != 0 && errno == ENOENT;
+    return ::stat(file, &st) != 0 && errno == ENOENT;
+}
+
+std::string missing_transfer_line(const char* file)
+{
+    // FROM1_3.TXT comes only at the end of a complete beef run; T.TXT with the inputs.
+    const bool at_end = std::strcmp(file, common::from1_3_txt) == 0;
+    return std::string(file) + " is written by KALDU in production system 3" +
+           (at_end ? " at the end of a complete run" : "") + ": run KALDU for production system 3" +
+           (at_end ? " to its end" : "") + " first, in this same folder, and KALMI after it.\n";
 }
 
 void explain_missing_t_txt(common::Stop& stop)
 {
-    const char* line = "T.TXT is written by KALDU in production system 3: run KALDU for production system 3 first, "
-                       "in this same folder, and KALMI after it.\n";
-    std::fputs(line, stdout);
+    const std::string line = missing_transfer_line(common::t_txt);
+    std::fputs(line.c_str(), stdout);
     stop.why += line;
 }
 
@@ -223,6 +234,36 @@ std::string number(const char* fmt, double v)
     return text;
 }
 
+// " INPUT15.TXT, item ...; ... and INPUT11.TXT, item ...": the inputs that set the
+// heifers' age at first calving, by file, item and description.
+std::string age_set_by()
+{
+    std::string list;
+    for (std::size_t i = 0; i < std::size(age_inputs); ++i)
+        list += std::string(i == 0 ? " " : i + 1 == std::size(age_inputs) ? " and " : "; ") + age_inputs[i].first +
+                ", " + item_ref(age_inputs[i].first, age_inputs[i].second);
+    return list;
+}
+
+// Where the dam classes that fit are more than the model holds, no value of the
+// item fits: the age at first calving in whole years, or the cycles, that the
+// classes allow, and the inputs that set the age.
+std::string no_classes_fit(const Record& r, int fits, int years)
+{
+    const int most_years = ACDD - r.LL + 1, most_cycles = ACDD - years + 1;
+    std::string line = "would take " + std::to_string(fits) + " age classes, but the model holds at most " +
+                       std::to_string(ACDD) + ", so no value of the item fits: the heifers must calve first at " +
+                       std::to_string(most_years) + " years of age or younger when rounded to whole years (at most " +
+                       number("%.1f", 365.0 * (most_years + 0.5)) + " days)";
+    const std::span<const common::Option<Record>> options = option_table();
+    for (std::size_t i = 0; i < options.size(); ++i)
+        if (std::strcmp(options[i].name, "LL") == 0 && most_cycles >= options[i].lo)
+            line += ", or the reproductive cycles, PARAD.TXT, " +
+                    common::item_ref("PARAD.TXT", static_cast<int>(i) + 1, "LL", "option") + ", be at most " +
+                    std::to_string(most_cycles);
+    return line + ". The age is set by" + age_set_by() + ".";
+}
+
 // The line of a stop in a pass other than the base run, whose age at first calving
 // fitted the classes read: which pass moved the age over which half year, and what
 // lets the herd run. Empty where the age of the pass rounds to the base run's years.
@@ -256,10 +297,7 @@ std::string dam_classes_in_pass(const Record& r, int fits)
             number("%.2f", std::fabs(base - half)) + " days from a half year and the pass moves it by " +
             number("%.2f", std::fabs(now - base)) +
             " days, so no number of classes fits every pass; an age at first calving more days from the half year "
-            "lets the herd run. The age is set by";
-    for (std::size_t i = 0; i < std::size(age_inputs); ++i)
-        line += std::string(i == 0 ? " " : i + 1 == std::size(age_inputs) ? " and " : "; ") + age_inputs[i].first +
-                ", " + item_ref(age_inputs[i].first, age_inputs[i].second);
+            "lets the herd run. The age is set by" + age_set_by();
     return line + ".";
 }
 
@@ -281,29 +319,24 @@ void stop_dam_age_classes(const Record& r, double v)
     // How the value is made: the heifers' age at first calving in whole years, and
     // one class for each later reproductive cycle.
     const int years = fits - r.LL + 1;
-    char why[512];
-    int n = std::snprintf(why, sizeof why,
-                          "In INPUT27.TXT, %s is %d; the heifers calve first at %.1f days of age, %d years when "
-                          "rounded to whole years, and with %d reproductive cycles the dairy dams ",
-                          item_ref("INPUT27.TXT", "acdd").c_str(), r.acdd, static_cast<double>(r.ageh1cal[0]), years,
-                          r.LL);
+    char head[256];
+    std::snprintf(head, sizeof head,
+                  "In INPUT27.TXT, %s is %d; the heifers calve first at %.1f days of age, %d years when rounded to "
+                  "whole years, and with %d reproductive cycles the dairy dams ",
+                  item_ref("INPUT27.TXT", "acdd").c_str(), r.acdd, static_cast<double>(r.ageh1cal[0]), years, r.LL);
+    std::string why = head;
     // A value outside the classes the model holds fits no file: the age or the
     // cycles must change.
-    if (n > 0 && static_cast<std::size_t>(n) < sizeof why) {
-        if (fits >= r.LL && fits <= ACDD)
-            std::snprintf(why + n, sizeof why - n, "take %d + %d - 1 = %d age classes.", years, r.LL, fits);
-        else if (fits > ACDD)
-            std::snprintf(why + n, sizeof why - n,
-                          "would take %d age classes, but the model holds at most %d: the heifers' age at first "
-                          "calving or the number of reproductive cycles (PARAD.TXT) must be lower.",
-                          fits, ACDD);
-        else
-            std::snprintf(why + n, sizeof why - n,
-                          "would take %d age classes, fewer than the reproductive cycles: the heifers' age at first "
-                          "calving must be above 182.5 days.",
-                          fits);
-    }
-    stop_with({first, second, correct, why});
+    if (fits >= r.LL && fits <= ACDD)
+        why += "take " + std::to_string(years) + " + " + std::to_string(r.LL) + " - 1 = " + std::to_string(fits) +
+               " age classes.";
+    else if (fits > ACDD)
+        why += no_classes_fit(r, fits, years);
+    else
+        why += "would take " + std::to_string(fits) +
+               " age classes, fewer than the reproductive cycles: the heifers' age at first calving must be above "
+               "182.5 days.";
+    stop_with({first, second, correct, why.c_str()});
 }
 
 void stop_lactation_beyond_table(int nfile, int c, float L, float s)

@@ -24,9 +24,11 @@ namespace kalmi {
 // One standard deviation per trait (gstd 3) does not go with heifers for beef production system 3.
 [[noreturn]] void stop_gstd_per_trait_with_beef_heifers();
 
-// Whether T.TXT is not there at all; then its stop (the file cannot be opened)
-// gets a line after its message that says which run writes it.
-bool t_txt_missing();
+// Whether the transfer file (T.TXT or FROM1_3.TXT) is not there at all; then its
+// stop (the file cannot be opened) gets a line after its message that says which
+// run writes it.
+bool transfer_missing(const char* file);
+std::string missing_transfer_line(const char* file);
 void explain_missing_t_txt(common::Stop& stop);
 
 // Progeny file: residual feed intake in fattening without fattening; male calves of

@@ -191,6 +191,16 @@ std::string by_table(const std::string& comment, const std::vector<common::Item<
     return s;
 }
 
+// The line a stop on a value of a parameter file's item after its first adds: an
+// item missing or written twice before it reads every later one a place off.
+inline const std::string shift_line = "If the value is right, an item may be missing or written twice earlier in the "
+                                      "file: every item after it is then read one place early or late.\n";
+
+// The line a stop on a value with a comma or semicolon in it adds.
+inline const std::string comma_line = "Values are parted by blanks and line breaks only, and a decimal point is "
+                                      "written as a point: a file saved from a spreadsheet has commas or semicolons "
+                                      "between its cells. Save it as plain text with blanks between the values.\n";
+
 // The number n of the item called name in a parameter file, as text for a
 // message; throws when n is 0 (the file's table has no such item).
 std::string item_text(int n, const std::string& file, const char* name);

@@ -52,9 +52,9 @@ TEST(InputStops, MessagesOfTheChecksOnTheUseOfTheCalves)
          "\nError: in the file INPUT02.TXT, item " + beef_item("INPUT02.TXT", "pp (lost, calved)") + " \"Share of cows lost (died or emergency slaughter), cows that calved in the cycle\": 20 values are needed, the item holds 8.\n"},
         {"an investment period without end", "beef-ps1", "INPUT26.TXT", "Investment period", "1e9",
          "\nError: in the file INPUT26.TXT, item " + beef_item("INPUT26.TXT", "l_inv") + " \"Investment period\": the value 1e+09 is outside the allowed range 0 "
-         "to 1000.\n"},
+         "to 1000.\n" + shift_line},
         {"too many age classes", "beef-ps1", "INPUT26.TXT", "Number of age classes of dams", "60",
-         "\nError: in the file INPUT26.TXT, item " + beef_item("INPUT26.TXT", "acd") + " \"Number of age classes of dams (at least the number of reproductive cycles)\": the value 60 is outside the allowed range 8 to 53.\n"},
+         "\nError: in the file INPUT26.TXT, item " + beef_item("INPUT26.TXT", "acd") + " \"Number of age classes of dams (at least the number of reproductive cycles)\": the value 60 is outside the allowed range 8 to 53.\n" + shift_line},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

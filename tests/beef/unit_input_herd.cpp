@@ -301,10 +301,10 @@ TEST_F(CycleFile, ClassCountsOutsideTheArraysStopTheRun)
     const Case cases[] = {
         {1, 1, ""},
         {6, 6, ""},
-        {0, 1, classes + "the value 0 is outside the allowed range 1 to 6."},
-        {7, 1, classes + "the value 7 is outside the allowed range 1 to 6."},
-        {3, 0, first + "the value 0 is outside the allowed range 1 to 3."},
-        {3, 4, first + "the value 4 is outside the allowed range 1 to 3."},
+        {0, 1, classes + "the value 0 is outside the allowed range 1 to 6.\n"},
+        {7, 1, classes + "the value 7 is outside the allowed range 1 to 6.\n"},
+        {3, 0, first + "the value 0 is outside the allowed range 1 to 3.\n" + shift_line},
+        {3, 4, first + "the value 4 is outside the allowed range 1 to 3.\n" + shift_line},
     };
     std::string expected_console;
     for (const Case& c : cases) {
@@ -315,7 +315,7 @@ TEST_F(CycleFile, ClassCountsOutsideTheArraysStopTheRun)
         expected_console += "Reading data from INPUT02.TXT\n";
         if (!c.message.empty()) {
             EXPECT_THROW(call(kaldu::read_input02), common::Stop) << c.DD << " " << c.dyscl;
-            expected_console += std::string("\nError: ") + c.message + "\n";
+            expected_console += "\nError: " + c.message;
         } else {
             EXPECT_NO_THROW(call(kaldu::read_input02)) << c.DD << " " << c.dyscl;
             EXPECT_EQ(r.DD, c.DD);
@@ -641,7 +641,7 @@ TEST_F(HerdFileErrors, StopWithALineNamingFileAndItem)
          "comment runs from its first / up to its second /: write it as /* ... */, closed with */ and with no other / "
          "inside.\n"},
         {"INPUT02.TXT", counts + "0.1 0.1 0,1 0.1 \"a\" \"b\"\n", kaldu::read_input02,
-         "\nError: in the file INPUT02.TXT, item " + lost + " \"a\": the value \"0,1\" is not a valid number.\n"},
+         "\nError: in the file INPUT02.TXT, item " + lost + " \"a\": the value \"0,1\" is not a valid number.\n" + comma_line},
         {"INPUT02.TXT", counts + "0.1 0.1", kaldu::read_input02,
          "\nError: the file INPUT02.TXT ends before item " + lost + missing},
         {"INPUT01.TXT", "", kaldu::read_input01, "\nError: the file INPUT01.TXT cannot be opened for reading.\n"},

@@ -250,12 +250,13 @@ TEST_F(TraitFiles, GeneFlowEchoAndTheSirePathOnlyInSystemOne)
         r.gene_flow = 1;
         r.nsect = 12;
         r.PM[5][5] = 7.0;
-        write_file("INPUT26.TXT", gene_flow_file("3.9", "5"));
+        // a count written as a real with no fraction is taken, and echoed as the real it is
+        write_file("INPUT26.TXT", gene_flow_file("3.0", "5"));
         ASSERT_FALSE(stops(kaldu::read_input26));
         std::string sires = ps == 1 ? " 0.1000 0.2000 0.3000" : " 0.0000 0.0000 0.0000";
         std::string from_dams = ps == 1 ? " 0.0100 0.0200 0.0300 0.0400 0.0500" : " 0.0000 0.0000 0.0000 0.0000 0.0000";
         EXPECT_EQ(results(), heading(13, 26) +
-                                 "\nSire classes    (-):      3.9000 "
+                                 "\nSire classes    (-):      3.0000 "
                                  "\nDam classes    (-):      5.0000 "
                                  "\nClass    (-):      1.0000 "
                                  "\nYears    (years):     20.0000 "
@@ -287,7 +288,11 @@ TEST_F(TraitFiles, GeneFlowClassesOutsideTheMatrixAreRefused)
     const Case cases[] = {
         {4, 1, "0", "5", "1", "20", in26("acs") + "\"Sire classes\": the value 0 is outside the allowed range 1 to 54"},
         {4, 1, "55", "5", "1", "20", in26("acs") + "\"Sire classes\": the value 55 is outside the allowed range 1 to 54"},
-        {8, 1, "3", "7.9", "1", "20", in26("acd") + "\"Dam classes\": the value 7.9 is outside the allowed range 8 to 55"},
+        {8, 1, "3", "7", "1", "20", in26("acd") + "\"Dam classes\": the value 7 is outside the allowed range 8 to 55"},
+        // a fraction is refused, not cut off: 8.5 dam classes are not 8
+        {8, 1, "3", "8.5", "1", "20", in26("acd") + "\"Dam classes\": the value \"8.5\" is not a whole number; a whole "
+                                      "number is needed here"},
+        {4, 1, "3", "5", "1e-1", "20", in26("n_sac") + "\"Class\": the value \"1e-1\" is not a whole number"},
         {4, 1, "10", "49", "1", "20", in26("acd") + "\"Dam classes\": the value 49 is outside the allowed range 4 to 48"},
         {4, 1, "3", "5", "0", "20", in26("n_sac") + "\"Class\": the value 0 is outside the allowed range 1 to 3"},
         {4, 1, "3", "5", "4", "20", in26("n_sac") + "\"Class\": the value 4 is outside the allowed range 1 to 3"},

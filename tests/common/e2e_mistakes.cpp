@@ -9,7 +9,9 @@
 #include <functional>
 #include <string>
 
+#include "beef/beef_testutil.h"
 #include "common/stop.h"
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 using namespace testutil;
@@ -17,8 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string shifted = "If the value is right, an item may be missing or written twice earlier in the file: "
-                            "every item after it is then read one place early or late.\n";
+const std::string& shifted = shift_line;
 const std::string comment_line = "A comment may be closed too early or not at all: a comment runs from its first / "
                                  "up to its second /, so write it as /* ... */ with no other / inside.\n";
 const std::string unclosed = "A comment runs from its first / up to its second /: write it as /* ... */, closed "
@@ -132,13 +133,13 @@ TEST(Mistakes, EachCommonMistakeIsNamedWithWhatToMend)
         // the next item's value and description make the unit; a quote stands where its value should
         {"an item without its unit", beef_program, "beef-ps1",
          [](const ScratchDir& d) { replace(d, "INPUT03.TXT", std::string(heifers_1) + "\" \"fraction\"", std::string(heifers_1) + "\""); },
-         "\nError: in the file INPUT03.TXT, item 2 \"fraction\": a value is missing.\nItem 1 \"" +
+         "\nError: in the file INPUT03.TXT, item 2: a value is missing.\nItem 1 \"" +
              std::string(heifers_1) + "\" may lack its unit: the value and the description of the item after it "
              "(0.88 \"" + std::string(heifers_2).substr(0, 60) + "...\") were then read as its unit, and every text "
              "in double quotes after them one place early.\n"},
         {"an item without its unit", dairy_program, "dairy-pure",
          [](const ScratchDir& d) { replace(d, "INPUT11.TXT", std::string(culled) + "\" \"-\"", std::string(culled) + "\""); },
-         "\nError: in the file INPUT11.TXT, item 12 \"%\": a value is missing.\nItem 11 \"" + std::string(culled) +
+         "\nError: in the file INPUT11.TXT, item 12: a value is missing.\nItem 11 \"" + std::string(culled) +
              "\" may lack its unit: the value and the description of the item after it (4.05 \"Fat content of milk\") "
              "were then read as its unit, and every text in double quotes after them one place early.\n"},
         {"a no-break space after a value", beef_program, "beef-ps1",
@@ -182,6 +183,279 @@ TEST(Mistakes, EachCommonMistakeIsNamedWithWhatToMend)
         EXPECT_EQ(last_line(read_file(dir.file("results.txt"))),
                   "The run stopped before its end: " + common::one_line(c.message))
             << c.message;
+        EXPECT_FALSE(fs::exists(dir.file(c.program == beef_program ? "CHECK" : "CHECKD")));
+    }
+}
+
+namespace {
+
+// The whole description of an example set's file whose description starts with start.
+std::string desc(const char* set, const std::string& file, const std::string& start)
+{
+    return description_of(read_file(example_dir(set) + "/" + file), start);
+}
+
+// The number of the option called name of "kaldu" or "kalmi", from the option table.
+int option_number(const std::string& program, const std::string& name)
+{
+    for (const ListedOption& o : listed_options(program))
+        if (o.name == name)
+            return o.number;
+    throw std::invalid_argument("no option " + name);
+}
+
+// KALDU's run of production system 3 in d, then KALMI's files beside its transfer files.
+void chain(const ScratchDir& d)
+{
+    ASSERT_EQ(run_program(beef_program, d.path, "beef.txt\n").status, 0);
+    for (const auto& entry : fs::directory_iterator(example_dir("dairy-beef3")))
+        fs::copy(entry.path(), d.file(entry.path().filename().string()), fs::copy_options::skip_existing);
+}
+
+// The file's text after its leading comment.
+void drop_leading_comment(const ScratchDir& d, const std::string& file)
+{
+    const std::string text = read_file(d.file(file));
+    write_file(d.file(file), text.substr(text.find("*/") + 2));
+}
+
+// The file as a spreadsheet saves its cells: commas between the values of a
+// line and between a description and its unit.
+void save_as_cells(const ScratchDir& d, const std::string& file)
+{
+    std::string text = read_file(d.file(file));
+    const std::size_t body = text.find("*/") + 2;
+    std::string out = text.substr(0, body), line;
+    for (std::size_t i = body; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool value_line = line.empty() || line[0] != '"';
+        line += c == ' ' && value_line ? ',' : c;
+        if (c == '\n') {
+            std::size_t q;
+            while ((q = line.find("\" \"")) != std::string::npos)
+                line.replace(q, 3, "\",\"");
+            out += line;
+            line.clear();
+        }
+    }
+    write_file(d.file(file), out + line);
+}
+
+const std::string typographic = "Typographic quotes (\xE2\x80\x9C \xE2\x80\x9D, as a word processor writes them) are no "
+                                "double quotes to the program: write each description and unit between straight "
+                                "double quotes (\"), as a plain text editor does.\n";
+
+std::string too_long(const std::string& start)
+{
+    return "the value \"" + start + "...\" is too long: a value may have at most 4096 characters.\n";
+}
+
+} // namespace
+
+// The edges of reading as a user meets them: a value beyond any number's length,
+// a count with a fraction, byte-order marks and NUL bytes, comments, quotes and
+// cells that put the texts one place off, an item missing in front of a count, a
+// results folder that is not there, a transfer file missing, and a dam count that
+// no accepted value fits. Each stop names what it is; a mark that is no text
+// leaves every output as the set's own run writes it.
+TEST(Mistakes, ReadingEdgesAreNamedByWhatTheyAre)
+{
+    struct Case {
+        const char* name;
+        Program program;
+        const char* set;
+        std::function<void(const ScratchDir&)> change;
+        std::string message;              // empty: the run ends as the set's own, every output the same
+        std::string answer = "results.txt\n"; // the name given at the prompt
+        bool whole = true;                // the message is the whole of it, else its start
+    };
+    const std::string zeros(5000, '0');
+    const std::string b06 = "\nError: in the file INPUT06.TXT, ", d11 = "\nError: in the file INPUT11.TXT, ";
+    const std::string no_comment = " ends before item 1 is complete.\nThe file has no comment at its start: a parameter "
+                                   "file begins with a comment, written as /* ... */, and its items come after it.\n";
+    const std::string nul = " holds a NUL byte (a byte of value 0) at its start, which no plain text holds: the file "
+                            "may be damaged. Save it as plain text (ASCII or UTF-8) and restart the program.\n";
+    const std::string doses = desc("dairy-pure", "INPUT11.TXT", "Doses"), heifers = desc("beef-ps1", "INPUT03.TXT", "Conception rate of heifers in the ins");
+    const std::string quote_off = " may lack its closing quote: the value after it, ";
+    const std::string one_off = ", was then read inside the double quotes, and every text in double quotes after it "
+                                "one place off.\n";
+    const Case cases[] = {
+        // a value longer than any number: refused whole, never cut and read in part
+        {"a value of 5,000 characters", beef_program, "beef-ps1",
+         [&](const ScratchDir& d) { set_item(d.file("INPUT06.TXT"), "Birth weight of female", "0.5" + zeros + "kg"); },
+         b06 + "item " + beef_item("INPUT06.TXT", "bwf") + " \"Birth weight of female calves\": " +
+             too_long("0.5" + std::string(21, '0'))},
+        {"a value of a pair of 5,000 characters", dairy_program, "dairy-pure",
+         [&](const ScratchDir& d) { set_item(d.file("INPUT15.TXT"), "Share of the male calves alive", "0.8" + zeros + " 0.85"); },
+         "\nError: in the file INPUT15.TXT, item " + dairy_item("INPUT15.TXT", "mxmc") + " \"" +
+             desc("dairy-pure", "INPUT15.TXT", "Share of the male calves alive") + "\": " +
+             too_long("0.8" + std::string(21, '0'))},
+        {"an option of 5,000 characters", dairy_program, "dairy-pure",
+         [&](const ScratchDir& d) { set_option(d.file("PARAD.TXT"), option_number("kalmi", "cb"), zeros + "1"); },
+         "\nError: in the file PARAD.TXT, option " + std::to_string(option_number("kalmi", "cb")) + " \"" +
+             desc("dairy-pure", "PARAD.TXT", "Cross-breeding") + "\": " + too_long(std::string(24, '0'))},
+        {"a value of T.TXT of 5,000 characters", dairy_program, "beef-ps3",
+         [&](const ScratchDir& d) {
+             chain(d);
+             replace(d, "T.TXT", "*/\n6\n", "*/\n" + zeros + "6\n");
+         },
+         "\nError: in the file T.TXT, value 1 (choice of calf daily gain or calf weight 1): " +
+             too_long(std::string(24, '0'))},
+        // a count of the gene flow read as a real: a fraction is refused, a whole number written as a real taken
+        {"a count of dam classes with a fraction", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { set_item(d.file("INPUT26.TXT"), "Number of age classes of dams", "10.99"); },
+         "\nError: in the file INPUT26.TXT, item " + beef_item("INPUT26.TXT", "acd") + " \"" +
+             desc("beef-ps1", "INPUT26.TXT", "Number of age classes of dams") +
+             "\": the value \"10.99\" is not a whole number; a whole number is needed here.\n" + shift_line},
+        {"a count of dam classes written 10.0", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { set_item(d.file("INPUT26.TXT"), "Number of age classes of dams", "10.0"); }, ""},
+        // a byte-order mark is no text, in any input file
+        {"byte-order marks", beef_program, "beef-ps1",
+         [](const ScratchDir& d) {
+             for (const char* f : {"PARA.TXT", "TEXT_OUT.TXT", "INPUT06.TXT"})
+                 write_file(d.file(f), "\xEF\xBB\xBF" + read_file(d.file(f)));
+         },
+         ""},
+        {"byte-order marks", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) {
+             for (const char* f : {"PARAD.TXT", "TEXTD_OUT.TXT", "INPUT11.TXT"})
+                 write_file(d.file(f), "\xEF\xBB\xBF" + read_file(d.file(f)));
+         },
+         ""},
+        {"a NUL byte at the start", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { write_file(d.file("INPUT06.TXT"), std::string(1, '\0') + read_file(d.file("INPUT06.TXT"))); },
+         "\nError: the file INPUT06.TXT" + nul},
+        {"a NUL byte after the first", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { write_file(d.file("PARAD.TXT"), "\"" + std::string(1, '\0') + read_file(d.file("PARAD.TXT")).substr(1)); },
+         "\nError: the file PARAD.TXT" + nul},
+        // comments
+        {"a file without its leading comment", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { drop_leading_comment(d, "INPUT06.TXT"); }, "\nError: the file INPUT06.TXT" + no_comment},
+        {"a file without its leading comment", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { drop_leading_comment(d, "INPUT11.TXT"); }, "\nError: the file INPUT11.TXT" + no_comment},
+        // the second comment not closed runs on over items the scheme skips, up to a later comment's /
+        {"a further comment not closed", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) {
+             set_option(d.file("PARAD.TXT"), option_number("kalmi", "milkprice"), "1");
+             replace(d, "INPUT28.TXT", "(schemes 3, 4 and 5). */", "(schemes 3, 4 and 5).");
+         },
+         "\nError: the file INPUT28.TXT ends before item " + dairy_item("INPUT28.TXT", "prSCC") +
+             " is complete.\nThe comment in front of item " + dairy_item("INPUT28.TXT", "nfat") +
+             " may not be closed: it does not end in */, and so runs on to the next / in the file. A comment runs from "
+             "its first / up to its second /: write it as /* ... */, closed with */ and with no other / inside.\n"},
+        // texts in double quotes one place off
+        {"a unit without its closing quote", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { replace(d, "INPUT03.TXT", "period\" \"fraction\"", "period\" \"fraction"); },
+         "\nError: in the file INPUT03.TXT, item " + beef_item("INPUT03.TXT", "cr2nmh") +
+             ": the value \"Conception\" is not a valid number.\nThe unit of item " + beef_item("INPUT03.TXT", "crinh") +
+             " \"" + heifers + "\"" + quote_off + "0.88" + one_off},
+        {"a unit without its closing quote", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { replace(d, "INPUT11.TXT", "\"doses\"", "\"doses"); },
+         d11 + "item " + dairy_item("INPUT11.TXT", "crdys") + ": the value \"Reduction\" is not a valid number.\nThe unit of item " +
+             dairy_item("INPUT11.TXT", "nr") + " \"" + doses + "\"" + quote_off + "0.10" + one_off},
+        {"an option's description without its closing quote", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { replace(d, "PARA.TXT", "loose housing)\"", "loose housing)"); },
+         "\nError: in the file PARA.TXT, option " + std::to_string(option_number("kaldu", "maturity")) +
+             ": the value \"Maturity\" is not a valid number.\nThe description of option " +
+             std::to_string(option_number("kaldu", "tech1")) + " \"" + desc("beef-ps1", "PARA.TXT", "Housing") + "\"" +
+             quote_off + "2" + one_off},
+        {"an option's description without its closing quote", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { replace(d, "PARAD.TXT", "3 pasture)\"", "3 pasture)"); },
+         "\nError: in the file PARAD.TXT, option " + std::to_string(option_number("kalmi", "matpur")) +
+             ": the value \"Maturity\" is not a valid number.\nThe description of option " +
+             std::to_string(option_number("kalmi", "tech2")) + " \"" + desc("dairy-pure", "PARAD.TXT", "Housing of cows") +
+             "\"" + quote_off + "2" + one_off},
+        {"typographic quotes around a description", dairy_program, "dairy-pure",
+         [&](const ScratchDir& d) { replace(d, "INPUT11.TXT", "\"" + doses + "\"", "\xE2\x80\x9C" + doses + "\xE2\x80\x9D"); },
+         d11 + "item " + dairy_item("INPUT11.TXT", "nr") + ": \"\xE2\x80\x9C" "Doses\" is not a number; between the values "
+             "of an item and its description only further numbers may stand.\n" + typographic},
+        {"typographic quotes throughout a file", beef_program, "beef-ps1",
+         [](const ScratchDir& d) {
+             std::string t = read_file(d.file("INPUT06.TXT"));
+             for (std::size_t q; (q = t.find('"')) != std::string::npos;)
+                 t.replace(q, 1, "\xE2\x80\x9C");
+             write_file(d.file("INPUT06.TXT"), t);
+         },
+         "\nError: the file INPUT06.TXT ends before item 1 is complete.\n" + typographic},
+        // cells of a spreadsheet, and a decimal comma
+        {"a file saved from a spreadsheet", beef_program, "beef-ps1", [](const ScratchDir& d) { save_as_cells(d, "INPUT02.TXT"); },
+         "\nError: in the file INPUT02.TXT, item " + beef_item("INPUT02.TXT", "pp (lost, calved)") + " \"" +
+             desc("beef-ps1", "INPUT02.TXT", "Share of cows lost (died or emergency slaughter), cows that calved") +
+             "\": the value \"0.015,0.015,0.020,0.020,...\" is not a valid number.\n" + comma_line},
+        {"a decimal comma", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { set_item(d.file("INPUT11.TXT"), "Reduction of the cows", "0,10"); },
+         d11 + "item " + dairy_item("INPUT11.TXT", "crdys") + " \"" + desc("dairy-pure", "INPUT11.TXT", "Reduction") +
+             "\": the value \"0,10\" is not a valid number.\n" + comma_line},
+        // an item missing in front of a count or a whole number: the count reads the next item's value
+        {"an item deleted in front of a count", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { replace(d, "INPUT11.TXT", "*/\n4\n\"Number of calving-difficulty classes in use (at most 6)\" \"classes\"\n", "*/\n"); },
+         d11 + "item " + dairy_item("INPUT11.TXT", "dyscl") +
+             " \"Length of pregnancy\": the value 280 is outside the allowed range 1 to 3.\n" + shift_line},
+        {"an item deleted in front of a whole number", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { replace(d, "INPUT02.TXT", "*/\n4\n\"Number of calving-difficulty classes (1 to 6)\" \"classes\"\n", "*/\n"); },
+         "\nError: in the file INPUT02.TXT, item " + beef_item("INPUT02.TXT", "dyscl") + " \"" +
+             desc("beef-ps1", "INPUT02.TXT", "Share of cows lost (died or emergency slaughter), cows that calved") +
+             "\": the value \"0.015\" is not a whole number as written; a whole number is needed here, written without a "
+             "decimal point or an exponent.\n" + shift_line},
+        {"an item deleted in front of a whole number, the next written 1.00", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) {
+             replace(d, "INPUT11.TXT", "5\n\"Largest number of inseminations of a cow in one reproductive cycle (at most 8)\" \"inseminations\"\n", "");
+         },
+         d11 + "item " + dairy_item("INPUT11.TXT", "inmaxh") + " \"" + doses +
+             "\": the value \"1.00\" is not a whole number as written; a whole number is needed here, written without a "
+             "decimal point or an exponent (write 1).\n" + shift_line},
+        // a results file in a folder that is not there
+        {"a results folder that does not exist", beef_program, "beef-ps1", [](const ScratchDir&) {},
+         "\nError: the results file nodir/out.txt cannot be created (the folder nodir does not exist).\n", "nodir/out.txt\n"},
+        {"a results folder that does not exist", dairy_program, "dairy-pure", [](const ScratchDir&) {},
+         "\nError: the results file nodir/out.txt cannot be created (the folder nodir does not exist).\n", "nodir/out.txt\n"},
+        // KALMI for beef production system 3 where KALDU's run left no FROM1_3.TXT
+        {"FROM1_3.TXT missing", dairy_program, "beef-ps3",
+         [](const ScratchDir& d) {
+             chain(d);
+             fs::remove(d.file("FROM1_3.TXT"));
+         },
+         "\nError: the file FROM1_3.TXT cannot be opened for reading.\nFROM1_3.TXT is written by KALDU in production "
+         "system 3 at the end of a complete run: run KALDU for production system 3 to its end first, in this same "
+         "folder, and KALMI after it.\n"},
+        // heifers that calve at 17 years with 10 cycles need 26 dam classes, more than the 20 the model holds:
+        // 11 years (up to 11.5 years, 4197.5 days) or 4 cycles fit
+        {"a number of dam classes that no accepted value fits", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { set_item(d.file("INPUT15.TXT"), "Daily gain of heifers from weaning", "0.05 0.85"); },
+         "\n\n\nSomething is going wrong. The number of age classes for \ndairy dams is not correct. You should use the "
+         "value 26 .\nCorrect the error in INPUT27.TXT and restart the program.\n\n\nIn INPUT27.TXT, item " +
+             dairy_item("INPUT27.TXT", "acdd") + " \"" + desc("dairy-pure", "INPUT27.TXT", "Number of age classes of dairy dams") +
+             "\" is 11; the heifers calve first at 6180.0 days of age, 17 years when rounded to whole years, and with 10 "
+             "reproductive cycles the dairy dams would take 26 age classes, but the model holds at most 20, so no value of "
+             "the item fits: the heifers must calve first at 11 years of age or younger when rounded to whole years (at "
+             "most 4197.5 days), or the reproductive cycles, PARAD.TXT, option " +
+             std::to_string(option_number("kalmi", "LL")) + " \"" + desc("dairy-pure", "PARAD.TXT", "Number of reproductive cycles") +
+             "\", be at most 4. The age is set by INPUT15.TXT, item " + dairy_item("INPUT15.TXT", "bwf"),
+         "results.txt\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.set);
+        ScratchDir dir(c.set);
+        c.change(dir);
+        const auto before = snapshot(dir.path);
+        const RunResult res = run_program(c.program, dir.path, c.answer);
+        const std::string end = c.program == beef_program ? "\nThank you for using the program KALDU.\n" : "\n";
+        if (c.message.empty()) {
+            // the run is the set's own: status 0 and every file it writes as the set's own run writes it
+            EXPECT_EQ(res.status, 0) << res.out;
+            for (const auto& [file, text] : example_outputs(c.set))
+                EXPECT_EQ(read_file(dir.file(file)), text) << file;
+            continue;
+        }
+        EXPECT_EQ(res.status, 1) << res.out;
+        EXPECT_TRUE(contains(res.out, c.whole ? c.message + end : c.message)) << res.out;
+        if (c.answer == "results.txt\n")
+            EXPECT_TRUE(contains(last_line(read_file(dir.file("results.txt"))),
+                                 "The run stopped before its end: " + common::one_line(c.message)))
+                << c.message;
+        else
+            EXPECT_EQ(snapshot(dir.path), before) << "nothing is written";
         EXPECT_FALSE(fs::exists(dir.file(c.program == beef_program ? "CHECK" : "CHECKD")));
     }
 }

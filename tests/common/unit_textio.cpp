@@ -341,10 +341,13 @@ TEST(BadInput, ValueThatDoesNotConvertStopsNamingIt)
         const char* text;
         const char* unit;
         Fn read;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"1,5 \"a\" \"b\"", "item", [](Files& f) { common::readfloat(f.out, f.in); },
-         "\nError: in the file INPUT05.TXT, item 1 \"a\": the value \"1,5\" is not a valid number.\n"},
+         "\nError: in the file INPUT05.TXT, item 1 \"a\": the value \"1,5\" is not a valid number.\nValues are "
+         "parted by blanks and line breaks only, and a decimal point is written as a point: a file saved from a "
+         "spreadsheet has commas or semicolons between its cells. Save it as plain text with blanks between the "
+         "values.\n"},
         {"x \"a\" \"b\"", "item", [](Files& f) { common::readint_exact(f.out, f.in); },
          "\nError: in the file INPUT05.TXT, item 1 \"a\": the value \"x\" is not a valid number.\n"},
         {"4 \"a\" \"b\" 2.5 \"c\" \"d\"", "item",
@@ -353,7 +356,9 @@ TEST(BadInput, ValueThatDoesNotConvertStopsNamingIt)
              common::readint_exact(f.out, f.in);
          },
          "\nError: in the file INPUT05.TXT, item 2 \"c\": the value \"2.5\" is not a whole number as written; a whole "
-         "number is needed here, written without a decimal point or an exponent.\n"},
+         "number is needed here, written without a decimal point or an exponent.\nIf the value is right, an item may "
+         "be missing or written twice earlier in the file: every item after it is then read one place early or "
+         "late.\n"},
         {"Feb 1 \"a\" \"b\"", "item", [](Files& f) { common::readdatum(f.in, f.out); },
          "\nError: in the file INPUT05.TXT, item 1 \"a\": the value \"Feb\" is not a valid number.\n"},
         {"one \"a\"", "option", [](Files& f) { common::readsyva(f.in); },
@@ -554,10 +559,13 @@ TEST(ExtraText, TextInFrontOfAFurtherCommentIsNamedAndTheNextItemReadInPlace)
 }
 
 // In front of a file's leading comment, anything but white space (a byte-order
-// mark at the start aside) is named in a warning of its own; the first item is
-// read in place.
+// mark at the start aside, which the opening passes over) is named in a warning
+// of its own; the first item is read in place.
 TEST(ExtraText, TextInFrontOfTheLeadingCommentIsNamed)
 {
+    char dir[] = "/tmp/textio-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    const std::string path = std::string(dir) + "/INPUT06.TXT";
     const std::string at = "Warning: in the file INPUT06.TXT, in front of its first comment stands ";
     struct Case {
         std::string before;  // what stands in front of the leading comment
@@ -573,7 +581,15 @@ TEST(ExtraText, TextInFrontOfTheLeadingCommentIsNamed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
-        Files f(c.before + "/* leading */\n1100 \"Mature weight\" \"kg\"\n", "INPUT06.TXT");
+        const std::string text = c.before + "/* leading */\n1100 \"Mature weight\" \"kg\"\n";
+        FILE* fp = std::fopen(path.c_str(), "w");
+        ASSERT_NE(fp, nullptr);
+        std::fwrite(text.data(), 1, text.size(), fp);
+        std::fclose(fp);
+        Files f("", "INPUT06.TXT");
+        std::fclose(f.in.fp);
+        f.in = common::open_input(path);
+        f.in.name = "INPUT06.TXT";
         testing::internal::CaptureStdout();
         common::read_leading_comment(f.in);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), c.warning.empty() ? "" : c.warning + "\n");
@@ -583,6 +599,8 @@ TEST(ExtraText, TextInFrontOfTheLeadingCommentIsNamed)
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
         EXPECT_EQ(f.written(), " Mature weight    (kg):   1100.0000 " + (c.warning.empty() ? "" : "\n\n" + c.warning));
     }
+    std::remove(path.c_str());
+    ::rmdir(dir);
 }
 
 // Held warnings come first and the one of the file's end last, in the order of
@@ -660,7 +678,9 @@ TEST(BadInput, EveryValueMustFitItsTypeAndOnlyNumbersMayFollowTheValuesNeeded)
         {"0.5 0.25 3 -1.5e2 .5 \"d\" \"u\"", vector2, ""},
         {"0.5 0.25 ,5 \"d\" \"u\"", vector2,
          at + "\",5\" is not a number; between the values of an item and its description only further numbers may "
-              "stand.\n"},
+              "stand.\nValues are parted by blanks and line breaks only, and a decimal point is written as a point: a "
+              "file saved from a spreadsheet has commas or semicolons between its cells. Save it as plain text with "
+              "blanks between the values.\n"},
         {"7 kg \"d\" \"u\"", real_item,
          at + "\"kg\" is not a number; between the values of an item and its description only further numbers may "
               "stand.\n"},
@@ -674,6 +694,25 @@ TEST(BadInput, EveryValueMustFitItsTypeAndOnlyNumbersMayFollowTheValuesNeeded)
         } else {
             EXPECT_EQ(stop_message([&] { c.read(f); }), c.message) << c.text;
         }
+    }
+}
+
+// A count read as a real is taken in any decimal form of a whole number, and
+// refused where the digits written after the point, the exponent applied, are
+// not all 0, however near the value lies to a whole number.
+TEST(BadInput, ACountReadAsARealMustBeWholeAsWritten)
+{
+    for (const char* ok : {"10", "10.0", "+10.000", "1e1", "1.5e1", "0.15E+2", "100e-1", "-0.0", "0", "7.", "2e9"}) {
+        Files f(std::string(ok) + " \"d\" \"u\"");
+        testing::internal::CaptureStdout();
+        EXPECT_NO_THROW(common::readfloat_whole(f.out, f.in)) << ok;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << ok;
+    }
+    for (const char* bad : {"10.99", "10.0000001", "105e-1", "1e-1", "0.5", "-3.25", "1.25e1", "1e-999999999999"}) {
+        Files f(std::string(bad) + " \"Dam classes\" \"u\"");
+        EXPECT_EQ(stop_message([&] { common::readfloat_whole(f.out, f.in); }),
+                  "\nError: in the file INPUT01.TXT, item 1 \"Dam classes\": the value \"" + std::string(bad) +
+                      "\" is not a whole number; a whole number is needed here.\n");
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dairy/growth.h"
+#include "dairy/options.h"
 #include "dairy/herd_structure.h"
 #include "dairy/progeny.h"
 #include "dairy/run.h"
@@ -207,6 +208,24 @@ TEST(DairyGrowth, DamAgeClasses)
     };
     // the dam classes' item of the gene-flow file, by its place in the file's table
     const std::string acdd = "In INPUT27.TXT, item " + testutil::dairy_item("INPUT27.TXT", "acdd") + " (acdd)";
+    // the inputs that set the age at first calving, as the line names them (no file read: by name)
+    std::string set_by;
+    const std::pair<const char*, const char*> inputs[] = {
+        {"INPUT15.TXT", "bwf"},   {"INPUT15.TXT", "agew"},  {"INPUT15.TXT", "adgcf"},  {"INPUT15.TXT", "whmat1"},
+        {"INPUT15.TXT", "adghm"}, {"INPUT07.TXT", "crinh"}, {"INPUT11.TXT", "inmaxh"}, {"INPUT11.TXT", "inint"},
+        {"INPUT11.TXT", "lgpre"}};
+    for (const auto& [file, name] : inputs)
+        set_by += std::string(set_by.empty() ? " " : name == std::string("lgpre") ? " and " : "; ") + file +
+                  ", item " + testutil::dairy_item(file, name) + " (" + name + ")";
+    // 16 years and 6 cycles take 21 classes; 20 fit 15 years (an age up to 15.5 years,
+    // 5657.5 days) or 5 cycles, as the model's own rounding of the age says
+    EXPECT_EQ(kalmi::dam_age_classes(5657.5f, 6), 20);
+    EXPECT_EQ(kalmi::dam_age_classes(5658.0f, 6), 21);
+    EXPECT_EQ(kalmi::dam_age_classes(5901.7f, 5), 20);
+    std::string cycles;
+    for (std::size_t i = 0; i < kalmi::option_table().size(); ++i)
+        if (kalmi::option_table()[i].name == std::string("LL"))
+            cycles = "option " + std::to_string(i + 1) + " (LL)";
     const Case cases[] = {
         {8, 280.0f, 7,
          acdd + " is 8; the heifers calve first at 681.7 days of age, 2 years when rounded to "
@@ -215,8 +234,9 @@ TEST(DairyGrowth, DamAgeClasses)
         {20, 5500.0f, 21,
          acdd + " is 20; the heifers calve first at 5901.7 days of age, 16 years when rounded "
          "to whole years, and with 6 reproductive cycles the dairy dams would take 21 age classes, but the model "
-         "holds at most 20: the heifers' age at first calving or the number of reproductive cycles (PARAD.TXT) must "
-         "be lower.\n"},
+         "holds at most 20, so no value of the item fits: the heifers must calve first at 15 years of age or younger "
+         "when rounded to whole years (at most 5657.5 days), or the reproductive cycles, PARAD.TXT, " + cycles +
+         ", be at most 5. The age is set by" + set_by + ".\n"},
         // heifers calving before half a year: the number read is the one made, yet leaves the cycles no room
         {5, -300.0f, 5,
          acdd + " is 5; the heifers calve first at 101.7 days of age, 0 years when rounded to "

@@ -192,7 +192,8 @@ TEST_F(CowFiles, CountsThatSizeArraysAreCheckedRightAfterTheyAreRead)
                       "\nError: in the file INPUT11.TXT, item %d \"Item %d\": the value %d is outside the allowed "
                       "range %d to %d.\n",
                       item, item, v, lo, hi);
-        return std::string(buf);
+        // after the first item, the line on an item missing or written twice in front
+        return std::string(buf) + (item > 1 ? testutil::shift_line : "");
     };
     const int DD = at11("DD"), dyscl = at11("dyscl"), inmax = at11("inmax"), inmaxh = at11("inmaxh");
     const Case cases[] = {
@@ -234,7 +235,8 @@ TEST_F(CowFiles, CountsThatSizeArraysAreCheckedRightAfterTheyAreRead)
             EXPECT_TRUE(stops(kalmi::read_input23));
             EXPECT_EQ(console, "Reading data from INPUT23.TXT\n\nError: in the file INPUT23.TXT, item " +
                                    std::to_string(item) + " \"Item " + std::to_string(item) + "\"" + ": the value " +
-                                   std::to_string(p) + " is outside the allowed range 1 to 21.\n");
+                                   std::to_string(p) + " is outside the allowed range 1 to 21.\n" +
+                                   (item > 1 ? testutil::shift_line : ""));
         }
     }
 }

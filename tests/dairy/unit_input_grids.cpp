@@ -396,23 +396,23 @@ TEST_F(Grids, GeneFlowSizesOutsideWhatTheMatrixHoldsStopNamingItemAndRange)
     };
     const std::string pre = "\nError: in the file INPUT27.TXT, ";
     const Case cases[] = {
-        {0, 1, 1, with([](Gene& g) { g.acsd = 0; }), pre + in27("acsd") + "\"Sire classes\": the value 0 is outside the allowed range 1 to 20.\n"},
-        {0, 1, 1, with([](Gene& g) { g.acsd = 21; }), pre + in27("acsd") + "\"Sire classes\": the value 21 is outside the allowed range 1 to 20.\n"},
+        {0, 1, 1, with([](Gene& g) { g.acsd = 0; }), pre + in27("acsd") + "\"Sire classes\": the value 0 is outside the allowed range 1 to 20.\n" + testutil::shift_line},
+        {0, 1, 1, with([](Gene& g) { g.acsd = 21; }), pre + in27("acsd") + "\"Sire classes\": the value 21 is outside the allowed range 1 to 20.\n" + testutil::shift_line},
         // fewer classes than cycles are left to the growth stage, which names the one value that fits
-        {0, 1, 1, with([](Gene& g) { g.acdd = 0; }), pre + in27("acdd") + "\"Dam classes\": the value 0 is outside the allowed range 1 to 20.\n"},
-        {0, 1, 1, with([](Gene& g) { g.acdd = 21; }), pre + in27("acdd") + "\"Dam classes\": the value 21 is outside the allowed range 1 to 20.\n"},
-        {1, 1, 1, with([](Gene& g) { g.acsb = 0; }), pre + in27("acsb") + "\"Beef sire classes\": the value 0 is outside the allowed range 1 to 20.\n"},
-        {1, 1, 1, with([](Gene& g) { g.acsb = 21; }), pre + in27("acsb") + "\"Beef sire classes\": the value 21 is outside the allowed range 1 to 20.\n"},
+        {0, 1, 1, with([](Gene& g) { g.acdd = 0; }), pre + in27("acdd") + "\"Dam classes\": the value 0 is outside the allowed range 1 to 20.\n" + testutil::shift_line},
+        {0, 1, 1, with([](Gene& g) { g.acdd = 21; }), pre + in27("acdd") + "\"Dam classes\": the value 21 is outside the allowed range 1 to 20.\n" + testutil::shift_line},
+        {1, 1, 1, with([](Gene& g) { g.acsb = 0; }), pre + in27("acsb") + "\"Beef sire classes\": the value 0 is outside the allowed range 1 to 20.\n" + testutil::shift_line},
+        {1, 1, 1, with([](Gene& g) { g.acsb = 21; }), pre + in27("acsb") + "\"Beef sire classes\": the value 21 is outside the allowed range 1 to 20.\n" + testutil::shift_line},
         // in the beef system the cross-bred dams need classes of their own
-        {1, 3, 1, with([](Gene& g) { g.acdc = 0; }), pre + in27("acdc") + "\"Cross dam classes\": the value 0 is outside the allowed range 1 to 25.\n"},
-        {1, 3, 1, with([](Gene& g) { g.acdc = 26; }), pre + in27("acdc") + "\"Cross dam classes\": the value 26 is outside the allowed range 1 to 25.\n"},
-        {0, 1, 1, with([](Gene& g) { g.n_sac = 0; }), pre + in27("n_sac") + "\"Start class\": the value 0 is outside the allowed range 1 to 2.\n"},
-        {0, 1, 1, with([](Gene& g) { g.n_sac = 3; }), pre + in27("n_sac") + "\"Start class\": the value 3 is outside the allowed range 1 to 2.\n"},
-        {0, 1, 2, with([](Gene& g) { g.n_sac = 4; }), pre + in27("n_sac") + "\"Start class\": the value 4 is outside the allowed range 1 to 3.\n"},
-        {1, 3, 3, with([](Gene& g) { g.n_sac = 3; }), pre + in27("n_sac") + "\"Start class\": the value 3 is outside the allowed range 1 to 2.\n"},
+        {1, 3, 1, with([](Gene& g) { g.acdc = 0; }), pre + in27("acdc") + "\"Cross dam classes\": the value 0 is outside the allowed range 1 to 25.\n" + testutil::shift_line},
+        {1, 3, 1, with([](Gene& g) { g.acdc = 26; }), pre + in27("acdc") + "\"Cross dam classes\": the value 26 is outside the allowed range 1 to 25.\n" + testutil::shift_line},
+        {0, 1, 1, with([](Gene& g) { g.n_sac = 0; }), pre + in27("n_sac") + "\"Start class\": the value 0 is outside the allowed range 1 to 2.\n" + testutil::shift_line},
+        {0, 1, 1, with([](Gene& g) { g.n_sac = 3; }), pre + in27("n_sac") + "\"Start class\": the value 3 is outside the allowed range 1 to 2.\n" + testutil::shift_line},
+        {0, 1, 2, with([](Gene& g) { g.n_sac = 4; }), pre + in27("n_sac") + "\"Start class\": the value 4 is outside the allowed range 1 to 3.\n" + testutil::shift_line},
+        {1, 3, 3, with([](Gene& g) { g.n_sac = 3; }), pre + in27("n_sac") + "\"Start class\": the value 3 is outside the allowed range 1 to 2.\n" + testutil::shift_line},
         {0, 1, 1, with([](Gene& g) { g.l_inv = "1000.5"; }),
-         pre + in27("l_inv") + "\"Investment\": the value 1000.5 is outside the allowed range 0 to 1000.\n"},
-        {0, 1, 1, with([](Gene& g) { g.l_inv = "-1"; }), pre + in27("l_inv") + "\"Investment\": the value -1 is outside the allowed range 0 to 1000.\n"},
+         pre + in27("l_inv") + "\"Investment\": the value 1000.5 is outside the allowed range 0 to 1000.\n" + testutil::shift_line},
+        {0, 1, 1, with([](Gene& g) { g.l_inv = "-1"; }), pre + in27("l_inv") + "\"Investment\": the value -1 is outside the allowed range 0 to 1000.\n" + testutil::shift_line},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -235,7 +235,7 @@ TEST_F(Lactation, BrokenFileStopsWithOneLineNamingFileAndItem)
         {file.substr(0, file.find("Culled yield\" \"") + 5), culvol_cut},
         {third, culvol_cut},
         {testutil::by_table("/* l */\n", kalmi::input07, {{"pp", "0.1 0.1 0,1 0.1 \"Lost\" \"-\"\n"}}, "pp"),
-         "\nError: in the file INPUT07.TXT, item " + at07("pp") + " \"Lost\": the value \"0,1\" is not a valid number.\n"},
+         "\nError: in the file INPUT07.TXT, item " + at07("pp") + " \"Lost\": the value \"0,1\" is not a valid number.\n" + testutil::comma_line},
         {testutil::by_table("/* l */\n", kalmi::input07,
                             {{"pp", "0.1 0.1 0.1 0.1 \"Lost\" \"-\"\n"}, {"culh", "0.1 0.1 \"Culled\" \"-\"\n"}}, "culh"),
          "\nError: in the file INPUT07.TXT, item " + at07("culh") +

@@ -223,14 +223,14 @@ TEST_F(Payment, CountsDeviationsAndThresholdsThePaymentCannotUseStop)
     };
     const std::string pre = "\nError: in the file INPUT28.TXT, item ";
     const Case cases[] = {
-        {3, 0, 0, with([](Pay& p) { p.nfat = "10"; }), pre + at28("nfat") + " \"nfat\": the value 10 is outside the allowed range -1 to 9.\n"},
-        {4, 0, 0, with([](Pay& p) { p.nfat = "-2"; }), pre + at28("nfat") + " \"nfat\": the value -2 is outside the allowed range -1 to 9.\n"},
-        {5, 0, 0, with([](Pay& p) { p.nprot = "10"; }), pre + at28("nprot") + " \"nprot\": the value 10 is outside the allowed range -1 to 9.\n"},
-        {2, 0, 0, with([](Pay& p) { p.nSCC = "8"; }), pre + at28("nSCC") + " \"nSCC\": the value 8 is outside the allowed range 2 to 7.\n"},
+        {3, 0, 0, with([](Pay& p) { p.nfat = "10"; }), pre + at28("nfat") + " \"nfat\": the value 10 is outside the allowed range -1 to 9.\n" + testutil::shift_line},
+        {4, 0, 0, with([](Pay& p) { p.nfat = "-2"; }), pre + at28("nfat") + " \"nfat\": the value -2 is outside the allowed range -1 to 9.\n" + testutil::shift_line},
+        {5, 0, 0, with([](Pay& p) { p.nprot = "10"; }), pre + at28("nprot") + " \"nprot\": the value 10 is outside the allowed range -1 to 9.\n" + testutil::shift_line},
+        {2, 0, 0, with([](Pay& p) { p.nSCC = "8"; }), pre + at28("nSCC") + " \"nSCC\": the value 8 is outside the allowed range 2 to 7.\n" + testutil::shift_line},
         // a single SCC class has no limit, and its share would need one
-        {5, 0, 0, with([](Pay& p) { p.nSCC = "1"; }), pre + at28("nSCC") + " \"nSCC\": the value 1 is outside the allowed range 2 to 7.\n"},
-        {3, 1, 0, with([](Pay& p) { p.na30 = "12"; }), pre + at28("na30") + " \"na30\": the value 12 is outside the allowed range -1 to 9.\n"},
-        {4, 0, 1, with([](Pay& p) { p.nRCT = "-3"; }), pre + at28("nRCT") + " \"nRCT\": the value -3 is outside the allowed range -1 to 9.\n"},
+        {5, 0, 0, with([](Pay& p) { p.nSCC = "1"; }), pre + at28("nSCC") + " \"nSCC\": the value 1 is outside the allowed range 2 to 7.\n" + testutil::shift_line},
+        {3, 1, 0, with([](Pay& p) { p.na30 = "12"; }), pre + at28("na30") + " \"na30\": the value 12 is outside the allowed range -1 to 9.\n" + testutil::shift_line},
+        {4, 0, 1, with([](Pay& p) { p.nRCT = "-3"; }), pre + at28("nRCT") + " \"nRCT\": the value -3 is outside the allowed range -1 to 9.\n" + testutil::shift_line},
         {3, 0, 0, with([](Pay& p) { p.sigmafat = "0"; }), pre + at28("sigmafat") + " \"sigmafat\": the standard deviation must be above 0.\n"},
         {5, 0, 0, with([](Pay& p) { p.sigmaprot = "-0.1"; }), pre + at28("sigmaprot") + " \"sigmaprot\": the standard deviation must be above 0.\n"},
         {2, 0, 0, with([](Pay& p) { p.sigmaSCS = "0"; }), pre + at28("sigmaSCS") + " \"sigmaSCS\": the standard deviation must be above 0.\n"},
