@@ -5,6 +5,7 @@
 
 #include "../common/chain_files.h"
 #include "../common/frame.h"
+#include "../common/maturity.h"
 #include "../common/transfer.h"
 #include "categories.h"
 #include "messages.h"
@@ -32,11 +33,20 @@ common::RunFrame frame(Run& run) { return {run.zac, run.lab, run.out, run.r.outn
 // The 14 options of PARA.TXT in file order, with the values the model distinguishes;
 // the number of cycles LL has its own stop, before the table's ranges are checked.
 const common::Option<Record> options[] = {
-    COMMON_OPTION(prodsys, 1, 3),   COMMON_OPTION(feedlot, 0, 2),      COMMON_OPTION(tech1, 1, 2),
-    COMMON_OPTION(maturity, 1, 3),  COMMON_OPTION(lactcur, 1, 2),      COMMON_OPTION(feedcost, 1, 2),
-    COMMON_OPTION(insh, 1, 2),      COMMON_OPTION(insc, 1, 2),         COMMON_OPTION(gene_flow, 1, 2),
-    COMMON_OPTION(LL, LLMIN, LLMAX), COMMON_OPTION(gstd, 1, 3),         COMMON_OPTION(rfi_h, 0, 1),
-    COMMON_OPTION(rfi_f, 0, 1),     COMMON_OPTION(rfi_cow, 0, 1),
+    COMMON_OPTION(prodsys, 1, 3),
+    COMMON_OPTION(feedlot, 0, 2),
+    COMMON_OPTION(tech1, 1, 2),
+    COMMON_OPTION(maturity, common::first_maturity, common::last_maturity),
+    COMMON_OPTION(lactcur, 1, 2),
+    COMMON_OPTION(feedcost, 1, 2),
+    COMMON_OPTION(insh, 1, 2),
+    COMMON_OPTION(insc, 1, 2),
+    COMMON_OPTION(gene_flow, 1, 2),
+    COMMON_OPTION(LL, LLMIN, LLMAX),
+    COMMON_OPTION(gstd, 1, 3),
+    COMMON_OPTION(rfi_h, 0, 1),
+    COMMON_OPTION(rfi_f, 0, 1),
+    COMMON_OPTION(rfi_cow, 0, 1),
 };
 
 std::span<const common::Option<Record>> option_table() { return options; }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "../common/invariants.h"
+
 #include "animal_numbers.h"
 #include "costs.h"
 #include "discounting.h"
@@ -32,6 +34,7 @@ void model_pass(Record& r, FILE* results)
     say("Calculating the structure of the cow herd");
     say("  Constructing matrix T for systems 1 to 3");
     herd_structure(r, results);
+    common::check_herd(r, [](int) { return common::fate::culled_open; });
     say("Calculating parameters for reproductive cycles of beef cattle");
     reproductive_cycle(r);
     say("Calculating parameters for growth in beef cattle");

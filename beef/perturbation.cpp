@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "../common/invariants.h"
 #include "../common/perturb.h"
 #include "categories.h"
 #include "messages.h"
@@ -34,6 +35,7 @@ struct Machine {
     const Pass& pass;
     common::MarginalValues values;
     common::Profit high, low; // of the pair under way
+    float base_profit;        // of the base run, which every restore pass gives again
 
     // Runs block b, its passes numbered first + 1 to first + 5: after the high
     // and the low passes their profits and what the block measures, after each
@@ -57,6 +59,7 @@ struct Machine {
                 col[b.derived] = values.value(b.derived, 1.0, high, low, r.avh, r.avl, b.derived_formed);
         };
         common::run_block(p, r.evrun, first, b.line);
+        common::check_restored(r.Tprof, base_profit, r.evrun, b.trait);
     }
 };
 
@@ -471,14 +474,15 @@ constexpr int n_sections = static_cast<int>(std::size(chain));
 // machine: the chain begins at the base run's number.
 constexpr std::array<int, n_sections + 1> section_starts = common::chain_starts(chain, base_run_number);
 
-constexpr int machine_end = section_starts[n_sections];
-static_assert(machine_end == 133, "the machine ends at run number 133");
-
 } // namespace
+
+int section_first(int trait) { return common::section_first(chain, section_starts, trait); }
+
+int machine_end() { return section_starts[n_sections]; }
 
 void perturbation_machine(Record& r, const Pass& pass)
 {
-    Machine m{r, pass, {}, {}, {}};
+    Machine m{r, pass, {}, {}, {}, r.Tprof};
     std::printf("Calculating economic values (This will take some time)\n");
     for (int k = 0; k < NTRAIT; ++k)
         r.ew[k] = r.ew0[k] = r.ew_d[k] = r.ew_m[k] = 0.0f;

@@ -13,8 +13,15 @@ using Pass = std::function<void(Record&)>;
 
 // Runs the base pass (trait 0, run number 1), which stops the run when its
 // profit is not a finite number, then every block of the machine; leaves
-// evrun at the machine's end, 133.
+// evrun at the machine's end, machine_end().
 void model_loop(Record& r, const Pass& pass);
+
+// The run numbers of the chain, which follow from its sections' lengths: the
+// first number of the section of the trait (-1 for a trait without a section
+// of its own), whose passes are numbered section_first(trait) + 1 to + 5; and
+// the number that ends the machine, the last pass's.
+int section_first(int trait);
+int machine_end();
 
 // The machine alone, entered after the base pass.
 void perturbation_machine(Record& r, const Pass& pass);

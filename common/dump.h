@@ -128,13 +128,69 @@ template <class Record> bool dump_shared_passes(const Record& r, int test, doubl
     return true;
 }
 
+// The elements [i][j][k] of a row of an element form, in the form's order:
+// each(i, j, k) for every one (a scalar row has the one element [0][0][0]).
+template <class Record, class Each>
+void for_each_dump_element(const Record& r, const DumpRow<Record>& row, const DumpRules<Record>& rules, Each each)
+{
+    auto span = [&](int n) { return rules.indices(r, row.range[n]); };
+    switch (row.form) {
+    case DumpForm::Scalar:
+    case DumpForm::Wide:
+        each(0, 0, 0);
+        return;
+    case DumpForm::Vector:
+        for (int i : span(0))
+            each(i, 0, 0);
+        return;
+    case DumpForm::Matrix:
+    case DumpForm::Comma2: {
+        const std::vector<int> second = span(1);
+        for (int i : span(0))
+            for (int j : second)
+                each(i, j, 0);
+        return;
+    }
+    case DumpForm::MatrixByColumn: {
+        const std::vector<int> first = span(0);
+        for (int j : span(1))
+            for (int i : first)
+                each(i, j, 0);
+        return;
+    }
+    case DumpForm::Cube: {
+        const std::vector<int> second = span(1), third = span(2);
+        for (int i : span(0))
+            for (int j : second)
+                for (int k : third)
+                    each(i, j, k);
+        return;
+    }
+    case DumpForm::Comma3: {
+        const std::vector<int> first = span(0), third = span(2);
+        for (int j : span(1))
+            for (int k : third)
+                for (int i : first)
+                    each(i, j, k);
+        return;
+    }
+    case DumpForm::Own:
+    case DumpForm::WithRowBefore:
+        return;
+    }
+}
+
 // The lines of one row that its condition and test let through, in the form's order.
 template <class Record>
 void write_dump_row(FILE* f, const Record& r, const DumpRow<Record>& row, const DumpRules<Record>& rules)
 {
     if (!rules.holds(r, row.when))
         return;
-    auto one = [&](int i, int j, int k) {
+    if (row.form == DumpForm::Own) {
+        row.own(f, r, row.fmt);
+        return;
+    }
+    for_each_dump_element(r, row, rules, [&](int i, int j, int k) {
         if (row.whole) {
             int v = row.whole(r, i, j, k);
             if (rules.passes(r, row.test, v, i, j))
@@ -144,53 +200,28 @@ void write_dump_row(FILE* f, const Record& r, const DumpRow<Record>& row, const 
             if (rules.passes(r, row.test, v, i, j))
                 dump_line(f, row.form, row.name, {i, j, k}, row.fmt, v);
         }
-    };
-    auto span = [&](int n) { return rules.indices(r, row.range[n]); };
-    switch (row.form) {
-    case DumpForm::Scalar:
-    case DumpForm::Wide:
-        one(0, 0, 0);
-        return;
-    case DumpForm::Vector:
-        for (int i : span(0))
-            one(i, 0, 0);
-        return;
-    case DumpForm::Matrix:
-    case DumpForm::Comma2: {
-        const std::vector<int> second = span(1);
-        for (int i : span(0))
-            for (int j : second)
-                one(i, j, 0);
-        return;
-    }
-    case DumpForm::MatrixByColumn: {
-        const std::vector<int> first = span(0);
-        for (int j : span(1))
-            for (int i : first)
-                one(i, j, 0);
-        return;
-    }
-    case DumpForm::Cube: {
-        const std::vector<int> second = span(1), third = span(2);
-        for (int i : span(0))
-            for (int j : second)
-                for (int k : third)
-                    one(i, j, k);
-        return;
-    }
-    case DumpForm::Comma3: {
-        const std::vector<int> first = span(0), third = span(2);
-        for (int j : span(1))
-            for (int k : third)
-                for (int i : first)
-                    one(i, j, k);
-        return;
-    }
-    case DumpForm::Own:
-        row.own(f, r, row.fmt);
-        return;
-    case DumpForm::WithRowBefore:
-        return;
+    });
+}
+
+// The real values that a table writes of the record, row by row in the order
+// of the file: value(name, indices, v) for each (a row of its own function
+// left out).
+template <class Record, class Value>
+void for_each_dump_value(const Record& r, const std::vector<DumpParagraph<Record>>& table,
+                         const DumpRules<Record>& rules, Value value)
+{
+    for (const DumpParagraph<Record>& p : table) {
+        if (!rules.holds(r, p.when))
+            continue;
+        for (const DumpRow<Record>& row : p.rows) {
+            if (!row.real || !rules.holds(r, row.when))
+                continue;
+            for_each_dump_element(r, row, rules, [&](int i, int j, int k) {
+                const double v = row.real(r, i, j, k);
+                if (rules.passes(r, row.test, v, i, j))
+                    value(row.name, std::array<int, 3>{i, j, k}, v);
+            });
+        }
     }
 }
 

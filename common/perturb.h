@@ -191,6 +191,17 @@ struct Section {
 };
 inline constexpr int keeps_trait = 0;
 
+// The first run number of the section of trait in a chain with those starts;
+// -1 for a trait without a section of its own.
+template <class S, std::size_t N>
+int section_first(const S (&chain)[N], const std::array<int, N + 1>& starts, int trait)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (trait != keeps_trait && chain[i].trait == trait)
+            return starts[i];
+    return -1;
+}
+
 // Walks the chain once, each section from its first run number in starts
 // (chain_starts): selects it, runs the blocks of its groups, each with
 // m.block(block, first), and raises the run counter past its numbers,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../common/dump.h"
+#include "../common/invariants.h"
 #include "../common/output_file.h"
 #include "categories.h"
 #include "traits.h"
@@ -850,6 +851,8 @@ void write_dump(const Record& r, FILE* f)
 
 void variable_dump(const Record& r, const char* file)
 {
+    if constexpr (common::check_invariants)
+        common::check_dump_finite(r, paragraphs(), rules, file);
     common::write_output_file(file, [&](FILE* f) { write_dump(r, f); });
 }
 

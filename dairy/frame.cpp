@@ -5,6 +5,7 @@
 
 #include "../common/chain_files.h"
 #include "../common/frame.h"
+#include "../common/maturity.h"
 #include "categories.h"
 #include "messages.h"
 #include "options.h"
@@ -33,13 +34,15 @@ common::RunFrame frame(Run& run) { return {run.zac, run.lab, run.out, run.outnam
 // third cycle's weight); more than L do not fit the record.
 const common::Option<Record> options[] = {
     COMMON_OPTION(cb, 0, 1),        COMMON_OPTION(tech1, 1, 2),     COMMON_OPTION(tech2, 1, 3),
-    COMMON_OPTION(matpur, 1, 3),    COMMON_OPTION(matcross, 1, 3),  COMMON_OPTION(utifemp, 1, 4),
-    COMMON_OPTION(utifemcr, 1, 4),  COMMON_OPTION(cast[0], 0, 1),   COMMON_OPTION(cast[1], 0, 1),
-    COMMON_OPTION(feedcost, 1, 2),  COMMON_OPTION(ewopt, 0, 2),     COMMON_OPTION(gene_flow, 1, 3),
-    COMMON_OPTION(mast_inc, 0, 1),  COMMON_OPTION(milkquota, 0, 3), COMMON_OPTION(milkprice, 1, 5),
-    COMMON_OPTION(ind_a30, 0, 1),   COMMON_OPTION(ind_RCT, 0, 1),   COMMON_OPTION(LL, 3, L),
-    COMMON_OPTION(gstd, 1, 3),      COMMON_OPTION(claw_inc, 0, 1),  COMMON_OPTION(rfi_calf, 0, 1),
-    COMMON_OPTION(rfi_h, 0, 1),     COMMON_OPTION(rfi_fa, 0, 1),    COMMON_OPTION(rfi_cow, 0, 1),
+    COMMON_OPTION(matpur, common::first_maturity, common::last_maturity),
+    COMMON_OPTION(matcross, common::first_maturity, common::last_maturity),
+    COMMON_OPTION(utifemp, 1, 4),   COMMON_OPTION(utifemcr, 1, 4),  COMMON_OPTION(cast[0], 0, 1),
+    COMMON_OPTION(cast[1], 0, 1),   COMMON_OPTION(feedcost, 1, 2),  COMMON_OPTION(ewopt, 0, 2),
+    COMMON_OPTION(gene_flow, 1, 3), COMMON_OPTION(mast_inc, 0, 1),  COMMON_OPTION(milkquota, 0, 3),
+    COMMON_OPTION(milkprice, 1, 5), COMMON_OPTION(ind_a30, 0, 1),   COMMON_OPTION(ind_RCT, 0, 1),
+    COMMON_OPTION(LL, 3, L),        COMMON_OPTION(gstd, 1, 3),      COMMON_OPTION(claw_inc, 0, 1),
+    COMMON_OPTION(rfi_calf, 0, 1),  COMMON_OPTION(rfi_h, 0, 1),     COMMON_OPTION(rfi_fa, 0, 1),
+    COMMON_OPTION(rfi_cow, 0, 1),
 };
 
 std::span<const common::Option<Record>> option_table() { return options; }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "../common/invariants.h"
 #include "../common/negative_share.h"
 
 #include "costs.h"
@@ -37,6 +38,8 @@ void model_pass(Record& r, FILE* results)
     // herd's shares are known: before any later check can stop the run.
     if (base_run(r))
         common::report_negative_shares(negative_share_warning(r), results);
+    // The rest of a cycle with mating is pregnant, of the last culled open.
+    common::check_herd(r, [&r](int c) { return c == r.LL - 1 ? common::fate::culled_open : common::fate::pregnant; });
     cycle_results(r);
     progress(r, "Calculating parameters describing the structure of the progeny");
     progeny_structure(r);

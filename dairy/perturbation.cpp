@@ -1,8 +1,8 @@
 // The perturbation machine: a fixed chain of trait sections on the run
 // counter. Each section owns 5 run numbers per breed group it can evaluate,
 // whether its blocks run or not, so that every pass has the same number in
-// every run; the numbers follow from the sections' lengths, 1 to 251, and
-// 252 after the last ends the machine.
+// every run; the numbers follow from the sections' lengths, from the base
+// run's on, and the number after the last section ends the machine.
 #include "perturbation.h"
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include <iterator>
 #include <vector>
 
+#include "../common/invariants.h"
 #include "../common/perturb.h"
 #include "categories.h"
 #include "messages.h"
@@ -45,8 +46,9 @@ struct Machine {
     const Pass& pass;
     common::MarginalValues mv;
     common::Profit high, low; // of the pair under way: the profits (or losses), each with the same in double
+    float base_profit;        // of the base run, which every restore pass gives again
 
-    Machine(Record& rec, const Pass& p) : r(rec), pass(p) {}
+    Machine(Record& rec, const Pass& p) : r(rec), pass(p), base_profit(rec.Tprof) {}
 
     bool quota_on(Quota q) const
     {
@@ -128,6 +130,7 @@ struct Machine {
                 col[b.derived][b.g] = value(b, b.derived, 1.0, r.avh, r.avl, b.derived_formed, quota);
         };
         common::run_block(p, r.evrun, s, b.line);
+        common::check_restored(r.Tprof, base_profit, r.evrun, b.trait);
     }
 
     // A relative step on one variable; tvm taken at step 1 unless the section took it.
@@ -694,10 +697,11 @@ constexpr int n_sections = static_cast<int>(std::size(chain));
 // machine: the chain begins at the base run's number.
 constexpr std::array<int, n_sections + 1> section_starts = common::chain_starts(chain, base_run_number);
 
-constexpr int machine_end = section_starts[n_sections];
-static_assert(machine_end == 252, "the machine ends at run number 252");
-
 } // namespace
+
+int section_first(int trait) { return common::section_first(chain, section_starts, trait); }
+
+int machine_end() { return section_starts[n_sections]; }
 
 bool block_runs(const Record& r, int trait, int g)
 {

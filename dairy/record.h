@@ -7,13 +7,14 @@
 //   per cow state [C1]:  by category number of group 0, elements 0..CC
 //   per cycle [L]:       cycle i = 1..LL at element i-1
 //   per group [J]:       0 pure-bred, 1 cross-bred
-//   per trait [NT]:      trait numbers 1..47; element 0 unused
+//   per trait [NT]:      trait numbers 1..traits::last_trait; element 0 unused
 //   gene-flow class [ACM]: classes 1..acm; element 0 unused
 #pragma once
 
 #include <type_traits>
 
 #include "../common/transfer.h"
+#include "traits.h"
 
 namespace kalmi {
 
@@ -29,7 +30,7 @@ constexpr int NTHR = 10;  // payment classes of one milk component
 constexpr int NSCC = 7;   // somatic-cell-count classes
 constexpr int P1 = 21;    // rows of a carcass grid
 constexpr int P2 = 21;    // columns of a carcass grid
-constexpr int NT = 48;    // trait numbers 1..47
+constexpr int NT = traits::last_trait + 1; // trait numbers 1..last_trait
 constexpr int ACM = 90;   // gene-flow classes, acm at most 89
 constexpr int ACSB = 20;  // age classes of beef sires
 constexpr int ACSD = 20;  // age classes of dairy sires
@@ -38,7 +39,7 @@ constexpr int ACDC = 25;  // age classes of cross-bred dams in beef production s
 constexpr int DL = 400;   // days of a daily table
 
 static_assert(L == 15 && T == 89 && C1 == 113 && C == 137 && J == 2 && NCP == 25 && D == 6 && INS == 8 &&
-              NTHR == 10 && NSCC == 7 && P1 == 21 && P2 == 21 && NT == 48 && ACM == 90 && ACSB == 20 &&
+              NTHR == 10 && NSCC == 7 && P1 == 21 && P2 == 21 && ACM == 90 && ACSB == 20 &&
               ACSD == 20 && ACDD == 20 && ACDC == 25 && DL == 400);
 // The herd of the largest number of cycles fills the category limits exactly.
 static_assert(6 * L - 2 == T - 1 && 6 * L - 2 + 24 == C1 - 1 && 6 * L - 2 + 48 == C - 1);
@@ -82,7 +83,7 @@ struct Record {
 
     // ---- counters ----
     int trait;       // trait of the block now running, 0 in the base run
-    int evrun;       // run counter, 1 in the base run, 252 at the end
+    int evrun;       // run counter, 1 in the base run, machine_end() at the end
     int nsect;       // input sections written so far in the results file (the number of the last heading)
     int nfile;       // number of the file being read
 
@@ -835,9 +836,9 @@ static_assert(sizeof Record::cpin == 15 * 8 * sizeof(float) && sizeof Record::pf
 // daily tables
 static_assert(sizeof Record::dmi == 15 * 400 * sizeof(float) && sizeof Record::zzdmi == sizeof Record::dmi);
 // traits and gene-flow classes
-static_assert(sizeof Record::ew == 48 * 3 * sizeof(float) && sizeof Record::ewc == 48 * 2 * sizeof(float) &&
-              sizeof Record::ewdiff == 48 * 2 * sizeof(float) && sizeof Record::ewwd == 48 * 90 * sizeof(float));
-static_assert(sizeof Record::to == 48 * sizeof(int) && sizeof Record::flag == 9 * sizeof(int));
+static_assert(sizeof Record::ew == NT * 3 * sizeof(float) && sizeof Record::ewc == NT * 2 * sizeof(float) &&
+              sizeof Record::ewdiff == NT * 2 * sizeof(float) && sizeof Record::ewwd == NT * 90 * sizeof(float));
+static_assert(sizeof Record::to == NT * sizeof(int) && sizeof Record::flag == 9 * sizeof(int));
 static_assert(sizeof Record::hd == 90 * sizeof(float));
 // trait 11 saves 2*LL values at 1 .. 2*LL
 static_assert(sizeof Record::zzlosc == (2 * 15 + 1) * sizeof(float));

@@ -9,8 +9,44 @@
 
 #include "../common/report.h"
 #include "run.h"
+#include "traits.h"
 
 namespace kalmi {
+
+// Where the per-trait tables stand in TEXTD_OUT.TXT. Each table has one label
+// text per trait that is not a partial trait, with texts of its own before and
+// after, so the numbers of these texts, and the count of the whole file,
+// follow from the trait list.
+namespace label_texts {
+
+constexpr int per_trait = [] {
+    int n = 0;
+    for (int t = traits::first_trait; t <= traits::last_trait; ++t)
+        n += traits::partial_trait(t) ? 0 : 1;
+    return n;
+}();
+// The texts of the herd, the feeding and the costs up to the profit per cow and year.
+inline constexpr int before_trait_tables = 491;
+// The first text of each table and the number of its texts: the marginal values
+// (two heads, one shown), the economic weights, the relative values within
+// each component (a closing text for each case, one shown), among all
+// components (then the shares of the components) and per trait; then the
+// closing text, the last of the file.
+inline constexpr int marginal_values = before_trait_tables + 1;
+inline constexpr int marginal_values_count = 2 + per_trait;
+inline constexpr int economic_weights = marginal_values + marginal_values_count;
+inline constexpr int economic_weights_count = 1 + per_trait;
+inline constexpr int relative_within = economic_weights + economic_weights_count;
+inline constexpr int relative_within_count = 1 + per_trait + 2;
+inline constexpr int relative_of_all = relative_within + relative_within_count;
+inline constexpr int relative_of_all_count = 1 + per_trait + 2;
+inline constexpr int relative_per_trait = relative_of_all + relative_of_all_count;
+inline constexpr int relative_per_trait_count = 1 + per_trait + 1;
+inline constexpr int closing = relative_per_trait + relative_per_trait_count;
+// The label texts of the whole file.
+inline constexpr int count = closing;
+
+} // namespace label_texts
 
 // The whole report, after the weighting stage: every section in its order,
 // then the results file and the label file closed.

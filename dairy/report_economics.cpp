@@ -334,7 +334,7 @@ void ew_row(ReportRun& run, int t)
     }
 }
 
-// Label texts 492-530: marginal economic values.
+// The label texts of the marginal economic values (label_texts::marginal_values on).
 void marginal_values(ReportRun& run)
 {
     const Record& r = run.r;
@@ -356,7 +356,8 @@ bool both_below(const Record& r, int t)
     return std::fabs(r.ew_d[t]) < 1e-6 && std::fabs(r.ew_m[t]) < 1e-6;
 }
 
-// Label texts 531-568: economic weights of the direct and the maternal component.
+// The label texts of the economic weights of the direct and the maternal
+// component (label_texts::economic_weights on).
 void economic_weights(ReportRun& run)
 {
     const Record& r = run.r;
@@ -382,14 +383,15 @@ void economic_weights(ReportRun& run)
         });
 }
 
-// Label texts 569-608: relative values within the direct and within the
-// maternal component, with a deviation per component (gstd 2).
+// The label texts of the relative values within the direct and within the
+// maternal component, with a deviation per component (gstd 2;
+// label_texts::relative_within on).
 void relative_within(ReportRun& run)
 {
     const Record& r = run.r;
     FILE* out = run.out;
     if (r.gstd != 2) {
-        skip_texts(run, 40);
+        skip_texts(run, label_texts::relative_within_count);
         return;
     }
     bool maternal = r.ewsum_m > 0.0f;
@@ -409,14 +411,15 @@ void relative_within(ReportRun& run)
     common::copy_one_of_two(run.lab, run.out, maternal);
 }
 
-// Label texts 609-648: relative values among all components and the share of
-// each component, when there are maternal weights (gstd 2).
+// The label texts of the relative values among all components and the share
+// of each component, when there are maternal weights (gstd 2;
+// label_texts::relative_of_all on).
 void relative_of_all(ReportRun& run)
 {
     const Record& r = run.r;
     FILE* out = run.out;
     if (!(r.gstd == 2 && r.ewsum_m > 0.0f)) {
-        skip_texts(run, 40);
+        skip_texts(run, label_texts::relative_of_all_count);
         return;
     }
     copy_texts(run, 1);
@@ -436,12 +439,13 @@ void relative_of_all(ReportRun& run)
     copy_texts(run, 1);
 }
 
-// Label texts 649-687: relative values with one deviation per trait (gstd 3).
+// The label texts of the relative values with one deviation per trait (gstd 3;
+// label_texts::relative_per_trait on).
 void relative_per_trait(ReportRun& run)
 {
     const Record& r = run.r;
     if (!(r.gstd == 3 && (r.cb == 0 || (r.cb == 1 && r.utifemcr != 3)))) {
-        skip_texts(run, 39);
+        skip_texts(run, label_texts::relative_per_trait_count);
         return;
     }
     copy_texts(run, 1);
@@ -467,7 +471,7 @@ void report_economics(ReportRun run)
     relative_within(run);
     relative_of_all(run);
     relative_per_trait(run);
-    copy_texts(run, 1); // closing text, 688
+    copy_texts(run, 1); // the closing text, label_texts::closing
 }
 
 } // namespace kalmi

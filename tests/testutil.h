@@ -25,6 +25,13 @@ struct Draw {
     double u() { return static_cast<double>(g() >> 8) / 16777216.0; }
     double in(double lo, double hi) { return lo + (hi - lo) * u(); }
     int pick(int lo, int hi) { return lo + static_cast<int>(g() % static_cast<unsigned>(hi - lo + 1)); }
+    // One of the values, each as likely: of a run lo .. hi, the same draw as pick(lo, hi).
+    int pick_of(const std::vector<int>& values)
+    {
+        if (values.empty())
+            throw std::invalid_argument("no value to draw from");
+        return values[static_cast<size_t>(pick(0, static_cast<int>(values.size()) - 1))];
+    }
     bool chance(double p) { return u() < p; }
     std::vector<double> many(int n, double lo, double hi)
     {
@@ -214,6 +221,20 @@ struct ListedOption {
 };
 // The options of "kaldu" or "kalmi" in file order; throws when list-options fails.
 std::vector<ListedOption> listed_options(const std::string& program);
+
+// The values that the option called name accepts, from a program's option
+// table (the values list-options prints); throws when the table has no such option.
+template <class Table> std::vector<int> option_values(const Table& table, const std::string& name)
+{
+    for (const auto& o : table)
+        if (name == o.name) {
+            std::vector<int> v;
+            for (int x = o.lo; x <= o.hi; ++x)
+                v.push_back(x);
+            return v;
+        }
+    throw std::invalid_argument("no option " + name);
+}
 
 // The source tree's examples directory.
 std::string example_dir(const std::string& name);

@@ -65,7 +65,7 @@ TEST(EdgeHerds, RestorePassesGiveTheBaseProfitToTheBit)
         auto run = std::make_unique<kaldu::Run>();
         ASSERT_TRUE(herd_files::load(*run, dir.path));
         const restore_identity::Passes p = restore_identity::run_loop(run->r);
-        ASSERT_EQ(run->r.evrun, 133);
+        ASSERT_EQ(run->r.evrun, kaldu::machine_end());
         ASSERT_FALSE(p.restored_profit.empty());
         // the herd is at its edge: the category has animals at or below the
         // presence bound, and its cost is none after the last pass

@@ -1,6 +1,6 @@
 // A seeded generator of valid beef herds, unlike the examples: every option of
-// PARA.TXT, every number of cycles from 4 to 20, and drawn within their
-// ranges the calendar, calf weights, the cows' rates of every cycle, the
+// PARA.TXT over the values its table accepts, every number of cycles it
+// accepts in turn, and drawn within their ranges the calendar, calf weights, the cows' rates of every cycle, the
 // calving-difficulty classes, conception rates, the use of the calves, the
 // heifers' and the fattened animals' losses, gains and days of pregnancy,
 // prices and the discount rate; and two kinds of herd that sit on an edge of
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "beef/categories.h"
 #include "beef/input.h"
 #include "beef/model_pass.h"
+#include "beef/options.h"
 #include "beef/record.h"
 #include "common/stop.h"
 #include "herd_files.h"
@@ -120,14 +122,21 @@ inline Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsy
     testutil::Draw d(seed);
     const Kind kind = static_cast<Kind>(seed % 3);
     // every number of cycles in turn, the systems starting at different ones
-    const int LL = 4 + static_cast<int>(seed % 1000 + 5 * (prodsys - 1)) % 17;
-    const int feedlot = d.pick(0, 2);
+    const std::vector<int> cycles = testutil::option_values(option_table(), "LL");
+    const int LL = cycles[(seed % 1000 + 5 * (prodsys - 1)) % cycles.size()];
+    // Every other option drawn among the values the program's option table accepts.
     const std::string para = dir.file("PARA.TXT");
-    const int options[14] = {prodsys,       feedlot,       d.pick(1, 2), d.pick(1, 3), d.pick(1, 2),
-                             d.pick(1, 2),  d.pick(1, 2),  d.pick(1, 2), d.pick(1, 2), LL,
-                             d.pick(1, 3),  d.pick(0, 1),  d.pick(0, 1), d.pick(0, 1)};
-    for (int k = 1; k <= 14; ++k)
-        testutil::set_option(para, k, std::to_string(options[k - 1]));
+    std::map<std::string, int> option;
+    int k = 0;
+    for (const common::Option<Record>& o : option_table()) {
+        const std::string name = o.name;
+        const int v = name == "prodsys" ? prodsys
+                      : name == "LL"    ? LL
+                                        : d.pick_of(testutil::option_values(option_table(), name));
+        option[name] = v;
+        testutil::set_option(para, ++k, std::to_string(v));
+    }
+    const int feedlot = option.at("feedlot");
 
     herd_files::ItemFile f01(dir.file("INPUT01.TXT"));
     const std::vector<int> days = draw_calendar(d, pregnancy_length(dir));

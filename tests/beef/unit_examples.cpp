@@ -123,7 +123,7 @@ TEST(Examples, RestorePassesReproduceTheBaseProfitAndLeaveNoTrace)
             }
         }
         EXPECT_GE(blocks, 19);
-        EXPECT_EQ(r.evrun, 133);
+        EXPECT_EQ(r.evrun, kaldu::machine_end());
 
         // every moved input is back, bit for bit
         EXPECT_EQ(r.mcw, b.mcw);

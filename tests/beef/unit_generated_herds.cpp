@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "beef/categories.h"
+#include "beef/perturbation.h"
 #include "beef/input.h"
 #include "beef/record.h"
 #include "common/stop.h"
@@ -109,7 +110,7 @@ std::string check_herd(const testutil::ScratchDir& dir, unsigned seed, unsigned 
         EXPECT_LT(base->Nfrp - base->Nfcw, 1e-4f * base->Nfcw) << at << ": the herd is not at the edge";
         ++tally.edge;
     }
-    EXPECT_EQ(run->r.evrun, 133) << at;
+    EXPECT_EQ(run->r.evrun, kaldu::machine_end()) << at;
     for (const std::string& diff : restore_identity::differences(p, 10))
         ADD_FAILURE() << at << ": " << diff;
     std::string found;

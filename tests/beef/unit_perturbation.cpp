@@ -218,7 +218,7 @@ TEST(Perturbation, RunLinesAndPassesByOptions)
         EXPECT_EQ(without_warnings(o.out), expected) << c.name;
         int blocks = static_cast<int>(c.starts.size() + c.rfi.size());
         EXPECT_EQ(o.passes, 1 + 5 * blocks) << c.name;
-        EXPECT_EQ(o.evrun, 133) << c.name;
+        EXPECT_EQ(o.evrun, kaldu::machine_end()) << c.name;
         // run numbers: 1, then each block's s+1 .. s+5, never 112 or 113
         std::vector<int> runs{1};
         std::vector<int> all = c.starts;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "beef/report.h"
+#include "beef/perturbation.h"
 #include "beef/run.h"
 #include "common/textio.h"
 #include "testutil.h"
@@ -41,7 +42,7 @@ struct Report {
         r.GG = 56;
         r.prodsys = 1;
         r.feedlot = 1;
-        r.evrun = 133;
+        r.evrun = kaldu::machine_end();
         run->lab = common::open_input(dir.file("TEXT_OUT.TXT"), "label text");
         common::outputr(run->lab);
         common::outputr(run->lab);
@@ -620,7 +621,7 @@ TEST(ResultsReport, WholeReportClosesBothFilesAndLeavesTheRunCounter)
     std::string console = testing::internal::GetCapturedStdout();
     ASSERT_FALSE(stopped) << console;
     EXPECT_EQ(console, "Writing results to output file\n");
-    EXPECT_EQ(rep.r.evrun, 133);
+    EXPECT_EQ(rep.r.evrun, kaldu::machine_end());
     EXPECT_EQ(rep.run->out, nullptr);
     EXPECT_EQ(rep.run->lab.fp, nullptr);
     EXPECT_EQ(rep.run->lab.done, 673);

@@ -23,7 +23,7 @@ TEST(RestoreIdentity, EveryRestorePassLeavesTheWholeRecordAsTheBaseRunDid)
         const restore_identity::Passes p = restore_identity::run_loop(run->r);
         std::fclose(run->out);
         run->out = nullptr;
-        ASSERT_EQ(run->r.evrun, 133);
+        ASSERT_EQ(run->r.evrun, kaldu::machine_end());
         // every block ends with its restore pass, the last one included
         ASSERT_GT(p.restored.size(), 20u);
         EXPECT_EQ((p.passes - 1) % common::block_passes, 0) << p.passes << " passes";

@@ -139,7 +139,7 @@ TEST_P(DairyDumps, StructureAndInvariants)
             EXPECT_NEAR(end.at(idx(e, 1, g)), end.at(idx(e, 24, g)) + end.at(idx(e, 25, g)), 2e-4) << e << g;
     // The difference of the two estimates, in per cent of the second, where it is well above
     // the rounding of the printed values.
-    for (int t = 1; t <= 47; ++t)
+    for (int t = 1; t <= kalmi::traits::last_trait; ++t)
         for (int g = 0; g < 2; ++g) {
             const double ew = end.at(idx("ew", t, g)), ew0 = end.at(idx("ew0", t, g));
             if (std::fabs(ew) < 0.05)

@@ -1,6 +1,7 @@
 // A seeded generator of valid dairy herds, unlike the examples: every option of
-// PARAD.TXT drawn among the values the program accepts together, the number of
-// cycles from 3 to 15 with the dams' age classes that follow it, and the rates
+// PARAD.TXT drawn among the values its table accepts, as the program takes them
+// together, every number of cycles it accepts with the dams' age classes that
+// follow it, and the rates
 // of the cows (losses, culling, conception, calving difficulty, crossing) and
 // their reproduction and milk drawn within their ranges. Pure-bred herds are
 // drawn from dairy-pure, crossed ones from dairy-cross, and those whose
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "dairy/options.h"
 #include "herd_edits.h"
 #include "dairy/dairy_testutil.h"
 #include "testutil.h"
@@ -37,9 +39,13 @@ inline std::string herd_base(unsigned seed)
     return "dairy-beef3";
 }
 
-// The number of cycles of the seed's herd: every count from 3 to 15 in turn,
-// the kinds of herd crossing them.
-inline int herd_cycles(unsigned seed) { return 3 + static_cast<int>((seed / 3 + seed) % 13); }
+// The number of cycles of the seed's herd: every count the option accepts in
+// turn, the kinds of herd crossing them.
+inline int herd_cycles(unsigned seed)
+{
+    const std::vector<int> cycles = testutil::option_values(kalmi::option_table(), "LL");
+    return cycles[(seed / 3 + seed) % cycles.size()];
+}
 
 // Draws the herd of the seed into dir, a copy of herd_base(seed); returns what
 // was drawn, for the messages of a test.
@@ -51,34 +57,41 @@ inline std::string generate_herd(const testutil::ScratchDir& dir, unsigned seed)
     const bool cb = kind != HerdKind::pure;
     const int LL = herd_cycles(seed);
 
-    // The options, in file order, as the checks of PARAD.TXT take them together.
-    int opt[25] = {};
-    opt[1] = cb ? 1 : 0;
-    opt[2] = g.pick(1, 2);
-    opt[3] = g.pick(1, 3);
-    opt[4] = g.pick(1, 3);
-    opt[5] = g.pick(1, 3);
-    opt[6] = g.pick(1, 4);
-    const int cross_uses[] = {1, 2, 4};
-    opt[7] = kind == HerdKind::beef_system ? 3 : cb ? cross_uses[g.pick(0, 2)] : 1;
-    opt[8] = g.pick(0, 1);
-    opt[9] = cb ? g.pick(0, 1) : 0;
-    opt[10] = g.pick(1, 2);
-    opt[11] = cb ? g.pick(1, 2) : 0;
-    opt[12] = opt[11] == 1 ? 3 : g.pick(1, 2);
-    opt[13] = g.pick(0, 1);
-    opt[14] = g.pick(0, 3);
-    opt[15] = g.pick(1, 5);
-    opt[16] = g.pick(0, 1);
-    opt[17] = g.pick(0, 1);
-    opt[18] = LL;
-    opt[19] = kind == HerdKind::beef_system ? g.pick(1, 2) : g.pick(1, 3);
-    for (int k = 20; k <= 24; ++k)
-        opt[k] = g.pick(0, 1);
+    // The options, in file order, each drawn among the values the program's
+    // option table accepts, as the checks of PARAD.TXT take them together.
+    const auto table = kalmi::option_table();
+    const auto values = [&table](const char* name) { return testutil::option_values(table, name); };
+    const auto but = [&values](const char* name, int left_out) {
+        std::vector<int> v = values(name);
+        v.erase(std::remove(v.begin(), v.end(), left_out), v.end());
+        return v;
+    };
+    std::vector<int> opt(table.size() + 1);
+    int k = 0, ewopt = 0;
+    for (const auto& o : table) {
+        const std::string name = o.name;
+        int& v = opt[++k];
+        if (name == "cb")
+            v = cb ? 1 : 0;
+        else if (name == "utifemcr") // heifers for beef production system 3 in that kind alone
+            v = kind == HerdKind::beef_system ? 3 : cb ? g.pick_of(but("utifemcr", 3)) : 1;
+        else if (name == "cast[1]")
+            v = cb ? g.pick_of(values("cast[1]")) : 0;
+        else if (name == "ewopt") // a crossed herd evaluates the cross-bred group
+            v = ewopt = cb ? g.pick_of(but("ewopt", 0)) : 0;
+        else if (name == "gene_flow") // beef sires select the cross-bred group alone
+            v = ewopt == 1 ? 3 : g.pick_of(but("gene_flow", 3));
+        else if (name == "LL")
+            v = LL;
+        else if (name == "gstd" && kind == HerdKind::beef_system) // one deviation per trait is refused there
+            v = g.pick_of(but("gstd", 3));
+        else
+            v = g.pick_of(values(o.name));
+    }
     said << "options";
-    for (int k = 1; k <= 24; ++k) {
-        testutil::set_dairy_option(dir, k, opt[k]);
-        said << ' ' << opt[k];
+    for (size_t n = 1; n < opt.size(); ++n) {
+        testutil::set_dairy_option(dir, static_cast<int>(n), opt[n]);
+        said << ' ' << opt[n];
     }
     set_cycles(dir, LL);
 

@@ -16,6 +16,7 @@
 
 #include "common/textio.h"
 #include "dairy/dump.h"
+#include "dairy/perturbation.h"
 #include "dairy/run.h"
 #include "testutil.h"
 
@@ -432,7 +433,7 @@ TEST(DairyDump, GeneticStandardDeviationsByOptionAndStatus)
         auto run = stand_in();
         Record& r = run->r;
         r.gstd = c.gstd;
-        for (int t = 1; t <= 47; ++t)
+        for (int t = 1; t <= kalmi::traits::last_trait; ++t)
             r.to[t] = 1, r.tt[t] = 2, r.gstd_d[t] = 1.0f, r.gstd_m[t] = 1.0f;
         r.to[1] = 2, r.tt[1] = 0;
         r.to[2] = 2, r.tt[2] = 1;
@@ -508,7 +509,7 @@ TEST(DairyDump, BothDumpsShareTheirRowsAndForm)
     ASSERT_TRUE(testutil::file_exists("CHECKDhelp"));
     EXPECT_FALSE(testutil::file_exists("CHECKD"));
     // the end of the run: the last pass changed the values
-    r.evrun = 252;
+    r.evrun = kalmi::machine_end();
     r.costmilkv[30] = 4.0f, r.dmilksum[30] = 10.0f;
     r.adg[3] = 0.75f, r.Tprof = 310.0f;
     variable_dump(run->r, "CHECKD");
@@ -546,7 +547,7 @@ TEST(DairyDump, TheCallerNamesTheFileAndAnOlderDumpIsReplacedWhole)
     // an older dump is replaced; a file that has the name of the work file is kept
     testutil::write_file("CHECKD", "old\n");
     testutil::write_file("CHECKD.0.tmp", "the user's own\n");
-    run->r.evrun = 252;
+    run->r.evrun = kalmi::machine_end();
     run->r.Trev = 5.0f;
     variable_dump(run->r, "CHECKD");
     EXPECT_EQ(testutil::read_file("CHECKD"), dump_of(run->r));
@@ -559,7 +560,7 @@ TEST(DairyDump, ADumpThatCannotBeWrittenStopsAndLeavesNoPart)
     testutil::ScratchDir dir;
     InDir in(dir.path);
     auto run = stand_in();
-    run->r.evrun = 252;
+    run->r.evrun = kalmi::machine_end();
 
     // CHECKD cannot take the place of a directory of that name
     fs::create_directories("CHECKD/inside");

@@ -173,7 +173,7 @@ protected:
 
     void expect_statuses(const Setting& s)
     {
-        for (int t = 1; t <= 47; ++t)
+        for (int t = 1; t <= kalmi::traits::last_trait; ++t)
             EXPECT_EQ(r.to[t], expected_status(s, t)) << "trait " << t;
     }
 };
@@ -248,7 +248,7 @@ TEST_F(Traits, StatusOfEveryTraitFollowsItsTableOverManySettings)
         ASSERT_FALSE(choose(s)) << console;
         expect_statuses(s);
         bool dams = s.gene_flow <= 2 || (s.gene_flow == 3 && s.utifemcr == 3);
-        for (int t = 1; t <= 47; ++t) {
+        for (int t = 1; t <= kalmi::traits::last_trait; ++t) {
             bool in_goal = r.to[t] == 2;
             EXPECT_EQ(r.delta_d[t], in_goal && r.tt[t] != 1 ? 1 : 0) << t;
             EXPECT_EQ(r.delta_m[t], in_goal && r.tt[t] != 0 && dams ? 1 : 0) << t;
@@ -270,7 +270,7 @@ TEST_F(Traits, OnlyCrossBredValuesAndBeefSiresAsSelectionGroup)
         EXPECT_EQ(r.to[t], 1) << t;
     EXPECT_EQ(r.to[46], 1);
     EXPECT_EQ(r.to[4], 1);
-    for (int t = 1; t <= 47; ++t)
+    for (int t = 1; t <= kalmi::traits::last_trait; ++t)
         EXPECT_EQ(r.delta_m[t], 0) << "no maternal weight with beef sires outside the beef system, trait " << t;
     EXPECT_EQ(r.to[13], 2);
     EXPECT_EQ(r.delta_d[12], 1);
@@ -316,7 +316,7 @@ std::string deviations_file(int first_values = 2, const std::function<bool(int)>
 {
     std::string s = "/* deviations */\n";
     char buf[64];
-    for (int t = 1; t <= 47; ++t) {
+    for (int t = 1; t <= kalmi::traits::last_trait; ++t) {
         if ((t >= 14 && t <= 17) || (t >= 19 && t <= 22) || t == 24 || t == 25)
             continue;
         if ((t == 1 && first_values == 1) || (takes_two && !takes_two(t)))
@@ -353,7 +353,7 @@ TEST_F(Traits, DeviationsAreWalkedByStatusAndComponentType)
         })) << console;
         EXPECT_EQ(console, gstd == 2 ? "Reading data from INPUT32.TXT\n" : "Reading data from INPUT33.TXT\n");
         std::string expect = heading(17, gstd == 2 ? 32 : 33);
-        for (int t = 1; t <= 47; ++t) {
+        for (int t = 1; t <= kalmi::traits::last_trait; ++t) {
             if (r.to[t] != 2)
                 continue;
             expect += "\nT" + std::to_string(t) + "    (u):";
@@ -516,7 +516,7 @@ TEST_F(Traits, ExampleSetsReadTheirTraitFiles)
                                                 kalmi::check_from1_3});
         })) << console;
         EXPECT_EQ(r.nsect, c.deviations ? 17 : 16);
-        for (int t = 1; t <= 47; ++t) {
+        for (int t = 1; t <= kalmi::traits::last_trait; ++t) {
             if (c.deviations == 32) {
                 EXPECT_TRUE(!r.delta_d[t] || r.gstd_d[t] > 0.0f) << t;
                 EXPECT_TRUE(!r.delta_m[t] || r.gstd_m[t] > 0.0f) << t;

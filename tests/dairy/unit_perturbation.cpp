@@ -21,8 +21,18 @@
 #include "dairy/run.h"
 
 using kalmi::Record;
+using kalmi::machine_end;
+namespace t = kalmi::traits;
 
 namespace {
+
+// The progress line of the block of trait k in breed group g: the one of its
+// passes whose number is a multiple of 5.
+int line_of(int k, int g)
+{
+    const int first = kalmi::section_first(k) + 5 * g;
+    return first + 5 - first % 5;
+}
 
 // Coefficient of a trait's variable in the stand-in profit, group g.
 double coef(int t, int g) { return (t + 1) * (1 + g); }
@@ -241,20 +251,20 @@ TEST(DairyMachine, RunLinesAndPassNumbers)
     {
         auto res = machine(2);
         std::vector<int> expect;
-        for (int n = 5; n <= 250; n += 5)
+        for (int n = 5; n <= machine_end(); n += 5)
             expect.push_back(n);
         EXPECT_EQ(run_lines(res->console), expect);
-        // The base run, then 250 passes numbered 2 .. 251 without 97 (trait 1 takes no pass)
-        // and 252 for the last restore pass.
+        // The base run, then a pass of every number up to the machine's end, the last
+        // restore pass, but the one number that trait 1 owns and takes no pass with.
         const std::vector<int>& p = res->stand.passes;
-        ASSERT_EQ(p.size(), 251u);
+        ASSERT_EQ(p.size(), static_cast<size_t>(machine_end() - 1));
         EXPECT_EQ(p.front(), 1);
         EXPECT_EQ(p[1], 2);
-        EXPECT_EQ(p.back(), 252);
+        EXPECT_EQ(p.back(), machine_end());
         for (size_t i = 1; i < p.size(); ++i)
             EXPECT_GT(p[i], p[i - 1]);
-        EXPECT_EQ(std::count(p.begin(), p.end(), 97), 0);
-        EXPECT_EQ(res->run->r.evrun, 252);
+        EXPECT_EQ(std::count(p.begin(), p.end(), kalmi::section_first(t::calving_difficulty) + 1), 0);
+        EXPECT_EQ(res->run->r.evrun, machine_end());
         EXPECT_TRUE(res->console.rfind("Calculating economic weights (This will take some time)\n", 0) == 0);
     }
     {
@@ -285,23 +295,23 @@ TEST(DairyMachine, SkipsByOptionAndByAbsentAnimals)
     });
     std::vector<int> lines = run_lines(res->console);
     auto has = [&](int n) { return std::find(lines.begin(), lines.end(), n) != lines.end(); };
-    EXPECT_FALSE(has(35)); // trait 9, group 0
-    EXPECT_TRUE(has(40));
-    EXPECT_FALSE(has(100)); // trait 15 group 0 (bulls)
-    EXPECT_TRUE(has(110));  // trait 16 group 0 runs without fattened heifers
-    EXPECT_FALSE(has(195)); // trait 36 with one SCC class
-    EXPECT_FALSE(has(200)); // mastitis off
-    EXPECT_FALSE(has(205)); // RCT off
-    EXPECT_TRUE(has(210));  // a30 on
-    EXPECT_FALSE(has(215) || has(220));
-    EXPECT_TRUE(has(225));
-    EXPECT_FALSE(has(230));
-    EXPECT_FALSE(has(235)); // trait 44 group 0
-    EXPECT_TRUE(has(240));
-    EXPECT_FALSE(has(250));
-    // Without trait 46 no pass follows trait 45's restore pass (246 + 1).
-    EXPECT_EQ(res->stand.passes.back(), 247);
-    EXPECT_EQ(res->run->r.evrun, 252);
+    EXPECT_FALSE(has(line_of(t::fattening_daily_gain, 0)));
+    EXPECT_TRUE(has(line_of(t::fattening_daily_gain, 1)));
+    EXPECT_FALSE(has(line_of(t::bull_row_score, 0)));
+    EXPECT_TRUE(has(line_of(t::heifer_row_score, 0))); // runs without fattened heifers
+    EXPECT_FALSE(has(line_of(t::somatic_cell_score, 0))); // one SCC class
+    EXPECT_FALSE(has(line_of(t::mastitis, 0)));          // mastitis off
+    EXPECT_FALSE(has(line_of(t::milk_rct, 0)));          // RCT off
+    EXPECT_TRUE(has(line_of(t::milk_a30, 0)));           // a30 on
+    EXPECT_FALSE(has(line_of(t::rfi_calves, 0)) || has(line_of(t::rfi_calves, 1)));
+    EXPECT_TRUE(has(line_of(t::rfi_heifers, 0)));
+    EXPECT_FALSE(has(line_of(t::rfi_heifers, 1)));
+    EXPECT_FALSE(has(line_of(t::rfi_fattening, 0)));
+    EXPECT_TRUE(has(line_of(t::rfi_fattening, 1)));
+    EXPECT_FALSE(has(line_of(t::claw_disease, 0)));
+    // Without trait 46 no pass follows trait 45's restore pass.
+    EXPECT_EQ(res->stand.passes.back(), kalmi::section_first(t::rfi_cows) + 5);
+    EXPECT_EQ(res->run->r.evrun, machine_end());
     EXPECT_EQ(res->run->r.ew[9][0], 0.0f);
     EXPECT_NE(res->run->r.ew[9][1], 0.0f);
 }
@@ -480,7 +490,7 @@ TEST(DairyMachine, AValueThatCannotBeFormedIsZeroWithAWarning)
                 EXPECT_EQ(r.ew0[t][0], 0.0f) << t;
             }
         }
-        EXPECT_EQ(r.evrun, 252);
+        EXPECT_EQ(r.evrun, machine_end());
         EXPECT_NE(r.ew[46][0], 0.0f); // the chain went on to its end
     }
 }
@@ -515,7 +525,7 @@ TEST(DairyMachine, TraitAndTrialValuesLeftAtTheEnd)
         const Record& r = res->run->r;
         const Record& b = res->base;
         EXPECT_EQ(r.trait, c.trait);
-        EXPECT_EQ(r.evrun, 252);
+        EXPECT_EQ(r.evrun, machine_end());
         switch (c.trait) {
         case 46: // the claw incidence of the base run and of the last high and low pass
             EXPECT_EQ(r.tvm, b.ycdi);
@@ -663,9 +673,11 @@ TEST(DairyMachine, BaseProfitNotFiniteStops)
 
     run->r = *herd(2);
     testing::internal::CaptureStdout();
-    EXPECT_NO_THROW(kalmi::model_loop(run->r, [](Record& x) { x.Tprof = x.evrun > 1 ? NAN : 0.0f; }));
+    // Every pass after the base run gives no finite profit, but the restore passes,
+    // the fifth of every block, which give the base run's.
+    EXPECT_NO_THROW(kalmi::model_loop(run->r, [n = 0](Record& x) mutable { x.Tprof = n++ % 5 == 0 ? 0.0f : NAN; }));
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(run->r.evrun, 252);
+    EXPECT_EQ(run->r.evrun, machine_end());
 }
 
 // Every run line N stands just before pass N, but that of the fattening RFI,
@@ -729,7 +741,7 @@ TEST(DairyMachine, RunLinesForEveryUseOfTheCrossBredFemales)
             r.pff[1] = use == 2 || use == 4 ? 1 : 0;
         });
         std::vector<int> expect;
-        for (int n = 5; n <= 250; n += 5)
+        for (int n = 5; n <= machine_end(); n += 5)
             if (!(n == 230 && use != 3) && !((n == 115 || n == 150) && use != 2 && use != 4))
                 expect.push_back(n);
         EXPECT_EQ(run_lines(res->console), expect) << "utifemcr " << use;

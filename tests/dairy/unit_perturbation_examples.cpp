@@ -128,14 +128,14 @@ TEST_P(DairyMachineExamples, RestorePassesAndSummaryTraits)
 
     std::vector<int> want = ex.lines;
     if (want.empty()) // the cross-bred set: every multiple of 5 but trait 43's group 1
-        for (int n = 5; n <= 250; n += 5)
+        for (int n = 5; n <= kalmi::machine_end(); n += 5)
             if (n != 230)
                 want.push_back(n);
     const std::vector<int> lines = run_lines(d->console);
     EXPECT_EQ(lines, want);
     // One run line and five passes per block, after the base pass.
     EXPECT_EQ(d->passes.size(), 1 + 5 * lines.size());
-    EXPECT_EQ(r.evrun, 252);
+    EXPECT_EQ(r.evrun, kalmi::machine_end());
     EXPECT_EQ(d->console.find("could not be calculated"), std::string::npos) << d->console;
 
     // Every restore pass is the base run again, its profit included.

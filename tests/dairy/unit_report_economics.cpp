@@ -1,8 +1,9 @@
 // The costs, revenues, profit and economic-value part of the dairy results
 // report, run in-process on a hand-filled record with a label file of
-// exactly 688 texts, each its own number "<N>", written back to back: what
-// follows a copied text up to the next one is exactly what the report wrote
-// behind it, and a report that read past text 688 would stop.
+// exactly the texts of TEXTD_OUT.TXT (label_texts::count), each its own number
+// "<N>", written back to back: what follows a copied text up to the next one is
+// exactly what the report wrote behind it, and a report that read past the
+// last text would stop.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,9 +33,24 @@ using namespace kalmi;
 
 namespace {
 
-// Traits with a label text in each per-trait table, in table order.
-const std::vector<int> table_traits = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 18, 23, 26, 27, 28, 29,
-                                       30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47};
+namespace lt = kalmi::label_texts;
+
+// Traits with a label text in each per-trait table, in table order: all but
+// the partial traits of the summary traits.
+const std::vector<int> table_traits = [] {
+    std::vector<int> v;
+    for (int t = traits::first_trait; t <= traits::last_trait; ++t)
+        if (!traits::partial_trait(t))
+            v.push_back(t);
+    return v;
+}();
+
+// The first trait text of each per-trait table, after the texts before it.
+const int mv_first = lt::marginal_values + 2, ew_first = lt::economic_weights + 1,
+          within_first = lt::relative_within + 1, all_first = lt::relative_of_all + 1,
+          per_trait_first = lt::relative_per_trait + 1;
+// The text behind which the shares of the two components stand, the last but one of its table.
+const int shares_text = lt::relative_per_trait - 2;
 
 // Label text of trait t in the table whose first trait text is first.
 int text_of(int first, int t)
@@ -120,7 +136,7 @@ std::unique_ptr<Run> herd(const Options& o = {})
     r.Trev = 4321.5f, r.dot = 210.4f, r.Tcost = 3987.6f, r.Tprof = 544.3f;
     r.profitabd = 13.7f, r.profitab = 8.4f;
 
-    for (int t = 1; t <= 47; ++t) {
+    for (int t = traits::first_trait; t <= traits::last_trait; ++t) {
         for (int c = 0; c < 3; ++c)
             r.ew[t][c] = 0.5f * t + c + 0.25f;
         r.ew_d[t] = r.tt[t] == 1 ? 0.0f : 2.0f * t;
@@ -134,11 +150,11 @@ std::unique_ptr<Run> herd(const Options& o = {})
     return run;
 }
 
-// A label file of exactly 688 texts, each its own number.
+// A label file of exactly the texts of TEXTD_OUT.TXT, each its own number.
 std::string numbered_labels()
 {
     std::string labels;
-    for (int n = 1; n <= 688; ++n)
+    for (int n = 1; n <= lt::count; ++n)
         labels += "\"<" + std::to_string(n) + ">\"";
     return labels;
 }
@@ -205,7 +221,7 @@ template <class... A> std::string fmt(const char* f, A... a)
 
 } // namespace
 
-TEST(DairyReportEconomics, EveryLayoutConsumesTexts459To688InOrder)
+TEST(DairyReportEconomics, EveryLayoutConsumesItsTextsFrom459InOrder)
 {
     const Fattening all = {1, 1, 1}, none = {0, 0, 0}, bulls = {0, 1, 0};
     for (int cb : {0, 1})
@@ -227,28 +243,32 @@ TEST(DairyReportEconomics, EveryLayoutConsumesTexts459To688InOrder)
                                 auto run = herd(o);
                                 Report rep = report(*run);
 
-                                EXPECT_EQ(rep.consumed, 688);
+                                EXPECT_EQ(rep.consumed, lt::count);
                                 EXPECT_TRUE(rep.files_open);
                                 ASSERT_FALSE(rep.copied.empty());
                                 EXPECT_EQ(rep.copied.front(), 459);
-                                EXPECT_EQ(rep.copied.back(), 688);
-                                EXPECT_EQ(rep.after[688], "");
+                                EXPECT_EQ(rep.copied.back(), lt::closing);
+                                EXPECT_EQ(rep.after[lt::closing], "");
                                 for (size_t i = 1; i < rep.copied.size(); ++i)
                                     ASSERT_LT(rep.copied[i - 1], rep.copied[i]);
                                 // sections 16 to 21 are always written whole
                                 EXPECT_EQ(copied_in(rep, 459, 491), 33);
-                                EXPECT_EQ(copied(rep, 492), ewopt == 0);
-                                EXPECT_EQ(copied(rep, 493), ewopt != 0);
-                                EXPECT_TRUE(copied(rep, 531));
-                                EXPECT_EQ(copied_in(rep, 569, 608) > 0, gstd == 2);
-                                EXPECT_EQ(copied(rep, 607), gstd == 2 && maternal);
-                                EXPECT_EQ(copied(rep, 608), gstd == 2 && !maternal);
-                                EXPECT_EQ(copied_in(rep, 609, 648), gstd == 2 && maternal ? 1 + 28 + 2 : 0);
+                                EXPECT_EQ(copied(rep, lt::marginal_values), ewopt == 0);
+                                EXPECT_EQ(copied(rep, lt::marginal_values + 1), ewopt != 0);
+                                EXPECT_TRUE(copied(rep, lt::economic_weights));
+                                const int within_last = lt::relative_of_all - 1, all_last = lt::relative_per_trait - 1;
+                                EXPECT_EQ(copied_in(rep, lt::relative_within, within_last) > 0, gstd == 2);
+                                EXPECT_EQ(copied(rep, within_last - 1), gstd == 2 && maternal);
+                                EXPECT_EQ(copied(rep, within_last), gstd == 2 && !maternal);
+                                const auto goal = std::count_if(table_traits.begin(), table_traits.end(),
+                                                                [&](int t) { return run->r.to[t] == 2; });
+                                EXPECT_EQ(copied_in(rep, lt::relative_of_all, all_last),
+                                          gstd == 2 && maternal ? 1 + goal + 2 : 0);
                                 bool per_trait = gstd == 3 && (cb == 0 || utifemcr != 3);
-                                EXPECT_EQ(copied(rep, 649), per_trait);
-                                EXPECT_EQ(copied(rep, 687), per_trait);
+                                EXPECT_EQ(copied(rep, lt::relative_per_trait), per_trait);
+                                EXPECT_EQ(copied(rep, lt::closing - 1), per_trait);
                                 // a trait of status 1 never shows in any table
-                                for (int first : {494, 532, 570, 610, 650})
+                                for (int first : {mv_first, ew_first, within_first, all_first, per_trait_first})
                                     for (int t : {26, 29, 33, 40, 47})
                                         EXPECT_FALSE(copied(rep, text_of(first, t))) << "trait " << t;
                             }
@@ -358,7 +378,7 @@ TEST(DairyReportEconomics, ARatioWithoutDivisorShowsADash)
     Report rep = report(*run);
     EXPECT_EQ(rep.after[489], "         -");
     EXPECT_EQ(rep.after[490], "         -");
-    EXPECT_EQ(rep.after[647], std::string(35, ' ') + "         -" + std::string(7, ' ') + "         -");
+    EXPECT_EQ(rep.after[shares_text], std::string(35, ' ') + "         -" + std::string(7, ' ') + "         -");
 }
 
 TEST(DairyReportEconomics, WarningBoxOnTheReferenceTraitForDailyGain)
@@ -445,7 +465,7 @@ TEST(DairyReportEconomics, MarginalValuesInTheirRowForms)
                 r.to[t] = 2;
                 r.ew[t][0] = 1.5f, r.ew[t][1] = 2.25f, r.ew[t][2] = -3.125f;
                 Report rep = report(*run);
-                int n = text_of(494, t);
+                int n = text_of(mv_first, t);
                 ASSERT_TRUE(copied(rep, n)) << "trait " << t;
                 EXPECT_EQ(rep.after[n], k.forms[col]) << "trait " << t << ", ewopt " << o.ewopt << ", utifemcr "
                                                       << o.utifemcr;
@@ -466,13 +486,13 @@ TEST(DairyReportEconomics, PresenceOfATraitFollowsTheColumnsTheOptionsFill)
         r.ewr_dd[5] = r.ewr_da[5] = r.ewr_mm[5] = r.ewr_ma[5] = 0.0f;
         r.gstd = 2;
         Report rep = report(*run);
-        EXPECT_EQ(copied(rep, text_of(494, 4)), ewopt != 1) << "ewopt " << ewopt;
+        EXPECT_EQ(copied(rep, text_of(mv_first, 4)), ewopt != 1) << "ewopt " << ewopt;
         // a trait whose values are all 0: skipped in 23 to 25, written in 26 with 0
-        EXPECT_FALSE(copied(rep, text_of(494, 5)));
-        EXPECT_FALSE(copied(rep, text_of(532, 5)));
-        EXPECT_FALSE(copied(rep, text_of(570, 5)));
-        ASSERT_TRUE(copied(rep, text_of(610, 5)));
-        EXPECT_EQ(rep.after[text_of(610, 5)], std::string(38, ' ') + "     0.000       " + "     0.000\n");
+        EXPECT_FALSE(copied(rep, text_of(mv_first, 5)));
+        EXPECT_FALSE(copied(rep, text_of(ew_first, 5)));
+        EXPECT_FALSE(copied(rep, text_of(within_first, 5)));
+        ASSERT_TRUE(copied(rep, text_of(all_first, 5)));
+        EXPECT_EQ(rep.after[text_of(all_first, 5)], std::string(38, ' ') + "     0.000       " + "     0.000\n");
     }
     // With gstd 3 a trait with relative value 0 is skipped.
     Options o;
@@ -481,8 +501,8 @@ TEST(DairyReportEconomics, PresenceOfATraitFollowsTheColumnsTheOptionsFill)
     auto run = herd(o);
     run->r.ewr_dd[5] = 0.0f;
     Report rep = report(*run);
-    EXPECT_FALSE(copied(rep, text_of(650, 5)));
-    EXPECT_EQ(rep.after[text_of(650, 9)], std::string(40, ' ') + "  4.500");
+    EXPECT_FALSE(copied(rep, text_of(per_trait_first, 5)));
+    EXPECT_EQ(rep.after[text_of(per_trait_first, 9)], std::string(40, ' ') + "  4.500");
 }
 
 TEST(DairyReportEconomics, EconomicWeightsByComponentType)
@@ -510,12 +530,12 @@ TEST(DairyReportEconomics, EconomicWeightsByComponentType)
         for (int t : {9, 4, 1})
             r.ew_d[t] = r.tt[t] == 1 ? 0.0f : c.d, r.ew_m[t] = r.tt[t] == 0 ? 0.0f : c.m;
         Report rep = report(*run);
-        EXPECT_EQ(rep.after[text_of(532, 9)], c.direct9);
-        EXPECT_EQ(copied(rep, text_of(532, 4)), c.m != 0.0f);
+        EXPECT_EQ(rep.after[text_of(ew_first, 9)], c.direct9);
+        EXPECT_EQ(copied(rep, text_of(ew_first, 4)), c.m != 0.0f);
         if (c.m != 0.0f) {
-            EXPECT_EQ(rep.after[text_of(532, 4)], c.maternal4);
+            EXPECT_EQ(rep.after[text_of(ew_first, 4)], c.maternal4);
         }
-        EXPECT_EQ(rep.after[text_of(532, 1)], c.both1);
+        EXPECT_EQ(rep.after[text_of(ew_first, 1)], c.both1);
     }
 }
 
@@ -529,18 +549,18 @@ TEST(DairyReportEconomics, RelativeValuesWithinComponentsAndTheShares)
         auto run = herd(o);
         Report rep = report(*run);
         // trait 1 both components, 9 direct, 4 maternal
-        EXPECT_EQ(rep.after[text_of(570, 1)],
+        EXPECT_EQ(rep.after[text_of(within_first, 1)],
                   maternal ? pad + "     0.500       " + "     0.250\n" : pad + "     0.500             -\n");
-        EXPECT_EQ(rep.after[text_of(570, 9)], pad + "     4.500             -\n");
-        EXPECT_EQ(copied(rep, text_of(570, 4)), maternal);
+        EXPECT_EQ(rep.after[text_of(within_first, 9)], pad + "     4.500             -\n");
+        EXPECT_EQ(copied(rep, text_of(within_first, 4)), maternal);
         if (maternal) {
-            EXPECT_EQ(rep.after[text_of(570, 4)], std::string(44, ' ') + "-          " + "     1.000\n");
-            EXPECT_EQ(rep.after[text_of(610, 1)], pad + "     0.500       " + "     0.250\n");
-            EXPECT_EQ(rep.after[text_of(610, 4)], std::string(44, ' ') + "-          " + "     1.000\n");
-            EXPECT_EQ(rep.after[text_of(610, 9)], pad + "     4.500             -\n");
+            EXPECT_EQ(rep.after[text_of(within_first, 4)], std::string(44, ' ') + "-          " + "     1.000\n");
+            EXPECT_EQ(rep.after[text_of(all_first, 1)], pad + "     0.500       " + "     0.250\n");
+            EXPECT_EQ(rep.after[text_of(all_first, 4)], std::string(44, ' ') + "-          " + "     1.000\n");
+            EXPECT_EQ(rep.after[text_of(all_first, 9)], pad + "     4.500             -\n");
             // 100 x 30 / 40 and 100 x 10 / 40
-            EXPECT_EQ(rep.after[647], std::string(35, ' ') + "    75.000       " + "    25.000");
-            EXPECT_EQ(rep.after[648], "");
+            EXPECT_EQ(rep.after[shares_text], std::string(35, ' ') + "    75.000       " + "    25.000");
+            EXPECT_EQ(rep.after[lt::relative_per_trait - 1], "");
         }
     }
 }
@@ -569,7 +589,7 @@ TEST(DairyReportEconomics, TheExamplesConsumeEveryLabelTextOnceAndPrintOnlyNumbe
         ASSERT_EQ(::chdir(here.c_str()), 0);
         ASSERT_FALSE(stopped);
 
-        EXPECT_EQ(run->lab.done, 688);
+        EXPECT_EQ(run->lab.done, lt::count);
         EXPECT_EQ(run->lab.fp, nullptr);
         EXPECT_EQ(run->out, nullptr);
         std::string text = testutil::read_file(dir.file("results.txt"));
@@ -583,7 +603,7 @@ TEST(DairyReportEconomics, TheExamplesConsumeEveryLabelTextOnceAndPrintOnlyNumbe
             if (n == 459)
                 report_start = it->position();
         }
-        EXPECT_EQ(last, 688);
+        EXPECT_EQ(last, lt::count);
         ASSERT_NE(report_start, std::string::npos);
         std::string part = text.substr(report_start);
         EXPECT_EQ(part.find("nan"), std::string::npos);
@@ -592,14 +612,14 @@ TEST(DairyReportEconomics, TheExamplesConsumeEveryLabelTextOnceAndPrintOnlyNumbe
 }
 
 // The label file of the examples: one and the same file in every set, exactly
-// 688 texts and nothing after them but the closing line break.
-TEST(DairyReportEconomics, TheExamplesShareOneLabelFileOf688Texts)
+// the texts the report consumes and nothing after them but the closing line break.
+TEST(DairyReportEconomics, TheExamplesShareOneLabelFileOfTheReportsTexts)
 {
     const std::string pure = testutil::read_file(std::string(SOURCE_DIR) + "/examples/dairy-pure/TEXTD_OUT.TXT");
     for (const char* other : {"dairy-cross", "dairy-beef3"})
         EXPECT_EQ(testutil::read_file(std::string(SOURCE_DIR) + "/examples/" + other + "/TEXTD_OUT.TXT"), pure)
             << other;
-    EXPECT_EQ(std::count(pure.begin(), pure.end(), '"'), 2 * 688);
+    EXPECT_EQ(std::count(pure.begin(), pure.end(), '"'), 2 * lt::count);
     EXPECT_EQ(pure.substr(pure.rfind('"') + 1), "\n");
 }
 
@@ -647,7 +667,7 @@ TEST(DairyReportEconomics, TheExampleLabelsStandOverTheirColumns)
         std::fclose(answer);
         ASSERT_EQ(::chdir(here.c_str()), 0);
         ASSERT_FALSE(stopped);
-        EXPECT_EQ(run->lab.done, 688);
+        EXPECT_EQ(run->lab.done, lt::count);
         const std::string text = testutil::read_file(dir.file("results.txt"));
         EXPECT_EQ(text.substr(text.size() - 19), "End of the results\n");
 
@@ -732,7 +752,7 @@ TEST(DairyReportEconomics, ComputedValuesAreTheBlocksTheMachineRan)
         auto rec = std::make_unique<Record>();
         const std::set<std::pair<int, int>> ran = blocks_run(v.example, v.opt, v.value, *rec);
         ASSERT_FALSE(ran.empty());
-        for (int t = 1; t <= 47; ++t)
+        for (int t = traits::first_trait; t <= traits::last_trait; ++t)
             for (int g = 0; g < 2; ++g) {
                 bool want = ran.count({source.count(t) ? source.at(t) : t, g}) > 0;
                 if (parts.count(t)) {
@@ -800,7 +820,7 @@ TEST(DairyReportEconomics, ValuesNotComputedAreDashesOnTheExamples)
                 }
             }
             for (int t : table_traits) {
-                std::string s = after(text_of(494, t));
+                std::string s = after(text_of(mv_first, t));
                 if (s == "(skipped)" || s.empty())
                     continue;
                 std::vector<std::string> c = cells(s);
@@ -842,7 +862,7 @@ TEST(DairyReportEconomics, AComputedZeroIsAZeroAndAValueNotComputedADash)
         r.ew[9][0] = r.ew[9][1] = 7.0f;                     // no value of the machine where they did not
         Report rep = report(*run);
         const std::string zero = "      0.0000", dash = "       -    ";
-        const std::string four = rep.after[text_of(494, 4)], nine = rep.after[text_of(494, 9)];
+        const std::string four = rep.after[text_of(mv_first, 4)], nine = rep.after[text_of(mv_first, 9)];
         if (ewopt == 0) {
             EXPECT_EQ(four, "\n" + zero + "        -            -");
         } else if (ewopt == 2) {
@@ -856,9 +876,9 @@ TEST(DairyReportEconomics, AComputedZeroIsAZeroAndAValueNotComputedADash)
 }
 
 // The whole report writes its sections in their order, from label text 6 to
-// the closing text 688, each text once, and closes the results file and the
+// the closing text, each text once, and closes the results file and the
 // label file at its end.
-TEST(DairyResultsReport, WholeReportRunsFromText6To688AndClosesBothFiles)
+TEST(DairyResultsReport, WholeReportRunsFromText6ToTheClosingTextAndClosesBothFiles)
 {
     for (int cb : {0, 1}) {
         SCOPED_TRACE(cb);
@@ -879,7 +899,7 @@ TEST(DairyResultsReport, WholeReportRunsFromText6To688AndClosesBothFiles)
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "Writing results to output file\n");
         EXPECT_EQ(run->out, nullptr);
         EXPECT_EQ(run->lab.fp, nullptr);
-        EXPECT_EQ(run->lab.done, 688);
+        EXPECT_EQ(run->lab.done, lt::count);
 
         const std::string text = testutil::read_file(results);
         std::regex label("<(\\d+)>");
@@ -888,7 +908,7 @@ TEST(DairyResultsReport, WholeReportRunsFromText6To688AndClosesBothFiles)
             copied.push_back(std::stoi((*it)[1]));
         ASSERT_FALSE(copied.empty());
         EXPECT_EQ(copied.front(), 6);
-        EXPECT_EQ(copied.back(), 688);
+        EXPECT_EQ(copied.back(), lt::closing);
         EXPECT_TRUE(std::is_sorted(copied.begin(), copied.end()));
         EXPECT_EQ(std::adjacent_find(copied.begin(), copied.end()), copied.end());
         // The feeding part stands between the herd part and the costs.

@@ -1,0 +1,43 @@
+#include "invariants.h"
+
+#include <cstdlib>
+
+#include "negative_share.h"
+
+namespace common {
+
+void invariant_broken(const std::string& what)
+{
+    std::fflush(stdout);
+    std::fprintf(stderr, "Invariant broken: %s\n", what.c_str());
+    std::abort();
+}
+
+bool check_fates(const float* p, int c, int LL, int rest, const char* row, int evrun)
+{
+    const int fates = c == LL - 1 ? fate::culled_open : fates_per_cycle;
+    const auto where = [&] {
+        return std::string(row) + " of cycle " + std::to_string(c + 1) + " in run " + std::to_string(evrun);
+    };
+    double sum = 0.0;
+    for (int m = 1; m <= fates; ++m) {
+        const float share = p[cow_state(c, m)];
+        sum += share;
+        if (m != rest && !(share >= -negative_share_tolerance))
+            invariant_broken("the share of fate " + std::to_string(m) + " (" + fate_name(m) + ") of " + where() +
+                             " is " + std::to_string(share));
+    }
+    if (!(std::fabs(sum - 1.0) <= share_sum_tolerance))
+        invariant_broken("the fates of " + where() + " sum to " + std::to_string(sum));
+    return p[cow_state(c, rest)] < -negative_share_tolerance;
+}
+
+void check_restored(float profit, float base_profit, int evrun, int trait)
+{
+    if (check_invariants && !(profit == base_profit))
+        invariant_broken("the restore pass " + std::to_string(evrun) + " of trait " + std::to_string(trait) +
+                         " gives the profit " + std::to_string(profit) + ", the base run " +
+                         std::to_string(base_profit));
+}
+
+} // namespace common
