@@ -112,6 +112,15 @@ std::vector<std::string> example_sets()
     return sets;
 }
 
+std::vector<std::string> example_sets(Program p)
+{
+    std::vector<std::string> sets;
+    for (const std::string& set : example_sets())
+        if (file_exists(example_dir(set) + "/PARAD.TXT") == (p == dairy_program))
+            sets.push_back(set);
+    return sets;
+}
+
 const std::map<std::string, std::string>& example_outputs(const std::string& set)
 {
     static std::map<std::string, std::map<std::string, std::string>> done;
@@ -359,6 +368,16 @@ void set_option(const std::string& path, int k, const std::string& value)
         text += line + "\n";
     }
     write_file(path, text);
+}
+
+int option_value(const std::string& path, int k)
+{
+    std::istringstream in(read_file(path));
+    std::string line;
+    for (int i = 0; std::getline(in, line); ++i)
+        if (i == 2 * k - 1)
+            return std::stoi(line);
+    throw std::runtime_error(path + " has no option " + std::to_string(k));
 }
 
 std::string description_of(const std::string& text, const std::string& start)
