@@ -438,6 +438,14 @@ bool contains(const std::string& s, const std::string& part)
     return s.find(part) != std::string::npos;
 }
 
+int label_texts(const std::string& text)
+{
+    int quotes = 0;
+    for (char c : text)
+        quotes += c == '"';
+    return quotes / 2;
+}
+
 std::string last_line(const std::string& text)
 {
     std::string t = text;

@@ -92,6 +92,8 @@ int option_value(const std::string& path, int k);
 // dangling links are left out: reading them could block or fail).
 std::map<std::string, std::string> snapshot(const std::string& dir);
 bool contains(const std::string& s, const std::string& part);
+// The number of texts of a label file: those between two double quotes.
+int label_texts(const std::string& text);
 // The last line of a text, its line breaks at the end left out.
 std::string last_line(const std::string& text);
 // The names of the entries of a directory, sorted.
