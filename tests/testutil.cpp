@@ -388,6 +388,22 @@ std::string description_of(const std::string& text, const std::string& start)
     return text.substr(at + 1, text.find('"', at + 1) - at - 1);
 }
 
+std::string item_value(const std::string& path, const std::string& description)
+{
+    const std::string text = read_file(path);
+    const auto at = text.find("\"" + description);
+    if (at == std::string::npos || at < 2)
+        throw std::runtime_error(path + " has no item described " + description);
+    const auto begin = text.rfind('\n', at - 2) + 1;
+    std::string value = text.substr(begin, at - 1 - begin);
+    while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back())))
+        value.pop_back();
+    const auto first = value.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        throw std::runtime_error(path + ": the item described " + description + " holds no value");
+    return value.substr(first);
+}
+
 void set_item(const std::string& path, const std::string& description, const std::string& value)
 {
     std::string text = read_file(path);

@@ -76,6 +76,9 @@ bool file_exists(const std::string& path);
 // Replaces the value or values on the line before an item's description in a
 // parameter file.
 void set_item(const std::string& path, const std::string& description, const std::string& value);
+// The value or values on the line before an item's description in a parameter
+// file, blanks around them left out; throws when no description starts so.
+std::string item_value(const std::string& path, const std::string& description);
 // The whole description, in the text of a parameter file, of the item whose
 // description starts with start; throws when there is none.
 std::string description_of(const std::string& text, const std::string& start);
