@@ -29,6 +29,16 @@ const char* const female_uses_ps12 = "\n\n\nSomething is going wrong.\n"
                                      "Correct these input parameters in input files INPUT03.TXT\n"
                                      "  and/or INPUT13.TXT and restart the program.\n\n";
 
+// The example sets of program p as a message names them: "a, b and c".
+std::string set_names(Program p)
+{
+    const std::vector<std::string> sets = example_sets(p);
+    std::string names;
+    for (std::size_t k = 0; k < sets.size(); ++k)
+        names += (k == 0 ? "" : k + 1 == sets.size() ? " and " : ", ") + sets[k];
+    return names;
+}
+
 // The text of the dam-class check that asks for the value fits.
 std::string dam_classes(int fits)
 {
@@ -269,13 +279,13 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
         {"folder without an input set", beef_program, "", [](const ScratchDir&) {},
          "\nError: the file TEXT_OUT.TXT cannot be opened for reading.\n",
          "This folder holds no input set of KALDU (PARA.TXT, TEXT_OUT.TXT and the INPUT files). Start KALDU in a "
-         "folder that holds one: the example sets beef-ps1, beef-ps2 and beef-ps3 are in the folder examples of the "
+         "folder that holds one: the example sets " + set_names(beef_program) + " are in the folder examples of the "
          "program's sources; copy one into a folder of your own and start KALDU there.\n",
          false},
         {"folder without an input set", dairy_program, "", [](const ScratchDir&) {},
          "\nError: the file TEXTD_OUT.TXT cannot be opened for reading.\n",
          "This folder holds no input set of KALMI (PARAD.TXT, TEXTD_OUT.TXT and the INPUT files). Start KALMI in a "
-         "folder that holds one: the example sets dairy-pure, dairy-cross and dairy-beef3 are in the folder "
+         "folder that holds one: the example sets " + set_names(dairy_program) + " are in the folder "
          "examples of the program's sources; copy one into a folder of your own and start KALMI there.\n",
          false},
     };
