@@ -17,13 +17,15 @@ namespace kaldu {
 
 namespace {
 
+// EXAMPLE_SETS names the program's example sets, "a, b and c", as examples/ holds
+// them at the build (CMakeLists.txt).
 const common::Program program = {"Running KALDU 1.0 (2026)", "TEXT_OUT.TXT",
                                  common::kaldu_files, std::size(common::kaldu_files),
                                  common::kalmi_files, std::size(common::kalmi_files),
                                  {"CHECK"},
                                  "This folder holds no input set of KALDU (PARA.TXT, TEXT_OUT.TXT and the INPUT "
-                                 "files). Start KALDU in a folder that holds one: the example sets beef-ps1, beef-ps2 "
-                                 "and beef-ps3 are in the folder examples of the program's sources; copy one into a "
+                                 "files). Start KALDU in a folder that holds one: the example sets " EXAMPLE_SETS
+                                 " are in the folder examples of the program's sources; copy one into a "
                                  "folder of your own and start KALDU there."};
 
 common::RunFrame frame(Run& run) { return {run.zac, run.lab, run.out, run.r.outname, run.results_created}; }

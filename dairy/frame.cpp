@@ -16,13 +16,15 @@ namespace kalmi {
 
 namespace {
 
+// EXAMPLE_SETS names the program's example sets, "a, b and c", as examples/ holds
+// them at the build (CMakeLists.txt).
 const common::Program program = {"Running KALMI 1.0 (2026)", "TEXTD_OUT.TXT",
                                  common::kalmi_files, std::size(common::kalmi_files),
                                  common::kaldu_files, std::size(common::kaldu_files),
                                  {"CHECKDhelp", "CHECKD"},
                                  "This folder holds no input set of KALMI (PARAD.TXT, TEXTD_OUT.TXT and the INPUT "
-                                 "files). Start KALMI in a folder that holds one: the example sets dairy-pure, "
-                                 "dairy-cross and dairy-beef3 are in the folder examples of the program's sources; copy "
+                                 "files). Start KALMI in a folder that holds one: the example sets " EXAMPLE_SETS
+                                 " are in the folder examples of the program's sources; copy "
                                  "one into a folder of your own and start KALMI there."};
 
 common::RunFrame frame(Run& run) { return {run.zac, run.lab, run.out, run.outname, run.results_created}; }

@@ -96,10 +96,10 @@ inline std::string part_warning(int trait, int sum)
         ", a sum of its parts, is formed without it\n";
 }
 
-// The carcass grid of culled cows (item grid of f, 5 x 5 cells) all 0 but a
-// tail of 0.005 % in row U, column 2, over 99.995 % in row R, column 2, and
-// that tail priced three times the base (item price).
-inline void tail_of_culled_cows(herd_files::ItemFile& f, int grid, int price)
+// The carcass grid of culled cows (the item called grid of f, 5 x 5 cells) all
+// 0 but a tail of 0.005 % in row U, column 2, over 99.995 % in row R, column 2,
+// and that tail priced three times the base (the item called price).
+inline void tail_of_culled_cows(herd_files::ItemFile& f, const char* grid, const char* price)
 {
     std::vector<double> cows(25, 0.0);
     cows.at(2 * 5 + 1) = 99.995;

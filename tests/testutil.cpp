@@ -112,6 +112,15 @@ std::vector<std::string> example_sets()
     return sets;
 }
 
+std::vector<std::string> example_sets(Program p)
+{
+    std::vector<std::string> sets;
+    for (const std::string& set : example_sets())
+        if (file_exists(example_dir(set) + "/PARAD.TXT") == (p == dairy_program))
+            sets.push_back(set);
+    return sets;
+}
+
 const std::map<std::string, std::string>& example_outputs(const std::string& set)
 {
     static std::map<std::string, std::map<std::string, std::string>> done;
@@ -361,12 +370,38 @@ void set_option(const std::string& path, int k, const std::string& value)
     write_file(path, text);
 }
 
+int option_value(const std::string& path, int k)
+{
+    std::istringstream in(read_file(path));
+    std::string line;
+    for (int i = 0; std::getline(in, line); ++i)
+        if (i == 2 * k - 1)
+            return std::stoi(line);
+    throw std::runtime_error(path + " has no option " + std::to_string(k));
+}
+
 std::string description_of(const std::string& text, const std::string& start)
 {
     const auto at = text.find("\"" + start);
     if (at == std::string::npos)
         throw std::runtime_error("no description starts with " + start);
     return text.substr(at + 1, text.find('"', at + 1) - at - 1);
+}
+
+std::string item_value(const std::string& path, const std::string& description)
+{
+    const std::string text = read_file(path);
+    const auto at = text.find("\"" + description);
+    if (at == std::string::npos || at < 2)
+        throw std::runtime_error(path + " has no item described " + description);
+    const auto begin = text.rfind('\n', at - 2) + 1;
+    std::string value = text.substr(begin, at - 1 - begin);
+    while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back())))
+        value.pop_back();
+    const auto first = value.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        throw std::runtime_error(path + ": the item described " + description + " holds no value");
+    return value.substr(first);
 }
 
 void set_item(const std::string& path, const std::string& description, const std::string& value)
@@ -417,6 +452,14 @@ std::map<std::string, std::string> snapshot(const std::string& dir)
 bool contains(const std::string& s, const std::string& part)
 {
     return s.find(part) != std::string::npos;
+}
+
+int label_texts(const std::string& text)
+{
+    int quotes = 0;
+    for (char c : text)
+        quotes += c == '"';
+    return quotes / 2;
 }
 
 std::string last_line(const std::string& text)

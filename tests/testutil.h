@@ -9,9 +9,11 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <span>
 #include <sys/types.h>
 #include <vector>
 
+#include "common/frame.h"
 #include "common/items.h"
 
 namespace testutil {
@@ -81,6 +83,9 @@ bool file_exists(const std::string& path);
 // Replaces the value or values on the line before an item's description in a
 // parameter file.
 void set_item(const std::string& path, const std::string& description, const std::string& value);
+// The value or values on the line before an item's description in a parameter
+// file, blanks around them left out; throws when no description starts so.
+std::string item_value(const std::string& path, const std::string& description);
 // The whole description, in the text of a parameter file, of the item whose
 // description starts with start; throws when there is none.
 std::string description_of(const std::string& text, const std::string& start);
@@ -91,10 +96,14 @@ void set_line(const std::string& path, int n, const std::string& text);
 // Sets option k (from 1) of a system-variable file: the title, then each value
 // on a line of its own and its description on the next.
 void set_option(const std::string& path, int k, const std::string& value);
+// The value of option k (from 1) of a system-variable file, as an integer.
+int option_value(const std::string& path, int k);
 // The ordinary files of a directory with their contents (devices, pipes and
 // dangling links are left out: reading them could block or fail).
 std::map<std::string, std::string> snapshot(const std::string& dir);
 bool contains(const std::string& s, const std::string& part);
+// The number of texts of a label file: those between two double quotes.
+int label_texts(const std::string& text);
 // The last line of a text, its line breaks at the end left out.
 std::string last_line(const std::string& text);
 // The names of the entries of a directory, sorted.
@@ -212,6 +221,16 @@ inline const std::string comma_line = "Values are parted by blanks and line brea
 // message; throws when n is 0 (the file's table has no such item).
 std::string item_text(int n, const std::string& file, const char* name);
 
+// The number (from 1) of the option called name in a program's option table, as
+// its system-variable file counts them; throws when the table has no such option.
+template <class R> int option_number(std::span<const common::Option<R>> table, const char* name)
+{
+    for (std::size_t k = 0; k < table.size(); ++k)
+        if (std::string(table[k].name) == name)
+            return static_cast<int>(k) + 1;
+    throw std::invalid_argument(std::string("the option table has no option ") + name);
+}
+
 // An option of a program with the values it accepts, as the program's option
 // table holds them (printed by list-options).
 struct ListedOption {
@@ -245,6 +264,9 @@ std::string code_only(const std::string& src);
 
 // The example sets, in the order of their names.
 std::vector<std::string> example_sets();
+// The example sets of program p (those of the dairy program hold PARAD.TXT), in
+// the order of their names.
+std::vector<std::string> example_sets(Program p);
 // The files that a complete run of an example set writes or changes, by name:
 // the set run alone in a fresh directory by its program (KALMI where it holds
 // PARAD.TXT), results.txt answered at the prompt, once per test program. The

@@ -10,6 +10,7 @@
 
 #include "beef/input.h"
 #include "beef/item_numbers.h"
+#include "beef/options.h"
 #include "common/stop.h"
 
 namespace fs = std::filesystem;
@@ -19,6 +20,16 @@ namespace testutil {
 std::string beef_item(const std::string& file, const char* name)
 {
     return item_text(kaldu::item_number(file, name), file, name);
+}
+
+int beef_place(const std::string& file, const char* name)
+{
+    return std::stoi(beef_item(file, name));
+}
+
+int beef_option(const char* name)
+{
+    return option_number(kaldu::option_table(), name);
 }
 
 bool load_dir(kaldu::Run& run, const std::string& dir, std::string* console)

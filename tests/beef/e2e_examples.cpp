@@ -11,6 +11,7 @@
 
 #include "common/textio.h"
 #include "common/transfer.h"
+#include "beef/beef_testutil.h"
 #include "testutil.h"
 
 using namespace testutil;
@@ -32,7 +33,7 @@ std::string idx(const char* name, int i)
 
 TEST(CompleteRun, EveryExampleRunsToItsEnd)
 {
-    for (const char* set : {"beef-ps1", "beef-ps2", "beef-ps3"}) {
+    for (const std::string& set : example_sets(beef_program)) {
         SCOPED_TRACE(set);
         ScratchDir dir(set);
         RunResult res = run_kaldu(dir.path, "results.txt\n");
@@ -41,7 +42,7 @@ TEST(CompleteRun, EveryExampleRunsToItsEnd)
         EXPECT_TRUE(contains(res.out, "  Run # 110\n"));
         EXPECT_TRUE(contains(res.out, "Writing results to output file\n"));
         EXPECT_TRUE(contains(res.out, "\nThank you for using the program KALDU.\n"));
-        bool ps3 = std::string(set) == "beef-ps3";
+        const bool ps3 = option_value(example_dir(set) + "/PARA.TXT", beef_option("prodsys")) == 3;
         // Production system 3 buys its heifers in: their conception rate moves no
         // profit, and its value of 0 is warned. Nothing else is.
         const std::string heifers = "Warning: the economic value of trait 12 could not be calculated\n";
@@ -59,7 +60,7 @@ TEST(CompleteRun, EveryExampleRunsToItsEnd)
 
 TEST(CompleteRun, DumpHoldsTheModelsInvariants)
 {
-    for (const char* set : {"beef-ps1", "beef-ps2", "beef-ps3"}) {
+    for (const std::string& set : example_sets(beef_program)) {
         SCOPED_TRACE(set);
         ScratchDir dir(set);
         ASSERT_EQ(run_kaldu(dir.path, "results.txt\n").status, 0);
@@ -193,13 +194,15 @@ TEST(CompleteRun, LabelFileEndingEarlyStops)
 {
     ScratchDir dir("beef-ps1");
     std::string labels = read_file(dir.file("TEXT_OUT.TXT"));
-    // cut after the 672nd text
+    // cut after the last text but one
+    const int texts = label_texts(labels);
     size_t pos = 0;
-    for (int quotes = 0; quotes < 2 * 672; ++quotes)
+    for (int quotes = 0; quotes < 2 * (texts - 1); ++quotes)
         pos = labels.find('"', pos) + 1;
     write_file(dir.file("TEXT_OUT.TXT"), labels.substr(0, pos));
     RunResult res = run_kaldu(dir.path, "results.txt\n");
     EXPECT_EQ(res.status, 1);
-    EXPECT_TRUE(contains(res.out, "TEXT_OUT.TXT ends before label text 673 is complete")) << res.out;
+    EXPECT_TRUE(contains(res.out, "TEXT_OUT.TXT ends before label text " + std::to_string(texts) + " is complete"))
+        << res.out;
     EXPECT_FALSE(file_exists(dir.file("CHECK")));
 }

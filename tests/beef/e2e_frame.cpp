@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <regex>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -116,13 +117,20 @@ Options ends(bool highest)
     return v;
 }
 
-// The number of cycles LL, option 10, with the values it accepts.
-const ListedOption& cycles_option()
+// The option called name with the values it accepts.
+const ListedOption& table_option(const char* name)
 {
-    const ListedOption& o = table_options().at(9);
-    EXPECT_EQ(o.name, "LL");
-    return o;
+    for (const ListedOption& o : table_options())
+        if (o.name == name)
+            return o;
+    throw std::invalid_argument(std::string("no option ") + name);
 }
+
+// The place (from 0) of the option called name in the test's options.
+int at(const char* name) { return table_option(name).number - 1; }
+
+// The number of cycles LL with the values it accepts.
+const ListedOption& cycles_option() { return table_option("LL"); }
 
 // The stop on a number of cycles LL outside the values it accepts: the system's
 // text, then the line with the value read and the range.
@@ -132,7 +140,7 @@ std::string cycle_count_stop(int LL)
     return "\nSomething is going wrong.\n"
            "The number of lactions (reproductive cycles) is not in the range\n"
            "it should be. Correct the value in PARA.TXT and restart the program.\n\n"
-           "In the file PARA.TXT, option 10 \"Reproductive cycles\" is " +
+           "In the file PARA.TXT, option " + std::to_string(o.number) + " \"Reproductive cycles\" is " +
            std::to_string(LL) + "; allowed are " + std::to_string(o.values.front()) + " to " +
            std::to_string(o.values.back()) + ".\n";
 }
@@ -240,9 +248,9 @@ TEST(Frame, NoticeWhenFattenedAnimalsAreMissing)
     };
     for (const Case& c : cases) {
         Options v = valid;
-        v[1] = c.feedlot;
-        v[12] = c.rfi_f;
-        v[9] = c.LL;
+        v[at("feedlot")] = c.feedlot;
+        v[at("rfi_f")] = c.rfi_f;
+        v[at("LL")] = c.LL;
         Set set(para(v));
         RunResult r = run_kaldu(set.dir.path, "out.txt\n");
         std::string head = label1 + echo(v) + (c.notice ? notice : "") + label2;
@@ -256,9 +264,9 @@ TEST(Frame, NoticeWhenFattenedAnimalsAreMissing)
 TEST(Frame, CyclesAreCheckedBeforeTheNotice)
 {
     Options v = valid;
-    v[1] = 0;
-    v[12] = 1;
-    v[9] = 25;
+    v[at("feedlot")] = 0;
+    v[at("rfi_f")] = 1;
+    v[at("LL")] = 25;
     Set set(para(v));
     RunResult r = run_kaldu(set.dir.path, "out.txt\n");
     EXPECT_EQ(r.status, 1);

@@ -59,8 +59,8 @@ TEST(BeefPairRounding, ACarcassScoreMovedByATinyTailKeepsItsValue)
     // priced three times the base: the row score moves by a few units in its
     // last place, the column score not at all.
     ScratchDir dir("beef-ps1");
-    herd_files::ItemFile f16(dir.file("INPUT16.TXT"));
-    tail_of_culled_cows(f16, 2, 4);
+    herd_files::ItemFile f16(dir.file("INPUT16.TXT"), beef_place);
+    tail_of_culled_cows(f16, "Pc", "Prc");
     RunResult res;
     const auto v = complete_run(dir, res);
     // finite differences through the grid give 3.60 for the row score of

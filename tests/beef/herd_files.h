@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,15 @@ namespace herd_files {
 
 // A parameter file as its items: the text of each item's values, and the text
 // around them (comments, descriptions, units), so that an item's values can be
-// replaced by its number (from 1).
+// replaced by its number (from 1) or by its name in the file's table.
 struct ItemFile {
     std::string path, head;
     std::vector<std::string> lead, values, tail; // per item: comment in front, values, the two texts
-    explicit ItemFile(const std::string& p) : path(p)
+    // The number of an item of the file by its name in the program's table
+    // (testutil::beef_place or testutil::dairy_place), for the items set by name.
+    int (*places)(const std::string& file, const char* name) = nullptr;
+    explicit ItemFile(const std::string& p, int (*by_name)(const std::string&, const char*) = nullptr)
+        : path(p), places(by_name)
     {
         const std::string text = testutil::read_file(p);
         size_t i = text.find('/');
@@ -58,6 +63,15 @@ struct ItemFile {
         }
         values.at(n - 1) = s + "\n";
     }
+    // The same by the item's name in the file's table.
+    int place(const char* name) const
+    {
+        if (!places)
+            throw std::logic_error("the items of " + path + " are set by number only");
+        return places(path.substr(path.rfind('/') + 1), name);
+    }
+    std::vector<double> numbers(const char* name) const { return numbers(place(name)); }
+    void set(const char* name, const std::vector<double>& v) { set(place(name), v); }
     void save() const
     {
         std::string text = head;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,14 +67,10 @@ inline float least_remainder(const Record& r)
 
 inline constexpr int month_start[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 
-// The length of pregnancy of INPUT03.TXT in dir, by its description.
+// The length of pregnancy of INPUT03.TXT in dir.
 inline double pregnancy_length(const testutil::ScratchDir& dir)
 {
-    herd_files::ItemFile f(dir.file("INPUT03.TXT"));
-    for (size_t n = 0; n < f.tail.size(); ++n)
-        if (f.tail[n].find("\"Length of pregnancy\"") != std::string::npos)
-            return f.numbers(static_cast<int>(n + 1)).at(0);
-    throw std::runtime_error("INPUT03.TXT holds no length of pregnancy");
+    return herd_files::ItemFile(dir.file("INPUT03.TXT"), testutil::beef_place).numbers("lgpre").at(0);
 }
 
 // The ways weaning lies against the pasture period that the calendars of
@@ -115,8 +112,8 @@ inline std::vector<int> draw_calendar(testutil::Draw& d, double lgpre)
     return days;
 }
 
-// The options and inputs of the herd of seed, written over the example set of
-// its production system in dir; returns its kind.
+// The options and inputs of the herd of seed, written over an example set of
+// its production system in dir (herd_base); returns its kind.
 inline Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsys)
 {
     testutil::Draw d(seed);
@@ -138,113 +135,118 @@ inline Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsy
     }
     const int feedlot = option.at("feedlot");
 
-    herd_files::ItemFile f01(dir.file("INPUT01.TXT"));
+    // The calendar, of one of the shapes farms have, over the dates' items by name.
+    herd_files::ItemFile f01(dir.file("INPUT01.TXT"), testutil::beef_place);
     const std::vector<int> days = draw_calendar(d, pregnancy_length(dir));
+    const char* const dates[] = {"dbpas", "depas", "dsmp", "deai", "dsnm2", "denm2", "dsnm3", "denm3", "dw0", "startbt"};
     for (size_t n = 0; n < days.size(); ++n) {
         int m = 1, day = days[n];
         while (day > month_start[m])
             ++m;
-        f01.set(static_cast<int>(n + 1), {static_cast<double>(m), static_cast<double>(day - month_start[m - 1])});
+        f01.set(dates[n], {static_cast<double>(m), static_cast<double>(day - month_start[m - 1])});
     }
     f01.save();
 
     // The calves' birth weights and weights at the three ages, in proportion.
-    herd_files::ItemFile f06(dir.file("INPUT06.TXT"));
+    herd_files::ItemFile f06(dir.file("INPUT06.TXT"), testutil::beef_place);
     const double calves = d.in(0.9, 1.1);
-    for (int n : {1, 2, 4, 5, 7, 8, 10, 11})
+    for (const char* n : {"bwf", "bwm", "w1conf", "w1conm", "w2conf", "w2conm", "w3conf", "w3conm"})
         f06.set(n, {f06.numbers(n).at(0) * calves});
     f06.save();
 
     // Reproductive cycles: rates of every cycle, calving-difficulty classes.
-    herd_files::ItemFile f02(dir.file("INPUT02.TXT"));
+    herd_files::ItemFile f02(dir.file("INPUT02.TXT"), testutil::beef_place);
     const int DD = d.pick(1, 6);
-    f02.set(1, {static_cast<double>(DD)});
-    f02.set(2, {static_cast<double>(d.pick(1, DD))});
-    f02.set(3, d.many(LL, 0.0, 0.08));
-    f02.set(4, d.many(LL - 1, 0.0, 0.08));
-    f02.set(5, d.many(LL, 0.02, 0.25));
-    f02.set(6, d.many(LL - 1, 0.02, 0.3));
+    f02.set("DD", {static_cast<double>(DD)});
+    f02.set("dyscl", {static_cast<double>(d.pick(1, DD))});
+    f02.set("pp (lost, calved)", d.many(LL, 0.0, 0.08));
+    f02.set("np (lost, open)", d.many(LL - 1, 0.0, 0.08));
+    f02.set("pp (culled, calved)", d.many(LL, 0.02, 0.25));
+    f02.set("np (culled, open)", d.many(LL - 1, 0.02, 0.3));
     std::vector<double> npcsp = d.many(LL - 1, 0.0, 0.7);
-    f02.set(8, d.many(LL - 2, 0.0, 0.7));
-    f02.set(9, d.many(LL - 1, 0.0, 1.0));
-    f02.set(10, d.many(LL - 1, 0.0, 1.0));
-    f02.set(11, d.many(LL, 0.0, 0.03));
-    f02.set(12, d.many(LL, 0.0, 0.2));
-    f02.set(13, d.many(LL, 0.0, 0.05));
-    f02.set(14, d.many(LL, 0.0, 0.1));
-    f02.set(15, d.many(LL, 0.0, 0.03));
+    f02.set("npcsn", d.many(LL - 2, 0.0, 0.7));
+    f02.set("pinmatd", d.many(LL - 1, 0.0, 1.0));
+    f02.set("pinmatnd", d.many(LL - 1, 0.0, 1.0));
+    f02.set("ab", d.many(LL, 0.0, 0.03));
+    f02.set("stcd", d.many(LL, 0.0, 0.2));
+    f02.set("stce", d.many(LL, 0.0, 0.05));
+    f02.set("dcd", d.many(LL, 0.0, 0.1));
+    f02.set("dce", d.many(LL, 0.0, 0.03));
     // classes 1 .. DD-1 of each sex leave at least a tenth to class 0
     const double most = DD > 1 ? 0.9 / (DD - 1) : 0.0;
     for (int k = 1; k <= 5; ++k) {
-        f02.set(15 + k, d.many(LL, 0.0, k < DD ? most : 0.0));
-        f02.set(20 + k, d.many(LL, 0.0, k < DD ? most : 0.0));
+        const std::string female = "dysff[" + std::to_string(k) + "]", male = "dysmm[" + std::to_string(k) + "]";
+        f02.set(female.c_str(), d.many(LL, 0.0, k < DD ? most : 0.0));
+        f02.set(male.c_str(), d.many(LL, 0.0, k < DD ? most : 0.0));
     }
     // the kept-open cows of the first cycle outweigh what its other fates leave
     if (kind == negative_remainder)
         npcsp[0] = d.in(0.9, 1.0);
-    f02.set(7, npcsp);
+    f02.set("npcsp", npcsp);
     f02.save();
 
     // Conception, the cows' mature weight, mating, culling for difficult
     // calving, prices, the discount rate and the culling of open heifers.
-    herd_files::ItemFile f03(dir.file("INPUT03.TXT"));
-    for (int n : {1, 2, 3})
+    herd_files::ItemFile f03(dir.file("INPUT03.TXT"), testutil::beef_place);
+    for (const char* n : {"crinh", "cr2nmh", "cr3nmh"})
         f03.set(n, {d.in(0.4, 0.95)});
-    f03.set(4, {d.in(0.45, 0.95)});
-    f03.set(5, {d.in(0.4, 0.95)});
-    f03.set(6, {d.in(0.4, 0.95)});
-    f03.set(8, {d.in(0.0, 0.15)});
-    f03.set(15, {f03.numbers(15).at(0) * d.in(0.85, 1.15)});
-    f03.set(11, {d.in(40, 100)});
-    f03.set(18, {d.in(0.0, 0.6)});
-    for (int n : {46, 47, 50, 51, 52, 55, 57, 58, 59})
+    f03.set("ecrinc", {d.in(0.45, 0.95)});
+    f03.set("ecr2nmc", {d.in(0.4, 0.95)});
+    f03.set("ecr3nmc", {d.in(0.4, 0.95)});
+    f03.set("crdys", {d.in(0.0, 0.15)});
+    f03.set("mcw", {f03.numbers("mcw").at(0) * d.in(0.85, 1.15)});
+    f03.set("intcm", {d.in(40, 100)});
+    f03.set("cmd", {d.in(0.0, 0.6)});
+    for (const char* n : {"prai", "prair", "prs[25]", "prs[8]", "prdg", "prst", "pr[8]", "pr[9]", "prc"})
         f03.set(n, {f03.numbers(n).at(0) * d.in(0.6, 1.5)});
-    f03.set(84, {d.in(0.0, 0.12)});
-    f03.set(85, {d.in(0.0, 1.0)});
-    f03.set(86, {d.in(0.0, 1.0)});
+    f03.set("u", {d.in(0.0, 0.12)});
+    f03.set("hcmat1", {d.in(0.0, 1.0)});
+    f03.set("hcmat2", {d.in(0.0, 1.0)});
     // The use of the calves: male calves sold, tested and fattened (without
     // fattening all are sold or tested), castrates among the fattened ones;
     // the surplus female calves sold as calves, fattened, or (production
     // systems 1 and 2) sold as breeding or pregnant heifers, in shares that
     // sum to 1. Heifer losses and culls, and the days of pregnancy at sale or
     // purchase: 0 for females bought open in a third of the herds.
-    herd_files::ItemFile f13(dir.file("INPUT13.TXT")), f14(dir.file("INPUT14.TXT"));
+    herd_files::ItemFile f13(dir.file("INPUT13.TXT"), testutil::beef_place),
+        f14(dir.file("INPUT14.TXT"), testutil::beef_place);
     const double tested = prodsys == 1 ? d.in(0.0, 0.3) : 0.0;
-    f03.set(89, {tested});
-    f03.set(88, {feedlot == 0 ? 1.0 - tested : d.in(0.0, 1.0 - tested)});
-    f03.set(90, {d.u() < 0.3 ? 0.0 : d.in(0.0, 1.0)});
-    const double phs = prodsys == 3 ? f13.numbers(11).at(0) : d.in(0.0, 0.2);
-    const double nphs = prodsys == 3 ? f13.numbers(12).at(0) : d.in(0.0, 0.2);
+    f03.set("mtest", {tested});
+    f03.set("exmc", {feedlot == 0 ? 1.0 - tested : d.in(0.0, 1.0 - tested)});
+    f03.set("pcmf", {d.u() < 0.3 ? 0.0 : d.in(0.0, 1.0)});
+    const double phs = prodsys == 3 ? f13.numbers("phs").at(0) : d.in(0.0, 0.2);
+    const double nphs = prodsys == 3 ? f13.numbers("nphs").at(0) : d.in(0.0, 0.2);
     const double heifers = prodsys == 3 ? 0.0 : phs + nphs;
     const double pff = feedlot == 0 ? 0.0 : d.in(0.0, 1.0 - heifers);
-    f03.set(91, {pff});
-    f03.set(87, {1.0 - heifers - pff});
+    f03.set("pff", {pff});
+    f03.set("exfc", {1.0 - heifers - pff});
     f03.save();
     const double pregnant = d.u() < 1.0 / 3 ? 0.0 : d.in(60, 200);
     if (prodsys != 3) {
-        f13.set(9, {d.in(0.0, 0.05)});
-        f13.set(10, {d.in(0.0, 0.1)});
-        f13.set(11, {phs});
-        f13.set(12, {nphs});
-        f13.set(14, {pregnant});
-        f13.set(15, {d.in(0.0, 1.0)});
+        f13.set("dfrp", {d.in(0.0, 0.05)});
+        f13.set("sfrp", {d.in(0.0, 0.1)});
+        f13.set("phs", {phs});
+        f13.set("nphs", {nphs});
+        f13.set("dprfrep", {pregnant});
+        f13.set("aih", {d.in(0.0, 1.0)});
         f13.save();
     } else {
-        f14.set(3, {pregnant});
-        f14.set(25, {d.in(0.0, 1.0)});
+        f14.set("dprfrep", {pregnant});
+        f14.set("aih", {d.in(0.0, 1.0)});
         f14.save();
     }
     // Fattening: the gains, and the animals culled and dead.
-    herd_files::ItemFile f08(dir.file("INPUT08.TXT")), f09(dir.file("INPUT09.TXT")), f10(dir.file("INPUT10.TXT"));
-    f08.set(1, {f08.numbers(1).at(0) * d.in(0.8, 1.2)});
-    f08.set(7, {d.in(0.0, 0.06)});
-    f08.set(8, {d.in(0.0, 0.06)});
+    herd_files::ItemFile f08(dir.file("INPUT08.TXT"), testutil::beef_place),
+        f09(dir.file("INPUT09.TXT"), testutil::beef_place), f10(dir.file("INPUT10.TXT"), testutil::beef_place);
+    f08.set("adgwsm", {f08.numbers("adgwsm").at(0) * d.in(0.8, 1.2)});
+    f08.set("nmcf", {d.in(0.0, 0.06)});
+    f08.set("dmcf", {d.in(0.0, 0.06)});
     const double gain = d.in(0.8, 1.2);
-    for (int n = 1; n <= 6; ++n)
+    for (const char* n : {"dgcxw", "dgcxs", "dgcxas", "dgfxw", "dgfxs", "dgfxas"})
         f09.set(n, {f09.numbers(n).at(0) * gain});
-    f10.set(1, {f10.numbers(1).at(0) * d.in(0.8, 1.2)});
-    f10.set(2, {f10.numbers(2).at(0) * d.in(0.8, 1.2)});
-    for (int n : {5, 6, 9, 10})
+    f10.set("adgwsc", {f10.numbers("adgwsc").at(0) * d.in(0.8, 1.2)});
+    f10.set("adgwsf", {f10.numbers("adgwsf").at(0) * d.in(0.8, 1.2)});
+    for (const char* n : {"nccf", "nfcf", "dccf", "dfcf"})
         f10.set(n, {d.in(0.0, 0.05)});
     f08.save();
     f09.save();
@@ -252,13 +254,13 @@ inline Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsy
 
     // Gene flow: at least as many dam classes as cycles, the classes beyond
     // those of the example without genes.
-    herd_files::ItemFile f26(dir.file("INPUT26.TXT"));
-    const int acd = static_cast<int>(f26.numbers(2).at(0));
+    herd_files::ItemFile f26(dir.file("INPUT26.TXT"), testutil::beef_place);
+    const int acd = static_cast<int>(f26.numbers("acd").at(0));
     if (LL > acd) {
-        f26.set(2, {static_cast<double>(LL)});
-        std::vector<double> dams = f26.numbers(7);
+        f26.set("acd", {static_cast<double>(LL)});
+        std::vector<double> dams = f26.numbers("PM[1][acs+1..acs+acd]");
         dams.resize(LL, 0.0);
-        f26.set(7, dams);
+        f26.set("PM[1][acs+1..acs+acd]", dams);
     }
     f26.save();
     return kind;
@@ -281,8 +283,8 @@ inline bool to_shortage_edge(const testutil::ScratchDir& dir)
         ok = base_pass(*x);
         return x->Nfrp > x->Nfcw;
     };
-    herd_files::ItemFile f03(dir.file("INPUT03.TXT"));
-    const double r1 = f03.numbers(1).at(0), r2 = f03.numbers(2).at(0), r3 = f03.numbers(3).at(0);
+    herd_files::ItemFile f03(dir.file("INPUT03.TXT"), testutil::beef_place);
+    const double r1 = f03.numbers("crinh").at(0), r2 = f03.numbers("cr2nmh").at(0), r3 = f03.numbers("cr3nmh").at(0);
     double lo = 0.05, hi = 0.999 / std::max({r1, r2, r3});
     bool ok_lo, ok_hi;
     if (!short_of_heifers(lo, ok_lo) || short_of_heifers(hi, ok_hi) || !ok_lo || !ok_hi)
@@ -297,9 +299,9 @@ inline bool to_shortage_edge(const testutil::ScratchDir& dir)
     // The rates as written give ratios of their own, rounded: a factor a
     // little lower may be needed for the herd as read to fall short.
     for (int attempt = 0; attempt < 8; ++attempt, lo *= 1 - 2e-6) {
-        f03.set(1, {lo * r1});
-        f03.set(2, {lo * r2});
-        f03.set(3, {lo * r3});
+        f03.set("crinh", {lo * r1});
+        f03.set("cr2nmh", {lo * r2});
+        f03.set("cr3nmh", {lo * r3});
         f03.save();
         auto again = std::make_unique<Run>();
         if (!herd_files::load(*again, dir.path) || !base_pass(again->r))
@@ -310,6 +312,26 @@ inline bool to_shortage_edge(const testutil::ScratchDir& dir)
     return false;
 }
 
+// The example sets of KALDU in production system prodsys, by the option of their PARA.TXT.
+inline std::vector<std::string> system_sets(int prodsys)
+{
+    std::vector<std::string> sets;
+    for (const std::string& set : testutil::example_sets(testutil::beef_program))
+        if (testutil::option_value(testutil::example_dir(set) + "/PARA.TXT", testutil::beef_option("prodsys")) == prodsys)
+            sets.push_back(set);
+    if (sets.empty())
+        throw std::runtime_error("no example set is of production system " + std::to_string(prodsys));
+    return sets;
+}
+
+// The example set a herd of the seed in production system prodsys starts
+// from: the sets of the system in turn.
+inline std::string herd_base(unsigned seed, int prodsys)
+{
+    const std::vector<std::string> sets = system_sets(prodsys);
+    return sets[seed / 3 % sets.size()];
+}
+
 // The step from a seed to the next draw of its herd: a multiple of 3000 keeps
 // the kind of herd (seed % 3) and its cycles (from seed % 1000), so that the
 // herds of a system still cross every kind and count; the bound on the draws
@@ -318,7 +340,7 @@ inline constexpr unsigned redraw_step = 3000;
 inline constexpr int most_draws = 10;
 
 // Draws the herd of the seed over a fresh copy of the example set of its
-// production system and hands it to run (the directory, the seed of the draw and
+// production system (herd_base) and hands it to run (the directory, the seed of the draw and
 // the herd's kind), which gives "" where the herd ran to its end, else why it
 // stopped; a herd that stops is drawn again (testutil::draw_until_it_runs).
 inline testutil::HerdDraws
@@ -326,7 +348,7 @@ draw_running_herd(unsigned seed, int prodsys,
                   const std::function<std::string(const testutil::ScratchDir&, unsigned, Kind)>& run)
 {
     return testutil::draw_until_it_runs(seed, redraw_step, most_draws, [&run, prodsys](unsigned s) {
-        testutil::ScratchDir dir("beef-ps" + std::to_string(prodsys));
+        testutil::ScratchDir dir(herd_base(s, prodsys));
         const Kind kind = make_herd(s, dir, prodsys);
         return run(dir, s, kind);
     });

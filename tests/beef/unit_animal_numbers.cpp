@@ -440,10 +440,15 @@ TEST(AnimalNumbers, MovedCalfLossesSplitAsInTheBaseRun)
 TEST(AnimalNumbers, RestorePassOfTheCalfLossesIsTheBaseRun)
 {
     struct Case {
-        const char* set;
+        std::string set;
         float dcd, stce; // 48-hour deaths after a difficult calving, stillborn after a normal one (0: as read)
-    } cases[] = {{"beef-ps1", 0, 0},       {"beef-ps2", 0, 0},      {"beef-ps3", 0, 0},
-                 {"beef-ps1", 0.037f, 0.013f}, {"beef-ps2", 0.071f, 0.029f}, {"beef-ps3", 0.0123f, 0.0417f}};
+    };
+    std::vector<Case> cases;
+    for (const std::string& set : testutil::example_sets(testutil::beef_program))
+        cases.push_back({set, 0, 0});
+    for (const Case& c :
+         {Case{"beef-ps1", 0.037f, 0.013f}, Case{"beef-ps2", 0.071f, 0.029f}, Case{"beef-ps3", 0.0123f, 0.0417f}})
+        cases.push_back(c);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.set) + " " + std::to_string(c.dcd));
         auto run = std::make_unique<kaldu::Run>();

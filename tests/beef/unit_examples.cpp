@@ -18,7 +18,7 @@ using namespace kaldu;
 
 namespace {
 
-const char* const sets[] = {"beef-ps1", "beef-ps2", "beef-ps3"};
+const std::vector<std::string> sets = testutil::example_sets(testutil::beef_program);
 
 struct Recorded {
     std::map<int, float> profit; // by run number
@@ -53,7 +53,7 @@ template <size_t N> bool same(const float (&a)[N], const float (&b)[N])
 
 TEST(Examples, BaseRunBalancesAndTotals)
 {
-    for (const char* set : sets) {
+    for (const std::string& set : sets) {
         SCOPED_TRACE(set);
         auto run = std::make_unique<kaldu::Run>();
         testutil::load_example(*run, set);
@@ -101,7 +101,7 @@ TEST(Examples, BaseRunBalancesAndTotals)
 
 TEST(Examples, RestorePassesReproduceTheBaseProfitAndLeaveNoTrace)
 {
-    for (const char* set : sets) {
+    for (const std::string& set : sets) {
         SCOPED_TRACE(set);
         Recorded rec;
         auto run = run_all(set, rec);
@@ -168,7 +168,7 @@ TEST(Examples, RestorePassesReproduceTheBaseProfitAndLeaveNoTrace)
 // negative for the maternal one (0 in the system-3 example).
 TEST(Examples, EconomicWeightsFollowTheComponentsOfTheTraits)
 {
-    for (const char* set : sets) {
+    for (const std::string& set : sets) {
         SCOPED_TRACE(set);
         Recorded rec;
         auto run = run_all(set, rec);

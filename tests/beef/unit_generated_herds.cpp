@@ -81,10 +81,10 @@ std::string check_herd(const testutil::ScratchDir& dir, unsigned seed, unsigned 
         // after mating times the cows not mated.
         auto x = std::make_unique<Record>(run->r);
         if (base_pass(*x) && !(least_remainder(*x) < -1e-6f)) {
-            herd_files::ItemFile f02(dir.file("INPUT02.TXT"));
-            std::vector<double> npcsp = f02.numbers(7);
+            herd_files::ItemFile f02(dir.file("INPUT02.TXT"), testutil::beef_place);
+            std::vector<double> npcsp = f02.numbers("npcsp");
             npcsp.at(0) = 1.0;
-            f02.set(7, npcsp);
+            f02.set("npcsp", npcsp);
             f02.save();
             run = std::make_unique<Run>();
             if (!herd_files::load(*run, dir.path))

@@ -505,7 +505,7 @@ TEST(HerdStructure, CycleWithoutMatingHasNoRate)
 // the shares against the direct solution of the same chain.
 TEST(HerdStructure, ExampleSetsIterateLikeTheFullProduct)
 {
-    for (const char* set : {"beef-ps1", "beef-ps2", "beef-ps3"}) {
+    for (const std::string& set : testutil::example_sets(testutil::beef_program)) {
         SCOPED_TRACE(set);
         auto run = std::make_unique<KRun>();
         testutil::load_example(*run, set);

@@ -590,7 +590,7 @@ TEST_F(RearingFiles, ExampleFilesHoldEveryItem)
         {"INPUT14.TXT", kaldu::read_input14, kaldu::input14}, {"INPUT19.TXT", kaldu::read_input19, kaldu::input19},
         {"INPUT20.TXT", kaldu::read_input20, kaldu::input20},
     };
-    for (const char* set : {"beef-ps1", "beef-ps2", "beef-ps3"}) {
+    for (const std::string& set : testutil::example_sets(testutil::beef_program)) {
         for (const File& f : files) {
             SCOPED_TRACE(std::string(set) + "/" + f.name);
             std::string text = testutil::read_file(testutil::example_dir(set) + "/" + f.name);

@@ -607,7 +607,7 @@ TEST(ExampleDeviations, UnitsAreThoseOfTheEconomicValues)
                                                   {"year", "years"},
                                                   {"kg DM/day", "kg dry matter per day"}};
     const int listed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 18, 23, 26, 27, 28, 29, 30, 31, 32, 33};
-    for (const char* set : {"beef-ps1", "beef-ps2", "beef-ps3"}) {
+    for (const std::string& set : example_sets(beef_program)) {
         // the unit of each trait's economic value, from its first row in the label file
         std::map<int, std::string> per;
         std::istringstream labels(read_file(example_dir(set) + "/TEXT_OUT.TXT"));

@@ -90,7 +90,7 @@ TEST(PairRounding, TheRoundingOfSummedTraitValuesStaysInsideTheBound)
 {
     Measured m;
     int herds = 0;
-    for (const char* set : {"beef-ps1", "beef-ps2", "beef-ps3"}) {
+    for (const std::string& set : testutil::example_sets(testutil::beef_program)) {
         auto run = std::make_unique<kaldu::Run>();
         testutil::load_example(*run, set);
         measure(*run, set, m);
@@ -99,7 +99,7 @@ TEST(PairRounding, TheRoundingOfSummedTraitValuesStaysInsideTheBound)
     for (int prodsys = 1; prodsys <= 3; ++prodsys)
         for (unsigned i = 0; i < 12; ++i) {
             const unsigned seed = 1000u * static_cast<unsigned>(prodsys) + i;
-            testutil::ScratchDir dir("beef-ps" + std::to_string(prodsys));
+            testutil::ScratchDir dir(beef_test::herd_base(seed, prodsys));
             beef_test::make_herd(seed, dir, prodsys);
             auto run = std::make_unique<kaldu::Run>();
             if (!herd_files::load(*run, dir.path))

@@ -16,7 +16,7 @@ using namespace kaldu;
 
 TEST(RestoreIdentity, EveryRestorePassLeavesTheWholeRecordAsTheBaseRunDid)
 {
-    for (const char* set : {"beef-ps1", "beef-ps2", "beef-ps3"}) {
+    for (const std::string& set : testutil::example_sets(testutil::beef_program)) {
         SCOPED_TRACE(set);
         auto run = std::make_unique<kaldu::Run>();
         testutil::load_example(*run, set);

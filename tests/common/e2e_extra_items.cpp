@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "beef/beef_testutil.h"
+#include "beef/item_numbers.h"
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 using namespace testutil;
@@ -21,6 +24,22 @@ namespace {
 
 const std::string hint =
     ", which is not read. An item may be written twice: every item after it is then read one place late.";
+
+// "item N" of the item called name in a parameter file of program p, its
+// number from the file's table.
+std::string item(Program p, const char* file, const char* name)
+{
+    return "item " + (p == beef_program ? beef_item(file, name) : dairy_item(file, name));
+}
+std::string beef(const char* file, const char* name) { return item(beef_program, file, name); }
+std::string dairy(const char* file, const char* name) { return item(dairy_program, file, name); }
+
+// The start of the bull test: the item after those of the calendar's table,
+// read in production system 1 alone.
+std::string bull_test_start()
+{
+    return "item " + std::to_string(item_count(*kaldu::item_table("INPUT01.TXT")) + 1);
+}
 
 // Adds text at the end of a file of dir.
 void append(const ScratchDir& d, const std::string& file, const std::string& text)
@@ -118,30 +137,31 @@ TEST(ExtraItems, EveryItemAfterTheLastOneIsNamedAndTheRunGoesOn)
     const Case cases[] = {
         {"an item of INPUT06.TXT written twice", beef_program, "beef-ps3",
          [](const ScratchDir& d) { twice(d, "INPUT06.TXT", "235\n\"Weight of female calves at the second age\" \"kg\"\n"); },
-         "Warning: in the file INPUT06.TXT, after its last item (item 12 \"Weight of male calves at the third age\") "
-         "stands the item \"Mature weight of breeding bulls\"" + hint,
+         // every item after the one written twice read one place late: the last has the description before its own
+         "Warning: in the file INPUT06.TXT, after its last item (" + beef("INPUT06.TXT", "mwb") +
+             " \"Weight of male calves at the third age\") stands the item \"Mature weight of breeding bulls\"" + hint,
          "\n\n2.5 Data from file INPUT08.TXT\n", false},
         {"the last item of INPUT03.TXT written twice", beef_program, "beef-ps1",
          [](const ScratchDir& d) { append(d, "INPUT03.TXT", "0.40\n\"Proportion of surplus female calves fattened\" \"fraction\"\n"); },
-         "Warning: in the file INPUT03.TXT, after its last item (item 91 \"Proportion of surplus female calves "
-         "fattened\") stands the item \"Proportion of surplus female calves fattened\"" + hint,
+         "Warning: in the file INPUT03.TXT, after its last item (" + beef("INPUT03.TXT", "pff") +
+             " \"Proportion of surplus female calves fattened\") stands the item \"Proportion of surplus female calves fattened\"" + hint,
          "\n\n2.4 Data from file INPUT06.TXT\n"},
         {"the start of the bull test outside production system 1", beef_program, "beef-ps2", [](const ScratchDir&) {},
          "", ""},
         {"the start of the bull test and one item more", beef_program, "beef-ps2",
          [](const ScratchDir& d) { append(d, "INPUT01.TXT", "10 15 \"Weaning day of the calves\" \"month, day\"\n"); },
-         "Warning: in the file INPUT01.TXT, after its last item (item 10 \"First day of the bull performance test "
-         "(read in production system 1 only)\") stands the item \"Weaning day of the calves\"" + hint,
+         "Warning: in the file INPUT01.TXT, after its last item (" + bull_test_start() +
+             " \"First day of the bull performance test (read in production system 1 only)\") stands the item \"Weaning day of the calves\"" + hint,
          "\n\n2.2 Data from file INPUT02.TXT\n"},
         {"a stray number after the last item", beef_program, "beef-ps1",
          [](const ScratchDir& d) { append(d, "INPUT26.TXT", "\n0.25\n"); },
-         "Warning: in the file INPUT26.TXT, after its last item (item 7 \"Genes of the youngest sire class from the dam "
-         "classes of 1 to 10 years one year earlier\") stands the text \"0.25\"" + hint,
+         "Warning: in the file INPUT26.TXT, after its last item (" + beef("INPUT26.TXT", "PM[1][acs+1..acs+acd]") +
+             " \"Genes of the youngest sire class from the dam classes of 1 to 10 years one year earlier\") stands the text \"0.25\"" + hint,
          "\n\n2.1"},
         {"a word after the last option of PARA.TXT", beef_program, "beef-ps1",
          [](const ScratchDir& d) { append(d, "PARA.TXT", "oops\n"); },
-         "Warning: in the file PARA.TXT, after its last option (option 14 \"Economic value for residual dry matter "
-         "intake of cows (0 no, 1 yes)\") stands the text \"oops\", which is not read. An option may be written "
+         "Warning: in the file PARA.TXT, after its last option (option " + std::to_string(beef_option("rfi_cow")) +
+             " \"Economic value for residual dry matter intake of cows (0 no, 1 yes)\") stands the text \"oops\", which is not read. An option may be written "
          "twice: every option after it is then read one place late.",
          "\n\n"},
         {"the beef sires' path in a pure-bred herd", dairy_program, "dairy-pure", [](const ScratchDir&) {}, "", ""},
@@ -149,8 +169,9 @@ TEST(ExtraItems, EveryItemAfterTheLastOneIsNamedAndTheRunGoesOn)
          [](const ScratchDir& d) {
              append(d, "INPUT27.TXT", "0 0 0 \"Genes of the cross-bred progeny, once more\" \"share\"\n");
          },
-         "Warning: in the file INPUT27.TXT, after its last item (item 10 \"Genes of the cross-bred progeny from the "
-         "beef sires of 1 to 8 years one year earlier\") stands the item \"Genes of the cross-bred progeny, once "
+         "Warning: in the file INPUT27.TXT, after its last item (" +
+             dairy("INPUT27.TXT", "PM: beef sires to cross-bred progeny") +
+             " \"Genes of the cross-bred progeny from the beef sires of 1 to 8 years one year earlier\") stands the item \"Genes of the cross-bred progeny, once "
          "more\"" + hint,
          "\n\n2."},
         {"the last item of INPUT11.TXT written twice", dairy_program, "dairy-cross",
@@ -158,8 +179,8 @@ TEST(ExtraItems, EveryItemAfterTheLastOneIsNamedAndTheRunGoesOn)
          "Warning: in the file INPUT11.TXT, after its last item", "\n\n2.3 Data from file INPUT23.TXT\n"},
         {"an option more in PARAD.TXT", dairy_program, "dairy-pure",
          [](const ScratchDir& d) { append(d, "PARAD.TXT", "1\n\"Economic value of a further trait\"\n"); },
-         "Warning: in the file PARAD.TXT, after its last option (option 24 \"Economic value of residual feed intake "
-         "of cows (0 no, 1 yes)\") stands the option \"Economic value of a further trait\", which is not "
+         "Warning: in the file PARAD.TXT, after its last option (option " + std::to_string(dairy_option("rfi_cow")) +
+             " \"Economic value of residual feed intake of cows (0 no, 1 yes)\") stands the option \"Economic value of a further trait\", which is not "
          "read. An option may be written twice: every option after it is then read one place late.",
          "\n"},
         // the day numbers hold every value of a daily table to its day: no warning
@@ -167,8 +188,8 @@ TEST(ExtraItems, EveryItemAfterTheLastOneIsNamedAndTheRunGoesOn)
          [](const ScratchDir& d) { append(d, "INPUT30.TXT", "401 0.0040 0.0052 0.0064\n"); }, "", ""},
         {"an unclosed quote after the last item of INPUT31.TXT", dairy_program, "dairy-pure",
          [](const ScratchDir& d) { append(d, "INPUT31.TXT", "\"Fertility of cows"); },
-         "Warning: in the file INPUT31.TXT, after its last item (item 5 \"Fertility of cows: conception rate (13) or "
-         "calving interval (41)\") stands the text \"\"Fertility of cows\"" + hint,
+         "Warning: in the file INPUT31.TXT, after its last item (" + dairy("INPUT31.TXT", "flag[8]") +
+             " \"Fertility of cows: conception rate (13) or calving interval (41)\") stands the text \"\"Fertility of cows\"" + hint,
          "\n"},
     };
     for (const Case& c : cases)
@@ -182,45 +203,45 @@ TEST(ExtraItems, TextInFrontOfACommentBetweenItemsIsNamedAndTheRunGoesOn)
     const std::string hint_comment = ", which is not read. An item may be written twice: every item after it up to "
                                      "the comment is then read one place late.";
     // The warning on the item in front of the comment after item n written twice.
-    auto doubled = [&hint_comment](const char* file, int n, const std::string& desc) {
-        return "Warning: in the file " + std::string(file) + ", between item " + std::to_string(n) + " \"" + desc +
+    auto doubled = [&hint_comment](Program p, const char* file, const char* name, const std::string& desc) {
+        return "Warning: in the file " + std::string(file) + ", between " + item(p, file, name) + " \"" + desc +
                "\" and the comment after it stands the item \"" + desc + "\"" + hint_comment;
     };
     struct Doubled {
         Program program;
         const char* set;
         const char* file;
-        int item;
+        const char* name; // of the item in the file's table
         std::string value, desc, unit, next;
     } doubles[] = {
-        {beef_program, "beef-ps1", "INPUT03.TXT", 26, "0.40",
+        {beef_program, "beef-ps1", "INPUT03.TXT", "dryw[25]", "0.40",
          "Dry matter content of the cows' stable ration (grass silage and hay)", "kg per kg feed",
          "\n\n2.4 Data from file INPUT06.TXT\n"},
-        {beef_program, "beef-ps1", "INPUT05.TXT", 16, "0.500", "Dry matter content of the ration after the test",
+        {beef_program, "beef-ps1", "INPUT05.TXT", "drytse", "0.500", "Dry matter content of the ration after the test",
          "kg per kg feed", "\n\n2.9 Data from file INPUT04.TXT\n"},
-        {beef_program, "beef-ps1", "INPUT04.TXT", 6, "0.400", "Dry matter content of the stable ration of breeding bulls",
+        {beef_program, "beef-ps1", "INPUT04.TXT", "dryw[10]", "0.400", "Dry matter content of the stable ration of breeding bulls",
          "kg per kg feed", "\n\n2.10 Data from file INPUT"},
-        {dairy_program, "dairy-pure", "INPUT31.TXT", 3, "11",
+        {dairy_program, "dairy-pure", "INPUT31.TXT", "flag[3]", "11",
          "Cow losses and culling (11) or productive life of the cows (29)", "trait", "\n2.16 Data from file INPUT32.TXT\n"},
         // the seven comments of the milk payment, payment scheme 5
-        {dairy_program, "dairy-pure", "INPUT28.TXT", 1, "0.400", "Base price of milk", "EUR per kg", ""},
-        {dairy_program, "dairy-pure", "INPUT28.TXT", 9, "0.20",
+        {dairy_program, "dairy-pure", "INPUT28.TXT", "prmilkb", "0.400", "Base price of milk", "EUR per kg", ""},
+        {dairy_program, "dairy-pure", "INPUT28.TXT", "sigmaprot", "0.20",
          "Standard deviation of protein content among the milk delivered", "per cent", ""},
-        {dairy_program, "dairy-pure", "INPUT28.TXT", 13, "250000 400000",
+        {dairy_program, "dairy-pure", "INPUT28.TXT", "tSCC", "250000 400000",
          "Limits between the classes of somatic cell count, ascending", "cells per ml", ""},
         // not read in scheme 5
-        {dairy_program, "dairy-pure", "INPUT28.TXT", 14, "0.405 0.400 0.370",
+        {dairy_program, "dairy-pure", "INPUT28.TXT", "prSCC", "0.405 0.400 0.370",
          "Price of milk in each class of somatic cell count", "EUR per kg", ""},
-        {dairy_program, "dairy-pure", "INPUT28.TXT", 15, "1.000 0.005\n1.000 0.000\n0.980 -0.020",
+        {dairy_program, "dairy-pure", "INPUT28.TXT", "facSCC, prSCC", "1.000 0.005\n1.000 0.000\n0.980 -0.020",
          "Price factor and price term of milk in each class of somatic cell count", "factor, EUR per kg", ""},
-        {dairy_program, "dairy-pure", "INPUT28.TXT", 17, "9.0", "Standard deviation of a30", "mm", ""},
-        {dairy_program, "dairy-pure", "INPUT28.TXT", 19, "4.5", "Standard deviation of RCT", "minutes", ""},
+        {dairy_program, "dairy-pure", "INPUT28.TXT", "sigmaa30", "9.0", "Standard deviation of a30", "mm", ""},
+        {dairy_program, "dairy-pure", "INPUT28.TXT", "sigmaRCT", "4.5", "Standard deviation of RCT", "minutes", ""},
     };
     for (const Doubled& t : doubles) {
         const std::string block = t.value + "\n\"" + t.desc + "\" \"" + t.unit + "\"\n";
         const std::string file = t.file;
         check({t.file, t.program, t.set, [file, block](const ScratchDir& d) { before_comment(d, file, block, block); },
-               doubled(t.file, t.item, t.desc), t.next.empty() ? "\n\n2.11 Data from file INPUT29.TXT\n" : t.next});
+               doubled(t.program, t.file, t.name, t.desc), t.next.empty() ? "\n\n2.11 Data from file INPUT29.TXT\n" : t.next});
     }
     const Case others[] = {
         // the reproduction: every item after the one written twice is read one place late up to the comment
@@ -228,16 +249,17 @@ TEST(ExtraItems, TextInFrontOfACommentBetweenItemsIsNamedAndTheRunGoesOn)
          [](const ScratchDir& d) {
              twice(d, "INPUT05.TXT", "0.500\n\"Dry matter content of the ration before the test\" \"kg per kg feed\"\n");
          },
-         "Warning: in the file INPUT05.TXT, between item 16 \"Dry matter content of the test ration\" and the comment "
-         "after it stands the item \"Dry matter content of the ration after the test\"" + hint_comment,
+         // the item in front of the comment holds the description before its own
+         "Warning: in the file INPUT05.TXT, between " + beef("INPUT05.TXT", "drytse") +
+             " \"Dry matter content of the test ration\" and the comment after it stands the item \"Dry matter content of the ration after the test\"" + hint_comment,
          "\n\n2.9 Data from file INPUT04.TXT\n", false},
         {"a stray number in front of the comment of INPUT04.TXT", beef_program, "beef-ps2",
          [](const ScratchDir& d) {
              before_comment(d, "INPUT04.TXT",
                             "\"Dry matter content of the stable ration of breeding bulls\" \"kg per kg feed\"\n", "7\n");
          },
-         "Warning: in the file INPUT04.TXT, between item 6 \"Dry matter content of the stable ration of breeding bulls\" "
-         "and the comment after it stands the text \"7\"" + hint_comment,
+         "Warning: in the file INPUT04.TXT, between " + beef("INPUT04.TXT", "dryw[10]") +
+             " \"Dry matter content of the stable ration of breeding bulls\" and the comment after it stands the text \"7\"" + hint_comment,
          "\n\n2."},
         {"a word in front of a comment of INPUT28.TXT", dairy_program, "dairy-cross",
          [](const ScratchDir& d) {
@@ -245,8 +267,8 @@ TEST(ExtraItems, TextInFrontOfACommentBetweenItemsIsNamedAndTheRunGoesOn)
                             "\"Standard deviation of protein content among the milk delivered\" \"per cent\"\n",
                             "  see the note below\r\n");
          },
-         "Warning: in the file INPUT28.TXT, between item 9 \"Standard deviation of protein content among the milk "
-         "delivered\" and the comment after it stands the text \"see the note below\"" + hint_comment,
+         "Warning: in the file INPUT28.TXT, between " + dairy("INPUT28.TXT", "sigmaprot") +
+             " \"Standard deviation of protein content among the milk delivered\" and the comment after it stands the text \"see the note below\"" + hint_comment,
          "\n\n2."},
         // text in front of a file's leading comment
         {"a line in front of the leading comment of INPUT01.TXT", beef_program, "beef-ps1",
@@ -318,14 +340,14 @@ TEST(ExtraItems, NumbersBeyondTheMostAnItemCanTakeAreNamed)
          [](const ScratchDir& d) {
              set_item(d.file("INPUT03.TXT"), "Conception rate of heifers in the insemination period", "0.8 5");
          },
-         "Warning: in the file INPUT03.TXT, item 1 \"Conception rate of heifers in the insemination period\" holds 2 "
+         "Warning: in the file INPUT03.TXT, " + beef("INPUT03.TXT", "crinh") + " \"Conception rate of heifers in the insemination period\" holds 2 "
          "numbers where it takes one: the value read is 0.8, and 5 after it is" + blank,
          "\n\n2.4 Data from file INPUT06.TXT\n", false},
         {"a number split by a blank in INPUT11.TXT", dairy_program, "dairy-pure",
          [](const ScratchDir& d) {
              set_item(d.file("INPUT11.TXT"), "Share of the cows with a difficult calving that are culled", "0.0 5");
          },
-         "Warning: in the file INPUT11.TXT, item 11 \"Share of the cows with a difficult calving that are culled for "
+         "Warning: in the file INPUT11.TXT, " + dairy("INPUT11.TXT", "cmd") + " \"Share of the cows with a difficult calving that are culled for "
          "it\" holds 2 numbers where it takes one: the value read is 0.0, and 5 after it is" + blank,
          "\n\n2.3 Data from file INPUT23.TXT\n", false},
         // 20 cycles at most
@@ -337,7 +359,7 @@ TEST(ExtraItems, NumbersBeyondTheMostAnItemCanTakeAreNamed)
              replace_in_file(d.file("INPUT02.TXT"), "0.015 0.015 0.020 0.020 0.025 0.030 0.035 0.040\n",
                              "0.015 0.015 0.020 0.020 0.025 0.030 0.035 0.040" + more + "\n");
          },
-         "Warning: in the file INPUT02.TXT, item 3 \"Share of cows lost (died or emergency slaughter), cows that calved "
+         "Warning: in the file INPUT02.TXT, " + beef("INPUT02.TXT", "pp (lost, calved)") + " \"Share of cows lost (died or emergency slaughter), cows that calved "
          "in the cycle\" holds 21 numbers where it takes at most 20: the values read are 0.015 0.015 0.020 0.020 0.025 "
          "0.030 0.035 0.040, and 0.045 0.045 0.045 0.045 0.045 0.045 0.045 0.045 0.045 0.045 0.045 0.045 0.045 after "
          "them are" + blank,
@@ -347,13 +369,13 @@ TEST(ExtraItems, NumbersBeyondTheMostAnItemCanTakeAreNamed)
              replace_in_file(d.file("INPUT01.TXT"), "4 15 \"First day of the insemination period\"",
                              "4 15 3 \"First day of the insemination period\"");
          },
-         "Warning: in the file INPUT01.TXT, item 3 \"First day of the insemination period\" holds 3 numbers where it "
+         "Warning: in the file INPUT01.TXT, " + beef("INPUT01.TXT", "dsmp") + " \"First day of the insemination period\" holds 3 numbers where it "
          "takes at most 2: the values read are 4 15, and 3 after them is" + blank,
          "\n\n2.2 Data from file INPUT02.TXT\n"},
         // the echo pass and the parse pass read it: named once
         {"an option of two numbers", beef_program, "beef-ps1",
-         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), 1, "1 2"); },
-         "Warning: in the file PARA.TXT, option 1 \"Production system (1 with bull performance test, 2 own "
+         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), beef_option("prodsys"), "1 2"); },
+         "Warning: in the file PARA.TXT, option " + std::to_string(beef_option("prodsys")) + " \"Production system (1 with bull performance test, 2 own "
          "replacement, 3 purchased replacement)\" holds 2 numbers where it takes one: the value read is 1, and 2 after "
          "it is" + blank,
          "\n\n", false},
@@ -362,13 +384,13 @@ TEST(ExtraItems, NumbersBeyondTheMostAnItemCanTakeAreNamed)
          [](const ScratchDir& d) {
              replace_in_file(d.file("INPUT15.TXT"), "40 43\n\"Birth weight of female calves", "40 43 45\n\"Birth weight of female calves");
          },
-         "Warning: in the file INPUT15.TXT, item 5 \"Birth weight of female calves (pure-bred, cross-bred)\" holds 3 "
+         "Warning: in the file INPUT15.TXT, " + dairy("INPUT15.TXT", "bwf") + " \"Birth weight of female calves (pure-bred, cross-bred)\" holds 3 "
          "numbers where it takes at most 2: the value read is 40, and 43 45 after it are" + blank,
          "\n\n2.2 Data from file INPUT11.TXT\n"},
         // every vector of INPUT02.TXT holds the values of 8 cycles; those of
         // INPUT07.TXT hold 15 for a herd of 8
         {"values per cycle for more cycles than the herd has", beef_program, "beef-ps1",
-         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), 10, "4"); }, "", ""},
+         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), beef_option("LL"), "4"); }, "", ""},
         {"values per cycle for more cycles than the herd has", dairy_program, "dairy-cross", [](const ScratchDir&) {},
          "", ""},
         // every pair item holds both values

@@ -12,10 +12,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "dairy/item_numbers.h"
+#include "beef/beef_testutil.h"
+#include "beef/run.h"
+#include "common/traits.h"
+#include "dairy/dairy_testutil.h"
 #include "testutil.h"
 
 using namespace testutil;
@@ -23,10 +27,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The number of the dairy cow file's item called name, from the file's table.
-std::string cow_item(const char* name)
+// "FILE, item N" of the beef program's item called name, its number from the file's table.
+std::string beef_ref(const char* file, const char* name) { return std::string(file) + ", item " + beef_item(file, name); }
+std::string dairy_ref(const char* file, const char* name) { return std::string(file) + ", item " + dairy_item(file, name); }
+
+// The number of the item of trait t in the beef set's file of genetic standard
+// deviations: one item per trait but the partial traits, in trait order.
+std::string deviation_item(const char* set, int t)
 {
-    return std::to_string(kalmi::item_number("INPUT11.TXT", name));
+    auto run = std::make_unique<kaldu::Run>();
+    load_example(*run, set);
+    int n = 0;
+    for (int k = 1; k <= t; ++k)
+        n += run->r.to[k] != 0;
+    return std::to_string(n);
+}
+
+std::string option(int (*number)(const char*), const char* file, const char* name)
+{
+    return std::string(file) + ", option " + std::to_string(number(name));
 }
 
 struct Case {
@@ -55,7 +74,7 @@ TEST(Hardening, EveryHostileInputStopsWithItsMessageAndLeavesTheInputsAlone)
         // numbers beyond their types
         {"day of a date beyond int", beef_program, "beef-ps1",
          [](const ScratchDir& d) { replace_in_file(d.file("INPUT01.TXT"), "5 16 ", "5 2147483647 "); },
-         "INPUT01.TXT, item 5 \"First day of the second mating period (natural service)\": \"5 2147483647\" is not a "
+         beef_ref("INPUT01.TXT", "dsnm2") + " \"First day of the second mating period (natural service)\": \"5 2147483647\" is not a "
          "date"},
         {"day 31 of April", beef_program, "beef-ps1",
          [](const ScratchDir& d) { replace_in_file(d.file("INPUT01.TXT"), "5 16 ", "4 31 "); }, "\"4 31\" is not a date"},
@@ -63,33 +82,34 @@ TEST(Hardening, EveryHostileInputStopsWithItsMessageAndLeavesTheInputsAlone)
          "\"13 1\" is not a date"},
         {"classes as the largest int", beef_program, "beef-ps1",
          [](const ScratchDir& d) { set_item(d.file("INPUT02.TXT"), "Number of calving-difficulty", "2147483647"); },
-         "INPUT02.TXT, item 1 \"Number of calving-difficulty classes (1 to 6)\": the value 2147483647 is outside the "
+         beef_ref("INPUT02.TXT", "DD") + " \"Number of calving-difficulty classes (1 to 6)\": the value 2147483647 is outside the "
          "allowed range 1 to 6."},
         {"cycles beyond int", beef_program, "beef-ps1",
          [](const ScratchDir& d) { set_item(d.file("PARA.TXT"), "Number of reproductive cycles", "4294967300"); },
-         "PARA.TXT, option 10 \"Number of reproductive cycles (4 to 20)\": the value \"4294967300\" is beyond the "
+         option(beef_option, "PARA.TXT", "LL") + " \"Number of reproductive cycles (4 to 20)\": the value \"4294967300\" is beyond the "
          "range of an integer"},
         {"an option as 2^32 + 1", beef_program, "beef-ps1",
          [](const ScratchDir& d) { replace_in_file(d.file("PARA.TXT"), "\n1\n", "\n4294967297\n"); },
          "the value \"4294967297\" is beyond the range of an integer"},
         {"dairy option beyond int", dairy_program, "dairy-pure",
          [](const ScratchDir& d) { replace_in_file(d.file("PARAD.TXT"), "\n0\n", "\n-4294967296\n"); },
-         "PARAD.TXT, option 1 \"Cross-breeding with beef sires (0 no, 1 yes)\": the value \"-4294967296\" is beyond "
+         option(dairy_option, "PARAD.TXT", "cb") + " \"Cross-breeding with beef sires (0 no, 1 yes)\": the value \"-4294967296\" is beyond "
          "the range of an integer"},
         // values that are not finite
         {"discount rate 1e39", beef_program, "beef-ps1",
          [](const ScratchDir& d) { set_item(d.file("INPUT03.TXT"), "Yearly discount rate", "1e39"); },
-         "INPUT03.TXT, item 84 \"Yearly discount rate\": the value \"1e39\" is beyond the range of a single-precision "
+         beef_ref("INPUT03.TXT", "u") + " \"Yearly discount rate\": the value \"1e39\" is beyond the range of a single-precision "
          "number."},
         {"inf in a vector", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
              set_item(d.file("INPUT35.TXT"), "Genetic standard deviations of the calf losses at calving", "inf 1");
          },
-         "INPUT35.TXT, item 2 \"Genetic standard deviations of the calf losses at calving and within 48 hours, direct "
+         "INPUT35.TXT, item " + deviation_item("beef-ps1", common::traits::calf_losses_48h) +
+             " \"Genetic standard deviations of the calf losses at calving and within 48 hours, direct "
          "and maternal\": the value \"inf\" is not a valid number."},
         {"nan", beef_program, "beef-ps1",
          [](const ScratchDir& d) { set_item(d.file("INPUT03.TXT"), "Dry matter yield of hay", "nan"); },
-         "item 22 \"Dry matter yield of hay per hectare\": the value \"nan\" is not a valid number."},
+         beef_ref("INPUT03.TXT", "dryhayha") + " \"Dry matter yield of hay per hectare\": the value \"nan\" is not a valid number."},
         {"fifty digits", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
              set_item(d.file("INPUT03.TXT"), "Dry matter yield of hay", std::string(50, '9'));
@@ -100,7 +120,7 @@ TEST(Hardening, EveryHostileInputStopsWithItsMessageAndLeavesTheInputsAlone)
          "the value \"0x7\" is not a valid number."},
         {"dairy mature weight 1e39", dairy_program, "dairy-pure",
          [](const ScratchDir& d) { set_item(d.file("INPUT11.TXT"), "Mature weight of the dairy cows", "1e39"); },
-         "INPUT11.TXT, item " + cow_item("mcwd") +
+         dairy_ref("INPUT11.TXT", "mcwd") +
              " \"Mature weight of the dairy cows\": the value \"1e39\" is beyond the range of a "
          "single-precision number."},
         // junk inside a vector item
@@ -109,15 +129,16 @@ TEST(Hardening, EveryHostileInputStopsWithItsMessageAndLeavesTheInputsAlone)
              replace_in_file(d.file("INPUT02.TXT"), "0.015 0.015 0.020 0.020 0.025 0.030 0.035 0.040",
                      "0.015 0.015 0.020 0.020 0.025 0.030 0.035 1,5");
          },
-         "INPUT02.TXT, item 3 \"Share of cows lost (died or emergency slaughter), cows that calved in the cycle\": "
-         "the value \"1,5\" is not a valid number."},
+         beef_ref("INPUT02.TXT", "pp (lost, calved)") +
+             " \"Share of cows lost (died or emergency slaughter), cows that calved in the cycle\": the value \"1,5\" is not a valid number."},
         {"junk after the values a vector needs", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
              replace_in_file(d.file("INPUT02.TXT"), "0.015 0.015 0.020 0.020 0.025 0.030 0.035 0.040",
                      "0.015 0.015 0.020 0.020 0.025 0.030 0.035 0.040 0.045 ,5");
          },
-         "item 3 \"Share of cows lost (died or emergency slaughter), cows that calved in the cycle\": \",5\" is not a "
-         "number; between the values of an item and its description only further numbers may stand."},
+         beef_ref("INPUT02.TXT", "pp (lost, calved)") +
+             " \"Share of cows lost (died or emergency slaughter), cows that calved in the cycle\": \",5\" is not a "
+             "number; between the values of an item and its description only further numbers may stand."},
         {"junk after a single value", dairy_program, "dairy-pure",
          [](const ScratchDir& d) { set_item(d.file("INPUT11.TXT"), "Mature weight of the dairy cows", "650 kg"); },
          "\"kg\" is not a number; between the values of an item and its description only further numbers may "
@@ -127,7 +148,7 @@ TEST(Hardening, EveryHostileInputStopsWithItsMessageAndLeavesTheInputsAlone)
          [](const ScratchDir& d) {
              set_item(d.file("INPUT03.TXT"), "Conception rate of cows in the insemination period", "5");
          },
-         "INPUT03.TXT, item 4 \"Conception rate of cows in the insemination period\": the value 5 " +
+         beef_ref("INPUT03.TXT", "ecrinc") + " \"Conception rate of cows in the insemination period\": the value 5 " +
              std::string(shares_msg)},
         {"cow conception rate -1", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
@@ -138,25 +159,25 @@ TEST(Hardening, EveryHostileInputStopsWithItsMessageAndLeavesTheInputsAlone)
          [](const ScratchDir& d) {
              set_item(d.file("INPUT03.TXT"), "Conception rate of heifers in the insemination period", "5");
          },
-         "INPUT03.TXT, item 1 \"Conception rate of heifers in the insemination period\": the value 5 " +
+         beef_ref("INPUT03.TXT", "crinh") + " \"Conception rate of heifers in the insemination period\": the value 5 " +
              std::string(shares_msg)},
         // six digits would show it as 1, inside the range
         {"a conception rate just above 1", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
              set_item(d.file("INPUT03.TXT"), "Conception rate of heifers in the insemination period", "1.000002");
          },
-         "INPUT03.TXT, item 1 \"Conception rate of heifers in the insemination period\": the value 1.00000203 " +
+         beef_ref("INPUT03.TXT", "crinh") + " \"Conception rate of heifers in the insemination period\": the value 1.00000203 " +
              std::string(shares_msg)},
         {"feed losses 120 %", beef_program, "beef-ps1",
          [](const ScratchDir& d) { set_item(d.file("INPUT03.TXT"), "Feed losses in the stable", "120"); },
-         "item 20 \"Feed losses in the stable\": the value 120 is outside the allowed range 0 to 100."},
+         beef_ref("INPUT03.TXT", "loswf") + " \"Feed losses in the stable\": the value 120 is outside the allowed range 0 to 100."},
         {"a grid share of 150 %", beef_program, "beef-ps1",
          [](const ScratchDir& d) { replace_in_file(d.file("INPUT16.TXT"), "  1.0   9.0   9.0   1.0   0.0", "  1.0   9.0   9.0   1.0 150.0"); },
-         "INPUT16.TXT, item 1 \"Carcass grid of bulls: share of the carcasses in each class, rows conformation class "
+         beef_ref("INPUT16.TXT", "Pb") + " \"Carcass grid of bulls: share of the carcasses in each class, rows conformation class "
          "P, O, R, U, ...\": value 25 of the item is 150, outside the allowed range 0 to 100."},
         {"dairy calves sold 1.5", dairy_program, "dairy-cross",
          [](const ScratchDir& d) { replace_in_file(d.file("INPUT15.TXT"), "0.60 0.70", "0.60 1.5"); },
-         "INPUT15.TXT, item 1 \"Share of the male calves alive at 48 hours that are sold as calves (pure-bred, "
+         dairy_ref("INPUT15.TXT", "mxmc") + " \"Share of the male calves alive at 48 hours that are sold as calves (pure-bred, "
          "cross-bred)\": value 2 of the item is 1.5, outside the allowed range 0 to 1."},
         // outputs that cannot be written
         {"results on a full device", beef_program, "beef-ps1", [](const ScratchDir&) {},
@@ -205,7 +226,10 @@ TEST(Hardening, EveryHostileInputStopsWithItsMessageAndLeavesTheInputsAlone)
              std::string t = read_file(d.file("TEXT_OUT.TXT"));
              write_file(d.file("TEXT_OUT.TXT"), t.substr(0, t.rfind('"')));
          },
-         "\nError: the file TEXT_OUT.TXT ends before label text 673 is complete.\nA label text may be missing earlier in the file: every label text after it is then read one place early.\n"},
+         "\nError: the file TEXT_OUT.TXT ends before label text " +
+             std::to_string(label_texts(read_file(example_dir("beef-ps1") + "/TEXT_OUT.TXT"))) +
+             " is complete.\nA label text may be missing earlier in the file: every label text after it is then "
+             "read one place early.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -251,8 +275,8 @@ TEST(Hardening, AStopLeavesNoOutputOfAnEarlierRun)
     EXPECT_FALSE(contains(res.out, "CHECK")) << res.out;
     EXPECT_TRUE(contains(res.out, "The results are in the file second.txt.")) << res.out;
     EXPECT_EQ(last_line(read_file(beef.file("second.txt"))),
-              "The run stopped before its end: Error: in the file INPUT03.TXT, item 84 \"Yearly discount rate\": the "
-              "value 2 is outside the allowed range 0 to 1. If the value is right, an item may be missing or written "
+              "The run stopped before its end: Error: in the file " + beef_ref("INPUT03.TXT", "u") +
+                  " \"Yearly discount rate\": the value 2 is outside the allowed range 0 to 1. If the value is right, an item may be missing or written "
               "twice earlier in the file: every item after it is then read one place early or late.");
     // A beef run of another system writes no transfer files, so it leaves those of system 3.
     ScratchDir other("beef-ps1");
@@ -275,7 +299,7 @@ TEST(Hardening, AStopLeavesNoOutputOfAnEarlierRun)
     EXPECT_FALSE(file_exists(dairy.file("CHECKDhelp")));
     EXPECT_EQ(read_file(dairy.file("T.TXT")), "the beef program's\n") << "an input of the dairy program";
     EXPECT_EQ(last_line(read_file(dairy.file("second.txt")))
-                  .rfind("The run stopped before its end: Error: in the file INPUT11.TXT, item " + cow_item("mcwd"), 0),
+                  .rfind("The run stopped before its end: Error: in the file " + dairy_ref("INPUT11.TXT", "mcwd"), 0),
               0u);
 }
 

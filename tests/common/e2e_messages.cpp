@@ -29,6 +29,16 @@ const char* const female_uses_ps12 = "\n\n\nSomething is going wrong.\n"
                                      "Correct these input parameters in input files INPUT03.TXT\n"
                                      "  and/or INPUT13.TXT and restart the program.\n\n";
 
+// The example sets of program p as a message names them: "a, b and c".
+std::string set_names(Program p)
+{
+    const std::vector<std::string> sets = example_sets(p);
+    std::string names;
+    for (std::size_t k = 0; k < sets.size(); ++k)
+        names += (k == 0 ? "" : k + 1 == sets.size() ? " and " : ", ") + sets[k];
+    return names;
+}
+
 // The text of the dam-class check that asks for the value fits.
 std::string dam_classes(int fits)
 {
@@ -46,6 +56,9 @@ std::string dairy_ref(const char* file, const char* name, const char* descriptio
 // "item N" of the beef file's item called name, its number from the file's table.
 std::string in03(const char* name) { return "item " + beef_item("INPUT03.TXT", name); }
 std::string in13(const char* name) { return "item " + beef_item("INPUT13.TXT", name); }
+// "option N" of an option of PARA.TXT or PARAD.TXT, N from the program's option table.
+std::string beef_opt(const char* name) { return "option " + std::to_string(beef_option(name)); }
+std::string dairy_opt(const char* name) { return "option " + std::to_string(dairy_option(name)); }
 
 // The descriptions of INPUT03.TXT and INPUT13.TXT in the beef example sets.
 std::string exfc()
@@ -87,10 +100,10 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
     };
     const Case cases[] = {
         {"cycles outside 4 to 20", beef_program, "beef-ps1",
-         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), 10, "21"); },
+         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), beef_option("LL"), "21"); },
          "\nSomething is going wrong.\nThe number of lactions (reproductive cycles) is not in the range\n"
          "it should be. Correct the value in PARA.TXT and restart the program.\n\n",
-         "In the file PARA.TXT, option 10 \"Number of reproductive cycles (4 to 20)\" is 21; allowed are 4 to 20.\n"},
+         "In the file PARA.TXT, " + beef_opt("LL") + " \"Number of reproductive cycles (4 to 20)\" is 21; allowed are 4 to 20.\n"},
         // 0.5 + 0.4 + 0.1 + 0.1 = 1.1
         {"uses of the surplus female calves", beef_program, "beef-ps1",
          [](const ScratchDir& d) { set_item(d.file("INPUT03.TXT"), "Female calves sold at weaning", "0.50"); },
@@ -114,12 +127,13 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
         // without fattening the share fattened, 0.4 as read, counts as 0: 0.4 + 0 + 0.1 + 0.1 = 0.6
         {"uses of the surplus female calves without fattening", beef_program, "beef-ps1",
          [](const ScratchDir& d) {
-             set_option(d.file("PARA.TXT"), 2, "0");
+             set_option(d.file("PARA.TXT"), beef_option("feedlot"), "0");
              set_item(d.file("INPUT03.TXT"), "Male calves sold at weaning", "0.80");
          },
          female_uses_ps12,
          "The values read are 0.4 " + exfc() + ", 0.4 " + pff() +
-             ", counted as 0 as there is no fattening (PARA.TXT, option 2)), " + heifers() + "; their sum is 0.6.\n"},
+             ", counted as 0 as there is no fattening (PARA.TXT, " + beef_opt("feedlot") + ")), " + heifers() +
+             "; their sum is 0.6.\n"},
         // 0.5 + 0.4 = 0.9
         {"uses of the surplus female calves in system 3", beef_program, "beef-ps3",
          [](const ScratchDir& d) { set_item(d.file("INPUT03.TXT"), "Female calves sold at weaning", "0.50"); },
@@ -131,7 +145,7 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
          "The values read are 0.5 " + exfc() + " and 0.4 " + pff() + "); their sum is 0.9.\n"},
         // 0.3 + 0.2 = 0.5
         {"male calves sold and tested without fattening", beef_program, "beef-ps1",
-         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), 2, "0"); },
+         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), beef_option("feedlot"), "0"); },
          "\nSomething is going wrong.\n"
          "If there is no fattening at all or no fattening of bulls and castrates\n"
          "  the sum of Male calves sold at weaning expressed as proportion of\n"
@@ -143,7 +157,7 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
              " \"Proportion of the weaned male calves that are performance tested (read in production system 1 "
              "only)\"); their sum is 0.5.\n"},
         {"male calves sold without fattening in system 2", beef_program, "beef-ps2",
-         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), 2, "0"); },
+         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), beef_option("feedlot"), "0"); },
          "\nSomething is going wrong.\n"
          "If there is no fattening at all or no fattening of bulls and castrates\n"
          "  in Production Systems 2 or 3, then the Proportion of male calves\n  sold must be 1.\n"
@@ -187,13 +201,13 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
         // twelve cycles of cows calving first at 723.7 days, 2 whole years: 2 + 12 - 1 classes,
         // whether the file gives fewer classes than cycles or as many
         {"dam age classes below the cycles", dairy_program, "dairy-pure",
-         [](const ScratchDir& d) { set_option(d.file("PARAD.TXT"), 18, "12"); }, dam_classes(13),
+         [](const ScratchDir& d) { set_option(d.file("PARAD.TXT"), dairy_option("LL"), "12"); }, dam_classes(13),
          "In INPUT27.TXT, item " + dairy_item("INPUT27.TXT", "acdd") + " \"Number of age classes of dairy dams\" is 11; the heifers calve first at 723.7 "
          "days of age, 2 years when rounded to whole years, and with 12 reproductive cycles the dairy dams take 2 + "
          "12 - 1 = 13 age classes.\n"},
         {"dam age classes as many as the cycles", dairy_program, "dairy-pure",
          [](const ScratchDir& d) {
-             set_option(d.file("PARAD.TXT"), 18, "12");
+             set_option(d.file("PARAD.TXT"), dairy_option("LL"), "12");
              set_item(d.file("INPUT27.TXT"), "Number of age classes of dairy dams", "12");
              // the path from the dams holds one value per class
              replace_in_file(d.file("INPUT27.TXT"), "0.00 0.06 0.12 0.12 0.09 0.06 0.03 0.02 0.00 0.00 0.00",
@@ -235,12 +249,13 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
         // the share fattened as read, 0.4, then what the model made of it: 0.4 + 0 + 0.1 + 0.1
         {"uses of the surplus female calves without fattening in system 2", beef_program, "beef-ps2",
          [](const ScratchDir& d) {
-             set_option(d.file("PARA.TXT"), 2, "0");
+             set_option(d.file("PARA.TXT"), beef_option("feedlot"), "0");
              set_item(d.file("INPUT03.TXT"), "Male calves sold at weaning", "1");
          },
          female_uses_ps12,
          "The values read are 0.4 " + exfc() + ", 0.4 " + pff() +
-             ", counted as 0 as there is no fattening (PARA.TXT, option 2)), " + heifers() + "; their sum is 0.6.\n"},
+             ", counted as 0 as there is no fattening (PARA.TXT, " + beef_opt("feedlot") + ")), " + heifers() +
+             "; their sum is 0.6.\n"},
         // KALMI for beef production system 3 in a folder where KALDU has not run
         {"trait choice of the beef system missing", dairy_program, "dairy-beef3",
          [](const ScratchDir& d) { fs::remove(d.file("T.TXT")); },
@@ -248,27 +263,29 @@ TEST(Messages, EachStopSaysWhatToMendOnALineAfterItsOwnText)
          "T.TXT is written by KALDU in production system 3: run KALDU for production system 3 first, in this same "
          "folder, and KALMI after it.\n"},
         {"one standard deviation per trait with heifers for beef system 3", dairy_program, "dairy-beef3",
-         [](const ScratchDir& d) { set_option(d.file("PARAD.TXT"), 19, "3"); },
+         [](const ScratchDir& d) { set_option(d.file("PARAD.TXT"), dairy_option("gstd"), "3"); },
          "\nSomething is going wrong with your parameters in PARAD.TXT.\n"
          "The option for Genetic standard deviation of the traits is in \n"
          "contradiction with other parameter values in  PARAD.TXT.\nYou can only use values 1 or 2.\n"
          "Correct the error and restart the program.\n\n",
-         "In the file PARAD.TXT, option 19 \"Genetic standard deviations (1 none, 2 direct and maternal, 3 one per "
-         "trait)\" is 3, one genetic standard deviation per trait; with option 1 \"Cross-breeding with beef sires (0 "
-         "no, 1 yes)\" 1 (cross-breeding) and option 7 \"Use of cross-bred female calves (1 sold as calves, 2 "
+         "In the file PARAD.TXT, " + dairy_opt("gstd") +
+             " \"Genetic standard deviations (1 none, 2 direct and maternal, 3 one per trait)\" is 3, one genetic "
+             "standard deviation per trait; with " + dairy_opt("cb") +
+             " \"Cross-breeding with beef sires (0 no, 1 yes)\" 1 (cross-breeding) and " + dairy_opt("utifemcr") +
+             " \"Use of cross-bred female calves (1 sold as calves, 2 "
          "fattened, 3 heifers for beef production syst...\" 3 (the cross-bred female calves go to beef production "
          "system 3) it must be 1 or 2.\n"},
         // started where no input set is: no results file is made
         {"folder without an input set", beef_program, "", [](const ScratchDir&) {},
          "\nError: the file TEXT_OUT.TXT cannot be opened for reading.\n",
          "This folder holds no input set of KALDU (PARA.TXT, TEXT_OUT.TXT and the INPUT files). Start KALDU in a "
-         "folder that holds one: the example sets beef-ps1, beef-ps2 and beef-ps3 are in the folder examples of the "
+         "folder that holds one: the example sets " + set_names(beef_program) + " are in the folder examples of the "
          "program's sources; copy one into a folder of your own and start KALDU there.\n",
          false},
         {"folder without an input set", dairy_program, "", [](const ScratchDir&) {},
          "\nError: the file TEXTD_OUT.TXT cannot be opened for reading.\n",
          "This folder holds no input set of KALMI (PARAD.TXT, TEXTD_OUT.TXT and the INPUT files). Start KALMI in a "
-         "folder that holds one: the example sets dairy-pure, dairy-cross and dairy-beef3 are in the folder "
+         "folder that holds one: the example sets " + set_names(dairy_program) + " are in the folder "
          "examples of the program's sources; copy one into a folder of your own and start KALMI there.\n",
          false},
     };

@@ -95,7 +95,7 @@ TEST(EmptyClasses, DeclaredAboveTheHerdsOwnGiveItsValues)
                            kalmi::item_table("INPUT07.TXT")};
     for (const std::string& set : example_sets()) {
         SCOPED_TRACE(set);
-        const ClassFiles& f = set.rfind("beef", 0) == 0 ? beef : dairy;
+        const ClassFiles& f = file_exists(example_dir(set) + "/PARAD.TXT") ? dairy : beef;
         ScratchDir dir(set);
         herd_files::ItemFile count(dir.file(f.count_file));
         const int dd_item = f.number(f.count_file, "DD");

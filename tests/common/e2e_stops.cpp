@@ -49,23 +49,23 @@ TEST(Stops, EveryKindOfStopEndsTheResultsFileWithItsMessage)
     }
     const Case cases[] = {
         {"option check", dairy_program, "dairy-pure",
-         [](const ScratchDir& d) { set_option(d.file("PARAD.TXT"), 12, "3"); },
+         [](const ScratchDir& d) { set_option(d.file("PARAD.TXT"), dairy_option("gene_flow"), "3"); },
          "Something is going wrong with your parameters in PARAD.TXT. When you state that there is no "
          "cross-breeding in the system, you cannot calculate the economic weight for beef sires. Therefore, the "
          "option for the selection group for which gene flow is calculated cannot be 3. Correct the error and "
          "restart the program."},
-        {"option check", beef_program, "beef-ps1", [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), 10, "21"); },
+        {"option check", beef_program, "beef-ps1", [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), beef_option("LL"), "21"); },
          "Something is going wrong. The number of lactions (reproductive cycles) is not in the range it should be. "
          "Correct the value in PARA.TXT and restart the program."},
-        {"option range", beef_program, "beef-ps1", [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), 3, "3"); },
-         "Error: in the file PARA.TXT, option 3 \"Housing (1 tie stall, 2 loose housing)\" is 3; allowed are 1 to 2."},
+        {"option range", beef_program, "beef-ps1", [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), beef_option("tech1"), "3"); },
+         "Error: in the file PARA.TXT, option " + std::to_string(beef_option("tech1")) + " \"Housing (1 tie stall, 2 loose housing)\" is 3; allowed are 1 to 2."},
         {"input value check", beef_program, "beef-ps1",
          [](const ScratchDir& d) { set_item(d.file("INPUT03.TXT"), "Yearly discount rate", "2"); },
          "Error: in the file INPUT03.TXT, item " + beef_item("INPUT03.TXT", "u") + " \"Yearly discount rate\": the value 2 is outside the allowed range "
          "0 to 1."},
         {"value that is no number", dairy_program, "dairy-pure",
-         [](const ScratchDir& d) { set_option(d.file("PARAD.TXT"), 15, "x"); },
-         "Error: in the file PARAD.TXT, option 15"},
+         [](const ScratchDir& d) { set_option(d.file("PARAD.TXT"), dairy_option("milkprice"), "x"); },
+         "Error: in the file PARAD.TXT, option " + std::to_string(dairy_option("milkprice"))},
         {"file missing", dairy_program, "dairy-pure", [](const ScratchDir& d) { fs::remove(d.file("INPUT22.TXT")); },
          "Error: the file INPUT22.TXT cannot be opened for reading."},
         {"short file", beef_program, "beef-ps1",
@@ -260,13 +260,13 @@ TEST(Stops, AnEarlyStopLeavesNoDumpOfAnEarlierRun)
     const std::vector<std::string> beef_outputs = {"CHECK", "T.TXT", "FROM1_3.TXT"};
     const Case cases[] = {
         {"an option that is no number", dairy_program, "dairy-pure",
-         [](const ScratchDir& d) { set_option(d.file("PARAD.TXT"), 15, "x"); }, "results.txt",
-         "PARAD.TXT, option 15"},
+         [](const ScratchDir& d) { set_option(d.file("PARAD.TXT"), dairy_option("milkprice"), "x"); }, "results.txt",
+         "PARAD.TXT, option " + std::to_string(dairy_option("milkprice"))},
         {"a failed option check", dairy_program, "dairy-pure",
-         [](const ScratchDir& d) { set_option(d.file("PARAD.TXT"), 12, "3"); }, "results.txt",
+         [](const ScratchDir& d) { set_option(d.file("PARAD.TXT"), dairy_option("gene_flow"), "3"); }, "results.txt",
          "you cannot calculate the economic weight for beef sires."},
         {"an option out of range", dairy_program, "dairy-pure",
-         [](const ScratchDir& d) { set_option(d.file("PARAD.TXT"), 2, "3"); }, "results.txt", "allowed are 1 to 2"},
+         [](const ScratchDir& d) { set_option(d.file("PARAD.TXT"), dairy_option("tech1"), "3"); }, "results.txt", "allowed are 1 to 2"},
         {"the results name of an input", dairy_program, "dairy-pure", nullptr, "PARAD.TXT",
          "the results file cannot be PARAD.TXT"},
         {"the results name of a dump", dairy_program, "dairy-pure", nullptr, "CHECKD",
@@ -278,14 +278,15 @@ TEST(Stops, AnEarlyStopLeavesNoDumpOfAnEarlierRun)
          [](const ScratchDir& d) { fs::remove(d.file("PARAD.TXT")); }, "results.txt", "PARAD.TXT cannot be opened"},
         // Production system 3 is known once PARA.TXT is read: the transfer files go too.
         {"the cycles out of range", beef_program, "beef-ps3",
-         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), 10, "3"); }, "results.txt",
+         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), beef_option("LL"), "3"); }, "results.txt",
          "The number of lactions (reproductive cycles) is not in the range"},
         {"an option out of range", beef_program, "beef-ps3",
-         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), 2, "5"); }, "results.txt", "allowed are 0 to 2"},
+         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), beef_option("feedlot"), "5"); }, "results.txt", "allowed are 0 to 2"},
         // Before PARA.TXT is read the production system is not known: the beef
         // program's transfer files, read by the dairy program, stay.
         {"an option that is no number", beef_program, "beef-ps3",
-         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), 5, "x"); }, "results.txt", "PARA.TXT, option 5",
+         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), beef_option("lactcur"), "x"); }, "results.txt",
+         "PARA.TXT, option " + std::to_string(beef_option("lactcur")),
          {"T.TXT", "FROM1_3.TXT"}},
         {"the results name of an input", beef_program, "beef-ps3", nullptr, "PARA.TXT",
          "the results file cannot be PARA.TXT", {"T.TXT", "FROM1_3.TXT"}},

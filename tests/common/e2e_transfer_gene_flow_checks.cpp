@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,24 @@ struct Case {
     // A beef set that KALDU runs first in the same directory (results "beef.txt"),
     // so that KALMI reads KALDU's transfer files in place of the dairy set's own.
     const char* beef_first = nullptr;
+    // The message where it shows a value of the files the run reads: formed from
+    // them as they stand when the run starts.
+    std::function<std::string(const ScratchDir&)> message_in = nullptr;
 };
 
 // The line of FROM1_3.TXT that holds value n (the comment takes 7 lines).
 int from_line(int n) { return 7 + n; }
+
+// Value n of the FROM1_3.TXT of dir, as written there.
+std::string from_value(const ScratchDir& dir, int n)
+{
+    std::istringstream in(read_file(dir.file("FROM1_3.TXT")));
+    std::string line;
+    for (int k = 0; k < from_line(n) && std::getline(in, line); ++k) {
+    }
+    const auto first = line.find_first_not_of(" \t"), last = line.find_last_not_of(" \t\r");
+    return first == std::string::npos ? "" : line.substr(first, last - first + 1);
+}
 
 const char* const gene_flow_item = "\"Genes of the youngest sire class from the sire classes of 1 to 5 years one year "
                                    "earlier\"";
@@ -80,13 +95,18 @@ TEST(TransferAndGeneFlowChecks, EveryReproductionStopsWithItsMessageAndLeavesThe
         // fit it, whether one is left over or one is missing.
         {"7 reproductive cycles in a file of 8", dairy_program, "dairy-beef3",
          [](const ScratchDir& d) { set_line(d.file("FROM1_3.TXT"), from_line(2), "7"); },
-         "\nError: the file FROM1_3.TXT holds more than the 43 values that its 7 reproductive cycles call for: "
-         "after value 43 (marginal economic value of trait 33) stands \"-42.4695\".",
-         {"results.txt"}, "beef-ps3"},
+         "", {"results.txt"}, "beef-ps3",
+         [](const ScratchDir& d) {
+             return "\nError: the file FROM1_3.TXT holds more than the 43 values that its 7 reproductive cycles call "
+                    "for: after value 43 (marginal economic value of trait 33) stands \"" + from_value(d, 44) + "\".";
+         }},
         {"9 reproductive cycles in a file of 8", dairy_program, "dairy-beef3",
          [](const ScratchDir& d) { set_line(d.file("FROM1_3.TXT"), from_line(2), "9"); },
-         "\nError: in the file FROM1_3.TXT, value 12 (calvings per cow in cycle 9): the value \"-1.0743\" is below 0.",
-         {"results.txt"}, "beef-ps3"},
+         "", {"results.txt"}, "beef-ps3",
+         [](const ScratchDir& d) {
+             return "\nError: in the file FROM1_3.TXT, value 12 (calvings per cow in cycle 9): the value \"" +
+                    from_value(d, 12) + "\" is below 0.";
+         }},
         {"a word after the last marginal value", dairy_program, "dairy-beef3",
          [](const ScratchDir& d) { write_file(d.file("FROM1_3.TXT"), read_file(d.file("FROM1_3.TXT")) + "end\n"); },
          "\nError: the file FROM1_3.TXT holds more than the 44 values that its 8 reproductive cycles call for: "
@@ -201,10 +221,11 @@ TEST(TransferAndGeneFlowChecks, EveryReproductionStopsWithItsMessageAndLeavesThe
         c.change(dir);
         if (HasFatalFailure())
             return;
+        const std::string message = c.message_in ? c.message_in(dir) : c.message;
         const auto before = snapshot(dir.path);
         RunResult res = run_program(c.program, dir.path, "results.txt\n");
         EXPECT_EQ(res.status, 1) << res.out;
-        EXPECT_TRUE(contains(res.out, c.message + "\n")) << res.out;
+        EXPECT_TRUE(contains(res.out, message + "\n")) << res.out;
         auto after = snapshot(dir.path);
         for (const auto& [name, text] : before) {
             ASSERT_TRUE(after.count(name)) << name;
@@ -219,7 +240,7 @@ TEST(TransferAndGeneFlowChecks, EveryReproductionStopsWithItsMessageAndLeavesThe
         while (!results.empty() && results.back() == '\n')
             results.pop_back();
         const std::size_t cut = results.rfind('\n') + 1;
-        EXPECT_EQ(results.substr(cut).rfind("The run stopped before its end: " + c.message.substr(1), 0), 0u)
+        EXPECT_EQ(results.substr(cut).rfind("The run stopped before its end: " + message.substr(1), 0), 0u)
             << results.substr(cut);
         static const std::regex not_finite("(^|[^A-Za-z])-?(inf|nan)([^A-Za-z]|$)", std::regex::icase);
         EXPECT_FALSE(std::regex_search(results.substr(0, cut), not_finite));

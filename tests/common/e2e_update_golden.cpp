@@ -237,3 +237,43 @@ TEST(UpdateGolden, ReportsNoChangeThenTheOneChangedLabelLine)
         << stopped.out;
     EXPECT_EQ(snapshot(golden), after);
 }
+
+// A change of what KALDU writes for production system 3 reaches the dairy sets:
+// their copies of the transfer files are rewritten from the run of beef-ps3,
+// before the dairy sets run on them, and reported with the golden copies.
+TEST(UpdateGolden, TheDairySetsTakeTheTransferFilesOfTheChainSetsRun)
+{
+    ScratchDir scratch;
+    const std::string tree = scratch.file("tree"), tmp = scratch.file("tmp");
+    fs::create_directories(tree);
+    fs::create_directories(tmp);
+    copy_tree(tree);
+    const std::string outputs = scratch.file("outputs"), stale = scratch.file("stale");
+    // A dairy run that finds a transfer file other than the chain set's run wrote notes its set.
+    const std::string build = fake_build(
+        scratch.path, copies_outputs("if [ -f PARAD.TXT ]; then for f in T.TXT FROM1_3.TXT; do cmp -s $f "
+                                     "\"$outputs/beef-ps3-$f\" || echo \"$set_name $f\" >>'" + stale + "'; done; fi"));
+    fs::copy(tree + "/tests/golden", outputs, fs::copy_options::recursive);
+    const std::string from = outputs + "/beef-ps3-FROM1_3.TXT";
+    std::string text = read_file(from);
+    const std::string value = last_line(text);
+    text.replace(text.rfind(value), value.size(), "          -42.4000");
+    write_file(from, text);
+
+    const RunResult r = update_golden(tree, build, tmp);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_FALSE(file_exists(stale)) << read_file(stale);
+    const std::vector<std::string> dairy = example_sets(dairy_program);
+    for (const std::string& set : dairy) {
+        EXPECT_TRUE(contains(r.out, "examples/" + set + "/FROM1_3.TXT: 1 line changed\n")) << r.out;
+        EXPECT_EQ(read_file(tree + "/examples/" + set + "/FROM1_3.TXT"), text) << set;
+        EXPECT_EQ(read_file(tree + "/examples/" + set + "/T.TXT"), read_file(outputs + "/beef-ps3-T.TXT")) << set;
+        EXPECT_EQ(files_in(tree + "/examples/" + set), files_in(example_dir(set))) << set;
+    }
+    EXPECT_TRUE(contains(r.out, "update-golden: " + std::to_string(dairy.size()) +
+                                    " transfer files of the dairy sets rewritten in examples/ from the run of beef-ps3"))
+        << r.out;
+    EXPECT_TRUE(contains(r.out, "update-golden: 1 file changed in tests/golden")) << r.out;
+    EXPECT_EQ(read_file(tree + "/tests/golden/beef-ps3-FROM1_3.TXT"), text);
+    EXPECT_TRUE(files_in(tmp).empty());
+}

@@ -313,13 +313,13 @@ template <class Run, class Program> void same_both_ways(const std::string& set, 
 TEST(Reuse, CompleteDairyRunsGiveTheSameRecordsBothWays)
 {
     common::clear_reused();
-    for (const char* set : {"dairy-pure", "dairy-cross", "dairy-beef3"})
+    for (const std::string& set : example_sets(dairy_program))
         same_both_ways<kalmi::Run>(set, kalmi::run_kalmi, "CHECKD");
 }
 
 TEST(Reuse, CompleteBeefRunsGiveTheSameRecordsBothWays)
 {
     common::clear_reused();
-    for (const char* set : {"beef-ps1", "beef-ps2", "beef-ps3"})
+    for (const std::string& set : example_sets(beef_program))
         same_both_ways<kaldu::Run>(set, kaldu::run_kaldu, "CHECK");
 }

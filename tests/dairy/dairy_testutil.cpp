@@ -11,6 +11,7 @@
 #include "common/stop.h"
 #include "dairy/input.h"
 #include "dairy/item_numbers.h"
+#include "dairy/options.h"
 
 namespace fs = std::filesystem;
 
@@ -19,6 +20,16 @@ namespace testutil {
 std::string dairy_item(const std::string& file, const char* name)
 {
     return item_text(kalmi::item_number(file, name), file, name);
+}
+
+int dairy_place(const std::string& file, const char* name)
+{
+    return std::stoi(dairy_item(file, name));
+}
+
+int dairy_option(const char* name)
+{
+    return option_number(kalmi::option_table(), name);
 }
 
 bool run_dairy_in(const ScratchDir& dir, kalmi::Run& run, const std::function<void(kalmi::Run&)>& stages,

@@ -13,6 +13,11 @@ namespace testutil {
 // The number of the item called name in a parameter file of the dairy program,
 // from the file's table, as text for a message; throws when there is none.
 std::string dairy_item(const std::string& file, const char* name);
+// The same as a number, for the tests that write an item of a file by its place.
+int dairy_place(const std::string& file, const char* name);
+// The number (from 1) of the option called name in PARAD.TXT, from the program's
+// option table; throws when there is none.
+int dairy_option(const char* name);
 
 // Starts the dairy program in dir as a user would (the results file "results.txt",
 // PARAD.TXT and its checks), then runs stages there, with the console captured into

@@ -106,7 +106,7 @@ std::map<int, std::pair<double, double>> weights_of_report(const std::string& re
     return w;
 }
 
-class DairyDumps : public ::testing::TestWithParam<const char*> {};
+class DairyDumps : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(DairyDumps, StructureAndInvariants)
 {
@@ -157,7 +157,7 @@ TEST_P(DairyDumps, StructureAndInvariants)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, DairyDumps, ::testing::Values("dairy-pure", "dairy-cross", "dairy-beef3"),
+INSTANTIATE_TEST_SUITE_P(Sets, DairyDumps, ::testing::ValuesIn(example_sets(dairy_program)),
                          [](const auto& info) {
                              std::string s = info.param;
                              for (char& c : s)

@@ -17,7 +17,7 @@ using namespace testutil;
 
 namespace {
 
-const char* const sets[] = {"dairy-pure", "dairy-cross", "dairy-beef3"};
+const std::vector<std::string> sets = testutil::example_sets(testutil::dairy_program);
 
 // Replaces the values on the line before the item's description.
 void set_item(const ScratchDir& dir, const std::string& file, const std::string& description,
@@ -49,7 +49,7 @@ void complete_and_finite(const ScratchDir& dir)
 // the herd rears enough heifers for a cow life of three lactations.
 void three_cycles(const ScratchDir& dir)
 {
-    set_dairy_option(dir, 18, 3);
+    set_dairy_option(dir, testutil::dairy_option("LL"), 3);
     set_item(dir, "INPUT27.TXT", "Number of age classes of dairy dams", "4");
     set_item(dir, "INPUT27.TXT", "Genes of the youngest dairy sires from the dairy dams", "0.00 0.20 0.18 0.12");
     set_item(dir, "INPUT07.TXT", "Cows lost", "0.01 0.01 0.01");
@@ -62,7 +62,7 @@ void three_cycles(const ScratchDir& dir)
 
 TEST(DairyEdges, ThreeReproductiveCyclesRunOnEveryExample)
 {
-    for (const char* set : sets) {
+    for (const std::string& set : sets) {
         SCOPED_TRACE(set);
         ScratchDir dir(set);
         three_cycles(dir);
@@ -91,7 +91,7 @@ TEST(DairyEdges, ThreeReproductiveCyclesRunOnEveryExample)
 
 TEST(DairyEdges, AFirstFeedingPeriodBeyondWeaningRunsOnEveryExample)
 {
-    for (const char* set : sets) {
+    for (const std::string& set : sets) {
         SCOPED_TRACE(set);
         ScratchDir dir(set);
         set_item(dir, "INPUT15.TXT", "Length of the first feeding period of calves", "90 95");

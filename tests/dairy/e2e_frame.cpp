@@ -107,33 +107,33 @@ TEST(DairyFrame, OptionChecksInTheirOrder)
 {
     const std::string head = "\nSomething is going wrong with your parameters in PARAD.TXT.\n";
     struct Case {
-        std::vector<std::pair<int, const char*>> options; // option number, value
-        const char* second_line;
+        std::vector<std::pair<const char*, const char*>> options; // option name, value
+        std::string second_line;
         // the end of the message, the system's text or the line after it: on the
         // console, and of the results file's stop line
         const char* console_end = "Correct the error and restart the program.\n\n\n";
         const char* results_end = "Correct the error and restart the program.\n";
     };
-    // cb is option 1, utifemcr 7, ewopt 11, gene_flow 12, gstd 19.
     const std::vector<Case> cases = {
-        {{{1, "0"}, {12, "3"}, {11, "1"}}, "When you state that there is no cross-breeding in the system,\n"},
-        {{{1, "1"}, {11, "0"}}, "When you state that there is cross-breeding in the system,\n"},
-        {{{1, "1"}, {11, "1"}, {12, "1"}}, "When there is cross-breeding in the system and the option for\n"
+        {{{"cb", "0"}, {"gene_flow", "3"}, {"ewopt", "1"}}, "When you state that there is no cross-breeding in the system,\n"},
+        {{{"cb", "1"}, {"ewopt", "0"}}, "When you state that there is cross-breeding in the system,\n"},
+        {{{"cb", "1"}, {"ewopt", "1"}, {"gene_flow", "1"}}, "When there is cross-breeding in the system and the option for\n"
                                            "the calculation of economic values is 1, then"},
-        {{{1, "1"}, {11, "2"}, {12, "3"}}, "When there is cross-breeding in the system and the option for\n"
+        {{{"cb", "1"}, {"ewopt", "2"}, {"gene_flow", "3"}}, "When there is cross-breeding in the system and the option for\n"
                                            "the calculation of economic values is 2, then"},
-        {{{1, "0"}, {11, "2"}}, "You intend to calculate the economic weights for a pure-bred system.\n"},
-        {{{1, "1"}, {11, "1"}, {12, "3"}, {19, "3"}, {7, "3"}},
+        {{{"cb", "0"}, {"ewopt", "2"}}, "You intend to calculate the economic weights for a pure-bred system.\n"},
+        {{{"cb", "1"}, {"ewopt", "1"}, {"gene_flow", "3"}, {"gstd", "3"}, {"utifemcr", "3"}},
          "The option for Genetic standard deviation of the traits is in \n"
          "contradiction with other parameter values in  PARAD.TXT.\n"
          "You can only use values 1 or 2.\n"
          "Correct the error and restart the program.\n\n"
-         "In the file PARAD.TXT, option 19 \"", "it must be 1 or 2.\n\n", "it must be 1 or 2.\n"},
+         "In the file PARAD.TXT, option " + std::to_string(dairy_option("gstd")) + " \"", "it must be 1 or 2.\n\n",
+         "it must be 1 or 2.\n"},
     };
     for (const Case& c : cases) {
         ScratchDir dir("dairy-pure");
         for (const auto& [k, v] : c.options)
-            set_option(dir, k, v);
+            set_option(dir, dairy_option(k), v);
         RunResult r = run_kalmi(dir.path, "res.txt\n");
         EXPECT_EQ(r.status, 1);
         std::string expect_start = banner + prompt + "Reading data from PARAD.TXT\n" + head + c.second_line;
@@ -164,10 +164,10 @@ TEST(DairyFrame, SizesFromTheOptions)
     };
     for (const Case& c : cases) {
         ScratchDir dir("dairy-pure");
-        set_option(dir, 1, std::to_string(c.cb));
-        set_option(dir, 11, std::to_string(c.ewopt));
-        set_option(dir, 12, std::to_string(c.gene_flow));
-        set_option(dir, 18, std::to_string(c.LL));
+        set_option(dir, dairy_option("cb"), std::to_string(c.cb));
+        set_option(dir, dairy_option("ewopt"), std::to_string(c.ewopt));
+        set_option(dir, dairy_option("gene_flow"), std::to_string(c.gene_flow));
+        set_option(dir, dairy_option("LL"), std::to_string(c.LL));
         Frame f(dir);
         ASSERT_FALSE(f.stopped) << f.console;
         const kalmi::Record& r = f.run->r;
@@ -184,7 +184,7 @@ TEST(DairyFrame, SizesFromTheOptions)
 TEST(DairyFrame, CrossBredCastratesOfAPureBredHerdAreDropped)
 {
     ScratchDir dir("dairy-pure");
-    set_option(dir, 9, "1");
+    set_option(dir, dairy_option("cast[1]"), "1");
     Frame f(dir);
     ASSERT_FALSE(f.stopped) << f.console;
     EXPECT_EQ(f.run->r.cast[1], 0);
@@ -198,13 +198,13 @@ TEST(DairyFrame, OptionsOutsideTheirValuesAreRefused)
     // cross-bred herd with both groups' values and dairy sires: there no value
     // outside the ranges meets one of the six combination checks (ewopt 3 among
     // them), so each is refused by its range.
-    const std::vector<std::pair<int, int>> herd = {{1, 1}, {11, 2}, {12, 1}};
+    const std::vector<std::pair<const char*, int>> herd = {{"cb", 1}, {"ewopt", 2}, {"gene_flow", 1}};
     for (const ListedOption& o : listed_options("kalmi")) {
         const int lo = o.values.front(), hi = o.values.back();
         for (int value : {lo - 1, hi + 1}) {
             ScratchDir dir("dairy-pure");
             for (const auto& [k, v] : herd)
-                set_option(dir, k, std::to_string(v));
+                set_option(dir, dairy_option(k), std::to_string(v));
             set_option(dir, o.number, std::to_string(value));
             RunResult r = run_kalmi(dir.path, "res.txt\n");
             EXPECT_EQ(r.status, 1) << o.name << " " << value;

@@ -16,6 +16,7 @@
 #include "beef/herd_files.h"
 #include "herd_edits.h"
 #include "dairy/dairy_testutil.h"
+#include "dairy/item_numbers.h"
 #include "pair_rounding.h"
 #include "testutil.h"
 
@@ -112,9 +113,9 @@ TEST(DairyPairRounding, AMilkQuotaBlockWhoseScoresDoNotMoveLeavesNoNaN)
     // dairy-cross valued for the cross-bred group alone, the quota for milk, and
     // every calving in the easiest class: the shifts of calving difficulty move nothing.
     ScratchDir dir("dairy-cross");
-    set_dairy_option(dir, 11, 1);
-    set_dairy_option(dir, 12, 3);
-    set_dairy_option(dir, 14, 2);
+    set_dairy_option(dir, dairy_option("ewopt"), 1);
+    set_dairy_option(dir, dairy_option("gene_flow"), 3);
+    set_dairy_option(dir, dairy_option("milkquota"), 2);
     const std::string zeros = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", item = "\n\"Calvings in difficulty class";
     std::string text = read_file(dir.file("INPUT07.TXT"));
     for (size_t end = text.find(item); end != std::string::npos; end = text.find(item, end + 1)) {
@@ -154,8 +155,8 @@ TEST(DairyPairRounding, ACarcassScoreMovedByATinyTailKeepsItsValue)
     // priced three times the base: the row score of a pair moves by under a
     // hundred units in its last place, the column score not at all.
     ScratchDir dir("dairy-pure");
-    herd_files::ItemFile f24(dir.file("INPUT24.TXT"));
-    tail_of_culled_cows(f24, 4, 8);
+    herd_files::ItemFile f24(dir.file("INPUT24.TXT"), dairy_place);
+    tail_of_culled_cows(f24, "Pc", "Prc");
     RunResult res;
     const auto v = values_of_run(dir, res);
     // finite differences through the grid give 5.767 +- 0.33
@@ -171,10 +172,10 @@ TEST(DairyPairRounding, ProfitsApartOnlyByTheirRoundingGiveNoValueAndAZeroIsWarn
     // Calves almost never die before weaning: the profits of the pairs differ
     // by their rounding or not at all.
     ScratchDir dir("dairy-pure");
-    herd_files::ItemFile f15(dir.file("INPUT15.TXT"));
-    std::vector<double> dcw = f15.numbers(26);
+    herd_files::ItemFile f15(dir.file("INPUT15.TXT"), dairy_place);
+    std::vector<double> dcw = f15.numbers("dcw");
     dcw.at(0) = 0.00001;
-    f15.set(26, dcw);
+    f15.set("dcw", dcw);
     f15.save();
     RunResult res;
     const auto v = values_of_run(dir, res);
@@ -186,17 +187,24 @@ TEST(DairyPairRounding, ProfitsApartOnlyByTheirRoundingGiveNoValueAndAZeroIsWarn
 
 TEST(DairyPairRounding, ASummaryTraitFormedWithoutAPartSaysSo)
 {
-    // Calving difficulty in every class and cycle ten thousand times rarer:
+    // Calving difficulty in every class and cycle ten thousand times rarer (the
+    // items of the classes' shares, "dysff" and "dysmm" of both groups):
     // the small pair of the female calves' score moves the profit by no more
     // than its rounding, and calving difficulty is the male calves' value alone.
     ScratchDir dir("dairy-pure");
     herd_files::ItemFile f07(dir.file("INPUT07.TXT"));
-    for (int n = 12; n <= 31; ++n) {
+    int n = 0, classes = 0;
+    for (const auto& it : *kalmi::item_table("INPUT07.TXT")) {
+        n += it.kind != common::Kind::Comment;
+        if (it.kind == common::Kind::Comment || std::string(it.name).rfind("dys", 0) != 0)
+            continue;
         std::vector<double> x = f07.numbers(n);
         for (double& e : x)
             e *= 1e-4;
         f07.set(n, x);
+        ++classes;
     }
+    ASSERT_GT(classes, 0);
     f07.save();
     RunResult res;
     const auto v = values_of_run(dir, res);

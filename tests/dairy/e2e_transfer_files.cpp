@@ -16,7 +16,7 @@ TEST(DairyTransferFiles, ExampleSetsHoldWhatTheBeefProgramWritesForProductionSys
     for (const char* name : {"T.TXT", "FROM1_3.TXT"}) {
         std::string written = read_file(beef.file(name));
         ASSERT_FALSE(written.empty()) << name;
-        for (const char* example : {"dairy-beef3", "dairy-pure", "dairy-cross"})
+        for (const std::string& example : example_sets(dairy_program))
             EXPECT_EQ(read_file(example_dir(example) + "/" + name), written) << example << "/" << name;
     }
 }

@@ -29,7 +29,7 @@ inline std::string value_line(const std::vector<double>& v, int decimals = 4)
 // youngest sires come from the dams older than a year in equal shares.
 inline void set_cycles(const testutil::ScratchDir& dir, int LL)
 {
-    testutil::set_dairy_option(dir, 18, LL);
+    testutil::set_dairy_option(dir, testutil::dairy_option("LL"), LL);
     testutil::set_item(dir.file("INPUT27.TXT"), "Number of age classes of dairy dams", std::to_string(LL + 1));
     std::vector<double> path(LL + 1, 0.5 / LL);
     path[0] = 0.0;

@@ -4,13 +4,15 @@
 // follow it, and the rates
 // of the cows (losses, culling, conception, calving difficulty, crossing) and
 // their reproduction and milk drawn within their ranges. Pure-bred herds are
-// drawn from dairy-pure, crossed ones from dairy-cross, and those whose
-// cross-bred heifers go to beef production system 3 from dairy-beef3.
+// drawn from the pure-bred example sets, crossed ones from the crossed sets, and
+// those whose cross-bred heifers go to beef production system 3 from the sets
+// of that use.
 #pragma once
 
 #include <algorithm>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,18 +27,26 @@ enum class HerdKind { pure, cross, beef_system };
 
 inline HerdKind herd_kind(unsigned seed) { return static_cast<HerdKind>(seed % 3); }
 
-// The example set a herd of the seed starts from.
+// The kind of herd of an example set of KALMI, by the options of its PARAD.TXT.
+inline HerdKind set_kind(const std::string& set)
+{
+    const std::string para = testutil::example_dir(set) + "/PARAD.TXT";
+    if (testutil::option_value(para, testutil::dairy_option("cb")) == 0)
+        return HerdKind::pure;
+    return testutil::option_value(para, testutil::dairy_option("utifemcr")) == 3 ? HerdKind::beef_system
+                                                                                 : HerdKind::cross;
+}
+
+// The example set a herd of the seed starts from: the sets of its kind in turn.
 inline std::string herd_base(unsigned seed)
 {
-    switch (herd_kind(seed)) {
-    case HerdKind::pure:
-        return "dairy-pure";
-    case HerdKind::cross:
-        return "dairy-cross";
-    case HerdKind::beef_system:
-        break;
-    }
-    return "dairy-beef3";
+    std::vector<std::string> sets;
+    for (const std::string& set : testutil::example_sets(testutil::dairy_program))
+        if (set_kind(set) == herd_kind(seed))
+            sets.push_back(set);
+    if (sets.empty())
+        throw std::runtime_error("no example set is of the kind of the herd of seed " + std::to_string(seed));
+    return sets[seed / 3 % sets.size()];
 }
 
 // The number of cycles of the seed's herd: every count the option accepts in

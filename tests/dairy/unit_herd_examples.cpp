@@ -138,7 +138,7 @@ void check(const Record& r)
 
 TEST(DairyHerdExamples, ExamplesAsGiven)
 {
-    for (const char* ex : {"dairy-pure", "dairy-cross", "dairy-beef3"}) {
+    for (const std::string& ex : testutil::example_sets(testutil::dairy_program)) {
         SCOPED_TRACE(ex);
         auto l = load(ex, {});
         ASSERT_FALSE(l->stopped) << l->out;
@@ -185,7 +185,7 @@ TEST(DairyHerdExamples, ProgressLinesOfTheBaseRunOnly)
                               "Calculating revenues\n"
                               "Calculating number of discounted expressions\n"
                               "Calculating profit\n";
-    for (const char* ex : {"dairy-pure", "dairy-cross", "dairy-beef3"}) {
+    for (const std::string& ex : testutil::example_sets(testutil::dairy_program)) {
         SCOPED_TRACE(ex);
         auto l = load(ex, {}, true);
         ASSERT_FALSE(l->stopped) << l->out;

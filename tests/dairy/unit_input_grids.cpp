@@ -504,7 +504,7 @@ TEST_F(Grids, BrokenFilesStopWithOneLineNamingFileAndItem)
 
 TEST_F(Grids, ExampleSetsReadTheirGridAndGeneFlowFiles)
 {
-    for (const char* example : {"dairy-pure", "dairy-cross", "dairy-beef3"}) {
+    for (const std::string& example : testutil::example_sets(testutil::dairy_program)) {
         SCOPED_TRACE(example);
         load_options(example);
         // Every grid of both files, the flags set as if everything were fattened.

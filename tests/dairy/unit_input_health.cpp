@@ -237,7 +237,7 @@ TEST_F(Health, BrokenFilesStopWithOneLineNamingFileAndPlace)
 
 TEST_F(Health, ExampleSetsReadTheirHealthFilesWithIncidencesAndLossesInRange)
 {
-    for (const char* example : {"dairy-pure", "dairy-cross", "dairy-beef3"}) {
+    for (const std::string& example : testutil::example_sets(testutil::dairy_program)) {
         SCOPED_TRACE(example);
         load_options(example);
         for (const char* f : {"INPUT29.TXT", "INPUT30.TXT", "INPUT37.TXT", "INPUT38.TXT"})

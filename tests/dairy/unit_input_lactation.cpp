@@ -256,7 +256,7 @@ TEST_F(Lactation, BrokenFileStopsWithOneLineNamingFileAndItem)
 
 TEST_F(Lactation, ExampleSetsHoldSensibleRatesForEveryCycleAndClass)
 {
-    for (const char* example : {"dairy-pure", "dairy-cross", "dairy-beef3"}) {
+    for (const std::string& example : testutil::example_sets(testutil::dairy_program)) {
         SCOPED_TRACE(example);
         load_options(example);
         // Read the largest layout, so that the file holds what any option set needs.

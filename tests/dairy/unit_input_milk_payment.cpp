@@ -315,7 +315,7 @@ TEST_F(Payment, BrokenFileStopsWithOneLineNamingFileAndItem)
 
 TEST_F(Payment, ExampleSetsReadTheirFileUnderEverySchemeAndOption)
 {
-    for (const char* example : {"dairy-pure", "dairy-cross", "dairy-beef3"}) {
+    for (const std::string& example : testutil::example_sets(testutil::dairy_program)) {
         SCOPED_TRACE(example);
         load_options(example);
         int scheme = r.milkprice;

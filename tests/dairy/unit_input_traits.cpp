@@ -10,6 +10,7 @@
 
 #include "common/transfer.h"
 #include "dairy/input_engine.h"
+#include "dairy/dairy_testutil.h"
 #include "input_fixture.h"
 
 using dairytest::heading;
@@ -498,11 +499,15 @@ TEST_F(Traits, BeefValuesAreCheckedBeforeThePassesAreSpent)
 
 TEST_F(Traits, ExampleSetsReadTheirTraitFiles)
 {
-    struct Case {
-        const char* example;
-        int deviations; // file read: 0, 32 or 33
-    };
-    for (Case c : {Case{"dairy-pure", 32}, Case{"dairy-cross", 33}, Case{"dairy-beef3", 0}}) {
+    for (const std::string& example : testutil::example_sets(testutil::dairy_program)) {
+        // the file of deviations read: INPUT32.TXT for direct and maternal ones,
+        // INPUT33.TXT for one per trait, none without
+        const int gstd = testutil::option_value(testutil::example_dir(example) + "/PARAD.TXT",
+                                                testutil::dairy_option("gstd"));
+        const struct {
+            const char* example;
+            int deviations;
+        } c = {example.c_str(), gstd == 2 ? 32 : gstd == 3 ? 33 : 0};
         SCOPED_TRACE(c.example);
         load_options(c.example);
         if (HasFailure())

@@ -886,7 +886,7 @@ bool load(kalmi::Run& run, const testutil::ScratchDir& dir, std::string& console
 
 TEST(NutritionExamples, InvariantsAndRestoreOfEveryExample)
 {
-    for (const char* set : {"dairy-pure", "dairy-cross", "dairy-beef3"}) {
+    for (const std::string& set : testutil::example_sets(testutil::dairy_program)) {
         SCOPED_TRACE(set);
         testutil::ScratchDir dir(set);
         auto run = std::make_unique<kalmi::Run>();

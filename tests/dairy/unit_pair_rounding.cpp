@@ -120,7 +120,7 @@ TEST(DairyPairRounding, TheRoundingOfSummedTraitValuesStaysInsideTheBound)
 {
     Measured m;
     int herds = 0;
-    for (const char* set : {"dairy-pure", "dairy-cross", "dairy-beef3"}) {
+    for (const std::string& set : testutil::example_sets(testutil::dairy_program)) {
         testutil::ScratchDir dir(set);
         herds += measure(dir, set, m);
     }

@@ -315,7 +315,7 @@ TEST(DairyProfit, NonFiniteProfitLeftForTheModelLoop)
 namespace {
 
 struct Variant {
-    const char* example;
+    std::string example;
     int option, value; // option 0: the set as it is
 };
 
@@ -341,22 +341,32 @@ std::unique_ptr<Run> base_pass(const Variant& v)
     return run;
 }
 
-const Variant variants[] = {
-    {"dairy-pure", 0, 0},  {"dairy-cross", 0, 0}, {"dairy-beef3", 0, 0}, {"dairy-pure", 15, 1},
-    {"dairy-pure", 15, 2}, {"dairy-pure", 15, 3}, {"dairy-pure", 15, 4}, {"dairy-cross", 15, 5},
-    {"dairy-pure", 13, 0}, {"dairy-pure", 20, 0}, {"dairy-cross", 13, 0}, {"dairy-cross", 20, 0},
-};
+// Every example set as it is, then the milk payment schemes and the health
+// blocks switched off.
+std::vector<Variant> all_variants()
+{
+    std::vector<Variant> v;
+    for (const std::string& set : testutil::example_sets(testutil::dairy_program))
+        v.push_back({set, 0, 0});
+    const int price = testutil::dairy_option("milkprice"), mastitis = testutil::dairy_option("mast_inc"),
+              claw = testutil::dairy_option("claw_inc");
+    const Variant options[] = {{"dairy-pure", price, 1},     {"dairy-pure", price, 2},     {"dairy-pure", price, 3},
+                               {"dairy-pure", price, 4},     {"dairy-cross", price, 5},    {"dairy-pure", mastitis, 0},
+                               {"dairy-pure", claw, 0},      {"dairy-cross", mastitis, 0}, {"dairy-cross", claw, 0}};
+    v.insert(v.end(), std::begin(options), std::end(options));
+    return v;
+}
 
 std::string label(const Variant& v)
 {
-    return std::string(v.example) + " option " + std::to_string(v.option) + " = " + std::to_string(v.value);
+    return v.example + " option " + std::to_string(v.option) + " = " + std::to_string(v.value);
 }
 
 } // namespace
 
 TEST(DairyProfitExamples, Invariants)
 {
-    for (const Variant& v : variants) {
+    for (const Variant& v : all_variants()) {
         SCOPED_TRACE(label(v));
         auto run = base_pass(v);
         if (!run)

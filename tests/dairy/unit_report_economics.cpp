@@ -567,7 +567,7 @@ TEST(DairyReportEconomics, RelativeValuesWithinComponentsAndTheShares)
 
 TEST(DairyReportEconomics, TheExamplesConsumeEveryLabelTextOnceAndPrintOnlyNumbers)
 {
-    for (const char* example : {"dairy-pure", "dairy-cross", "dairy-beef3"}) {
+    for (const std::string& example : testutil::example_sets(testutil::dairy_program)) {
         SCOPED_TRACE(example);
         testutil::ScratchDir dir(example);
         testutil::write_file(dir.file("TEXTD_OUT.TXT"), numbered_labels());
@@ -616,7 +616,7 @@ TEST(DairyReportEconomics, TheExamplesConsumeEveryLabelTextOnceAndPrintOnlyNumbe
 TEST(DairyReportEconomics, TheExamplesShareOneLabelFileOfTheReportsTexts)
 {
     const std::string pure = testutil::read_file(std::string(SOURCE_DIR) + "/examples/dairy-pure/TEXTD_OUT.TXT");
-    for (const char* other : {"dairy-cross", "dairy-beef3"})
+    for (const std::string& other : testutil::example_sets(testutil::dairy_program))
         EXPECT_EQ(testutil::read_file(std::string(SOURCE_DIR) + "/examples/" + other + "/TEXTD_OUT.TXT"), pure)
             << other;
     EXPECT_EQ(std::count(pure.begin(), pure.end(), '"'), 2 * lt::count);
@@ -645,7 +645,7 @@ TEST(DairyReportEconomics, TheExampleLabelsStandOverTheirColumns)
             return std::string();
         return text.substr(at + 1, text.find('\n', at + 1) - at - 1);
     };
-    for (const char* example : {"dairy-pure", "dairy-cross", "dairy-beef3"}) {
+    for (const std::string& example : testutil::example_sets(testutil::dairy_program)) {
         SCOPED_TRACE(example);
         testutil::ScratchDir dir(example);
         std::string here = std::filesystem::current_path().string();
@@ -784,7 +784,7 @@ TEST(DairyReportEconomics, ValuesNotComputedAreDashesOnTheExamples)
     };
     const int score_trait[] = {20, 19, 22, 21, 15, 14, 17, 16, 24, 25}; // texts 103 to 112
     int dashes = 0, numbers = 0;
-    for (const char* example : {"dairy-pure", "dairy-cross", "dairy-beef3"})
+    for (const std::string& example : testutil::example_sets(testutil::dairy_program))
         for (int ewopt : {0, 1, 2}) {
             // a pure-bred herd has no cross-bred values, and a cross-bred one always has them
             if ((std::string(example) == "dairy-pure") != (ewopt == 0))

@@ -623,7 +623,7 @@ std::vector<double> values_after(const std::string& s, const std::string& key)
 // to one cow.
 TEST(DairyReportHerd, ExampleSets)
 {
-    for (const char* example : {"dairy-pure", "dairy-cross", "dairy-beef3"}) {
+    for (const std::string& example : testutil::example_sets(testutil::dairy_program)) {
         Report rep;
         testutil::ScratchDir dir(example);
         auto run = std::make_unique<kalmi::Run>();

@@ -59,7 +59,7 @@ void near(double got, double want, double rel = 1e-4)
     EXPECT_NEAR(got, want, rel * (1.0 + std::fabs(want)));
 }
 
-class DairyWeightingExamples : public testing::TestWithParam<const char*> {};
+class DairyWeightingExamples : public testing::TestWithParam<std::string> {};
 
 TEST_P(DairyWeightingExamples, Invariants)
 {
@@ -160,8 +160,8 @@ TEST_P(DairyWeightingExamples, Invariants)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, DairyWeightingExamples, testing::Values("dairy-pure", "dairy-cross", "dairy-beef3"),
-                         [](const testing::TestParamInfo<const char*>& p) {
+INSTANTIATE_TEST_SUITE_P(Sets, DairyWeightingExamples, testing::ValuesIn(testutil::example_sets(testutil::dairy_program)),
+                         [](const testing::TestParamInfo<std::string>& p) {
                              std::string s = p.param;
                              for (char& c : s)
                                  if (c == '-')
