@@ -396,8 +396,9 @@ TEST_F(Grids, GeneFlowSizesOutsideWhatTheMatrixHoldsStopNamingItemAndRange)
     };
     const std::string pre = "\nError: in the file INPUT27.TXT, ";
     const Case cases[] = {
-        {0, 1, 1, with([](Gene& g) { g.acsd = 0; }), pre + in27("acsd") + "\"Sire classes\": the value 0 is outside the allowed range 1 to 20.\n" + testutil::shift_line},
-        {0, 1, 1, with([](Gene& g) { g.acsd = 21; }), pre + in27("acsd") + "\"Sire classes\": the value 21 is outside the allowed range 1 to 20.\n" + testutil::shift_line},
+        // the first item of the file: no line on an item missing in front of it
+        {0, 1, 1, with([](Gene& g) { g.acsd = 0; }), pre + in27("acsd") + "\"Sire classes\": the value 0 is outside the allowed range 1 to 20.\n"},
+        {0, 1, 1, with([](Gene& g) { g.acsd = 21; }), pre + in27("acsd") + "\"Sire classes\": the value 21 is outside the allowed range 1 to 20.\n"},
         // fewer classes than cycles are left to the growth stage, which names the one value that fits
         {0, 1, 1, with([](Gene& g) { g.acdd = 0; }), pre + in27("acdd") + "\"Dam classes\": the value 0 is outside the allowed range 1 to 20.\n" + testutil::shift_line},
         {0, 1, 1, with([](Gene& g) { g.acdd = 21; }), pre + in27("acdd") + "\"Dam classes\": the value 21 is outside the allowed range 1 to 20.\n" + testutil::shift_line},
