@@ -138,12 +138,17 @@ inline Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsy
     // The calendar, of one of the shapes farms have, over the dates' items by name.
     herd_files::ItemFile f01(dir.file("INPUT01.TXT"), testutil::beef_place);
     const std::vector<int> days = draw_calendar(d, pregnancy_length(dir));
-    const char* const dates[] = {"dbpas", "depas", "dsmp", "deai", "dsnm2", "denm2", "dsnm3", "denm3", "dw0", "startbt"};
+    // the start of the bull test, read in production system 1 alone, is the file's last item
+    const int places[] = {testutil::beef_place("INPUT01.TXT", "dbpas"), testutil::beef_place("INPUT01.TXT", "depas"),
+                          testutil::beef_place("INPUT01.TXT", "dsmp"),  testutil::beef_place("INPUT01.TXT", "deai"),
+                          testutil::beef_place("INPUT01.TXT", "dsnm2"), testutil::beef_place("INPUT01.TXT", "denm2"),
+                          testutil::beef_place("INPUT01.TXT", "dsnm3"), testutil::beef_place("INPUT01.TXT", "denm3"),
+                          testutil::beef_place("INPUT01.TXT", "dw0"),   static_cast<int>(f01.values.size())};
     for (size_t n = 0; n < days.size(); ++n) {
         int m = 1, day = days[n];
         while (day > month_start[m])
             ++m;
-        f01.set(dates[n], {static_cast<double>(m), static_cast<double>(day - month_start[m - 1])});
+        f01.set(places[n], {static_cast<double>(m), static_cast<double>(day - month_start[m - 1])});
     }
     f01.save();
 
