@@ -1177,6 +1177,11 @@ void write_dump(const Record& r, FILE* f)
     common::write_dump_paragraphs(f, r, paragraphs(), rules);
 }
 
+void write_exact_dump(const Record& r, FILE* f)
+{
+    common::write_dump_paragraphs(f, r, paragraphs(), rules, "%.17g");
+}
+
 void variable_dump(const Record& r, const char* file)
 {
     common::write_output_file(file, [&](FILE* f) { write_dump(r, f); });

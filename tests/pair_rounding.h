@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "beef/herd_files.h"
 #include "common/perturb.h"
+#include "testutil.h"
 
 namespace pair_rounding {
 
@@ -99,7 +99,7 @@ inline std::string part_warning(int trait, int sum)
 // The carcass grid of culled cows (item grid of f, 5 x 5 cells) all 0 but a
 // tail of 0.005 % in row U, column 2, over 99.995 % in row R, column 2, and
 // that tail priced three times the base (item price).
-inline void tail_of_culled_cows(herd_files::ItemFile& f, int grid, int price)
+inline void tail_of_culled_cows(testutil::ItemFile& f, int grid, int price)
 {
     std::vector<double> cows(25, 0.0);
     cows.at(2 * 5 + 1) = 99.995;

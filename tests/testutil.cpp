@@ -427,6 +427,59 @@ std::string last_line(const std::string& text)
     return t.substr(t.rfind('\n') + 1);
 }
 
+ItemFile::ItemFile(const std::string& p) : path(p)
+{
+    const std::string text = read_file(p);
+    size_t i = text.find('/');
+    i = text.find('/', i + 1) + 1;
+    head = text.substr(0, i);
+    for (;;) {
+        const size_t q1 = text.find('"', i);
+        if (q1 == std::string::npos)
+            break;
+        const size_t q4 = text.find('"', text.find('"', text.find('"', q1 + 1) + 1) + 1);
+        std::string v = text.substr(i, q1 - i);
+        const size_t slash = v.rfind('/');
+        lead.push_back(slash == std::string::npos ? "" : v.substr(0, slash + 1));
+        values.push_back(slash == std::string::npos ? v : v.substr(slash + 1));
+        tail.push_back(text.substr(q1, q4 + 1 - q1));
+        i = q4 + 1;
+    }
+}
+
+std::vector<double> ItemFile::numbers(int n) const
+{
+    std::istringstream in(values.at(n - 1));
+    std::vector<double> v;
+    for (double x; in >> x;)
+        v.push_back(x);
+    return v;
+}
+
+void ItemFile::set(int n, const std::vector<double>& v)
+{
+    std::string s = "\n";
+    for (double x : v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.9g ", x);
+        s += b;
+    }
+    values.at(n - 1) = s + "\n";
+}
+
+std::string ItemFile::text() const
+{
+    std::string text = head;
+    for (size_t k = 0; k < values.size(); ++k)
+        text += lead[k] + values[k] + tail[k];
+    return text;
+}
+
+void ItemFile::save() const
+{
+    write_file(path, text() + "\n");
+}
+
 std::map<std::string, double> dump_values(const std::string& text)
 {
     std::map<std::string, double> v;

@@ -95,6 +95,22 @@ std::vector<std::string> files_in(const std::string& dir);
 // What write puts into a temporary file.
 std::string written(const std::function<void(FILE*)>& write);
 
+// A parameter file as its items: the text of each item's values, and the text
+// around them (comments, descriptions, units), so that an item's values can be
+// replaced by its number (from 1).
+struct ItemFile {
+    std::string path, head;
+    std::vector<std::string> lead, values, tail; // per item: comment in front, values, the two texts
+    explicit ItemFile(const std::string& p);
+    // The numbers item n holds.
+    std::vector<double> numbers(int n) const;
+    // Item n holds v instead, one value after another.
+    void set(int n, const std::vector<double>& v);
+    // The file's text with the items as they now stand.
+    std::string text() const;
+    void save() const;
+};
+
 // The lines "name = value" of a dump.
 std::map<std::string, double> dump_values(const std::string& text);
 // A dump prints only what is present: a line that is left out holds 0.

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "beef/herd_files.h"
 #include "herd_edits.h"
 #include "dairy/dairy_testutil.h"
 #include "pair_rounding.h"
@@ -154,7 +153,7 @@ TEST(DairyPairRounding, ACarcassScoreMovedByATinyTailKeepsItsValue)
     // priced three times the base: the row score of a pair moves by under a
     // hundred units in its last place, the column score not at all.
     ScratchDir dir("dairy-pure");
-    herd_files::ItemFile f24(dir.file("INPUT24.TXT"));
+    ItemFile f24(dir.file("INPUT24.TXT"));
     tail_of_culled_cows(f24, 4, 8);
     RunResult res;
     const auto v = values_of_run(dir, res);
@@ -171,7 +170,7 @@ TEST(DairyPairRounding, ProfitsApartOnlyByTheirRoundingGiveNoValueAndAZeroIsWarn
     // Calves almost never die before weaning: the profits of the pairs differ
     // by their rounding or not at all.
     ScratchDir dir("dairy-pure");
-    herd_files::ItemFile f15(dir.file("INPUT15.TXT"));
+    ItemFile f15(dir.file("INPUT15.TXT"));
     std::vector<double> dcw = f15.numbers(26);
     dcw.at(0) = 0.00001;
     f15.set(26, dcw);
@@ -190,7 +189,7 @@ TEST(DairyPairRounding, ASummaryTraitFormedWithoutAPartSaysSo)
     // the small pair of the female calves' score moves the profit by no more
     // than its rounding, and calving difficulty is the male calves' value alone.
     ScratchDir dir("dairy-pure");
-    herd_files::ItemFile f07(dir.file("INPUT07.TXT"));
+    ItemFile f07(dir.file("INPUT07.TXT"));
     for (int n = 12; n <= 31; ++n) {
         std::vector<double> x = f07.numbers(n);
         for (double& e : x)
