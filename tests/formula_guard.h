@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/items.h"
@@ -71,20 +72,76 @@ inline std::map<std::string, std::string> dump_rows(const std::string& dump)
     return rows;
 }
 
-// The rows that differ between two dumps, present in one of them only among them.
-inline std::set<std::string> moved_rows(const std::map<std::string, std::string>& a,
-                                        const std::map<std::string, std::string>& b)
+// The lines of a text, as views into it.
+inline std::vector<std::string_view> lines_of(const std::string& text)
+{
+    std::vector<std::string_view> lines;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.emplace_back(text.data() + at, end - at);
+        at = end + 1;
+    }
+    return lines;
+}
+
+// The rows that differ between two dumps, present in one of them only among
+// them. Where both hold the same rows, line by line; else by the rows' names.
+inline std::set<std::string> moved_rows(const std::string& a, const std::string& b)
 {
     std::set<std::string> moved;
-    for (const auto& [name, v] : a) {
-        auto it = b.find(name);
-        if (it == b.end() || it->second != v)
-            moved.insert(name);
+    const std::vector<std::string_view> la = lines_of(a), lb = lines_of(b);
+    auto name = [](std::string_view line) {
+        const size_t eq = line.find(" = ");
+        return eq == std::string_view::npos ? std::string(line)
+                                            : std::string(line.substr(0, line.find_last_not_of(' ', eq) + 1));
+    };
+    bool same_rows = la.size() == lb.size();
+    for (size_t k = 0; same_rows && k < la.size(); ++k)
+        if (la[k] != lb[k]) {
+            const std::string n = name(la[k]);
+            same_rows = n == name(lb[k]);
+            moved.insert(n);
+        }
+    if (same_rows)
+        return moved;
+    moved.clear();
+    const auto ra = dump_rows(a), rb = dump_rows(b);
+    for (const auto& [row, v] : ra) {
+        auto it = rb.find(row);
+        if (it == rb.end() || it->second != v)
+            moved.insert(row);
     }
-    for (const auto& [name, v] : b)
-        if (!a.count(name))
-            moved.insert(name);
+    for (const auto& [row, v] : rb)
+        if (!ra.count(row))
+            moved.insert(row);
     return moved;
+}
+
+// Whether a row other than those of skip differs between two dumps.
+inline bool moves_beyond(const std::string& a, const std::string& b, const std::set<std::string>& skip)
+{
+    if (a == b)
+        return false;
+    const std::vector<std::string_view> la = lines_of(a), lb = lines_of(b);
+    if (la.size() == lb.size()) {
+        size_t k = 0;
+        for (; k < la.size(); ++k)
+            if (la[k] != lb[k]) {
+                const size_t ea = la[k].find(" = "), eb = lb[k].find(" = ");
+                if (la[k].substr(0, ea) != lb[k].substr(0, eb))
+                    break; // other rows: by name below
+                if (!skip.count(std::string(la[k].substr(0, la[k].find_last_not_of(' ', ea) + 1))))
+                    return true;
+            }
+        if (k == la.size())
+            return false;
+    }
+    for (const std::string& row : moved_rows(a, b))
+        if (!skip.count(row))
+            return true;
+    return false;
 }
 
 // The words of an item's values in a file, with where each starts.
@@ -185,8 +242,7 @@ void hold_every_value_used(const Program<R>& p, const std::string& set, const st
     ASSERT_TRUE(base.ran) << base.console;
     for (const Unused<R>& u : unused)
         testutil::place(*p.table(u.file), u.name); // the name stands in its file's table
-    const auto base_inputs = dump_rows(base.inputs), base_model = dump_rows(base.model);
-    std::map<std::string, std::string> base_whole;
+    std::string base_whole;
 
     int moved = 0, in_base = 0, excused = 0, whole_numbers = 0;
     for (const Value& v : values) {
@@ -223,13 +279,9 @@ void hold_every_value_used(const Program<R>& p, const std::string& set, const st
             if (whole && base_whole.empty()) {
                 const Outcome b = p.run(dir, true, nullptr);
                 EXPECT_TRUE(b.ran) << b.console;
-                base_whole = dump_rows(b.model);
+                base_whole = b.model;
             }
-            const std::set<std::string> echo = moved_rows(base_inputs, dump_rows(o.inputs));
-            for (const std::string& row : moved_rows(whole ? base_whole : base_model, dump_rows(o.model)))
-                if (!echo.count(row))
-                    return true;
-            return false;
+            return moves_beyond(whole ? base_whole : base.model, o.model, moved_rows(base.inputs, o.inputs));
         };
         bool stopped = false;
         bool used = moves(factor, false, stopped);

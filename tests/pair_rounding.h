@@ -84,6 +84,22 @@ struct ProfitSeen {
     }
 };
 
+// The measurement after pass n (from 0) of a run of the machine, the record x:
+// its profit against the same terms in double (exact_profit), then, but in a
+// block's restore pass, the trait values, by take(step, where) with the pass's
+// step in its block and where it stands; passes counts every pass measured.
+template <class R, class Take>
+void measure_pass(const R& x, double exact_profit, int& n, const std::string& at, ProfitSeen& profit, int& passes,
+                  Take take)
+{
+    ++passes;
+    const int step = step_of(n++);
+    const std::string where = at + ", pass " + std::to_string(x.evrun);
+    profit.take(x.Tprof, exact_profit, x.Trev, x.Tcost, x.dot, where);
+    if (step != common::block_passes)
+        take(step, where);
+}
+
 // The console's warning of a value that could not be calculated, and that of
 // the part of a summary trait.
 inline std::string warning(int trait)

@@ -208,8 +208,9 @@ std::string written(const std::function<void(FILE*)>& write)
     write(fp);
     std::string text;
     std::rewind(fp);
-    for (int c; (c = std::fgetc(fp)) != EOF;)
-        text += static_cast<char>(c);
+    char block[1 << 16];
+    for (size_t n; (n = std::fread(block, 1, sizeof block, fp)) > 0;)
+        text.append(block, n);
     std::fclose(fp);
     return text;
 }
@@ -478,6 +479,19 @@ std::string ItemFile::text() const
 void ItemFile::save() const
 {
     write_file(path, text() + "\n");
+}
+
+std::vector<int> run_lines(const std::string& console)
+{
+    std::vector<int> v;
+    std::istringstream in(console);
+    std::string line;
+    while (std::getline(in, line)) {
+        int n;
+        if (std::sscanf(line.c_str(), "  Run #%4d", &n) == 1)
+            v.push_back(n);
+    }
+    return v;
 }
 
 std::map<std::string, double> dump_values(const std::string& text)

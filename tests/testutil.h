@@ -119,6 +119,10 @@ double at(const std::map<std::string, double>& v, const std::string& name);
 // for a value that is not a finite number; empty when there is none.
 std::string not_finite_word(const std::string& text);
 
+// The run numbers of the perturbation machine's progress lines ("  Run #  12")
+// in a console, in their order.
+std::vector<int> run_lines(const std::string& console);
+
 struct RunResult {
     int status;
     std::string out; // standard output
@@ -131,6 +135,19 @@ RunResult run_kalmi(const std::string& dir, const std::string& input);
 
 // Either program, for tables of cases of both.
 enum Program { beef_program, dairy_program };
+// A case of a table of checks of an item: the item of a parameter file of one
+// program's example set, with the start of its description there, the values it
+// reads in the set, and a change the set needs for the item to be read.
+struct ItemCase {
+    Program program;
+    const char* set;
+    const char* file;
+    const char* name;        // the item's row in the file's table
+    const char* description; // the start of its description in the example
+    int values = 1;          // the values the item reads in the set
+    std::function<void(const ScratchDir&)> also = {};
+};
+
 // Runs program p in dir with input on standard input; with limit above 0 no file
 // may grow beyond limit bytes (FileSizeLimit), as on a full disk.
 RunResult run_program(Program p, const std::string& dir, const std::string& input, long limit = 0);

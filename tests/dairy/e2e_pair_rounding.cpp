@@ -15,6 +15,7 @@
 
 #include "herd_edits.h"
 #include "dairy/dairy_testutil.h"
+#include "dairy/item_numbers.h"
 #include "pair_rounding.h"
 #include "testutil.h"
 
@@ -167,13 +168,18 @@ TEST(DairyPairRounding, ACarcassScoreMovedByATinyTailKeepsItsValue)
 
 TEST(DairyPairRounding, ProfitsApartOnlyByTheirRoundingGiveNoValueAndAZeroIsWarned)
 {
-    // Calves almost never die before weaning: the profits of the pairs differ
-    // by their rounding or not at all.
+    // A herd of its own, five cycles with fewer culls, whose calves almost never
+    // die before weaning (one in a billion): a pass moves the profit by far less
+    // than a unit in its last place, so the profits of the pairs differ by their
+    // rounding or not at all, whatever other costs and prices the herd has.
     ScratchDir dir("dairy-pure");
+    set_cycles(dir, 5);
+    fewer_culls(dir);
     ItemFile f15(dir.file("INPUT15.TXT"));
-    std::vector<double> dcw = f15.numbers(26);
-    dcw.at(0) = 0.00001;
-    f15.set(26, dcw);
+    const int item = kalmi::item_number("INPUT15.TXT", "dcw");
+    std::vector<double> dcw = f15.numbers(item);
+    dcw.at(0) = 1e-9;
+    f15.set(item, dcw);
     f15.save();
     RunResult res;
     const auto v = values_of_run(dir, res);
