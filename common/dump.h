@@ -128,6 +128,7 @@ template <class Record> bool dump_shared_passes(const Record& r, int test, doubl
     return true;
 }
 
+
 // The elements [i][j][k] of a row of an element form, in the form's order:
 // each(i, j, k) for every one (a scalar row has the one element [0][0][0]).
 template <class Record, class Each>
@@ -180,14 +181,17 @@ void for_each_dump_element(const Record& r, const DumpRow<Record>& row, const Du
     }
 }
 
-// The lines of one row that its condition and test let through, in the form's order.
+// The lines of one row that its condition and test let through, in the form's order;
+// with real_fmt, every real value in that format instead of the row's own.
 template <class Record>
-void write_dump_row(FILE* f, const Record& r, const DumpRow<Record>& row, const DumpRules<Record>& rules)
+void write_dump_row(FILE* f, const Record& r, const DumpRow<Record>& row, const DumpRules<Record>& rules,
+                    const char* real_fmt = nullptr)
 {
     if (!rules.holds(r, row.when))
         return;
+    const char* fmt = real_fmt ? real_fmt : row.fmt;
     if (row.form == DumpForm::Own) {
-        row.own(f, r, row.fmt);
+        row.own(f, r, fmt);
         return;
     }
     for_each_dump_element(r, row, rules, [&](int i, int j, int k) {
@@ -198,7 +202,7 @@ void write_dump_row(FILE* f, const Record& r, const DumpRow<Record>& row, const 
         } else {
             double v = row.real(r, i, j, k);
             if (rules.passes(r, row.test, v, i, j))
-                dump_line(f, row.form, row.name, {i, j, k}, row.fmt, v);
+                dump_line(f, row.form, row.name, {i, j, k}, fmt, v);
         }
     });
 }
@@ -225,17 +229,18 @@ void for_each_dump_value(const Record& r, const std::vector<DumpParagraph<Record
     }
 }
 
-// The paragraphs whose condition holds, each followed by its blank line but the last.
+// The paragraphs whose condition holds, each followed by its blank line but the last;
+// real_fmt as for write_dump_row.
 template <class Record>
 void write_dump_paragraphs(FILE* f, const Record& r, const std::vector<DumpParagraph<Record>>& table,
-                           const DumpRules<Record>& rules)
+                           const DumpRules<Record>& rules, const char* real_fmt = nullptr)
 {
     for (size_t n = 0; n < table.size(); ++n) {
         const DumpParagraph<Record>& p = table[n];
         if (!rules.holds(r, p.when))
             continue;
         for (const DumpRow<Record>& row : p.rows)
-            write_dump_row(f, r, row, rules);
+            write_dump_row(f, r, row, rules, real_fmt);
         if (n + 1 < table.size() && rules.holds(r, p.blank_when))
             std::fputc('\n', f);
     }

@@ -849,6 +849,11 @@ void write_dump(const Record& r, FILE* f)
     common::write_dump_paragraphs(f, r, paragraphs(), rules);
 }
 
+void write_exact_dump(const Record& r, FILE* f)
+{
+    common::write_dump_paragraphs(f, r, paragraphs(), rules, "%.17g");
+}
+
 void variable_dump(const Record& r, const char* file)
 {
     if constexpr (common::check_invariants)

@@ -15,6 +15,9 @@ namespace kalmi {
 void variable_dump(const Record& r, const char* file);
 // Writes the dump of the record to an open file.
 void write_dump(const Record& r, FILE* f);
+// The same rows with every real value to its last bit ("%.17g"), for the tests
+// that hold two records against each other row by row.
+void write_exact_dump(const Record& r, FILE* f);
 // The names of the dump's rows, in the order they are written.
 std::vector<std::string> dump_row_names();
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "beef/herd_files.h"
 #include "common/perturb.h"
+#include "testutil.h"
 
 namespace pair_rounding {
 
@@ -84,6 +84,22 @@ struct ProfitSeen {
     }
 };
 
+// The measurement after pass n (from 0) of a run of the machine, the record x:
+// its profit against the same terms in double (exact_profit), then, but in a
+// block's restore pass, the trait values, by take(step, where) with the pass's
+// step in its block and where it stands; passes counts every pass measured.
+template <class R, class Take>
+void measure_pass(const R& x, double exact_profit, int& n, const std::string& at, ProfitSeen& profit, int& passes,
+                  Take take)
+{
+    ++passes;
+    const int step = step_of(n++);
+    const std::string where = at + ", pass " + std::to_string(x.evrun);
+    profit.take(x.Tprof, exact_profit, x.Trev, x.Tcost, x.dot, where);
+    if (step != common::block_passes)
+        take(step, where);
+}
+
 // The console's warning of a value that could not be calculated, and that of
 // the part of a summary trait.
 inline std::string warning(int trait)
@@ -96,10 +112,11 @@ inline std::string part_warning(int trait, int sum)
         ", a sum of its parts, is formed without it\n";
 }
 
+
 // The carcass grid of culled cows (the item called grid of f, 5 x 5 cells) all
 // 0 but a tail of 0.005 % in row U, column 2, over 99.995 % in row R, column 2,
 // and that tail priced three times the base (the item called price).
-inline void tail_of_culled_cows(herd_files::ItemFile& f, const char* grid, const char* price)
+inline void tail_of_culled_cows(testutil::ItemFile& f, const char* grid, const char* price)
 {
     std::vector<double> cows(25, 0.0);
     cows.at(2 * 5 + 1) = 99.995;

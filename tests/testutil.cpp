@@ -217,8 +217,9 @@ std::string written(const std::function<void(FILE*)>& write)
     write(fp);
     std::string text;
     std::rewind(fp);
-    for (int c; (c = std::fgetc(fp)) != EOF;)
-        text += static_cast<char>(c);
+    char block[1 << 16];
+    for (size_t n; (n = std::fread(block, 1, sizeof block, fp)) > 0;)
+        text.append(block, n);
     std::fclose(fp);
     return text;
 }
@@ -468,6 +469,79 @@ std::string last_line(const std::string& text)
     while (!t.empty() && t.back() == '\n')
         t.pop_back();
     return t.substr(t.rfind('\n') + 1);
+}
+
+ItemFile::ItemFile(const std::string& p, int (*by_name)(const std::string&, const char*)) : path(p), places(by_name)
+{
+    const std::string text = read_file(p);
+    size_t i = text.find('/');
+    i = text.find('/', i + 1) + 1;
+    head = text.substr(0, i);
+    for (;;) {
+        const size_t q1 = text.find('"', i);
+        if (q1 == std::string::npos)
+            break;
+        const size_t q4 = text.find('"', text.find('"', text.find('"', q1 + 1) + 1) + 1);
+        std::string v = text.substr(i, q1 - i);
+        const size_t slash = v.rfind('/');
+        lead.push_back(slash == std::string::npos ? "" : v.substr(0, slash + 1));
+        values.push_back(slash == std::string::npos ? v : v.substr(slash + 1));
+        tail.push_back(text.substr(q1, q4 + 1 - q1));
+        i = q4 + 1;
+    }
+}
+
+int ItemFile::place(const char* name) const
+{
+    if (!places)
+        throw std::logic_error("the items of " + path + " are set by number only");
+    return places(path.substr(path.rfind('/') + 1), name);
+}
+
+std::vector<double> ItemFile::numbers(int n) const
+{
+    std::istringstream in(values.at(n - 1));
+    std::vector<double> v;
+    for (double x; in >> x;)
+        v.push_back(x);
+    return v;
+}
+
+void ItemFile::set(int n, const std::vector<double>& v)
+{
+    std::string s = "\n";
+    for (double x : v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.9g ", x);
+        s += b;
+    }
+    values.at(n - 1) = s + "\n";
+}
+
+std::string ItemFile::text() const
+{
+    std::string text = head;
+    for (size_t k = 0; k < values.size(); ++k)
+        text += lead[k] + values[k] + tail[k];
+    return text;
+}
+
+void ItemFile::save() const
+{
+    write_file(path, text() + "\n");
+}
+
+std::vector<int> run_lines(const std::string& console)
+{
+    std::vector<int> v;
+    std::istringstream in(console);
+    std::string line;
+    while (std::getline(in, line)) {
+        int n;
+        if (std::sscanf(line.c_str(), "  Run #%4d", &n) == 1)
+            v.push_back(n);
+    }
+    return v;
 }
 
 std::map<std::string, double> dump_values(const std::string& text)

@@ -111,6 +111,29 @@ std::vector<std::string> files_in(const std::string& dir);
 // What write puts into a temporary file.
 std::string written(const std::function<void(FILE*)>& write);
 
+// A parameter file as its items: the text of each item's values, and the text
+// around them (comments, descriptions, units), so that an item's values can be
+// replaced by its number (from 1).
+struct ItemFile {
+    std::string path, head;
+    std::vector<std::string> lead, values, tail; // per item: comment in front, values, the two texts
+    // The number of an item of the file by its name in the program's table
+    // (testutil::beef_place or testutil::dairy_place), for the items set by name.
+    int (*places)(const std::string& file, const char* name) = nullptr;
+    explicit ItemFile(const std::string& p, int (*by_name)(const std::string&, const char*) = nullptr);
+    // The numbers item n holds.
+    std::vector<double> numbers(int n) const;
+    // Item n holds v instead, one value after another.
+    void set(int n, const std::vector<double>& v);
+    // The same by the item's name in the file's table.
+    int place(const char* name) const;
+    std::vector<double> numbers(const char* name) const { return numbers(place(name)); }
+    void set(const char* name, const std::vector<double>& v) { set(place(name), v); }
+    // The file's text with the items as they now stand.
+    std::string text() const;
+    void save() const;
+};
+
 // The lines "name = value" of a dump.
 std::map<std::string, double> dump_values(const std::string& text);
 // A dump prints only what is present: a line that is left out holds 0.
@@ -118,6 +141,10 @@ double at(const std::map<std::string, double>& v, const std::string& name);
 // The first word "nan" or "inf" (either case, a sign before it) that printf writes
 // for a value that is not a finite number; empty when there is none.
 std::string not_finite_word(const std::string& text);
+
+// The run numbers of the perturbation machine's progress lines ("  Run #  12")
+// in a console, in their order.
+std::vector<int> run_lines(const std::string& console);
 
 struct RunResult {
     int status;
@@ -131,6 +158,19 @@ RunResult run_kalmi(const std::string& dir, const std::string& input);
 
 // Either program, for tables of cases of both.
 enum Program { beef_program, dairy_program };
+// A case of a table of checks of an item: the item of a parameter file of one
+// program's example set, with the start of its description there, the values it
+// reads in the set, and a change the set needs for the item to be read.
+struct ItemCase {
+    Program program;
+    const char* set;
+    const char* file;
+    const char* name;        // the item's row in the file's table
+    const char* description; // the start of its description in the example
+    int values = 1;          // the values the item reads in the set
+    std::function<void(const ScratchDir&)> also = {};
+};
+
 // Runs program p in dir with input on standard input; with limit above 0 no file
 // may grow beyond limit bytes (FileSizeLimit), as on a full disk.
 RunResult run_program(Program p, const std::string& dir, const std::string& input, long limit = 0);

@@ -67,14 +67,11 @@ void measure(kaldu::Run& run, const std::string& at, Measured& m)
     int n = 0;
     Pass pass = [&](Record& x) {
         model_pass(x);
-        ++m.passes;
-        const int step = pair_rounding::step_of(n++);
-        const std::string where = at + ", pass " + std::to_string(x.evrun);
-        m.profit.take(x.Tprof, profit_in_double(x), x.Trev, x.Tcost, x.dot, where);
-        if (step == common::block_passes)
-            return;
-        m.losses.take(x.losc, losses_in_double(x), step, where);
-        m.life.take(x.avelifecy, life_in_double(x), step, where);
+        pair_rounding::measure_pass(x, profit_in_double(x), n, at, m.profit, m.passes,
+                                    [&](int step, const std::string& where) {
+                                        m.losses.take(x.losc, losses_in_double(x), step, where);
+                                        m.life.take(x.avelifecy, life_in_double(x), step, where);
+                                    });
     };
     testing::internal::CaptureStdout();
     try {

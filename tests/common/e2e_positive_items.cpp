@@ -6,32 +6,17 @@
 #include <functional>
 #include <string>
 
-#include "beef/beef_testutil.h"
-#include "dairy/dairy_testutil.h"
+#include "item_cases.h"
 #include "testutil.h"
 
 using namespace testutil;
-
-namespace {
-
-struct PositiveCase {
-    Program program;
-    const char* set;
-    const char* file;
-    const char* name;        // the item's row in the file's table
-    const char* description; // the start of its description in the example
-    int values = 1;          // the values the item reads in the set
-    std::function<void(const ScratchDir&)> also = {}; // a change the item needs to be read
-};
-
-} // namespace
 
 TEST(PositiveItems, WeightsAgesAndLengthsOfZeroOrBelowStopAsTheyAreRead)
 {
     const auto castrates = [](const ScratchDir& dir) {
         set_item(dir.file("INPUT03.TXT"), "Proportion of male calves fattened as castrates", "0.5");
     };
-    const PositiveCase cases[] = {
+    const ItemCase cases[] = {
         {beef_program, "beef-ps1", "INPUT03.TXT", "lgpre", "Length of pregnancy"},
         {beef_program, "beef-ps1", "INPUT03.TXT", "cowb", "Cows per breeding bull"},
         {beef_program, "beef-ps1", "INPUT03.TXT", "wcacal[1]", "Weight of cows after the second calving"},
@@ -79,9 +64,9 @@ TEST(PositiveItems, WeightsAgesAndLengthsOfZeroOrBelowStopAsTheyAreRead)
         // the reproduction in the pure-bred herd
         {dairy_program, "dairy-pure", "INPUT11.TXT", "mcwd", "Mature weight of the dairy cows"},
     };
-    for (const PositiveCase& c : cases) {
+    for (const ItemCase& c : cases) {
         SCOPED_TRACE(std::string(c.set) + " " + c.file + " " + c.name);
-        const std::string number = c.program == beef_program ? beef_item(c.file, c.name) : dairy_item(c.file, c.name);
+        const std::string number = number_of(c);
         // the value alone, or the first of the breed groups' values and the second
         for (const char* v : {"0", "-680"})
             for (int bad = 1; bad <= c.values; ++bad) {

@@ -1,7 +1,8 @@
 // scripts/update-golden on a copy of the tree (its scripts, examples and golden
-// copies), never on the tree itself: once the copies are current it reports no change
-// and leaves the copies; with one label text changed it names the one file and
-// line that change and rewrites that copy alone; a run that stops rewrites none.
+// copies), never on the tree itself: once the copies are current (one run of the
+// real programs on every set) it reports no change and leaves the copies; with one
+// label text changed it names the one file and line that change and rewrites that
+// copy alone; a run that stops rewrites none (the real programs on those two sets).
 // With stand-in programs (shell scripts in a build folder of their own): a missing
 // temporary folder, runs that write nothing or half a results file stop it with
 // status 1, the copies as they were and nothing written outside the tree and its
@@ -190,27 +191,38 @@ TEST(UpdateGolden, AChangedDumpIsReportedByRowName)
 
 TEST(UpdateGolden, ReportsNoChangeThenTheOneChangedLabelLine)
 {
-    ScratchDir tree;
-    copy_tree(tree.path);
-    const std::string golden = tree.path + "/tests/golden";
+    ScratchDir scratch;
+    const std::string tree = scratch.file("tree");
+    fs::create_directories(tree);
+    copy_tree(tree);
+    const std::string golden = tree + "/tests/golden";
     // The copies brought to what this build writes (they are already, unless the
-    // tree holds a change whose copies are still to be rewritten).
-    RunResult first = update_golden(tree.path);
+    // tree holds a change whose copies are still to be rewritten): the one run of
+    // the real programs on every set.
+    RunResult first = update_golden(tree);
     ASSERT_EQ(first.status, 0) << first.out;
     const auto before = snapshot(golden);
     ASSERT_FALSE(before.empty());
+    // From here on the real programs run beef-ps1, whose label is changed, and
+    // dairy-pure, which is made to stop; stand-ins write for the other sets what
+    // the real programs wrote.
+    fs::copy(golden, scratch.file("outputs"), fs::copy_options::recursive);
+    const std::string build = fake_build(
+        scratch.path, std::string("case \"$set_name\" in\n") + "beef-ps1) echo \"$name\" | '" + KALDU_BIN +
+                          "'; exit $? ;;\n" + "dairy-pure) echo \"$name\" | '" + KALMI_BIN + "'; exit $? ;;\nesac\n" +
+                          copies_outputs());
 
-    RunResult same = update_golden(tree.path);
+    RunResult same = update_golden(tree, build);
     EXPECT_EQ(same.status, 0) << same.out;
     EXPECT_EQ(same.out, "update-golden: no change.\n");
     EXPECT_EQ(snapshot(golden), before);
 
     const std::string old_label = "Stationary shares of the cow states";
     const std::string new_label = "Stationary shares of all cow states";
-    const std::string labels = tree.path + "/examples/beef-ps1/TEXT_OUT.TXT";
+    const std::string labels = tree + "/examples/beef-ps1/TEXT_OUT.TXT";
     ASSERT_TRUE(contains(read_file(labels), "\"" + old_label + "\""));
     replace_in_file(labels, old_label, new_label);
-    RunResult changed = update_golden(tree.path);
+    RunResult changed = update_golden(tree, build);
     EXPECT_EQ(changed.status, 0) << changed.out;
     const auto after = snapshot(golden);
     const std::string results = "beef-ps1-results.txt";
@@ -227,11 +239,11 @@ TEST(UpdateGolden, ReportsNoChangeThenTheOneChangedLabelLine)
         if (name != results) {
             EXPECT_EQ(after.at(name), text) << name;
         }
-    EXPECT_EQ(update_golden(tree.path).out, "update-golden: no change.\n");
+    EXPECT_EQ(update_golden(tree, build).out, "update-golden: no change.\n");
 
     // A set whose run stops leaves every copy as it was.
-    fs::remove(tree.path + "/examples/dairy-pure/INPUT11.TXT");
-    RunResult stopped = update_golden(tree.path);
+    fs::remove(tree + "/examples/dairy-pure/INPUT11.TXT");
+    RunResult stopped = update_golden(tree, build);
     EXPECT_EQ(stopped.status, 1) << stopped.out;
     EXPECT_TRUE(contains(stopped.out, "the run of dairy-pure did not end complete (status 1); nothing is rewritten"))
         << stopped.out;

@@ -9,24 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "beef/beef_testutil.h"
-#include "dairy/dairy_testutil.h"
+#include "item_cases.h"
 #include "testutil.h"
 
 using namespace testutil;
 
 namespace {
-
-struct ShareCase {
-    Program program;
-    const char* set;
-    const char* file;
-    const char* name;        // the item's row in the file's table
-    const char* description; // the start of its description in the example
-    int values = 1;          // the values the item reads in the set
-    double hi = 1.0;         // 1 for a share, 100 for a percentage
-    std::function<void(const ScratchDir&)> also = {}; // a change the item needs to be read
-};
 
 // The values written into the item: v, once per value read.
 std::string values_of(const std::string& v, int n)
@@ -39,7 +27,7 @@ std::string values_of(const std::string& v, int n)
 
 // Reads the set's input files; returns whether the input stage went through,
 // with what it printed.
-bool read_inputs(const ShareCase& c, const ScratchDir& dir, std::string& console)
+bool read_inputs(const ItemCase& c, const ScratchDir& dir, std::string& console)
 {
     if (c.program == beef_program) {
         kaldu::Run run;
@@ -49,11 +37,6 @@ bool read_inputs(const ShareCase& c, const ScratchDir& dir, std::string& console
     return run_dairy_in(dir, run, dairy_inputs, &console);
 }
 
-std::string number_of(const ShareCase& c)
-{
-    return c.program == beef_program ? beef_item(c.file, c.name) : dairy_item(c.file, c.name);
-}
-
 } // namespace
 
 TEST(ShareItems, ValuesOutsideTheirRangeStopAsTheyAreReadAndTheEndsAreTaken)
@@ -61,10 +44,12 @@ TEST(ShareItems, ValuesOutsideTheirRangeStopAsTheyAreReadAndTheEndsAreTaken)
     const auto pcmf = [](const ScratchDir& dir) {
         set_item(dir.file("INPUT03.TXT"), "Proportion of male calves fattened as castrates", "0.5");
     };
-    const ShareCase cases[] = {
+    // Shares and proportions from 0 to 1; the milk's fat and protein contents
+    // are percentages, from 0 to 100.
+    const ItemCase cases[] = {
         {beef_program, "beef-ps1", "INPUT03.TXT", "crdys", "Reduction of the conception rate of cows"},
-        {beef_program, "beef-ps1", "INPUT03.TXT", "fat", "Fat content of the milk", 1, 100},
-        {beef_program, "beef-ps1", "INPUT03.TXT", "prot", "Protein content of the milk", 1, 100},
+        {beef_program, "beef-ps1", "INPUT03.TXT", "fat", "Fat content of the milk"},
+        {beef_program, "beef-ps1", "INPUT03.TXT", "prot", "Protein content of the milk"},
         {beef_program, "beef-ps1", "INPUT03.TXT", "drys[8]", "Dry matter content of the calves' pasture"},
         {beef_program, "beef-ps1", "INPUT03.TXT", "dryw[8]", "Dry matter content of the calves' stable"},
         {beef_program, "beef-ps1", "INPUT03.TXT", "drys[25]", "Dry matter content of the cows' pasture"},
@@ -79,8 +64,7 @@ TEST(ShareItems, ValuesOutsideTheirRangeStopAsTheyAreReadAndTheEndsAreTaken)
         {beef_program, "beef-ps2", "INPUT09.TXT", "dryw[12]", "Dry matter content of the stable ration of fattened"},
         {beef_program, "beef-ps2", "INPUT09.TXT", "drys[17]", "Dry matter content of the pasture ration of castrates"},
         {beef_program, "beef-ps2", "INPUT09.TXT", "drys[12]", "Dry matter content of the pasture ration of fattened"},
-        {beef_program, "beef-ps1", "INPUT10.TXT", "dryf[17]", "Dry matter content of the fattening ration of castrates", 1,
-         1.0, pcmf},
+        {beef_program, "beef-ps1", "INPUT10.TXT", "dryf[17]", "Dry matter content of the fattening ration of castrates", 1, pcmf},
         {beef_program, "beef-ps1", "INPUT10.TXT", "dryf[12]", "Dry matter content of the fattening ration of heifers"},
         {beef_program, "beef-ps1", "INPUT05.TXT", "drytb", "Dry matter content of the ration before the test"},
         {beef_program, "beef-ps1", "INPUT05.TXT", "dryt", "Dry matter content of the test ration"},
@@ -90,8 +74,8 @@ TEST(ShareItems, ValuesOutsideTheirRangeStopAsTheyAreReadAndTheEndsAreTaken)
         {beef_program, "beef-ps3", "INPUT14.TXT", "drys[22]", "Dry matter content of the pasture ration of purchased"},
         {beef_program, "beef-ps3", "INPUT14.TXT", "dryw[22]", "Dry matter content of the stable ration of purchased"},
         {dairy_program, "dairy-cross", "INPUT11.TXT", "crdys", "Reduction of the cows' conception rate"},
-        {dairy_program, "dairy-cross", "INPUT11.TXT", "fat", "Fat content of milk", 1, 100},
-        {dairy_program, "dairy-cross", "INPUT11.TXT", "prot", "Protein content of milk", 1, 100},
+        {dairy_program, "dairy-cross", "INPUT11.TXT", "fat", "Fat content of milk"},
+        {dairy_program, "dairy-cross", "INPUT11.TXT", "prot", "Protein content of milk"},
         {dairy_program, "dairy-cross", "INPUT11.TXT", "dryf[30]", "Dry matter content of the cows' ration"},
         {dairy_program, "dairy-cross", "INPUT21.TXT", "dryfwf", "Dry matter content of the calves' feed in the first", 2},
         {dairy_program, "dairy-cross", "INPUT21.TXT", "dryfwf2", "Dry matter content of the calves' feed in the second", 2},
@@ -101,9 +85,9 @@ TEST(ShareItems, ValuesOutsideTheirRangeStopAsTheyAreReadAndTheEndsAreTaken)
         {dairy_program, "dairy-cross", "INPUT21.TXT", "dryf[12]", "Dry matter content of the ration of fattened heifers", 2},
         {dairy_program, "dairy-cross", "INPUT12.TXT", "dryf10", "Dry matter content of the ration of male calves"},
     };
-    for (const ShareCase& c : cases) {
+    for (const ItemCase& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.name);
-        const bool percent = c.hi > 1.0;
+        const bool percent = std::string(c.name) == "fat" || std::string(c.name) == "prot";
         for (const char* v : percent ? std::vector<const char*>{"120", "-10"} : std::vector<const char*>{"1.2", "-0.1"}) {
             ScratchDir dir(c.set);
             if (c.also)

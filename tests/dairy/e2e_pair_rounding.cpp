@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "beef/herd_files.h"
 #include "herd_edits.h"
 #include "dairy/dairy_testutil.h"
 #include "dairy/item_numbers.h"
@@ -155,7 +154,7 @@ TEST(DairyPairRounding, ACarcassScoreMovedByATinyTailKeepsItsValue)
     // priced three times the base: the row score of a pair moves by under a
     // hundred units in its last place, the column score not at all.
     ScratchDir dir("dairy-pure");
-    herd_files::ItemFile f24(dir.file("INPUT24.TXT"), dairy_place);
+    ItemFile f24(dir.file("INPUT24.TXT"), dairy_place);
     tail_of_culled_cows(f24, "Pc", "Prc");
     RunResult res;
     const auto v = values_of_run(dir, res);
@@ -169,12 +168,16 @@ TEST(DairyPairRounding, ACarcassScoreMovedByATinyTailKeepsItsValue)
 
 TEST(DairyPairRounding, ProfitsApartOnlyByTheirRoundingGiveNoValueAndAZeroIsWarned)
 {
-    // Calves almost never die before weaning: the profits of the pairs differ
-    // by their rounding or not at all.
+    // A herd of its own, five cycles with fewer culls, whose calves almost never
+    // die before weaning (one in a billion): a pass moves the profit by far less
+    // than a unit in its last place, so the profits of the pairs differ by their
+    // rounding or not at all, whatever other costs and prices the herd has.
     ScratchDir dir("dairy-pure");
-    herd_files::ItemFile f15(dir.file("INPUT15.TXT"), dairy_place);
+    set_cycles(dir, 5);
+    fewer_culls(dir);
+    ItemFile f15(dir.file("INPUT15.TXT"), dairy_place);
     std::vector<double> dcw = f15.numbers("dcw");
-    dcw.at(0) = 0.00001;
+    dcw.at(0) = 1e-9;
     f15.set("dcw", dcw);
     f15.save();
     RunResult res;
@@ -192,7 +195,8 @@ TEST(DairyPairRounding, ASummaryTraitFormedWithoutAPartSaysSo)
     // the small pair of the female calves' score moves the profit by no more
     // than its rounding, and calving difficulty is the male calves' value alone.
     ScratchDir dir("dairy-pure");
-    herd_files::ItemFile f07(dir.file("INPUT07.TXT"));
+
+    ItemFile f07(dir.file("INPUT07.TXT"));
     int n = 0, classes = 0;
     for (const auto& it : *kalmi::item_table("INPUT07.TXT")) {
         n += it.kind != common::Kind::Comment;

@@ -95,20 +95,17 @@ bool measure(const testutil::ScratchDir& dir, const std::string& at, Measured& m
             run.r,
             [&](Record& x) {
                 kalmi::model_pass(x, run.out);
-                ++m.passes;
-                const int step = pair_rounding::step_of(n++);
-                const std::string where = at + ", pass " + std::to_string(x.evrun);
-                m.profit.take(x.Tprof, profit_in_double(x), x.Trev, x.Tcost, x.dot, where);
-                if (step == common::block_passes)
-                    return;
-                m.losses.take(x.losc, losses_in_double(x), step, where);
-                m.life.take(x.avelifecy, life_in_double(x), step, where);
-                m.interval.take(x.ciav, interval_in_double(x), step, where);
-                m.conception.take(x.intconh, days_to_conception_in_double(x), step, where);
-                if (x.mast_inc == 1)
-                    m.mastitis.take(x.ymi, incidence_in_double(x, x.ircmy), step, where);
-                if (x.claw_inc == 1)
-                    m.claw.take(x.ycdi, incidence_in_double(x, x.ircdy), step, where);
+                pair_rounding::measure_pass(
+                    x, profit_in_double(x), n, at, m.profit, m.passes, [&](int step, const std::string& where) {
+                        m.losses.take(x.losc, losses_in_double(x), step, where);
+                        m.life.take(x.avelifecy, life_in_double(x), step, where);
+                        m.interval.take(x.ciav, interval_in_double(x), step, where);
+                        m.conception.take(x.intconh, days_to_conception_in_double(x), step, where);
+                        if (x.mast_inc == 1)
+                            m.mastitis.take(x.ymi, incidence_in_double(x, x.ircmy), step, where);
+                        if (x.claw_inc == 1)
+                            m.claw.take(x.ycdi, incidence_in_double(x, x.ircdy), step, where);
+                    });
             },
             nullptr);
     });

@@ -19,10 +19,13 @@
 #include "common/perturb.h"
 #include "dairy/perturbation.h"
 #include "dairy/run.h"
+#include "testutil.h"
 
 using kalmi::Record;
+
 using kalmi::machine_end;
 namespace t = kalmi::traits;
+using testutil::run_lines;
 
 namespace {
 
@@ -231,19 +234,6 @@ std::unique_ptr<Result> machine(int ewopt, void (*adjust)(Record&) = nullptr, do
     kalmi::model_loop(res->run->r, [st](Record& r) { st->pass(r); }, [&res](const Record& r) { res->base = r; });
     res->console = testing::internal::GetCapturedStdout();
     return res;
-}
-
-std::vector<int> run_lines(const std::string& console)
-{
-    std::vector<int> v;
-    std::istringstream in(console);
-    std::string line;
-    while (std::getline(in, line)) {
-        int n;
-        if (std::sscanf(line.c_str(), "  Run #%4d", &n) == 1)
-            v.push_back(n);
-    }
-    return v;
 }
 
 TEST(DairyMachine, RunLinesAndPassNumbers)

@@ -25,6 +25,7 @@
 #include "testutil.h"
 
 using kalmi::Record;
+using testutil::run_lines;
 
 namespace {
 
@@ -84,19 +85,6 @@ std::unique_ptr<Loaded> machine_on(const std::string& example, void (*adjust)(Re
         },
         &d->console);
     return d;
-}
-
-std::vector<int> run_lines(const std::string& console)
-{
-    std::vector<int> v;
-    std::istringstream in(console);
-    std::string line;
-    while (std::getline(in, line)) {
-        int n;
-        if (std::sscanf(line.c_str(), "  Run #%4d", &n) == 1)
-            v.push_back(n);
-    }
-    return v;
 }
 
 struct Example {
