@@ -2,9 +2,13 @@
 
 #include <cstdio>
 #include <iterator>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/textio.h"
+#include "item_numbers.h"
 #include "messages.h"
 
 namespace kaldu {
@@ -13,30 +17,49 @@ namespace {
 
 constexpr int year = 365;
 
-// The days of items 1 to 9 of INPUT01.TXT; item 10, the start of the bull
-// test, is a real that takes its day.
-int Record::* const item_days[] = {&Record::dbpas, &Record::depas, &Record::dsmp,  &Record::deai, &Record::dsnm2,
-                                   &Record::denm2, &Record::dsnm3, &Record::denm3, &Record::dw0};
-constexpr int startbt_item = 10;
+// The dates of INPUT01.TXT, each its day of the year; the start of the bull
+// test, the item after the table, is a real that takes its day.
+struct CalendarDate {
+    const char* name;
+    int Record::*day;
+};
+const CalendarDate dates[] = {{"dbpas", &Record::dbpas}, {"depas", &Record::depas}, {"dsmp", &Record::dsmp},
+                              {"deai", &Record::deai},   {"dsnm2", &Record::dsnm2}, {"denm2", &Record::denm2},
+                              {"dsnm3", &Record::dsnm3}, {"denm3", &Record::denm3}, {"dw0", &Record::dw0}};
+constexpr const char* startbt = "startbt";
 
 const CalendarPeriod periods[] = {
-    {"the pasture period", 1, 2},
-    {"the mating period, from the first day of insemination to the last day of the third period", 3, 8},
-    {"the insemination period", 3, 4},
-    {"the second mating period", 5, 6},
-    {"the third mating period", 7, 8},
+    {"the pasture period", "dbpas", "depas"},
+    {"the mating period, from the first day of insemination to the last day of the third period", "dsmp", "denm3"},
+    {"the insemination period", "dsmp", "deai"},
+    {"the second mating period", "dsnm2", "denm2"},
+    {"the third mating period", "dsnm3", "denm3"},
 };
-const CalendarPeriod bull_test = {"the days from weaning to the start of the bull test", 9, startbt_item};
+const CalendarPeriod bull_test = {"the days from weaning to the start of the bull test", "dw0", startbt};
 
-// The day of item n.
-int day_of(const Record& r, int n)
+// The day of the date called name.
+int day_of(const Record& r, std::string_view name)
 {
-    return n == startbt_item ? static_cast<int>(r.startbt) : r.*item_days[n - 1];
+    if (name == startbt)
+        return static_cast<int>(r.startbt);
+    for (const CalendarDate& d : dates)
+        if (name == d.name)
+            return r.*d.day;
+    throw std::logic_error("the calendar has no date " + std::string(name));
+}
+
+// The item of INPUT01.TXT of the date called name.
+int item_of(const char* name)
+{
+    const int n = item_number("INPUT01.TXT", name);
+    if (n == 0)
+        throw std::logic_error(std::string("INPUT01.TXT has no item ") + name);
+    return n;
 }
 
 bool fits(const Record& r, const CalendarPeriod& p, int days)
 {
-    return moved_day(day_of(r, p.first_item), days) <= moved_day(day_of(r, p.last_item), days);
+    return moved_day(day_of(r, p.first), days) <= moved_day(day_of(r, p.last), days);
 }
 
 // Every period within one year after the move; with_test, in production
@@ -92,11 +115,11 @@ std::optional<int> calendar_move(const Record& r)
 std::string period_dates(const Record& r, const CalendarPeriod& p)
 {
     int m1, d1, m2, d2;
-    common::month_and_day(day_of(r, p.first_item), m1, d1);
-    common::month_and_day(day_of(r, p.last_item), m2, d2);
+    common::month_and_day(day_of(r, p.first), m1, d1);
+    common::month_and_day(day_of(r, p.last), m2, d2);
     char line[240];
-    std::snprintf(line, sizeof line, "%s, items %d and %d: %d %d to %d %d (month, day)", p.what, p.first_item,
-                  p.last_item, m1, d1, m2, d2);
+    std::snprintf(line, sizeof line, "%s, items %d and %d: %d %d to %d %d (month, day)", p.what, item_of(p.first),
+                  item_of(p.last), m1, d1, m2, d2);
     return line;
 }
 
@@ -107,7 +130,7 @@ void fit_calendar(Run& run)
     // on the model's year: no calendar of a herd.
     std::vector<const CalendarPeriod*> empty;
     for (const CalendarPeriod& p : calendar_periods())
-        if (day_of(r, p.first_item) == day_of(r, p.last_item))
+        if (day_of(r, p.first) == day_of(r, p.last))
             empty.push_back(&p);
     if (!empty.empty())
         stop_calendar_period_of_no_days(r, empty);
@@ -116,8 +139,8 @@ void fit_calendar(Run& run)
         stop_calendar_beyond_year(r);
     if (*move == 0)
         return;
-    for (int Record::*day : item_days)
-        r.*day = moved_day(r.*day, *move);
+    for (const CalendarDate& d : dates)
+        r.*d.day = moved_day(r.*d.day, *move);
     if (r.prodsys == 1)
         r.startbt = static_cast<float>(moved_day(static_cast<int>(r.startbt), *move));
     r.calmove = *move;
@@ -133,7 +156,7 @@ void fit_calendar(Run& run)
     else {
         int m, d;
         common::month_and_day(r.dw0, m, d);
-        std::fprintf(run.out, "  the weaning day, item 9: %d %d (month, day)\n", m, d);
+        std::fprintf(run.out, "  the weaning day, item %d: %d %d (month, day)\n", item_of("dw0"), m, d);
     }
     std::fprintf(run.out, "The variable dump holds the days of the moved calendar; the mean calving and mating\n"
                           "days of the results are dates of the calendar of the file.\n\n");

@@ -13,11 +13,12 @@
 
 namespace kaldu {
 
-// A period of the calendar: its first and last day, and their items of
-// INPUT01.TXT (from 1).
+// A period of the calendar: its first and last day, by the names of their
+// items of INPUT01.TXT.
 struct CalendarPeriod {
     const char* what;
-    int first_item, last_item;
+    const char* first;
+    const char* last;
 };
 
 // The periods that must lie within one year: the pasture period, the

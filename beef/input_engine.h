@@ -34,6 +34,9 @@ using common::fail_range;
 extern const std::vector<Item> input01, input02, input03, input06;
 extern const std::vector<Item> input13, input08, input09, input10, input05, input04, input14, input19, input20;
 extern const std::vector<Item> input16, input17, input26, input34;
+// The start of the bull test, the item after INPUT01.TXT's table, read in
+// production system 1 alone.
+extern const Item input01_startbt;
 
 } // namespace kaldu
 

@@ -7,6 +7,7 @@
 // so each section starts at a fixed position of the label file.
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "../common/textio.h"
 #include "categories.h"
@@ -193,7 +194,16 @@ bool always(int)
     return true;
 }
 
-// Marginal economic values (label texts 548-571).
+// The label texts of the trait rows of one table: one per trait that has a text.
+int trait_texts(const Record& r)
+{
+    int n = 0;
+    for (int t = 1; t < static_cast<int>(std::size(r.to)); ++t)
+        n += has_text(r, t) ? 1 : 0;
+    return n;
+}
+
+// Marginal economic values.
 void marginal_values(ReportRun& run)
 {
     copy_texts(run, 1);
@@ -202,7 +212,7 @@ void marginal_values(ReportRun& run)
 }
 
 // Economic weights of the direct and the maternal component, a dash where
-// the component has no weight (label texts 572-595).
+// the component has no weight.
 void economic_weights(ReportRun& run)
 {
     const Record& r = run.r;
@@ -228,14 +238,14 @@ void economic_weights(ReportRun& run)
 }
 
 // Relative weights within the direct and within the maternal component,
-// with a genetic standard deviation per component (label texts 596-621).
+// with a genetic standard deviation per component.
 // Production system 3 reports the direct component only.
 void relative_within(ReportRun& run)
 {
     const Record& r = run.r;
     FILE* out = run.out;
     if (r.gstd != 2) {
-        skip_texts(run, 26);
+        skip_texts(run, 1 + trait_texts(r) + 2); // the head, the rows and the two closing texts
         return;
     }
     bool own_heifers = r.prodsys == 1 || r.prodsys == 2;
@@ -254,13 +264,13 @@ void relative_within(ReportRun& run)
 }
 
 // Relative weights in per cent of the total, and the shares of the two
-// components (label texts 622-647).
+// components.
 void relative_of_total(ReportRun& run)
 {
     const Record& r = run.r;
     FILE* out = run.out;
     if (!(r.gstd == 2 && (r.prodsys == 1 || r.prodsys == 2))) {
-        skip_texts(run, 26);
+        skip_texts(run, 1 + trait_texts(r) + 2); // the head, the rows, the shares' head and the closing text
         return;
     }
     copy_texts(run, 1);
@@ -278,12 +288,11 @@ void relative_of_total(ReportRun& run)
     copy_texts(run, 1);
 }
 
-// Relative weights with one genetic standard deviation per trait (label
-// texts 648-672).
+// Relative weights with one genetic standard deviation per trait.
 void relative_per_trait(ReportRun& run)
 {
     if (run.r.gstd != 3) {
-        skip_texts(run, 25);
+        skip_texts(run, 1 + trait_texts(run.r) + 1); // the head, the rows and the closing text
         return;
     }
     copy_texts(run, 1);
@@ -311,7 +320,7 @@ void report_economics(ReportRun run)
     relative_within(run);
     relative_of_total(run);
     relative_per_trait(run);
-    copy_texts(run, 1); // closing text, 673
+    copy_texts(run, 1); // the closing text, the last of the file
 }
 
 } // namespace kaldu

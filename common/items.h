@@ -315,10 +315,22 @@ template <class R> int item_number(const std::vector<Item<R>>& items, std::strin
     return 0;
 }
 
-// A parameter file's table of items, by the file's name ("INPUT03.TXT").
+// The number of items a table reads, a further comment being none.
+template <class R> int items_of(const std::vector<Item<R>>& items)
+{
+    int n = 0;
+    for (const Item<R>& it : items)
+        n += it.kind == Kind::Comment ? 0 : 1;
+    return n;
+}
+
+// A parameter file's table of items, by the file's name ("INPUT03.TXT"), and
+// the item the file may hold after them that is read on its own, under a
+// condition of its own (null: none).
 template <class R> struct FileItems {
     const char* file;
     const std::vector<Item<R>>* items;
+    const Item<R>* after = nullptr;
 };
 
 // The table of the file called file in a program's list; null for a file
@@ -331,18 +343,23 @@ template <class R> const std::vector<Item<R>>* item_table(std::span<const FileIt
     return nullptr;
 }
 
-// The number of the item called name in the file, from its table. A name with
-// a part after ", " ("bwf, pure-bred") that no row carries is the item before
-// the comma. 0 when the file has no table or the table no such item.
+// The number of the item called name in the file, from its table (the item
+// after the table next to its last). A name with a part after ", " ("bwf,
+// pure-bred") that no row carries is the item before the comma. 0 when the
+// file has no table or the table no such item.
 template <class R> int item_number(std::span<const FileItems<R>> tables, std::string_view file, std::string_view name)
 {
-    const std::vector<Item<R>>* items = item_table(tables, file);
-    if (!items)
-        return 0;
-    if (int n = item_number(*items, name))
-        return n;
-    const std::size_t comma = name.find(", ");
-    return comma == std::string_view::npos ? 0 : item_number(*items, name.substr(0, comma));
+    for (const FileItems<R>& t : tables) {
+        if (file != t.file)
+            continue;
+        if (int n = item_number(*t.items, name))
+            return n;
+        if (t.after && name == t.after->name)
+            return items_of(*t.items) + 1;
+        const std::size_t comma = name.find(", ");
+        return comma == std::string_view::npos ? 0 : item_number(*t.items, name.substr(0, comma));
+    }
+    return 0;
 }
 
 // common::item_ref for item number item of the file, the item called name;

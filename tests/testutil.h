@@ -194,10 +194,7 @@ RunResult run_held_at_open(Program p, const std::string& dir, const std::string&
 // The number of items of a parameter file's table: its rows but the further comments.
 template <class R> int item_count(const std::vector<common::Item<R>>& items)
 {
-    int n = 0;
-    for (const common::Item<R>& it : items)
-        n += it.kind != common::Kind::Comment;
-    return n;
+    return common::items_of(items);
 }
 
 // The place (from 1) of the item called name in a parameter file's table, counted

@@ -46,25 +46,27 @@ std::array<double, 2> month_day(int n)
     return {static_cast<double>(m), static_cast<double>(n - month_start[m - 1])};
 }
 
-// The days of the year of items 1 to 10 of INPUT01.TXT in dir.
+// The days of the year of the dates of INPUT01.TXT in dir, in the order of
+// beef_test::calendar_dates.
 std::vector<int> days_of(const std::string& dir)
 {
-    herd_files::ItemFile f(dir + "/INPUT01.TXT");
+    herd_files::ItemFile f(dir + "/INPUT01.TXT", testutil::beef_place);
     std::vector<int> days;
-    for (size_t n = 1; n <= f.values.size(); ++n) {
-        const std::vector<double> md = f.numbers(static_cast<int>(n));
+    for (const char* name : beef_test::calendar_dates) {
+        const std::vector<double> md = f.numbers(name);
         days.push_back(day_of(static_cast<int>(md.at(0)), static_cast<int>(md.at(1))));
     }
     return days;
 }
 
-// Writes the days of the year of items 1 to 10 of INPUT01.TXT, each moved by by.
+// Writes the days of the year of the dates of INPUT01.TXT, in the order of
+// beef_test::calendar_dates, each moved by by.
 void write_days(const std::string& dir, const std::vector<int>& days, int by = 0)
 {
-    herd_files::ItemFile f(dir + "/INPUT01.TXT");
+    herd_files::ItemFile f(dir + "/INPUT01.TXT", testutil::beef_place);
     for (size_t n = 0; n < days.size(); ++n) {
         const std::array<double, 2> md = month_day(moved_day(days[n], by));
-        f.set(static_cast<int>(n + 1), {md[0], md[1]});
+        f.set(beef_test::calendar_dates[n], {md[0], md[1]});
     }
     f.save();
 }
@@ -77,10 +79,17 @@ std::vector<int> days_from(const std::vector<std::array<int, 2>>& dates)
     return days;
 }
 
-// Writes the dates (month, day) of items 1 to 10 of INPUT01.TXT.
+// Writes the dates (month, day) of INPUT01.TXT, in the order of
+// beef_test::calendar_dates.
 void set_dates(const std::string& dir, const std::vector<std::array<int, 2>>& dates)
 {
     write_days(dir, days_from(dates));
+}
+
+// "items N and M" of the dates called first and last, as a period's line names them.
+std::string items(const char* first, const char* last)
+{
+    return "items " + testutil::beef_item("INPUT01.TXT", first) + " and " + testutil::beef_item("INPUT01.TXT", last);
 }
 
 // A herd calving in autumn and mating over the new year, on beef-ps1.
@@ -334,6 +343,12 @@ TEST(CalendarMoves, BullTestAfterTheNewYearByHand)
 // fills the year).
 TEST(CalendarMoves, CalendarsOfNoHerdStopNamingTheDates)
 {
+    const std::string pasture = "the pasture period, " + items("dbpas", "depas");
+    const std::string mating = "the mating period, from the first day of insemination to the last day of the third "
+                               "period, " + items("dsmp", "denm3");
+    const std::string insemination = "the insemination period, " + items("dsmp", "deai");
+    const std::string second = "the second mating period, " + items("dsnm2", "denm2");
+    const std::string third = "the third mating period, " + items("dsnm3", "denm3");
     const std::string no_days = "Error: a period of the calendar in INPUT01.TXT begins and ends on the same day";
     const std::string beyond = "Error: the periods of the calendar in INPUT01.TXT cannot all lie within one year";
     struct Case {
@@ -343,27 +358,26 @@ TEST(CalendarMoves, CalendarsOfNoHerdStopNamingTheDates)
     } cases[] = {
         {{{5, 1}, {5, 1}, {4, 15}, {5, 15}, {5, 16}, {6, 15}, {6, 16}, {7, 15}, {10, 15}, {11, 1}},
          no_days,
-         {"the pasture period, items 1 and 2: 5 1 to 5 1 (month, day)"}},
+         {pasture + ": 5 1 to 5 1 (month, day)"}},
         {{{5, 1}, {10, 31}, {4, 15}, {5, 15}, {5, 16}, {5, 16}, {6, 16}, {7, 15}, {10, 15}, {11, 1}},
          no_days,
-         {"the second mating period, items 5 and 6: 5 16 to 5 16 (month, day)"}},
+         {second + ": 5 16 to 5 16 (month, day)"}},
         {std::vector<std::array<int, 2>>(10, {7, 1}),
          no_days,
-         {"the pasture period, items 1 and 2: 7 1 to 7 1 (month, day)",
-          "the insemination period, items 3 and 4: 7 1 to 7 1 (month, day)"}},
+         {pasture + ": 7 1 to 7 1 (month, day)",
+          insemination + ": 7 1 to 7 1 (month, day)"}},
         {std::vector<std::array<int, 2>>(10, {12, 31}),
          no_days,
-         {"the third mating period, items 7 and 8: 12 31 to 12 31 (month, day)"}},
+         {third + ": 12 31 to 12 31 (month, day)"}},
         {{{4, 1}, {10, 15}, {10, 1}, {11, 30}, {12, 1}, {1, 31}, {2, 1}, {4, 15}, {7, 15}, {8, 1}},
          beyond,
-         {"the pasture period, items 1 and 2: 4 1 to 10 15 (month, day)",
-          "the mating period, from the first day of insemination to the last day of the third period, items 3 and 8: "
-          "10 1 to 4 15 (month, day)",
-          "the second mating period, items 5 and 6: 12 1 to 1 31 (month, day)"}},
+         {pasture + ": 4 1 to 10 15 (month, day)",
+          mating + ": 10 1 to 4 15 (month, day)",
+          second + ": 12 1 to 1 31 (month, day)"}},
         {{{1, 1}, {12, 31}, {12, 20}, {1, 10}, {1, 11}, {1, 31}, {2, 1}, {2, 20}, {7, 15}, {8, 1}},
          beyond,
-         {"the pasture period, items 1 and 2: 1 1 to 12 31 (month, day)",
-          "the insemination period, items 3 and 4: 12 20 to 1 10 (month, day)"}},
+         {pasture + ": 1 1 to 12 31 (month, day)",
+          insemination + ": 12 20 to 1 10 (month, day)"}},
     };
     for (const Case& c : cases) {
         testutil::ScratchDir dir("beef-ps1");
@@ -451,7 +465,8 @@ TEST(CalendarMoves, MovedCalendarShown)
     ASSERT_NE(note, std::string::npos);
     EXPECT_LT(echo, note);
     EXPECT_LT(note, results.find("Data from file INPUT02.TXT"));
-    EXPECT_NE(results.find("  the insemination period, items 3 and 4: 1 1 to 2 11 (month, day)\n"), std::string::npos);
+    EXPECT_NE(results.find("  the insemination period, " + items("dsmp", "deai") + ": 1 1 to 2 11 (month, day)\n"),
+              std::string::npos);
 
     const std::map<std::string, double> dump = testutil::dump_values(testutil::read_file(dir.file("CHECK")));
     EXPECT_EQ(testutil::at(dump, "dsmp"), 1);

@@ -77,6 +77,12 @@ inline double pregnancy_length(const testutil::ScratchDir& dir)
 // farms take: on pasture, after the cows are housed, before they go out.
 enum class Weaning { on_pasture, after_pasture, before_pasture };
 
+// The dates of INPUT01.TXT by their items' names, in the order of a
+// calendar's days below: the pasture period, the three mating periods,
+// weaning and the start of the bull test.
+inline const char* const calendar_dates[] = {"dbpas", "depas", "dsmp",  "deai", "dsnm2",
+                                             "denm2", "dsnm3", "denm3", "dw0",  "startbt"};
+
 // A calendar of a herd, the ten days of the year of INPUT01.TXT: the three
 // mating periods one after the other; the pasture period anywhere that does
 // not hold a calving of the mating periods; weaning on, after or before
@@ -138,17 +144,11 @@ inline Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsy
     // The calendar, of one of the shapes farms have, over the dates' items by name.
     herd_files::ItemFile f01(dir.file("INPUT01.TXT"), testutil::beef_place);
     const std::vector<int> days = draw_calendar(d, pregnancy_length(dir));
-    // the start of the bull test, read in production system 1 alone, is the file's last item
-    const int places[] = {testutil::beef_place("INPUT01.TXT", "dbpas"), testutil::beef_place("INPUT01.TXT", "depas"),
-                          testutil::beef_place("INPUT01.TXT", "dsmp"),  testutil::beef_place("INPUT01.TXT", "deai"),
-                          testutil::beef_place("INPUT01.TXT", "dsnm2"), testutil::beef_place("INPUT01.TXT", "denm2"),
-                          testutil::beef_place("INPUT01.TXT", "dsnm3"), testutil::beef_place("INPUT01.TXT", "denm3"),
-                          testutil::beef_place("INPUT01.TXT", "dw0"),   static_cast<int>(f01.values.size())};
     for (size_t n = 0; n < days.size(); ++n) {
         int m = 1, day = days[n];
         while (day > month_start[m])
             ++m;
-        f01.set(places[n], {static_cast<double>(m), static_cast<double>(day - month_start[m - 1])});
+        f01.set(calendar_dates[n], {static_cast<double>(m), static_cast<double>(day - month_start[m - 1])});
     }
     f01.save();
 

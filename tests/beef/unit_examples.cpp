@@ -11,6 +11,7 @@
 #include "beef/perturbation.h"
 #include "beef/run.h"
 #include "beef/weighting.h"
+#include "common/perturb.h"
 #include "beef/beef_testutil.h"
 #include "testutil.h"
 
@@ -110,8 +111,10 @@ TEST(Examples, RestorePassesReproduceTheBaseProfitAndLeaveNoTrace)
         float base = rec.profit[1];
         int blocks = 0;
         for (auto [n, p] : rec.profit) {
-            // the fifth pass of a block: runs 6, 11, .. 111, then 118, 123, 128, 133
-            bool restore = n > 1 && n % 5 == (n <= 111 ? 1 : 3) && rec.profit.count(n - 4);
+            // the fifth pass of its trait's block, whose passes follow the
+            // section's first run number
+            const int first = n > 1 ? kaldu::section_first(rec.trait[n]) : -1;
+            const bool restore = first > 0 && n == first + common::block_passes && rec.profit.count(n - 4);
             if (!restore)
                 continue;
             ++blocks;

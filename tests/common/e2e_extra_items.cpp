@@ -38,7 +38,7 @@ std::string dairy(const char* file, const char* name) { return item(dairy_progra
 // read in production system 1 alone.
 std::string bull_test_start()
 {
-    return "item " + std::to_string(item_count(*kaldu::item_table("INPUT01.TXT")) + 1);
+    return beef("INPUT01.TXT", "startbt");
 }
 
 // Adds text at the end of a file of dir.

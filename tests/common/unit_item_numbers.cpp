@@ -232,6 +232,10 @@ TEST(ItemNumbers, TablesHoldEveryItemOfTheirFiles)
         EXPECT_EQ(item_rows(*table) + extra,
                   static_cast<int>(descriptions(testutil::example_dir("beef-ps1") + "/" + file).size()));
     }
+    // the start of the bull test has the number of its place after the table
+    EXPECT_EQ(kaldu::item_number("INPUT01.TXT", "startbt"),
+              place_in_example("beef-ps1", "INPUT01.TXT",
+                               "First day of the bull performance test (read in production system 1 only)"));
     for (const char* file : {"INPUT15.TXT", "INPUT11.TXT", "INPUT23.TXT", "INPUT22.TXT", "INPUT21.TXT", "INPUT12.TXT",
                              "INPUT07.TXT", "INPUT24.TXT", "INPUT25.TXT", "INPUT27.TXT", "INPUT28.TXT", "INPUT29.TXT",
                              "INPUT37.TXT", "INPUT31.TXT"}) {
