@@ -4,6 +4,7 @@
 #include "milk_price.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "../common/reuse.h"
 #include "../common/perturb.h"
@@ -13,7 +14,7 @@ namespace kalmi {
 
 namespace {
 
-// The parts each scheme pays on; row 0 stands for any value outside 1 to 5.
+// The parts each scheme pays on; row 0 stands for any value outside the schemes.
 constexpr PaymentScheme schemes[] = {
     //  base   SCC classes  SCC terms  components  SCC factors
     {false, false, false, false, false}, // no scheme
@@ -28,7 +29,7 @@ constexpr PaymentScheme schemes[] = {
 
 const PaymentScheme& payment_scheme(int milkprice)
 {
-    return milkprice >= 1 && milkprice <= 5 ? schemes[milkprice] : schemes[0];
+    return milkprice >= 1 && milkprice < static_cast<int>(std::size(schemes)) ? schemes[milkprice] : schemes[0];
 }
 
 // The payment of one class computed afresh.

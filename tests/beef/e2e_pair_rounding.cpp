@@ -35,12 +35,13 @@ TEST(BeefPairRounding, AProductiveLifeThatMovesLittleKeepsItsValue)
     // Cows almost never lost or culled: the productive life of a pair moves
     // by about a hundred units in its last place.
     ScratchDir dir("beef-ps1");
-    herd_files::ItemFile f02(dir.file("INPUT02.TXT"));
-    for (int n : {3, 4, 5, 6})
+    herd_files::ItemFile f02(dir.file("INPUT02.TXT"), beef_place);
+    for (const char* n : {"pp (lost, calved)", "np (lost, open)", "pp (culled, calved)", "np (culled, open)"})
         f02.set(n, std::vector<double>(f02.numbers(n).size(), 0.0001));
     f02.save();
-    herd_files::ItemFile f34(dir.file("INPUT34.TXT"));
-    f34.set(4, {29});
+    // the productive life in the breeding goal, in place of the fourth pair's other trait
+    herd_files::ItemFile f34(dir.file("INPUT34.TXT"), beef_place);
+    f34.set("flag[4]", {29});
     f34.save();
     RunResult res;
     const auto v = complete_run(dir, res);
@@ -82,8 +83,8 @@ TEST(BeefPairRounding, ProfitsApartOnlyByTheirRoundingGiveNoValueAndAZeroIsWarne
     // Calves almost never die before weaning: the profits of the large pair
     // differ by their rounding, those of the small pair not at all.
     ScratchDir dir("beef-ps1");
-    herd_files::ItemFile f03(dir.file("INPUT03.TXT"));
-    f03.set(19, {0.000003});
+    herd_files::ItemFile f03(dir.file("INPUT03.TXT"), beef_place);
+    f03.set("dcw", {0.000003});
     f03.save();
     RunResult res;
     const auto v = complete_run(dir, res);

@@ -12,7 +12,9 @@
 
 #include "dairy/input_engine.h"
 #include "dairy/milk_price.h"
+#include "dairy/options.h"
 #include "input_fixture.h"
+#include "testutil.h"
 
 using dairytest::fmt;
 using dairytest::heading;
@@ -313,6 +315,9 @@ TEST_F(Payment, BrokenFileStopsWithOneLineNamingFileAndItem)
     }
 }
 
+// The payment schemes the option accepts.
+std::vector<int> schemes() { return testutil::option_values(kalmi::option_table(), "milkprice"); }
+
 TEST_F(Payment, ExampleSetsReadTheirFileUnderEverySchemeAndOption)
 {
     for (const std::string& example : testutil::example_sets(testutil::dairy_program)) {
@@ -323,22 +328,23 @@ TEST_F(Payment, ExampleSetsReadTheirFileUnderEverySchemeAndOption)
         if (std::string(example) == "dairy-pure") {
             EXPECT_EQ(scheme, 5);
         }
-        for (int mp = 1; mp <= 5; ++mp)
+        for (int mp : schemes())
             for (int opt = 0; opt <= 1; ++opt) {
                 SCOPED_TRACE(mp * 10 + opt);
                 auto saved = std::make_unique<kalmi::Record>(r);
                 r.milkprice = mp;
                 r.ind_a30 = r.ind_RCT = opt;
                 ASSERT_FALSE(stops(kalmi::read_input28)) << console;
-                if (mp != 1 && mp != 3) {
+                const kalmi::PaymentScheme& s = kalmi::payment_scheme(mp);
+                if (s.scc_classes) {
                     EXPECT_GE(r.nSCC, 2);
                     EXPECT_GT(r.mSCS, 0.0f);
                 }
-                if (mp >= 3) {
+                if (s.components) {
                     EXPECT_GE(r.nfat, 0);
                     EXPECT_GE(r.nprot, 0);
                 }
-                if (mp == 1 || mp == 3 || mp == 5) {
+                if (s.base_price) {
                     EXPECT_GT(r.prmilkb, 0.3f);
                     EXPECT_LT(r.prmilkb, 0.5f);
                 }
@@ -356,7 +362,7 @@ TEST_F(Payment, ExampleSetsReadTheirFileUnderEverySchemeAndOption)
 // says a scheme pays on, and skips the others; the file holds every part.
 TEST_F(Payment, EachSchemeReadsTheItemsOfThePartsItsTableRowNames)
 {
-    for (int mp = 1; mp <= 5; ++mp) {
+    for (int mp : schemes()) {
         SCOPED_TRACE(mp);
         reset();
         r.milkprice = mp;
@@ -386,7 +392,7 @@ TEST_F(Payment, EachSchemeReadsTheItemsOfThePartsItsTableRowNames)
         EXPECT_TRUE(s.scc_classes || !(s.scc_terms || s.scc_factors)) << "an SCC price needs the SCC classes";
     }
     // Any other value pays on nothing.
-    for (int mp : {0, 6}) {
+    for (int mp : {schemes().front() - 1, schemes().back() + 1}) {
         const kalmi::PaymentScheme& s = kalmi::payment_scheme(mp);
         EXPECT_FALSE(s.base_price || s.scc_classes || s.scc_terms || s.components || s.scc_factors) << mp;
     }

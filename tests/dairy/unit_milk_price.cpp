@@ -10,8 +10,10 @@
 #include "common/textio.h"
 #include "dairy/costs.h"
 #include "dairy/milk_price.h"
+#include "dairy/options.h"
 #include "dairy/revenues.h"
 #include "dairy/run.h"
+#include "testutil.h"
 
 using namespace kalmi;
 
@@ -83,7 +85,8 @@ std::unique_ptr<Run> payment_record(int scheme)
     Record& r = run->r;
     init_record(r);
     r.milkprice = scheme;
-    r.prmilkb = (scheme == 1 || scheme == 3 || scheme == 5) ? 0.32f : 0.0f;
+    const PaymentScheme& s = payment_scheme(scheme);
+    r.prmilkb = s.base_price ? 0.32f : 0.0f;
     r.fat = 4.1f, r.sigmafat = 0.4f;
     r.prot = 3.4f, r.sigmaprot = 0.25f;
     r.nfat = 2, r.thfat[0] = 3.8f, r.thfat[1] = 4.4f;
@@ -99,13 +102,13 @@ std::unique_ptr<Run> payment_record(int scheme)
     r.ra30[0][0] = -0.01f, r.ra30[0][1] = 0.005f, r.ra30[1][1] = 0.0002f, r.ra30[2][1] = 25.0f;
     r.ind_RCT = 1, r.RCT = 20.0f, r.sigmaRCT = 5.0f, r.nRCT = 1, r.thRCT[0] = 15.0f;
     r.rRCT[0][0] = 0.004f, r.rRCT[0][1] = -0.002f;
-    if (scheme == 1 || scheme == 2)
+    if (!s.components)
         r.nfat = r.nprot = r.na30 = r.nRCT = -1; // as the input stage leaves them
-    r.nSCC = (scheme == 1 || scheme == 3) ? 1 : 3;
+    r.nSCC = s.scc_classes ? 3 : 1;
     r.mSCS = 3.0f, r.sigmaSCS = 1.2f;
     r.tSCS[0] = 2.5f, r.tSCS[1] = 4.0f;
     r.prSCC[0] = 0.02f, r.prSCC[1] = 0.0f, r.prSCC[2] = -0.03f;
-    if (scheme == 5) {
+    if (s.scc_factors) {
         r.facSCC[0] = 1.02f, r.facSCC[1] = 1.0f, r.facSCC[2] = 0.9f;
         r.prSCC[0] = 0.004f, r.prSCC[2] = -0.01f;
     }
@@ -145,7 +148,7 @@ TEST(DairyMilkPayment, Schemes)
 {
     const double z0 = (2.5 - 3.0) / 1.2, z1 = (4.0 - 3.0) / 1.2;
     const double p[3] = {Phi(z0), Phi(z1) - Phi(z0), 1 - Phi(z1)};
-    for (int scheme = 1; scheme <= 5; ++scheme) {
+    for (int scheme : testutil::option_values(option_table(), "milkprice")) {
         auto run = payment_record(scheme);
         Record& r = run->r;
         milk_price(run->r);
@@ -161,6 +164,7 @@ TEST(DairyMilkPayment, Schemes)
             EXPECT_NEAR(r.prmilkfp, fp, 1e-5);
             break;
         }
+        default: ADD_FAILURE() << "no closed form for scheme " << scheme;
         }
         EXPECT_NEAR(r.prmilk, expect, 1e-5) << "scheme " << scheme;
         if (scheme >= 3) { // the class payments of RCT run from 2 and up to the window's end
@@ -173,7 +177,7 @@ TEST(DairyMilkPayment, Schemes)
 // the record holds the inputs of every part.
 TEST(DairyMilkPayment, PriceAddsThePartsOfItsTableRow)
 {
-    for (int scheme = 1; scheme <= 5; ++scheme) {
+    for (int scheme : testutil::option_values(option_table(), "milkprice")) {
         SCOPED_TRACE(scheme);
         auto run = payment_record(scheme);
         Record& r = run->r;
