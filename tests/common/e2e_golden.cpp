@@ -35,14 +35,22 @@ void expect_same(const std::string& got, const std::string& want)
                   << got.substr(line_start, got.find('\n', at) - line_start);
 }
 
-// The copies of one set's files, by the file's name.
-std::map<std::string, std::string> golden_of(const std::string& set)
+// The copies of one set's files, by the file's name. A copy belongs to the
+// longest set name it starts with, so that beef-ps2 does not take the copies of
+// a set beef-ps2-x.
+std::map<std::string, std::string> golden_of(const std::string& set, const std::vector<std::string>& sets)
 {
     std::map<std::string, std::string> copies;
     const std::string prefix = set + "-";
-    for (const auto& [name, text] : snapshot(std::string(SOURCE_DIR) + "/tests/golden"))
-        if (name.rfind(prefix, 0) == 0)
+    for (const auto& [name, text] : snapshot(std::string(SOURCE_DIR) + "/tests/golden")) {
+        if (name.rfind(prefix, 0) != 0)
+            continue;
+        bool longer = false;
+        for (const std::string& other : sets)
+            longer = longer || (other.size() > set.size() && name.rfind(other + "-", 0) == 0);
+        if (!longer)
             copies[name.substr(prefix.size())] = text;
+    }
     return copies;
 }
 
@@ -56,7 +64,7 @@ TEST(Golden, FilesWrittenByTheExampleSets)
     for (const std::string& set : sets) {
         SCOPED_TRACE(set);
         const std::map<std::string, std::string>& written = example_outputs(set);
-        const std::map<std::string, std::string> kept = golden_of(set);
+        const std::map<std::string, std::string> kept = golden_of(set, sets);
         ASSERT_TRUE(written.count("results.txt"));
         for (const auto& [name, text] : written) {
             SCOPED_TRACE(name);
