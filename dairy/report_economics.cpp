@@ -268,36 +268,23 @@ const EwForm ew_forms[] = {
     /* xcx */ {{false, true, false}, true},
 };
 
-// The form of each kind of trait under the options: columns are ewopt 0;
-// ewopt 2 with utifemcr 3; ewopt 2 otherwise; ewopt 1 with utifemcr 3;
+// The form of each kind of trait (traits.h) under the options: columns are
+// ewopt 0; ewopt 2 with utifemcr 3; ewopt 2 otherwise; ewopt 1 with utifemcr 3;
 // ewopt 1 otherwise.
-enum TraitKind { BothGroups, HeiferRfi, BeefOnly, PureAndBeef, NoBeef, PureOnly };
+using traits::TraitKind;
 
 const FormId form_table[6][5] = {
-    /* 1-5, 9, 10, 18, 23, 44 */ {Pxx, Pcb, Pcx, Xcb, Xcx},
-    /* 43 */ {Pxx, Pcb, Pxx, Xcb, Xcx},
-    /* 6-8, 26-28, 47 */ {Pxx, Xxb, Pcx, Xxb, NoRow},
-    /* 11-13, 29, 45 */ {Pxx, Pxb, Pxx, Xxb, NoRow},
-    /* 30, 42 */ {Pxx, Pcx, Pcx, Xcx, Xcx},
-    /* 31-41, 46 */ {Pxx, Pxx, Pxx, NoRow, NoRow},
+    /* BothGroups: both breed groups and the beef system */ {Pxx, Pcb, Pcx, Xcb, Xcx},
+    /* HeiferRfi: cross-bred beside pure-bred only with the beef system */ {Pxx, Pcb, Pxx, Xcb, Xcx},
+    /* BeefOnly: the beef system only */ {Pxx, Xxb, Pcx, Xxb, NoRow},
+    /* PureAndBeef: pure-bred and the beef system */ {Pxx, Pxb, Pxx, Xxb, NoRow},
+    /* NoBeef: both breed groups, no beef system */ {Pxx, Pcx, Pcx, Xcx, Xcx},
+    /* PureOnly: pure-bred only */ {Pxx, Pxx, Pxx, NoRow, NoRow},
 };
 
 TraitKind trait_kind(int t)
 {
-    using namespace traits;
-    switch (t) {
-    case rfi_heifers:
-        return HeiferRfi;
-    case calf_daily_gain_1: case calf_daily_gain_2: case calf_daily_gain_3:
-    case calf_weight_1: case calf_weight_2: case calf_weight_3: case rfi_extensive_fattening:
-        return BeefOnly;
-    case cow_losses: case heifer_conception_rate: case cow_conception_rate: case productive_life: case rfi_cows:
-        return PureAndBeef;
-    case preweaning_daily_gain: case rfi_calves:
-        return NoBeef;
-    default:
-        return (t >= milk_yield && t <= calving_interval) || t == claw_disease ? PureOnly : BothGroups;
-    }
+    return traits::trait_row(t).kind;
 }
 
 // Column of form_table for the options; -1 for an ewopt the model does not know.
