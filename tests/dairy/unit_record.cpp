@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "dairy/record.h"
@@ -15,12 +16,14 @@ TEST(DairyRecord, StartValuesAndZeroEverywhereElse)
     std::memset(r.get(), 0xAB, sizeof *r);
     init_record(*r);
 
-    // Component type of every trait number: 2 both, 1 maternal, 0 direct.
-    const int tt[NT] = {0, 2, 2, 2, 1, 2, 2, 2, 2, 0,  // 0-9
-                        0, 1, 0, 1, 0, 0, 0, 0, 0, 0,  // 10-19
-                        0, 0, 0, 0, 2, 2, 2, 2, 2, 1,  // 20-29
-                        2, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // 30-39
-                        0, 1, 0, 0, 0, 1, 1, 0};       // 40-47
+    // Component type of every trait number: 2 both, 1 maternal, 0 direct; a
+    // new trait needs its type stated here.
+    const int tt[] = {0, 2, 2, 2, 1, 2, 2, 2, 2, 0,  // 0-9
+                      0, 1, 0, 1, 0, 0, 0, 0, 0, 0,  // 10-19
+                      0, 0, 0, 0, 2, 2, 2, 2, 2, 1,  // 20-29
+                      2, 1, 1, 1, 1, 1, 1, 1, 1, 1,  // 30-39
+                      0, 1, 0, 0, 0, 1, 1, 0};       // 40-47
+    static_assert(std::size(tt) == NT, "the component type of every trait");
     for (int t = 0; t < NT; ++t) {
         EXPECT_EQ(r->tt[t], tt[t]) << "trait " << t;
         EXPECT_EQ(r->to[t], 2) << "trait " << t;

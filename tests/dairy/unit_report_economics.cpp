@@ -21,6 +21,7 @@
 
 #include <filesystem>
 
+#include "common/perturb.h"
 #include "dairy/perturbation.h"
 #include "dairy/model_pass.h"
 #include "dairy/report.h"
@@ -689,36 +690,37 @@ TEST(DairyReportEconomics, TheExampleLabelsStandOverTheirColumns)
 
 namespace {
 
-// The machine's sections as the fixed numbering of its passes has them: the
-// trait, its first run number B and its breed groups. The passes of the block
-// of group g are numbered B + 5g + 1 to B + 5g + 5.
+// The machine's sections that hold blocks: the trait and its breed groups.
+// The passes of the block of group g are numbered section_first(trait) + 5g + 1
+// to + 5g + 5.
 struct Section {
-    int trait, B, groups;
+    int trait, groups;
 };
 const Section sections[] = {
-    {4, 1, 2},     {5, 11, 2},    {30, 21, 2},   {9, 31, 2},    {3, 41, 2},    {12, 51, 1},   {13, 56, 1},
-    {11, 61, 1},   {10, 66, 2},   {24, 76, 2},   {25, 86, 2},   {15, 97, 2},   {16, 107, 2},  {17, 117, 2},
-    {14, 127, 1},  {20, 132, 2},  {21, 142, 2},  {22, 152, 2},  {19, 162, 1},  {2, 167, 2},   {31, 177, 1},
-    {32, 182, 1},  {34, 187, 1},  {36, 192, 1},  {37, 197, 1},  {38, 202, 1},  {39, 207, 1},  {42, 212, 2},
-    {43, 222, 2},  {44, 232, 2},  {45, 242, 1},  {46, 247, 1},
+    {4, 2}, {5, 2}, {30, 2}, {9, 2}, {3, 2}, {12, 1}, {13, 1}, {11, 1}, {10, 2},
+    {24, 2}, {25, 2}, {15, 2}, {16, 2}, {17, 2}, {14, 1}, {20, 2}, {21, 2}, {22, 2},
+    {19, 1}, {2, 2}, {31, 1}, {32, 1}, {34, 1}, {36, 1}, {37, 1}, {38, 1}, {39, 1},
+    {42, 2}, {43, 2}, {44, 2}, {45, 1}, {46, 1},
 };
 
 // The blocks (trait, group) that took passes when the machine ran on an example
 // with option `opt` of PARAD.TXT set to `value`; the record as the loop left it.
-std::set<std::pair<int, int>> blocks_run(const char* example, int opt, int value, Record& out)
+std::set<std::pair<int, int>> blocks_run(const char* example, const char* opt, int value, Record& out)
 {
     testutil::ScratchDir dir(example);
-    testutil::set_dairy_option(dir, opt, value);
-    if (opt == 11 && value != 0) // cross-bred values alone follow the beef sires, both groups the dairy sires
-        testutil::set_dairy_option(dir, 12, value == 1 ? 3 : 1);
+    testutil::set_dairy_option(dir, testutil::dairy_option(opt), value);
+    if (std::string(opt) == "ewopt" && value != 0) // cross-bred values alone follow the beef sires, both groups the dairy sires
+        testutil::set_dairy_option(dir, testutil::dairy_option("gene_flow"), value == 1 ? 3 : 1);
     auto run = std::make_unique<Run>();
     std::set<std::pair<int, int>> ran;
     bool done = testutil::run_dairy_in(dir, *run, [&](Run& x) {
         testutil::dairy_inputs(x);
         model_loop(x.r, [&](Record& p) {
-            for (const Section& s : sections)
-                if (p.trait == s.trait && p.evrun > s.B && p.evrun <= s.B + 5 * s.groups)
-                    ran.insert({s.trait, (p.evrun - 1 - s.B) / 5});
+            for (const Section& s : sections) {
+                const int B = kalmi::section_first(s.trait);
+                if (p.trait == s.trait && p.evrun > B && p.evrun <= B + common::block_passes * s.groups)
+                    ran.insert({s.trait, (p.evrun - 1 - B) / common::block_passes});
+            }
             model_pass(p);
         });
     });
@@ -736,19 +738,20 @@ TEST(DairyReportEconomics, ComputedValuesAreTheBlocksTheMachineRan)
 {
     struct Variant {
         const char* example;
-        int opt, value;
+        const char* opt;
+        int value;
     } variants[] = {
         // ewopt: 0 in the pure-bred herd, 1 and 2 with cross-breeding
-        {"dairy-pure", 11, 0},  {"dairy-cross", 11, 1}, {"dairy-cross", 11, 2}, {"dairy-beef3", 11, 1},
-        {"dairy-beef3", 11, 2},
+        {"dairy-pure", "ewopt", 0},     {"dairy-cross", "ewopt", 1},   {"dairy-cross", "ewopt", 2},
+        {"dairy-beef3", "ewopt", 1},    {"dairy-beef3", "ewopt", 2},
         // the options of the health and feed-efficiency blocks switched on
-        {"dairy-pure", 13, 1},  {"dairy-pure", 20, 1},  {"dairy-pure", 24, 1},  {"dairy-cross", 22, 1},
-        {"dairy-beef3", 23, 1},
+        {"dairy-pure", "mast_inc", 1},  {"dairy-pure", "claw_inc", 1}, {"dairy-pure", "rfi_cow", 1},
+        {"dairy-cross", "rfi_h", 1},    {"dairy-beef3", "rfi_fa", 1},
     };
     const std::map<int, int> source = {{40, 12}, {41, 13}, {29, 11}, {33, 32}, {35, 34}};
     const std::map<int, std::vector<int>> parts = {{1, {24, 25}}, {18, {14, 15, 16, 17}}, {23, {19, 20, 21, 22}}};
     for (const Variant& v : variants) {
-        SCOPED_TRACE(std::string(v.example) + " option " + std::to_string(v.opt) + " = " + std::to_string(v.value));
+        SCOPED_TRACE(std::string(v.example) + " option " + v.opt + " = " + std::to_string(v.value));
         auto rec = std::make_unique<Record>();
         const std::set<std::pair<int, int>> ran = blocks_run(v.example, v.opt, v.value, *rec);
         ASSERT_FALSE(ran.empty());
@@ -787,13 +790,15 @@ TEST(DairyReportEconomics, ValuesNotComputedAreDashesOnTheExamples)
     for (const std::string& example : testutil::example_sets(testutil::dairy_program))
         for (int ewopt : {0, 1, 2}) {
             // a pure-bred herd has no cross-bred values, and a cross-bred one always has them
-            if ((std::string(example) == "dairy-pure") != (ewopt == 0))
+            const bool pure = testutil::option_value(testutil::example_dir(example) + "/PARAD.TXT",
+                                                     testutil::dairy_option("cb")) == 0;
+            if (pure != (ewopt == 0))
                 continue;
             SCOPED_TRACE(std::string(example) + " ewopt " + std::to_string(ewopt));
             testutil::ScratchDir dir(example);
-            testutil::set_dairy_option(dir, 11, ewopt);
+            testutil::set_dairy_option(dir, testutil::dairy_option("ewopt"), ewopt);
             if (ewopt != 0) // cross-bred values alone follow the beef sires, both groups the dairy sires
-                testutil::set_dairy_option(dir, 12, ewopt == 1 ? 3 : 1);
+                testutil::set_dairy_option(dir, testutil::dairy_option("gene_flow"), ewopt == 1 ? 3 : 1);
             testutil::write_file(dir.file("TEXTD_OUT.TXT"), numbered_labels());
             auto run = std::make_unique<kalmi::Run>();
             ASSERT_TRUE(testutil::run_dairy_in(dir, *run, [](kalmi::Run& x) { run_stages(x); }));
