@@ -190,21 +190,22 @@ TEST(DairyPairRounding, ProfitsApartOnlyByTheirRoundingGiveNoValueAndAZeroIsWarn
 
 TEST(DairyPairRounding, ASummaryTraitFormedWithoutAPartSaysSo)
 {
-    // Calving difficulty in every class and cycle ten thousand times rarer (the
-    // items of the classes' shares, "dysff" and "dysmm" of both groups):
-    // the small pair of the female calves' score moves the profit by no more
-    // than its rounding, and calving difficulty is the male calves' value alone.
+    // Every female calf born without assistance (the items of the female
+    // calves' shares of the other classes, "dysff" of both groups, all 0): no
+    // shift of the thresholds moves the female calves' calving difficulty, so
+    // neither pair gives it a value, whatever the herd's costs and prices, and
+    // calving difficulty is the male calves' value alone.
     ScratchDir dir("dairy-pure");
 
     ItemFile f07(dir.file("INPUT07.TXT"));
     int n = 0, classes = 0;
     for (const auto& it : *kalmi::item_table("INPUT07.TXT")) {
         n += it.kind != common::Kind::Comment;
-        if (it.kind == common::Kind::Comment || std::string(it.name).rfind("dys", 0) != 0)
+        if (it.kind == common::Kind::Comment || std::string(it.name).rfind("dysff", 0) != 0)
             continue;
         std::vector<double> x = f07.numbers(n);
         for (double& e : x)
-            e *= 1e-4;
+            e = 0.0;
         f07.set(n, x);
         ++classes;
     }
@@ -212,11 +213,15 @@ TEST(DairyPairRounding, ASummaryTraitFormedWithoutAPartSaysSo)
     f07.save();
     RunResult res;
     const auto v = values_of_run(dir, res);
-    EXPECT_TRUE(contains(res.out, part_warning(24, 1))) << res.out;
-    EXPECT_EQ(at(v, "ew[24][0]"), 0.0);
-    EXPECT_EQ(at(v, "ew[1][0]"), at(v, "ew[25][0]"));
-    EXPECT_NE(at(v, "ew[1][0]"), 0.0);
-    // the large pair gives both parts
-    EXPECT_NEAR(at(v, "ew0[1][0]"), at(v, "ew0[24][0]") + at(v, "ew0[25][0]"), 2e-4);
-    EXPECT_NE(at(v, "ew0[24][0]"), 0.0);
+    // one warning, of the female calves' value, for both pairs
+    EXPECT_EQ(count(res.out, part_warning(24, 1)), 1u) << res.out;
+    EXPECT_EQ(count(res.out, "Warning: the economic value"), 1u) << res.out;
+    for (const char* pair : {"ew", "ew0"}) {
+        const std::string p = pair;
+        EXPECT_EQ(at(v, p + "[24][0]"), 0.0) << p;
+        EXPECT_EQ(at(v, p + "[1][0]"), at(v, p + "[25][0]")) << p;
+        EXPECT_NE(at(v, p + "[1][0]"), 0.0) << p;
+    }
+    // the male calves' value is the slope both pairs measure
+    EXPECT_NEAR(at(v, "ew0[25][0]"), at(v, "ew[25][0]"), 0.02 * std::fabs(at(v, "ew[25][0]")));
 }
