@@ -57,20 +57,31 @@ TEST(BeefPairRounding, AProductiveLifeThatMovesLittleKeepsItsValue)
 TEST(BeefPairRounding, ACarcassScoreMovedByATinyTailKeepsItsValue)
 {
     // Culled cows all in one column, a tail of 0.005 % in the next row up,
-    // priced three times the base: the row score moves by a few units in its
-    // last place, the column score not at all.
+    // priced far above the rest: the row score moves by a few units in its
+    // last place, the column score not at all, and the profits of a pair lie
+    // far beyond their rounding whatever the herd's other costs and prices.
     ScratchDir dir("beef-ps1");
     herd_files::ItemFile f16(dir.file("INPUT16.TXT"), beef_place);
     tail_of_culled_cows(f16, "Pc", "Prc");
     RunResult res;
     const auto v = complete_run(dir, res);
-    // finite differences through the grid give 3.60 for the row score of
-    // cows and 4.02 for the carcass row score
     EXPECT_FALSE(contains(res.out, warning(14))) << res.out;
-    EXPECT_NEAR(at(v, "ew[14]"), 3.60, 0.05 * 3.60);
-    EXPECT_NEAR(at(v, "ew[18]"), 4.02, 0.05 * 4.02);
-    // the dump prints four decimals
+    // The profit is linear in the shares of the grid and the score is the
+    // mean row: ten points more of the cows in row U give ten times the value
+    // of a point of the score, as a finite difference of two base runs.
+    ScratchDir far("beef-ps1");
+    herd_files::ItemFile far16(far.file("INPUT16.TXT"), beef_place);
+    tail_of_culled_cows(far16, "Pc", "Prc", 10.005);
+    RunResult far_res;
+    const double cows = (at(complete_run(far, far_res), "Tprof") - at(v, "Tprof")) / 10.0;
+    EXPECT_GT(cows, 0.0);
+    EXPECT_NEAR(at(v, "ew[14]"), cows, 0.03 * cows);
+    // The carcass row score is the sum of the row scores of cows, bulls,
+    // heifers and castrates (the dump prints four decimals); those of the
+    // others, which the tail does not move, add 0.42 by finite differences
+    // through their grids.
     EXPECT_NEAR(at(v, "ew[18]"), at(v, "ew[14]") + at(v, "ew[15]") + at(v, "ew[16]") + at(v, "ew[17]"), 3e-4);
+    EXPECT_NEAR(at(v, "ew[18]") - at(v, "ew[14]"), 0.42, 0.2);
     // one column: the column score of cows cannot move, and the carcass
     // column score is formed without it
     EXPECT_EQ(at(v, "ew[19]"), 0.0);

@@ -151,19 +151,29 @@ std::map<std::string, double> values_of_run(const ScratchDir& dir, RunResult& re
 TEST(DairyPairRounding, ACarcassScoreMovedByATinyTailKeepsItsValue)
 {
     // Culled cows all in one column, a tail of 0.005 % in the next row up,
-    // priced three times the base: the row score of a pair moves by under a
-    // hundred units in its last place, the column score not at all.
+    // priced far above the rest: the row score of a pair moves by under a
+    // hundred units in its last place, the column score not at all, and the
+    // profits of a pair lie far beyond their rounding whatever the herd's
+    // other costs and prices.
     ScratchDir dir("dairy-pure");
     ItemFile f24(dir.file("INPUT24.TXT"), dairy_place);
     tail_of_culled_cows(f24, "Pc", "Prc");
     RunResult res;
     const auto v = values_of_run(dir, res);
-    // finite differences through the grid give 5.767 +- 0.33
     EXPECT_FALSE(contains(res.out, warning(14))) << res.out;
-    EXPECT_NEAR(at(v, "ew[14][0]"), 5.767, 0.33);
-    EXPECT_NEAR(at(v, "ew0[14][0]"), 5.767, 0.33);
     EXPECT_EQ(at(v, "ew[19][0]"), 0.0);
     EXPECT_TRUE(contains(res.out, part_warning(19, 23))) << res.out;
+    // The profit is linear in the shares of the grid and the score is the
+    // mean row: ten points more of the cows in row U give ten times the value
+    // of a point of the score, as a finite difference of two base runs.
+    ScratchDir far("dairy-pure");
+    ItemFile far24(far.file("INPUT24.TXT"), dairy_place);
+    tail_of_culled_cows(far24, "Pc", "Prc", 10.005);
+    RunResult far_res;
+    const double value = (at(values_of_run(far, far_res), "Tprof") - at(v, "Tprof")) / 10.0;
+    EXPECT_GT(value, 0.0);
+    for (const char* pair : {"ew[14][0]", "ew0[14][0]"})
+        EXPECT_NEAR(at(v, pair), value, 0.03 * value) << pair;
 }
 
 TEST(DairyPairRounding, ProfitsApartOnlyByTheirRoundingGiveNoValueAndAZeroIsWarned)
