@@ -32,12 +32,16 @@ std::map<std::string, double> complete_run(const ScratchDir& dir, RunResult& res
 
 TEST(BeefPairRounding, AProductiveLifeThatMovesLittleKeepsItsValue)
 {
-    // Cows almost never lost or culled: the productive life of a pair moves
-    // by about a hundred units in its last place.
+    // Cows rarely lost or culled, one in a thousand of each kind in every
+    // cycle: the productive life of a pair moves by about a thousand units in
+    // its last place, and the profits of the small pair by over a hundred in
+    // the last place of their largest term, so that their rounding moves the
+    // value by a few per cent at most, whatever the herd's other costs and
+    // prices.
     ScratchDir dir("beef-ps1");
     herd_files::ItemFile f02(dir.file("INPUT02.TXT"), beef_place);
     for (const char* n : {"pp (lost, calved)", "np (lost, open)", "pp (culled, calved)", "np (culled, open)"})
-        f02.set(n, std::vector<double>(f02.numbers(n).size(), 0.0001));
+        f02.set(n, std::vector<double>(f02.numbers(n).size(), 0.001));
     f02.save();
     // the productive life in the breeding goal, in place of the fourth pair's other trait
     herd_files::ItemFile f34(dir.file("INPUT34.TXT"), beef_place);
@@ -46,11 +50,10 @@ TEST(BeefPairRounding, AProductiveLifeThatMovesLittleKeepsItsValue)
     RunResult res;
     const auto v = complete_run(dir, res);
     EXPECT_FALSE(contains(res.out, "Warning: the economic value")) << res.out;
-    // finite differences through the inputs give 27.1 to 27.3 per year; the
-    // profits of the small pair differ by only five times their rounding, so
-    // its value is held to that
-    EXPECT_NEAR(at(v, "ew0[29]"), 27.2, 0.1 * 27.2);
-    EXPECT_NEAR(at(v, "ew[29]"), 27.2, 0.25 * 27.2);
+    // finite differences through the inputs give 27.4 to 27.5 per year; the
+    // small pair carries twice the rounding of the large one
+    EXPECT_NEAR(at(v, "ew0[29]"), 27.5, 0.1 * 27.5);
+    EXPECT_NEAR(at(v, "ew[29]"), 27.5, 0.15 * 27.5);
     EXPECT_NE(at(v, "ew[11]"), 0.0);
 }
 
