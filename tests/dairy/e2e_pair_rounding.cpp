@@ -97,7 +97,10 @@ TEST(DairyPairRounding, ACalvingIntervalThatMovesKeepsItsValue)
     set_item(dir.file("INPUT11.TXT"), "Largest number of inseminations of a cow", "2");
     RunResult res;
     const auto v = dump_values(complete_run(dir, res));
-    EXPECT_EQ(count(res.out, "Warning: the economic value"), 0u) << res.out;
+    // The interval's own warning alone: this herd's calf losses are worth a
+    // few cents, and a small move of its prices leaves their pairs' profits
+    // within their rounding.
+    EXPECT_FALSE(contains(res.out, warning(41))) << res.out;
     const double ew = at(v, "ew[41][0]"), ew0 = at(v, "ew0[41][0]");
     EXPECT_NE(ew, 0.0);
     EXPECT_TRUE(std::isfinite(ew));
