@@ -19,6 +19,7 @@
 #include "common/perturb.h"
 #include "dairy/perturbation.h"
 #include "dairy/run.h"
+#include "chain_lines.h"
 #include "testutil.h"
 
 using kalmi::Record;
@@ -26,16 +27,9 @@ using kalmi::Record;
 using kalmi::machine_end;
 namespace t = kalmi::traits;
 using testutil::run_lines;
+using namespace chain_lines;
 
 namespace {
-
-// The progress line of the block of trait k in breed group g: the one of its
-// passes whose number is a multiple of 5.
-int line_of(int k, int g)
-{
-    const int first = kalmi::section_first(k) + 5 * g;
-    return first + 5 - first % 5;
-}
 
 // Coefficient of a trait's variable in the stand-in profit, group g.
 double coef(int t, int g) { return (t + 1) * (1 + g); }
@@ -258,17 +252,16 @@ TEST(DairyMachine, RunLinesAndPassNumbers)
         EXPECT_TRUE(res->console.rfind("Calculating economic weights (This will take some time)\n", 0) == 0);
     }
     {
+        // Pure-bred group only: every block but the cross-bred group's.
         auto res = machine(0);
-        const std::vector<int> expect = {5,   15,  25,  35,  45,  55,  60,  65,  70,  80,  90,
-                                         100, 110, 120, 130, 135, 145, 155, 165, 170, 180, 185,
-                                         190, 195, 200, 205, 210, 215, 225, 235, 245, 250};
-        EXPECT_EQ(run_lines(res->console), expect);
+        EXPECT_EQ(run_lines(res->console), pure_bred_lines());
     }
     {
         // Cross-bred group only: the group-0 traits take no pass, but trait 45 does.
         auto res = machine(1);
-        const std::vector<int> expect = {10,  20,  30,  40,  50,  75,  85,  95,  105, 115, 125,
-                                         140, 150, 160, 175, 220, 230, 240, 245};
+        std::vector<int> expect = cross_bred_lines();
+        expect.push_back(line_of(t::rfi_cows, 0));
+        std::sort(expect.begin(), expect.end());
         EXPECT_EQ(run_lines(res->console), expect);
     }
 }
@@ -689,11 +682,13 @@ TEST(DairyMachine, RunLinesBetweenThePasses)
         if (std::sscanf(line.c_str(), "  Run #%4d", &n) == 1) {
             ++lines;
             ASSERT_EQ(std::sscanf(before.c_str(), "pass %d", &p), 1) << line;
-            EXPECT_EQ(p, n == 235 || n == 240 ? n : n - 1) << line;
+            const bool fattening = n == line_of(t::rfi_fattening, 0) || n == line_of(t::rfi_fattening, 1);
+            EXPECT_EQ(p, fattening ? n : n - 1) << line;
         }
         before = line;
     }
-    EXPECT_EQ(lines, 50);
+    // every block runs: a line for every multiple of 5 up to the machine's end
+    EXPECT_EQ(lines, machine_end() / 5);
 }
 
 // With a cubic profit the central differences of a pair exceed the slope by the square
