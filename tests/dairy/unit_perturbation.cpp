@@ -292,8 +292,9 @@ TEST(DairyMachine, SkipsByOptionAndByAbsentAnimals)
     EXPECT_FALSE(has(line_of(t::rfi_fattening, 0)));
     EXPECT_TRUE(has(line_of(t::rfi_fattening, 1)));
     EXPECT_FALSE(has(line_of(t::claw_disease, 0)));
-    // Without trait 46 no pass follows trait 45's restore pass.
-    EXPECT_EQ(res->stand.passes.back(), kalmi::section_first(t::rfi_cows) + 5);
+    // Without trait 46 none of its numbers has a pass.
+    for (int n : res->stand.passes)
+        EXPECT_FALSE(owned_by(n, t::claw_disease)) << n;
     EXPECT_EQ(res->run->r.evrun, machine_end());
     EXPECT_EQ(res->run->r.ew[9][0], 0.0f);
     EXPECT_NE(res->run->r.ew[9][1], 0.0f);
@@ -474,64 +475,78 @@ TEST(DairyMachine, AValueThatCannotBeFormedIsZeroWithAWarning)
             }
         }
         EXPECT_EQ(r.evrun, machine_end());
-        EXPECT_NE(r.ew[46][0], 0.0f); // the chain went on to its end
+        EXPECT_NE(r.ew[last_section()][0], 0.0f); // the chain went on to its end
     }
 }
 
 // The trait number and the trial values that the machine leaves, which the
-// dump at the end shows: those of the last trait selected. A trait selected
-// by its option alone (38, 39, 42 to 46) takes the selector even when its
-// gate then lets no group run.
+// dump at the end shows: the trait of the last section selected, and the
+// trial values of the last block that ran. A trait selected by its option
+// alone (38, 39, 42 to 46) takes the selector even when its gate then lets no
+// group run; one whose option is off takes no pass and leaves the trait as it is.
 TEST(DairyMachine, TraitAndTrialValuesLeftAtTheEnd)
 {
     struct Case {
         const char* what;
         void (*adjust)(Record&);
-        int trait;
+        std::vector<int> off; // the traits whose option adjust turns off
     };
     const Case cases[] = {
-        {"everything on", nullptr, 46},
-        {"no claw disorders", [](Record& r) { r.claw_inc = 0; }, 45},
-        {"no claw disorders, no cow RFI", [](Record& r) { r.claw_inc = r.rfi_cow = 0; }, 44},
+        {"everything on", nullptr, {}},
+        {"no claw disorders", [](Record& r) { r.claw_inc = 0; }, {46}},
+        {"no claw disorders, no cow RFI", [](Record& r) { r.claw_inc = r.rfi_cow = 0; }, {46, 45}},
         {"fattening RFI without fattened animals",
          [](Record& r) {
              r.claw_inc = r.rfi_cow = 0;
              r.paf[0] = r.paf[1] = r.pbf[0] = r.pbf[1] = r.pff[0] = r.pff[1] = r.cast[0] = r.cast[1] = 0;
          },
-         44},
+         {46, 45}},
         {"nothing after mastitis",
-         [](Record& r) { r.ind_RCT = r.ind_a30 = r.rfi_calf = r.rfi_h = r.rfi_fa = r.rfi_cow = r.claw_inc = 0; }, 37},
+         [](Record& r) { r.ind_RCT = r.ind_a30 = r.rfi_calf = r.rfi_h = r.rfi_fa = r.rfi_cow = r.claw_inc = 0; },
+         {38, 39, 42, 43, 44, 45, 46}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto res = machine(2, c.adjust);
         const Record& r = res->run->r;
         const Record& b = res->base;
-        EXPECT_EQ(r.trait, c.trait);
+        const std::vector<int>& p = res->stand.passes;
+        // the section that starts last among those whose option is on
+        int left = 0;
+        for (int k = 1; k <= t::last_trait; ++k)
+            if (!holds(c.off, k) && kalmi::section_first(k) > kalmi::section_first(left))
+                left = k;
+        EXPECT_EQ(r.trait, left);
         EXPECT_EQ(r.evrun, machine_end());
-        switch (c.trait) {
-        case 46: // the claw incidence of the base run and of the last high and low pass
+        for (int k : c.off)
+            for (int n : p)
+                EXPECT_FALSE(owned_by(n, k)) << "trait " << k << ", pass " << n;
+        switch (left) {
+        case t::claw_disease: // the claw incidence of the base run and of the last high and low pass
             EXPECT_EQ(r.tvm, b.ycdi);
             EXPECT_GT(r.tvh, r.tvm);
             EXPECT_LT(r.tvl, r.tvm);
             break;
-        case 45:
+        case t::rfi_cows:
             EXPECT_EQ(r.tvm, b.rfi[30]);
             EXPECT_EQ(r.tvh, static_cast<float>(b.rfi[30] + 0.05));
             EXPECT_EQ(r.tvl, static_cast<float>(b.rfi[30] - 0.05));
             break;
-        case 44:
+        case t::rfi_fattening:
             if (r.paf[1] == 1) { // fattened heifers of group 1 lead
                 EXPECT_EQ(r.tvm, b.rfi[r.CC + 12]);
-            } else { // the last block is the heifer RFI of group 1
+            } else { // no block of its own: the last is the heifer RFI of group 1
                 EXPECT_EQ(r.tvm, b.rfi[r.CC + 22]);
-                EXPECT_EQ(std::count(res->stand.passes.begin(), res->stand.passes.end(), 233), 0);
+                for (int n : p)
+                    EXPECT_FALSE(owned_by(n, t::rfi_fattening)) << n;
             }
             break;
-        case 37:
+        case t::mastitis: // its restore pass is the last
             EXPECT_EQ(r.tvm, b.ymi);
-            EXPECT_EQ(res->stand.passes.back(), 202);
+            EXPECT_EQ(p.back(), kalmi::section_first(t::mastitis) + common::block_passes);
             break;
+        default:
+            ADD_FAILURE() << "no trial values are stated for trait " << left << " at the end of the chain";
         }
     }
 }
