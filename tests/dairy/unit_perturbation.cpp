@@ -345,6 +345,7 @@ TEST(DairyMachine, ValuesOfEveryKindOfBlock)
                                   {18, 0, 0.01 * (coef(14, 0) + coef(15, 0) + coef(16, 0) + coef(17, 0))},
                                   {18, 1, 0.01 * (coef(15, 1) + coef(16, 1) + coef(17, 1))},
                                   {23, 0, 0.01 * (coef(19, 0) + coef(20, 0) + coef(21, 0) + coef(22, 0))},
+                                  {23, 1, 0.01 * (coef(20, 1) + coef(21, 1) + coef(22, 1))},
                                   {31, 0, coef(31, 0) / 0.9},
                                   {32, 0, coef(32, 0)},
                                   {33, 0, coef(32, 0) / (m305 * 0.01)},
@@ -363,11 +364,14 @@ TEST(DairyMachine, ValuesOfEveryKindOfBlock)
         EXPECT_TRUE(near(r.ew0[c.trait][c.g], c.want)) << "ew0 trait " << c.trait << " group " << c.g << ": "
                                                        << r.ew0[c.trait][c.g] << " want " << c.want;
     }
-    // Group-0 traits and traits without a block leave their other columns at 0.
-    for (int t : {12, 13, 11, 14, 19, 31, 32, 34, 36, 37, 38, 39, 45, 46, 6, 7, 8, 26, 27, 28, 47})
-        EXPECT_EQ(r.ew[t][1], 0.0f) << t;
-    for (int t : {6, 7, 8, 26, 27, 28, 47})
-        EXPECT_EQ(r.ew[t][0], 0.0f) << t;
+    // Every other column keeps 0: the cross-bred group's of the group-0 traits,
+    // and both of the traits without a block (6 to 8, 26 to 28, 47).
+    for (int k = 1; k <= t::last_trait; ++k)
+        for (int g = 0; g < 2; ++g)
+            if (std::none_of(cases.begin(), cases.end(), [&](const Case& c) { return c.trait == k && c.g == g; })) {
+                EXPECT_EQ(r.ew[k][g], 0.0f) << "ew trait " << k << " group " << g;
+                EXPECT_EQ(r.ew0[k][g], 0.0f) << "ew0 trait " << k << " group " << g;
+            }
 }
 
 TEST(DairyMachine, EveryMovedInputIsBackAtItsBaseValue)
