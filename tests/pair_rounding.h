@@ -113,17 +113,25 @@ inline std::string part_warning(int trait, int sum)
 }
 
 
+// The price factor of the tail of tail_of_culled_cows: forty times the base
+// above that of the rest of the cows, so that a pair of passes that moves
+// the tail's share by a few millionths still moves the profit by hundreds of
+// units in the last place of its largest term, far beyond its rounding.
+inline constexpr double tail_price = 41.0;
+
 // The carcass grid of culled cows (the item called grid of f, 5 x 5 cells) all
-// 0 but a tail of 0.005 % in row U, column 2, over 99.995 % in row R, column 2,
-// and that tail priced three times the base (the item called price).
-inline void tail_of_culled_cows(testutil::ItemFile& f, const char* grid, const char* price)
+// 0 but a tail of tail per cent (0.005 %) in row U, column 2, over the rest in
+// row R, column 2, and that tail priced tail_price times the base (the item
+// called price), the rest once.
+inline void tail_of_culled_cows(testutil::ItemFile& f, const char* grid, const char* price, double tail = 0.005)
 {
     std::vector<double> cows(25, 0.0);
-    cows.at(2 * 5 + 1) = 99.995;
-    cows.at(3 * 5 + 1) = 0.005;
+    cows.at(2 * 5 + 1) = 100.0 - tail;
+    cows.at(3 * 5 + 1) = tail;
     f.set(grid, cows);
     std::vector<double> p = f.numbers(price);
-    p.at(3 * 5 + 1) = 3.00;
+    p.at(2 * 5 + 1) = 1.0;
+    p.at(3 * 5 + 1) = tail_price;
     f.set(price, p);
     f.save();
 }

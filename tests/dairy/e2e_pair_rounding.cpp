@@ -97,7 +97,10 @@ TEST(DairyPairRounding, ACalvingIntervalThatMovesKeepsItsValue)
     set_item(dir.file("INPUT11.TXT"), "Largest number of inseminations of a cow", "2");
     RunResult res;
     const auto v = dump_values(complete_run(dir, res));
-    EXPECT_EQ(count(res.out, "Warning: the economic value"), 0u) << res.out;
+    // The interval's own warning alone: this herd's calf losses are worth a
+    // few cents, and a small move of its prices leaves their pairs' profits
+    // within their rounding.
+    EXPECT_FALSE(contains(res.out, warning(41))) << res.out;
     const double ew = at(v, "ew[41][0]"), ew0 = at(v, "ew0[41][0]");
     EXPECT_NE(ew, 0.0);
     EXPECT_TRUE(std::isfinite(ew));
@@ -151,19 +154,29 @@ std::map<std::string, double> values_of_run(const ScratchDir& dir, RunResult& re
 TEST(DairyPairRounding, ACarcassScoreMovedByATinyTailKeepsItsValue)
 {
     // Culled cows all in one column, a tail of 0.005 % in the next row up,
-    // priced three times the base: the row score of a pair moves by under a
-    // hundred units in its last place, the column score not at all.
+    // priced far above the rest: the row score of a pair moves by under a
+    // hundred units in its last place, the column score not at all, and the
+    // profits of a pair lie far beyond their rounding whatever the herd's
+    // other costs and prices.
     ScratchDir dir("dairy-pure");
     ItemFile f24(dir.file("INPUT24.TXT"), dairy_place);
     tail_of_culled_cows(f24, "Pc", "Prc");
     RunResult res;
     const auto v = values_of_run(dir, res);
-    // finite differences through the grid give 5.767 +- 0.33
     EXPECT_FALSE(contains(res.out, warning(14))) << res.out;
-    EXPECT_NEAR(at(v, "ew[14][0]"), 5.767, 0.33);
-    EXPECT_NEAR(at(v, "ew0[14][0]"), 5.767, 0.33);
     EXPECT_EQ(at(v, "ew[19][0]"), 0.0);
     EXPECT_TRUE(contains(res.out, part_warning(19, 23))) << res.out;
+    // The profit is linear in the shares of the grid and the score is the
+    // mean row: ten points more of the cows in row U give ten times the value
+    // of a point of the score, as a finite difference of two base runs.
+    ScratchDir far("dairy-pure");
+    ItemFile far24(far.file("INPUT24.TXT"), dairy_place);
+    tail_of_culled_cows(far24, "Pc", "Prc", 10.005);
+    RunResult far_res;
+    const double value = (at(values_of_run(far, far_res), "Tprof") - at(v, "Tprof")) / 10.0;
+    EXPECT_GT(value, 0.0);
+    for (const char* pair : {"ew[14][0]", "ew0[14][0]"})
+        EXPECT_NEAR(at(v, pair), value, 0.03 * value) << pair;
 }
 
 TEST(DairyPairRounding, ProfitsApartOnlyByTheirRoundingGiveNoValueAndAZeroIsWarned)
@@ -190,21 +203,22 @@ TEST(DairyPairRounding, ProfitsApartOnlyByTheirRoundingGiveNoValueAndAZeroIsWarn
 
 TEST(DairyPairRounding, ASummaryTraitFormedWithoutAPartSaysSo)
 {
-    // Calving difficulty in every class and cycle ten thousand times rarer (the
-    // items of the classes' shares, "dysff" and "dysmm" of both groups):
-    // the small pair of the female calves' score moves the profit by no more
-    // than its rounding, and calving difficulty is the male calves' value alone.
+    // Every female calf born without assistance (the items of the female
+    // calves' shares of the other classes, "dysff" of both groups, all 0): no
+    // shift of the thresholds moves the female calves' calving difficulty, so
+    // neither pair gives it a value, whatever the herd's costs and prices, and
+    // calving difficulty is the male calves' value alone.
     ScratchDir dir("dairy-pure");
 
     ItemFile f07(dir.file("INPUT07.TXT"));
     int n = 0, classes = 0;
     for (const auto& it : *kalmi::item_table("INPUT07.TXT")) {
         n += it.kind != common::Kind::Comment;
-        if (it.kind == common::Kind::Comment || std::string(it.name).rfind("dys", 0) != 0)
+        if (it.kind == common::Kind::Comment || std::string(it.name).rfind("dysff", 0) != 0)
             continue;
         std::vector<double> x = f07.numbers(n);
         for (double& e : x)
-            e *= 1e-4;
+            e = 0.0;
         f07.set(n, x);
         ++classes;
     }
@@ -212,11 +226,15 @@ TEST(DairyPairRounding, ASummaryTraitFormedWithoutAPartSaysSo)
     f07.save();
     RunResult res;
     const auto v = values_of_run(dir, res);
-    EXPECT_TRUE(contains(res.out, part_warning(24, 1))) << res.out;
-    EXPECT_EQ(at(v, "ew[24][0]"), 0.0);
-    EXPECT_EQ(at(v, "ew[1][0]"), at(v, "ew[25][0]"));
-    EXPECT_NE(at(v, "ew[1][0]"), 0.0);
-    // the large pair gives both parts
-    EXPECT_NEAR(at(v, "ew0[1][0]"), at(v, "ew0[24][0]") + at(v, "ew0[25][0]"), 2e-4);
-    EXPECT_NE(at(v, "ew0[24][0]"), 0.0);
+    // one warning, of the female calves' value, for both pairs
+    EXPECT_EQ(count(res.out, part_warning(24, 1)), 1u) << res.out;
+    EXPECT_EQ(count(res.out, "Warning: the economic value"), 1u) << res.out;
+    for (const char* pair : {"ew", "ew0"}) {
+        const std::string p = pair;
+        EXPECT_EQ(at(v, p + "[24][0]"), 0.0) << p;
+        EXPECT_EQ(at(v, p + "[1][0]"), at(v, p + "[25][0]")) << p;
+        EXPECT_NE(at(v, p + "[1][0]"), 0.0) << p;
+    }
+    // the male calves' value is the slope both pairs measure
+    EXPECT_NEAR(at(v, "ew0[25][0]"), at(v, "ew[25][0]"), 0.02 * std::fabs(at(v, "ew[25][0]")));
 }

@@ -206,16 +206,17 @@ TEST(DairyDump, LimitsStandBesideTheRunsOwnValues)
     Record& r = run->r;
     r.acdc = 3, r.acdd = 4, r.acsb = 5, r.acsd = 6, r.acm = 7;
     std::string d = dump_of(r);
-    struct Limit {
-        const char* line;
-    } limits[] = {{"\nACDC = 25\nacdc = 3\n"}, {"\nACDD = 20\nacdd = 4\n"}, {"\nACM = 90\nacm = 7\n"},
-                  {"\nACSB = 20\nacsb = 5\n"}, {"\nACSD = 20\nacsd = 6\n"}, {"\nC = 137\nC1 = 113\nc1 = "},
-                  {"\nD = 6\nd1 = "},             {"\nDL = 400\ndmcf[0] = "},          {"\nINS = 8\nintcm = "},
-                  {"\nJ = 2\nja = 0\n"},       {"\nL = 15\nl2[1] = "},           {"\nNCP = 25\nncp[0] = "},
-                  {"\nNSCC = 7\nnSCC = 3\n"},  {"\nNT = 48\nNTHR = 10\nP1 = 21\np1 = 2\nP2 = 21\np2 = 3\n"},
-                  {"\nT = 89\ntconh = "}};
-    for (const Limit& l : limits)
-        EXPECT_TRUE(has(d, l.line)) << l.line;
+    // the trait arrays hold the trait numbers 1 to the last, element 0 unused
+    const std::string nt = std::to_string(traits::last_trait + 1);
+    const std::string limits[] = {"\nACDC = 25\nacdc = 3\n", "\nACDD = 20\nacdd = 4\n", "\nACM = 90\nacm = 7\n",
+                                  "\nACSB = 20\nacsb = 5\n", "\nACSD = 20\nacsd = 6\n", "\nC = 137\nC1 = 113\nc1 = ",
+                                  "\nD = 6\nd1 = ",           "\nDL = 400\ndmcf[0] = ",    "\nINS = 8\nintcm = ",
+                                  "\nJ = 2\nja = 0\n",       "\nL = 15\nl2[1] = ",        "\nNCP = 25\nncp[0] = ",
+                                  "\nNSCC = 7\nnSCC = 3\n",
+                                  "\nNT = " + nt + "\nNTHR = 10\nP1 = 21\np1 = 2\nP2 = 21\np2 = 3\n",
+                                  "\nT = 89\ntconh = "};
+    for (const std::string& l : limits)
+        EXPECT_TRUE(has(d, l)) << l;
 }
 
 TEST(DairyDump, EachRowInItsConversion)

@@ -3,9 +3,11 @@
 // and the discounted genes against matrix powers formed another way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,14 +168,17 @@ TEST(DairyGeneFlow, BeefSystemValues)
             EXPECT_NEAR(r.PM[acm][j], k >= 0 && k < L3 ? c.row[k] : 0.0, 1e-7) << "column " << j;
         }
         EXPECT_NEAR(r.pc, c.pc, 2e-6);
-        for (int t = 1; t <= 29; ++t)
-            EXPECT_EQ(r.ew[t][2], 100.0f + t);
-        EXPECT_EQ(r.ew[43][2], 130.0f);
-        EXPECT_EQ(r.ew[44][2], 131.0f);
-        EXPECT_EQ(r.ew[47][2], 132.0f);
-        EXPECT_EQ(r.ew[45][2], 133.0f);
-        for (int t : {30, 31, 42, 46})
-            EXPECT_EQ(r.ew[t][2], 0.0f) << t;
+        // The file's values 1 to 33: the traits both programs share, then the
+        // beef system's own as the dairy traits 43, 44, 47 and 45; every other
+        // dairy trait has none.
+        const int beef_own[] = {43, 44, 47, 45};
+        for (int t = 1; t <= kalmi::traits::last_trait; ++t) {
+            const int* own = std::find(std::begin(beef_own), std::end(beef_own), t);
+            const float want = t <= kalmi::traits::last_shared_trait ? 100.0f + t
+                : own != std::end(beef_own)                          ? 130.0f + static_cast<float>(own - beef_own)
+                                                                     : 0.0f;
+            EXPECT_EQ(r.ew[t][2], want) << t;
+        }
     }
 }
 

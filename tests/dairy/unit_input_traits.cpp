@@ -4,9 +4,11 @@
 // of FROM1_3.TXT at the end of the input stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "common/transfer.h"
 #include "dairy/input_engine.h"
@@ -186,12 +188,15 @@ TEST_F(Traits, PureBredHerdWithEveryOptionOn)
     EXPECT_EQ(console, "Reading data from INPUT31.TXT\n") << "T.TXT is not read";
     EXPECT_EQ(results(), heading(16, 31) + int_echo("Fat", 32) + int_echo("Protein", 34) + int_echo("Losses", 11) +
                              int_echo("Heifers", 12) + int_echo("Cows", 13) + "\n");
-    for (int t : {1, 2, 3, 4, 5, 9, 10, 11, 12, 13, 18, 23, 30, 31, 32, 34, 36, 37, 38, 39, 42, 43, 44, 45, 46})
-        EXPECT_EQ(r.to[t], 2) << t;
-    for (int t : {6, 7, 8, 26, 27, 28, 29, 33, 35, 40, 41, 47})
-        EXPECT_EQ(r.to[t], 1) << t;
-    for (int t : {14, 15, 16, 17, 19, 20, 21, 22, 24, 25})
-        EXPECT_EQ(r.to[t], 0) << t;
+    // Left out: the beef system's traits (6 to 8, 26 to 28, 47) in a herd
+    // outside it and the other trait of each choice (29, 33, 35, 40, 41); the
+    // partial traits; every other trait in the breeding goal.
+    const std::vector<int> left_out = {6, 7, 8, 26, 27, 28, 29, 33, 35, 40, 41, 47};
+    const std::vector<int> partial = {14, 15, 16, 17, 19, 20, 21, 22, 24, 25};
+    for (int t = 1; t <= kalmi::traits::last_trait; ++t) {
+        const auto in = [t](const std::vector<int>& v) { return std::find(v.begin(), v.end(), t) != v.end(); };
+        EXPECT_EQ(r.to[t], in(left_out) ? 1 : in(partial) ? 0 : 2) << t;
+    }
     EXPECT_EQ(r.flag[4] + r.flag[5] + r.flag[6], 0);
     EXPECT_EQ(next_label(), "\nnext") << "label texts 3 to 5 are skipped";
     // Components: direct where the trait has one, maternal where it has one (gene flow 1).
@@ -271,6 +276,7 @@ TEST_F(Traits, OnlyCrossBredValuesAndBeefSiresAsSelectionGroup)
         EXPECT_EQ(r.to[t], 1) << t;
     EXPECT_EQ(r.to[46], 1);
     EXPECT_EQ(r.to[4], 1);
+    expect_statuses(s); // and every other trait as its table states
     for (int t = 1; t <= kalmi::traits::last_trait; ++t)
         EXPECT_EQ(r.delta_m[t], 0) << "no maternal weight with beef sires outside the beef system, trait " << t;
     EXPECT_EQ(r.to[13], 2);

@@ -19,6 +19,7 @@
 #include "common/perturb.h"
 #include "dairy/perturbation.h"
 #include "dairy/run.h"
+#include "chain_lines.h"
 #include "testutil.h"
 
 using kalmi::Record;
@@ -26,16 +27,9 @@ using kalmi::Record;
 using kalmi::machine_end;
 namespace t = kalmi::traits;
 using testutil::run_lines;
+using namespace chain_lines;
 
 namespace {
-
-// The progress line of the block of trait k in breed group g: the one of its
-// passes whose number is a multiple of 5.
-int line_of(int k, int g)
-{
-    const int first = kalmi::section_first(k) + 5 * g;
-    return first + 5 - first % 5;
-}
 
 // Coefficient of a trait's variable in the stand-in profit, group g.
 double coef(int t, int g) { return (t + 1) * (1 + g); }
@@ -258,17 +252,16 @@ TEST(DairyMachine, RunLinesAndPassNumbers)
         EXPECT_TRUE(res->console.rfind("Calculating economic weights (This will take some time)\n", 0) == 0);
     }
     {
+        // Pure-bred group only: every block but the cross-bred group's.
         auto res = machine(0);
-        const std::vector<int> expect = {5,   15,  25,  35,  45,  55,  60,  65,  70,  80,  90,
-                                         100, 110, 120, 130, 135, 145, 155, 165, 170, 180, 185,
-                                         190, 195, 200, 205, 210, 215, 225, 235, 245, 250};
-        EXPECT_EQ(run_lines(res->console), expect);
+        EXPECT_EQ(run_lines(res->console), pure_bred_lines());
     }
     {
         // Cross-bred group only: the group-0 traits take no pass, but trait 45 does.
         auto res = machine(1);
-        const std::vector<int> expect = {10,  20,  30,  40,  50,  75,  85,  95,  105, 115, 125,
-                                         140, 150, 160, 175, 220, 230, 240, 245};
+        std::vector<int> expect = cross_bred_lines();
+        expect.push_back(line_of(t::rfi_cows, 0));
+        std::sort(expect.begin(), expect.end());
         EXPECT_EQ(run_lines(res->console), expect);
     }
 }
@@ -299,8 +292,9 @@ TEST(DairyMachine, SkipsByOptionAndByAbsentAnimals)
     EXPECT_FALSE(has(line_of(t::rfi_fattening, 0)));
     EXPECT_TRUE(has(line_of(t::rfi_fattening, 1)));
     EXPECT_FALSE(has(line_of(t::claw_disease, 0)));
-    // Without trait 46 no pass follows trait 45's restore pass.
-    EXPECT_EQ(res->stand.passes.back(), kalmi::section_first(t::rfi_cows) + 5);
+    // Without trait 46 none of its numbers has a pass.
+    for (int n : res->stand.passes)
+        EXPECT_FALSE(owned_by(n, t::claw_disease)) << n;
     EXPECT_EQ(res->run->r.evrun, machine_end());
     EXPECT_EQ(res->run->r.ew[9][0], 0.0f);
     EXPECT_NE(res->run->r.ew[9][1], 0.0f);
@@ -351,6 +345,7 @@ TEST(DairyMachine, ValuesOfEveryKindOfBlock)
                                   {18, 0, 0.01 * (coef(14, 0) + coef(15, 0) + coef(16, 0) + coef(17, 0))},
                                   {18, 1, 0.01 * (coef(15, 1) + coef(16, 1) + coef(17, 1))},
                                   {23, 0, 0.01 * (coef(19, 0) + coef(20, 0) + coef(21, 0) + coef(22, 0))},
+                                  {23, 1, 0.01 * (coef(20, 1) + coef(21, 1) + coef(22, 1))},
                                   {31, 0, coef(31, 0) / 0.9},
                                   {32, 0, coef(32, 0)},
                                   {33, 0, coef(32, 0) / (m305 * 0.01)},
@@ -369,11 +364,14 @@ TEST(DairyMachine, ValuesOfEveryKindOfBlock)
         EXPECT_TRUE(near(r.ew0[c.trait][c.g], c.want)) << "ew0 trait " << c.trait << " group " << c.g << ": "
                                                        << r.ew0[c.trait][c.g] << " want " << c.want;
     }
-    // Group-0 traits and traits without a block leave their other columns at 0.
-    for (int t : {12, 13, 11, 14, 19, 31, 32, 34, 36, 37, 38, 39, 45, 46, 6, 7, 8, 26, 27, 28, 47})
-        EXPECT_EQ(r.ew[t][1], 0.0f) << t;
-    for (int t : {6, 7, 8, 26, 27, 28, 47})
-        EXPECT_EQ(r.ew[t][0], 0.0f) << t;
+    // Every other column keeps 0: the cross-bred group's of the group-0 traits,
+    // and both of the traits without a block (6 to 8, 26 to 28, 47).
+    for (int k = 1; k <= t::last_trait; ++k)
+        for (int g = 0; g < 2; ++g)
+            if (std::none_of(cases.begin(), cases.end(), [&](const Case& c) { return c.trait == k && c.g == g; })) {
+                EXPECT_EQ(r.ew[k][g], 0.0f) << "ew trait " << k << " group " << g;
+                EXPECT_EQ(r.ew0[k][g], 0.0f) << "ew0 trait " << k << " group " << g;
+            }
 }
 
 TEST(DairyMachine, EveryMovedInputIsBackAtItsBaseValue)
@@ -481,64 +479,78 @@ TEST(DairyMachine, AValueThatCannotBeFormedIsZeroWithAWarning)
             }
         }
         EXPECT_EQ(r.evrun, machine_end());
-        EXPECT_NE(r.ew[46][0], 0.0f); // the chain went on to its end
+        EXPECT_NE(r.ew[last_section()][0], 0.0f); // the chain went on to its end
     }
 }
 
 // The trait number and the trial values that the machine leaves, which the
-// dump at the end shows: those of the last trait selected. A trait selected
-// by its option alone (38, 39, 42 to 46) takes the selector even when its
-// gate then lets no group run.
+// dump at the end shows: the trait of the last section selected, and the
+// trial values of the last block that ran. A trait selected by its option
+// alone (38, 39, 42 to 46) takes the selector even when its gate then lets no
+// group run; one whose option is off takes no pass and leaves the trait as it is.
 TEST(DairyMachine, TraitAndTrialValuesLeftAtTheEnd)
 {
     struct Case {
         const char* what;
         void (*adjust)(Record&);
-        int trait;
+        std::vector<int> off; // the traits whose option adjust turns off
     };
     const Case cases[] = {
-        {"everything on", nullptr, 46},
-        {"no claw disorders", [](Record& r) { r.claw_inc = 0; }, 45},
-        {"no claw disorders, no cow RFI", [](Record& r) { r.claw_inc = r.rfi_cow = 0; }, 44},
+        {"everything on", nullptr, {}},
+        {"no claw disorders", [](Record& r) { r.claw_inc = 0; }, {46}},
+        {"no claw disorders, no cow RFI", [](Record& r) { r.claw_inc = r.rfi_cow = 0; }, {46, 45}},
         {"fattening RFI without fattened animals",
          [](Record& r) {
              r.claw_inc = r.rfi_cow = 0;
              r.paf[0] = r.paf[1] = r.pbf[0] = r.pbf[1] = r.pff[0] = r.pff[1] = r.cast[0] = r.cast[1] = 0;
          },
-         44},
+         {46, 45}},
         {"nothing after mastitis",
-         [](Record& r) { r.ind_RCT = r.ind_a30 = r.rfi_calf = r.rfi_h = r.rfi_fa = r.rfi_cow = r.claw_inc = 0; }, 37},
+         [](Record& r) { r.ind_RCT = r.ind_a30 = r.rfi_calf = r.rfi_h = r.rfi_fa = r.rfi_cow = r.claw_inc = 0; },
+         {38, 39, 42, 43, 44, 45, 46}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto res = machine(2, c.adjust);
         const Record& r = res->run->r;
         const Record& b = res->base;
-        EXPECT_EQ(r.trait, c.trait);
+        const std::vector<int>& p = res->stand.passes;
+        // the section that starts last among those whose option is on
+        int left = 0;
+        for (int k = 1; k <= t::last_trait; ++k)
+            if (!holds(c.off, k) && kalmi::section_first(k) > kalmi::section_first(left))
+                left = k;
+        EXPECT_EQ(r.trait, left);
         EXPECT_EQ(r.evrun, machine_end());
-        switch (c.trait) {
-        case 46: // the claw incidence of the base run and of the last high and low pass
+        for (int k : c.off)
+            for (int n : p)
+                EXPECT_FALSE(owned_by(n, k)) << "trait " << k << ", pass " << n;
+        switch (left) {
+        case t::claw_disease: // the claw incidence of the base run and of the last high and low pass
             EXPECT_EQ(r.tvm, b.ycdi);
             EXPECT_GT(r.tvh, r.tvm);
             EXPECT_LT(r.tvl, r.tvm);
             break;
-        case 45:
+        case t::rfi_cows:
             EXPECT_EQ(r.tvm, b.rfi[30]);
             EXPECT_EQ(r.tvh, static_cast<float>(b.rfi[30] + 0.05));
             EXPECT_EQ(r.tvl, static_cast<float>(b.rfi[30] - 0.05));
             break;
-        case 44:
+        case t::rfi_fattening:
             if (r.paf[1] == 1) { // fattened heifers of group 1 lead
                 EXPECT_EQ(r.tvm, b.rfi[r.CC + 12]);
-            } else { // the last block is the heifer RFI of group 1
+            } else { // no block of its own: the last is the heifer RFI of group 1
                 EXPECT_EQ(r.tvm, b.rfi[r.CC + 22]);
-                EXPECT_EQ(std::count(res->stand.passes.begin(), res->stand.passes.end(), 233), 0);
+                for (int n : p)
+                    EXPECT_FALSE(owned_by(n, t::rfi_fattening)) << n;
             }
             break;
-        case 37:
+        case t::mastitis: // its restore pass is the last
             EXPECT_EQ(r.tvm, b.ymi);
-            EXPECT_EQ(res->stand.passes.back(), 202);
+            EXPECT_EQ(p.back(), kalmi::section_first(t::mastitis) + common::block_passes);
             break;
+        default:
+            ADD_FAILURE() << "no trial values are stated for trait " << left << " at the end of the chain";
         }
     }
 }
@@ -689,11 +701,13 @@ TEST(DairyMachine, RunLinesBetweenThePasses)
         if (std::sscanf(line.c_str(), "  Run #%4d", &n) == 1) {
             ++lines;
             ASSERT_EQ(std::sscanf(before.c_str(), "pass %d", &p), 1) << line;
-            EXPECT_EQ(p, n == 235 || n == 240 ? n : n - 1) << line;
+            const bool fattening = n == line_of(t::rfi_fattening, 0) || n == line_of(t::rfi_fattening, 1);
+            EXPECT_EQ(p, fattening ? n : n - 1) << line;
         }
         before = line;
     }
-    EXPECT_EQ(lines, 50);
+    // every block runs: a line for every multiple of 5 up to the machine's end
+    EXPECT_EQ(lines, machine_end() / 5);
 }
 
 // With a cubic profit the central differences of a pair exceed the slope by the square

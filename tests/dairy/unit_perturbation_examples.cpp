@@ -22,6 +22,7 @@
 #include "dairy/model_pass.h"
 #include "dairy/run.h"
 #include "dairy/dairy_testutil.h"
+#include "chain_lines.h"
 #include "testutil.h"
 
 using kalmi::Record;
@@ -98,8 +99,7 @@ struct Example {
 // except the cross-bred heifers' RFI (they do not go to the beef system).
 // beef3: group 1 only, its heifers go to the beef system, no castrates.
 const Example examples[] = {
-    {"dairy-pure", nullptr, {5,   15,  25,  35,  45,  55,  60,  65,  70,  80,  90,  100,
-                             110, 130, 135, 145, 165, 170, 180, 185, 190, 195, 200, 250}},
+    {"dairy-pure", nullptr, chain_lines::pure_bred_lines({17, 22, 38, 39, 42, 43, 44, 45})},
     {"dairy-cross", nullptr, {}},
     {"dairy-cross", [](Record& r) { r.milkquota = 3; }, {}},
     {"dairy-beef3", nullptr, {10, 20, 30, 40, 50, 75, 85, 95, 105, 140, 175}},
@@ -117,7 +117,7 @@ TEST_P(DairyMachineExamples, RestorePassesAndSummaryTraits)
     std::vector<int> want = ex.lines;
     if (want.empty()) // the cross-bred set: every multiple of 5 but trait 43's group 1
         for (int n = 5; n <= kalmi::machine_end(); n += 5)
-            if (n != 230)
+            if (n != chain_lines::line_of(kalmi::traits::rfi_heifers, 1))
                 want.push_back(n);
     const std::vector<int> lines = run_lines(d->console);
     EXPECT_EQ(lines, want);
