@@ -6,7 +6,8 @@ namespace {
 
 // The files read from a fixed table of items, with their tables.
 const common::FileItems<Record> item_tables[] = {
-    {"INPUT01.TXT", &input01, &input01_startbt}, {"INPUT02.TXT", &input02}, {"INPUT03.TXT", &input03}, {"INPUT06.TXT", &input06},
+    {"INPUT01.TXT", &input01, &input01_startbt}, {"INPUT02.TXT", &input02}, {"INPUT03.TXT", &input03},
+    {"INPUT06.TXT", &input06},
     {"INPUT13.TXT", &input13}, {"INPUT08.TXT", &input08}, {"INPUT09.TXT", &input09}, {"INPUT10.TXT", &input10},
     {"INPUT05.TXT", &input05}, {"INPUT04.TXT", &input04}, {"INPUT14.TXT", &input14}, {"INPUT19.TXT", &input19},
     {"INPUT20.TXT", &input20}, {"INPUT16.TXT", &input16}, {"INPUT17.TXT", &input17}, {"INPUT18.TXT", &input17},

@@ -97,9 +97,9 @@ TEST(DairyPairRounding, ACalvingIntervalThatMovesKeepsItsValue)
     set_item(dir.file("INPUT11.TXT"), "Largest number of inseminations of a cow", "2");
     RunResult res;
     const auto v = dump_values(complete_run(dir, res));
-    // The interval's own warning alone: this herd's calf losses are worth a
-    // few cents, and a small move of its prices leaves their pairs' profits
-    // within their rounding.
+    // No warning for the interval. Other traits' warnings are not looked at:
+    // this herd's calf losses are worth a few cents, and a small move of its
+    // prices leaves their pairs' profits within their rounding.
     EXPECT_FALSE(contains(res.out, warning(41))) << res.out;
     const double ew = at(v, "ew[41][0]"), ew0 = at(v, "ew0[41][0]");
     EXPECT_NE(ew, 0.0);

@@ -709,7 +709,8 @@ std::set<std::pair<int, int>> blocks_run(const char* example, const char* opt, i
 {
     testutil::ScratchDir dir(example);
     testutil::set_dairy_option(dir, testutil::dairy_option(opt), value);
-    if (std::string(opt) == "ewopt" && value != 0) // cross-bred values alone follow the beef sires, both groups the dairy sires
+    // cross-bred values alone follow the beef sires, both groups the dairy sires
+    if (std::string(opt) == "ewopt" && value != 0)
         testutil::set_dairy_option(dir, testutil::dairy_option("gene_flow"), value == 1 ? 3 : 1);
     auto run = std::make_unique<Run>();
     std::set<std::pair<int, int>> ran;
