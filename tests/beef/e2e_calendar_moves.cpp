@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -261,11 +262,14 @@ TEST(CalendarMoves, GeneratedHerdsOfEveryShape)
     EXPECT_GE(compared, 24);
 }
 
-// The record after the base pass of the herd in dir; none where it stops.
-std::unique_ptr<kaldu::Run> base_pass(const std::string& dir)
+// The record after the base pass of the example set with the calendar's
+// dates; none where it stops.
+std::unique_ptr<kaldu::Run> base_pass(const std::string& set, const std::vector<std::array<int, 2>>& dates)
 {
+    testutil::ScratchDir dir(set);
+    set_dates(dir.path, dates);
     auto run = std::make_unique<kaldu::Run>();
-    if (!herd_files::load(*run, dir))
+    if (!herd_files::load(*run, dir.path))
         return nullptr;
     testing::internal::CaptureStdout();
     try {
@@ -277,6 +281,15 @@ std::unique_ptr<kaldu::Run> base_pass(const std::string& dir)
     return run;
 }
 
+// The dates of the herd of the table called name.
+const std::vector<std::array<int, 2>>& dates_of(const std::string& name)
+{
+    for (const Herd& h : herds)
+        if (name == h.name)
+            return h.dates;
+    throw std::runtime_error("no herd " + name);
+}
+
 // Hand calculations of what a calendar gives. beef-ps1 weaning on 20
 // November, after the pasture period (1 May to 31 October): a cow that
 // stays the whole cycle is in the stable from calving F to 1 May, on pasture
@@ -285,9 +298,7 @@ std::unique_ptr<kaldu::Run> base_pass(const std::string& dir)
 // pasture.
 TEST(CalendarMoves, SeasonDaysOfACowByHand)
 {
-    testutil::ScratchDir dir("beef-ps1");
-    set_dates(dir.path, herds[4].dates);
-    const std::unique_ptr<kaldu::Run> run = base_pass(dir.path);
+    const std::unique_ptr<kaldu::Run> run = base_pass("beef-ps1", dates_of("WeaningAfterPasture"));
     ASSERT_TRUE(run);
     const Record& r = run->r;
     const double F = r.davcalc, P = day_of(5, 1), Q = day_of(10, 31), W = day_of(11, 20);
@@ -308,9 +319,7 @@ TEST(CalendarMoves, SeasonDaysOfACowByHand)
 // she gains adgh2w to the next pasture, adgh2s on it, adgh3w to calving.
 TEST(CalendarMoves, HeiferWeightAtCalvingByHand)
 {
-    testutil::ScratchDir dir("beef-ps2");
-    set_dates(dir.path, herds[7].dates);
-    const std::unique_ptr<kaldu::Run> run = base_pass(dir.path);
+    const std::unique_ptr<kaldu::Run> run = base_pass("beef-ps2", dates_of("MatingAfterPasture"));
     ASSERT_TRUE(run);
     const Record& r = run->r;
     const double P = day_of(5, 1), Q = day_of(8, 15), m = r.davmath, c = r.davmath + r.lgpre;
@@ -326,9 +335,8 @@ TEST(CalendarMoves, HeiferWeightAtCalvingByHand)
 // 17 days after weaning.
 TEST(CalendarMoves, BullTestAfterTheNewYearByHand)
 {
-    testutil::ScratchDir dir("beef-ps1");
-    set_dates(dir.path, {{5, 1}, {12, 31}, {4, 15}, {5, 15}, {5, 16}, {6, 15}, {6, 16}, {7, 15}, {12, 15}, {1, 1}});
-    const std::unique_ptr<kaldu::Run> run = base_pass(dir.path);
+    const std::unique_ptr<kaldu::Run> run =
+        base_pass("beef-ps1", {{5, 1}, {12, 31}, {4, 15}, {5, 15}, {5, 16}, {6, 15}, {6, 16}, {7, 15}, {12, 15}, {1, 1}});
     ASSERT_TRUE(run);
     const Record& r = run->r;
     EXPECT_NEAR(r.agebbst, r.agew + 17.0f, 1e-4);
