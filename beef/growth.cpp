@@ -170,19 +170,6 @@ void bulls(Record& r)
     }
 }
 
-// Where the heifers' mean mating day lies against the pasture season.
-enum class Season { on_pasture, after_pasture, before_pasture };
-
-Season mating_season(const Record& r)
-{
-    const float dbpas = static_cast<float>(r.dbpas), depas = static_cast<float>(r.depas);
-    if (dbpas < r.davmath && r.davmath < depas)
-        return Season::on_pasture;
-    if (r.davmath > dbpas && r.davmath >= depas)
-        return Season::after_pasture;
-    return Season::before_pasture;
-}
-
 // The seasons of a heifer's life after weaning, counted from 0: what is left
 // of the pasture period she is weaned in (none when she is weaned in the
 // stable), then the first stable season, the first pasture season, the
@@ -257,23 +244,21 @@ void heifers(Record& r)
     else
         r.dcalmat = 365 + r.davmath - r.davcalh;
 
-    const Season s = mating_season(r);
-    switch (s) {
-    case Season::on_pasture:
+    // On the year's circle: the pasture days from the mean mating to the next
+    // end of pasture (a whole pasture period for a mating in the stable), and
+    // the days from the last end of pasture to the calving and to the mating.
+    if (on_pasture(r.dbpas, r.depas, r.davmath))
         r.dmatpas = r.depas - r.davmath;
-        break;
-    case Season::after_pasture:
-        r.dmatpas = 0.0f;
-        break;
-    case Season::before_pasture:
+    else
         r.dmatpas = static_cast<float>(r.depas - r.dbpas);
-        break;
-    }
     if (r.depas > r.davcalh)
         r.dpascal = 365 - r.depas + r.davcalh;
     else
         r.dpascal = r.davcalh - r.depas;
-    r.dpasmat = 365 - r.depas + r.davmath;
+    if (r.davmath < static_cast<float>(r.depas))
+        r.dpasmat = 365 - r.depas + r.davmath;
+    else
+        r.dpasmat = r.davmath - r.depas;
 
     // A heifer weaned on the day of the mean mating meets her first mating
     // season a year later, like one weaned after it.

@@ -139,50 +139,76 @@ void cow_weights(Record& r)
     }
 }
 
+// How long a cow of fate m stays after calving when she leaves before the
+// next calving: half the cycle (lost, culled), up to her culling for a
+// difficult calving; 0 for the fates that stay to weaning or longer.
+float leaves_after(const Record& r, int m)
+{
+    switch (m) {
+    case cat::fate::lost:
+    case cat::fate::culled:
+        return r.lghrcyc / 2.0f;
+    case cat::fate::culled_difficult_calving:
+        return r.ndaydys;
+    default:
+        return 0.0f;
+    }
+}
+
+// Whether a cow of fate m leaves before her calf is weaned, so that she
+// suckles to the day she leaves.
+bool leaves_suckling(const Record& r, int m, double weaned)
+{
+    const float stay = leaves_after(r, m);
+    return stay > 0.0f && !(static_cast<double>(r.davcalc) + stay > weaned);
+}
+
 // The pieces of a cow state's lactation in the stable and on pasture, in
-// their order: from the cows' mean calving day F to weaning (or to the day
-// the cow leaves), on the year's circle against the pasture period.
+// their order: from the cows' mean calving day F to weaning or to the day
+// the cow leaves, whichever comes first, on the year's circle against the
+// pasture period.
 SeasonPieces lactation_pieces(const Record& r, int m)
 {
     const int P = r.dbpas, Q = r.depas;
     const float F = r.davcalc;
-    switch (m) {
-    case cat::fate::lost:
-    case cat::fate::culled:
-        return season_pieces_of(P, Q, F, r.lghrcyc / 2.0f);
-    case cat::fate::culled_difficult_calving:
-        return season_pieces_of(P, Q, F, r.ndaydys);
-    default: // culled open at weaning, kept open, pregnant
-        return season_pieces(P, Q, F, next_after(r.dw0, F));
-    }
+    const double weaned = next_after(r.dw0, F);
+    if (leaves_suckling(r, m, weaned))
+        return season_pieces_of(P, Q, F, leaves_after(r, m));
+    return season_pieces(P, Q, F, weaned);
 }
 
-// Days of each cow state in lactation and dry, in the stable and on pasture:
-// the lactation from calving to weaning or leaving, and for the states that
-// stay the whole cycle the dry time from weaning to the next calving, each
-// cut by where it lies against the pasture period.
-void season_days(Record& r)
+// The dry pieces of a cow state: from weaning to the next calving for the
+// states that stay the whole cycle, to the day she leaves for one that
+// leaves after weaning, none for the others.
+SeasonPieces dry_pieces(const Record& r, int m)
 {
     const int P = r.dbpas, Q = r.depas;
     const float F = r.davcalc;
+    const double weaned = next_after(r.dw0, F);
+    if (m >= cat::fate::kept_open)
+        return season_pieces(P, Q, weaned, static_cast<double>(F) + 365.0);
+    if (leaves_after(r, m) > 0.0f && !leaves_suckling(r, m, weaned))
+        return season_pieces(P, Q, weaned, static_cast<double>(F) + leaves_after(r, m));
+    return SeasonPieces{};
+}
+
+// Days of each cow state in lactation and dry, in the stable and on pasture,
+// each cut by where it lies against the pasture period.
+void season_days(Record& r)
+{
+    const int P = r.dbpas, Q = r.depas;
     for (int i = 1; i <= r.LL; ++i) {
         for (int m = 1; m <= fates(r, i); ++m) {
             const int k = cat::cow_state(i - 1, m);
             const SeasonPieces lact = lactation_pieces(r, m);
-            float dwd = 0.0f, dsd = 0.0f;
-            if (m >= cat::fate::kept_open) {
-                const double weaned = next_after(r.dw0, F);
-                const SeasonPieces dry = season_pieces(P, Q, weaned, static_cast<double>(F) + 365.0);
-                dwd = dry.stable();
-                dsd = dry.pasture();
-            }
+            const SeasonPieces dry = dry_pieces(r, m);
             r.dwl[k] = lact.stable();
             r.dsl[k] = lact.pasture();
-            r.dwd[k] = dwd;
-            r.dsd[k] = dsd;
-            r.ds[k] = m < cat::fate::kept_open ? r.dsl[k] : static_cast<float>(Q - P);
+            r.dwd[k] = dry.stable();
+            r.dsd[k] = dry.pasture();
+            r.ds[k] = m < cat::fate::kept_open ? r.dsl[k] + r.dsd[k] : static_cast<float>(Q - P);
             r.dw1[k] = r.dwl[k];
-            r.dw2[k] = dwd;
+            r.dw2[k] = r.dwd[k];
         }
     }
 }

@@ -72,29 +72,23 @@ Stretches heifer_stretches(float B, float E, int P, int Q)
     return s;
 }
 
-Stretches culled_before_mating_stretches(float B, float E, int P, int Q)
+Stretches season_stretches(float B, float E, int P, int Q)
 {
     Stretches s{};
-    const float q = day(Q);
-    const bool first_pasture = B <= q;
-    if (E <= day(P + 365)) {
-        if (first_pasture) {
-            s.ds0 = q - B;
-            s.dw1 = E - q;
-        } else {
-            s.dw1 = E - B;
-        }
-    } else if (E <= day(Q + 365)) {
-        s.ds0 = first_pasture ? q - B : 0.0f;
-        s.dw1 = day(P + 365 - Q);
-        s.ds1 = E - day(P + 365);
-    } else if (E <= day(P + 730)) {
-        s.ds0 = first_pasture ? q - B : 0.0f;
-        s.dw1 = day(P + 365 - Q);
-        s.ds1 = day(Q - P);
-        s.dw2 = E - day(Q + 365);
-    }
+    float* stretch[8] = {&s.ds0, &s.dw1, &s.ds1, &s.dw2, &s.ds2, &s.dw3, &s.ds3, &s.dw4};
+    const SeasonPieces pieces = season_pieces(P, Q, B, E);
+    // a stretch from the first day of pasture has an empty stable piece first
+    const int first = pieces.n > 1 && pieces.piece[0].days == 0.0f ? 1 : 0;
+    // weaned in the stable: that stable season is her first
+    int at = pieces.piece[first].pasture ? 0 : 1;
+    for (int n = first; n < pieces.n; ++n, ++at)
+        *stretch[at < 7 ? at : 7] += pieces.piece[n].days;
     return s;
+}
+
+Stretches culled_before_mating_stretches(float B, float E, int P, int Q)
+{
+    return season_stretches(B, E, P, Q);
 }
 
 Need stretch_need(float D, float W0, float g, float k)
@@ -109,41 +103,12 @@ PregnancyDays first_calving_days(float c, float F, int P, int Q)
     return {d.first, d.pasture, d.second};
 }
 
-PregnancyDays sold_pregnant_days(float c, float E, int P, int Q)
+PregnancyDays sold_pregnant_days(float c, float days, int P, int Q)
 {
-    PregnancyDays d{};
-    const float p = day(P), q = day(Q);
-    if (c >= q) {
-        d.dwp1 = day(P + 365) - c;
-        if (E > q) {
-            d.dsp = day(Q - P);
-            d.dwp2 = E - q;
-        } else {
-            d.dsp = E - p;
-            d.dwp2 = 0.0f;
-        }
-    }
-    if (c <= p) {
-        d.dwp1 = p - c;
-        if (E > q) {
-            d.dsp = day(Q - P);
-            d.dwp2 = E - q;
-        } else if (E <= p) {
-            d.dsp = day(Q - P);
-            d.dwp2 = E + 365.0f - q;
-        }
-    }
-    if (c > p && c <= q) {
-        d.dwp1 = 0.0f;
-        if (E > q) {
-            d.dsp = q - c;
-            d.dwp2 = E - q;
-        } else {
-            d.dsp = E - c;
-            d.dwp2 = 0.0f;
-        }
-    }
-    return d;
+    // each piece the difference of its two ends, the sale on day c + days
+    const float E = c + days;
+    const PregnancyStretches d = pregnancy_parts(season_pieces(P, Q, c, E));
+    return {d.first, d.pasture, d.second};
 }
 
 namespace {
@@ -175,15 +140,26 @@ void put_days(Record& r, int k, const Stretches& s)
 struct Calendar {
     int P, Q;
     float B;
+    float later;        // days added to every end day: 365 where weaning lies before the first pasture
     bool first_pasture; // weaning before the end of the pasture period
+    float end_day(float age, float davcal) const { return heifer_end_day(age, davcal, P) + later; }
 };
 
+// A heifer weaned in the stable before her first pasture has that stable
+// season as her first one: her calendar is then laid a year on, so that
+// weaning falls in its first stable stretch, as for a heifer weaned after
+// pasture, and no stable day counts as pasture.
 Calendar calendar(const Record& r)
 {
     Calendar c;
     c.P = r.dbpas;
     c.Q = r.depas;
     c.B = heifer_start_day(r.davcal, r.agew, c.Q);
+    c.later = 0.0f;
+    if (c.B < day(c.P)) {
+        c.B = c.B + 365.0f;
+        c.later = 365.0f;
+    }
     c.first_pasture = day(c.Q) > c.B;
     return c;
 }
@@ -202,7 +178,7 @@ int weaning_to_first_pasture_end(const Record& r, const Calendar& cal)
 // weights at the end of the first pasture and the first stable stretch.
 void own_calendar(Record& r, const Calendar& cal, int k, float end_age)
 {
-    const float E = heifer_end_day(end_age, r.davcal, cal.P);
+    const float E = cal.end_day(end_age, r.davcal);
     put_days(r, k, heifer_stretches(cal.B, E, cal.P, cal.Q));
     r.adgs0[k] = r.adgw1[k] = r.adgcon3f;
     r.adgs1[k] = r.adgh1s;
@@ -520,7 +496,7 @@ void sold_pregnant2(Record& r, int k, int c2, int c3, int c9)
 void culled_before_mating(Record& r, const Calendar& cal)
 {
     const int k = cat::heifers_culled_before_mating;
-    const float E = heifer_end_day(r.agehmat1, r.davcal, cal.P);
+    const float E = cal.end_day(r.agehmat1, r.davcal);
     put_days(r, k, culled_before_mating_stretches(cal.B, E, cal.P, cal.Q));
     r.dw[k] = r.dw1[k] + r.dw2[k];
     r.adgs0[k] = r.adgw1[k] = r.adgcon3f;
@@ -581,8 +557,7 @@ void nutrition_sold_heifers(Record& r)
 
     // The pregnancy of a heifer sold pregnant; the one sold a year later
     // carries it on the same days of the year.
-    const float E = r.davmath + r.dprfrep;
-    pregnancy(r, c9, sold_pregnant_days(r.davmath, E, cal.P, cal.Q), r.dprfrep);
+    pregnancy(r, c9, sold_pregnant_days(r.davmath, r.dprfrep, cal.P, cal.Q), r.dprfrep);
     for (int k : {c9, c10}) {
         r.new_[k] = r.new_[k] + r.newp[c9];
         r.nes[k] = r.nes[k] + r.nesp[c9];

@@ -31,9 +31,16 @@ struct Stretches {
 };
 Stretches heifer_stretches(float B, float E, int P, int Q);
 
-// The shorter calendar of the heifers culled before mating: it ends with the
-// second stable stretch, and its first stable stretch is full whenever E lies
-// beyond P+365.
+// The span from weaning B to the end day E laid on the year's circle and cut
+// into the seasons of the heifer's life: the rest of the pasture she is
+// weaned in (ds0, none when she is weaned in the stable), her first stable
+// season (dw1), first pasture (ds1) and so on; what lies beyond the third
+// pasture is dw4.
+Stretches season_stretches(float B, float E, int P, int Q);
+
+// The heifers culled before mating, from weaning to the mean mating day:
+// their seasons on the circle, at most a first pasture, a stable season, a
+// pasture and part of a second stable season.
 Stretches culled_before_mating_stretches(float B, float E, int P, int Q);
 
 // Energy (MJ) and PDI (g) of D days from the weight W0 with the daily gain g
@@ -51,7 +58,9 @@ struct PregnancyDays {
 // A heifer conceiving on day c and calving on day F, both days of the year.
 PregnancyDays first_calving_days(float c, float F, int P, int Q);
 
-// A heifer conceiving on day c and sold pregnant on day E = c + days of pregnancy.
-PregnancyDays sold_pregnant_days(float c, float E, int P, int Q);
+// A heifer conceiving on day c and sold pregnant days later, on the year's
+// circle: the pieces add up to days; one wholly on pasture has them all on
+// pasture.
+PregnancyDays sold_pregnant_days(float c, float days, int P, int Q);
 
 } // namespace kaldu

@@ -9,15 +9,21 @@
 
 namespace kaldu {
 
-CalfSeasons calf_seasons(float davcal, int dbpas, float P)
+CalfSeasons calf_seasons(float davcal, int P, int Q, float A)
 {
     // Calved before the pasture opens: to pasture this year; calved after
     // the pasture period: next year.
-    const float open = static_cast<float>(davcal <= static_cast<float>(dbpas) ? dbpas : dbpas + 365);
-    if (open >= davcal + P)
-        return {P, 0.0f};
+    const float open = static_cast<float>(davcal <= static_cast<float>(P) ? P : P + 365);
+    if (open >= davcal + A)
+        return {A, 0.0f, 0.0f};
     const float dw = open - davcal;
-    return {dw, P - dw};
+    const float ds = A - dw;
+    const float pasture = static_cast<float>(Q - P);
+    if (!(ds > pasture))
+        return {dw, ds, 0.0f};
+    // still suckling when the cows are housed
+    const float after = ds - pasture;
+    return {dw + after, pasture, after};
 }
 
 namespace {
@@ -68,25 +74,39 @@ void calf_weights_and_gains(Record& r)
     r.adg[cat::calves_dead_weaning] = (0.5f * (r.wdcwf + r.wdcwm) - r.bw[cat::calves_dead_weaning]) / r.agedcw;
 }
 
-void calf_days(Record& r)
+// The calves' stable days after pasture, by category; 0 where they are
+// weaned or die on pasture or before it.
+struct AfterPasture {
+    float days[cat::male_calves_sold + 1] = {};
+};
+
+AfterPasture calf_days(Record& r)
 {
-    const CalfSeasons lost = calf_seasons(r.davcal, r.dbpas, r.agedcw);
-    const CalfSeasons weaned = calf_seasons(r.davcal, r.dbpas, r.agew);
+    const CalfSeasons lost = calf_seasons(r.davcal, r.dbpas, r.depas, r.agedcw);
+    const CalfSeasons weaned = calf_seasons(r.davcal, r.dbpas, r.depas, r.agew);
     r.dw[cat::calves_dead_weaning] = lost.dw;
     r.ds[cat::calves_dead_weaning] = lost.ds;
     r.dw[cat::female_calves_sold] = r.dw[cat::male_calves_sold] = weaned.dw;
     r.ds[cat::female_calves_sold] = r.ds[cat::male_calves_sold] = weaned.ds;
+    AfterPasture after;
+    after.days[cat::calves_dead_weaning] = lost.dw_after;
+    after.days[cat::female_calves_sold] = after.days[cat::male_calves_sold] = weaned.dw_after;
     for (int k : calves) {
         r.dsl[k] = r.ds[k];
-        r.ww[k] = r.dw[k] * r.adg[k] + r.bw[k];
+        // the weight at which the calf goes to pasture
+        r.ww[k] = (r.dw[k] - after.days[k]) * r.adg[k] + r.bw[k];
     }
+    return after;
 }
 
-void calf_gross_requirements(Record& r)
+void calf_gross_requirements(Record& r, const AfterPasture& after)
 {
     for (int k : calves) {
         const float g = r.adg[k];
-        const float Sw = common::daysum(r.bw[k], g, r.dw[k]);
+        const float before = r.dw[k] - after.days[k];
+        float Sw = common::daysum(r.bw[k], g, before);
+        if (after.days[k] > 0.0f)
+            Sw = Sw + common::daysum(r.ww[k] + g * r.ds[k], g, after.days[k]);
         const float Ss = common::daysum(r.ww[k], g, r.ds[k]);
         r.new_[k] = 0.42f * Sw + r.dw[k] * (5.69f * g + 1.75f * (g * g) - 2.67f);
         r.nes[k] = (0.302f + 0.228f * g) * Ss;
@@ -103,7 +123,7 @@ float less_but_not_below_zero(float need, float from_milk)
 
 // The milk the calves drink from dams in their first, second and later
 // lactation, and what it covers of their requirements.
-void calf_milk(Record& r)
+void calf_milk(Record& r, const AfterPasture& after)
 {
     MilkCurve first, second;
     if (r.ageh1cal < 800.0f) {
@@ -120,15 +140,23 @@ void calf_milk(Record& r)
     const float fat = r.fat / 4.0f;
 
     for (int k : calves) {
-        r.wl_1[k] = milk_sum(first, r.dw[k]);
-        r.wl_2[k] = milk_sum(second, r.dw[k]);
-        r.wl_3[k] = milk_sum(later, r.dw[k]);
+        // the stable milk before pasture, and after it for a calf weaned after the cows are housed
+        const float before = r.dw[k] - after.days[k];
+        r.wl_1[k] = milk_sum(first, before);
+        r.wl_2[k] = milk_sum(second, before);
+        r.wl_3[k] = milk_sum(later, before);
+        if (after.days[k] > 0.0f) {
+            const float from = before + r.dsl[k], to = from + after.days[k];
+            r.wl_1[k] = r.wl_1[k] + milk_between(first, from, to);
+            r.wl_2[k] = r.wl_2[k] + milk_between(second, from, to);
+            r.wl_3[k] = r.wl_3[k] + milk_between(later, from, to);
+        }
         r.wl[k] = static_cast<float>(w1 * r.wl_1[k] + w2 * r.wl_2[k] + w3 * r.wl_3[k]);
         r.newl[k] = fat * r.wl[k] * 1.94f;
         r.new_[k] = less_but_not_below_zero(r.new_[k], r.newl[k]);
 
         if (r.dsl[k] != 0.0f) {
-            const float D0 = r.dw[k], D1 = r.dw[k] + r.dsl[k];
+            const float D0 = before, D1 = before + r.dsl[k];
             r.sl_1[k] = milk_between(first, D0, D1);
             r.sl_2[k] = milk_between(second, D0, D1);
             r.sl_3[k] = milk_between(later, D0, D1);
@@ -251,9 +279,9 @@ void nutrition_calves(Record& r)
 
     clear_requirements(r);
     calf_weights_and_gains(r);
-    calf_days(r);
-    calf_gross_requirements(r);
-    calf_milk(r);
+    const AfterPasture after = calf_days(r);
+    calf_gross_requirements(r, after);
+    calf_milk(r, after);
     clear_later_parts(r);
 
     if (r.pbf == 1)

@@ -13,10 +13,12 @@ namespace kaldu {
 void nutrition_calves(Record& r);
 
 // Days of a calf in the stable and on pasture: it is born on the herd's mean
-// calving day, lives P days and goes to pasture when the pasture next opens.
+// calving day, lives A days, goes to pasture when the pasture next opens
+// (day P) and back to the stable when it ends (day Q). dw is all its stable
+// days, dw_after those after pasture (weaned after the cows are housed).
 struct CalfSeasons {
-    float dw, ds;
+    float dw, ds, dw_after;
 };
-CalfSeasons calf_seasons(float davcal, int dbpas, float P);
+CalfSeasons calf_seasons(float davcal, int P, int Q, float A);
 
 } // namespace kaldu

@@ -110,6 +110,20 @@ PregnancyStretches pregnancy_stretches(int P, int Q, float c, float F)
     return d;
 }
 
+PregnancyStretches pregnancy_parts(const SeasonPieces& s)
+{
+    PregnancyStretches d{};
+    const SeasonPiece* p = s.piece;
+    const SeasonPiece* end = s.piece + s.n;
+    if (p != end && !p->pasture)
+        d.first = (p++)->days;
+    if (p != end)
+        d.pasture = (p++)->days;
+    if (p != end)
+        d.second = p->days;
+    return d;
+}
+
 bool on_pasture(int P, int Q, double d)
 {
     const double at = d - P - year * std::floor((d - P) / year);

@@ -44,6 +44,11 @@ struct PregnancyStretches {
 };
 PregnancyStretches pregnancy_stretches(int P, int Q, float c, float F);
 
+// The pieces of a stretch as the three parts of a pregnancy: a first stable
+// piece before pasture, the pasture piece after it, the stable piece after
+// that; what follows (a pasture again) is neither, and so counts as pasture.
+PregnancyStretches pregnancy_parts(const SeasonPieces& s);
+
 // Whether day d lies on pasture: from P up to the day before Q, in any year.
 bool on_pasture(int P, int Q, double d);
 

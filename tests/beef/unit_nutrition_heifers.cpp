@@ -158,7 +158,10 @@ TEST(HeiferCalendar, StretchesCoverTheSpanFromWeaningToTheEnd)
     }
 }
 
-TEST(HeiferCalendar, CulledBeforeMatingEndsWithTheSecondStableStretch)
+// The heifers culled before mating, from weaning B to the end day E on the
+// year's circle (pasture from day 100 to day 280): each season holds the
+// days the heifer spends in it, from the season she is weaned in.
+TEST(HeiferCalendar, CulledBeforeMatingLieOnTheCircle)
 {
     struct Case {
         float B, E;
@@ -168,16 +171,17 @@ TEST(HeiferCalendar, CulledBeforeMatingEndsWithTheSecondStableStretch)
         {260, 515, {20, 185, 50, 0, 0, 0, 0, 0}},
         {260, 700, {20, 185, 180, 55, 0, 0, 0, 0}},
         {300, 400, {0, 100, 0, 0, 0, 0, 0, 0}},
-        {300, 515, {0, 185, 50, 0, 0, 0, 0, 0}}, // a full stable stretch although weaned after Q
-        {260, 900, {0, 0, 0, 0, 0, 0, 0, 0}},    // beyond P+730: nothing
+        {300, 515, {0, 165, 50, 0, 0, 0, 0, 0}}, // weaned after Q: her stable season from weaning
+        {300, 700, {0, 165, 180, 55, 0, 0, 0, 0}},
+        {265.44f, 280, {14.56f, 0, 0, 0, 0, 0, 0, 0}}, // mated, and so culled, before pasture ends
+        {100, 380, {180, 100, 0, 0, 0, 0, 0, 0}},        // weaned on the first day of pasture
     };
     for (const Case& c : cases) {
         const Stretches s = culled_before_mating_stretches(c.B, c.E, P, Q);
-        const float got[4] = {s.ds0, s.dw1, s.ds1, s.dw2};
-        const float want[4] = {c.s.ds0, c.s.dw1, c.s.ds1, c.s.dw2};
-        for (int i = 0; i < 4; ++i)
-            EXPECT_FLOAT_EQ(got[i], want[i]) << "B " << c.B << " E " << c.E << " stretch " << i;
-        EXPECT_EQ(s.dw2 + s.ds2 + s.dw3 + s.ds3 + s.dw4, s.dw2);
+        const float got[8] = {s.ds0, s.dw1, s.ds1, s.dw2, s.ds2, s.dw3, s.ds3, s.dw4};
+        const float want[8] = {c.s.ds0, c.s.dw1, c.s.ds1, c.s.dw2, c.s.ds2, c.s.dw3, c.s.ds3, c.s.dw4};
+        for (int i = 0; i < 8; ++i)
+            EXPECT_NEAR(got[i], want[i], 1e-4) << "B " << c.B << " E " << c.E << " stretch " << i;
     }
 }
 
@@ -256,14 +260,21 @@ TEST(PregnancySplit, WorkedCasesOfHeifersAtFirstCalvingAndSoldPregnant)
         // conceived on pasture, calving on the day pasture opens: the stable up to it
         {false, 182, 100, 283, {0, 98, 185}, 0, 98, 283},
         // sold pregnant after 90 days, all of them on pasture
-        {true, 150, 240, 90, {0, 90, 0}, 0, 90, 90},
+        {true, 150, 90, 90, {0, 90, 0}, 0, 90, 90},
         // sold pregnant after 200 days, 70 of them in the stable
-        {true, 150, 350, 200, {0, 130, 70}, 0, 130, 200},
-        // mated before pasture and sold before it opens
-        {true, 20, 80, 60, {80, 180, 165}, 80, 260, 425},
+        {true, 150, 200, 200, {0, 130, 70}, 0, 130, 200},
+        // mated before pasture and sold before it opens: all in the stable
+        {true, 20, 60, 60, {60, 0, 0}, 60, 60, 60},
+        // mated after pasture, sold 280 days later in the stable after the next pasture
+        {true, 320, 280, 280, {145, 135, 0}, 145, 280, 280},
+        {true, 300.5f, 280, 280, {164.5f, 115.5f, 0}, 164, 280, 280},
+        // mated on pasture, sold in the next pasture after a stable season:
+        // the days after the stable count as pasture
+        {true, 250, 300, 300, {0, 30, 185}, 0, 30, 215},
     };
     const float fe = 0.0024192f * 41.0f;
     for (const Case& c : cases) {
+        // a sold heifer's end is the days of pregnancy at sale
         const PregnancyDays d = c.sold ? sold_pregnant_days(c.c, c.end, P, Q) : first_calving_days(c.c, c.end, P, Q);
         EXPECT_FLOAT_EQ(d.dwp1, c.days.dwp1) << c.c << " " << c.end;
         EXPECT_FLOAT_EQ(d.dsp, c.days.dsp) << c.c << " " << c.end;
@@ -428,9 +439,9 @@ TEST(NutritionHeifers, WeanedAfterPastureStartAtTheWeaningWeightInTheStable)
     EXPECT_FLOAT_EQ(r.dw1[c1], 165.0f);
     EXPECT_FLOAT_EQ(r.new_[c1], stretch_need(165.0f, 230.0f, 0.9f, 1.1f).ne);
     EXPECT_FLOAT_EQ(r.ww1[c1], 230.0f + 0.9f * 165.0f);
-    // Category 18 has a full first stable season all the same.
-    EXPECT_FLOAT_EQ(r.dw1[18], 185.0f);
-    EXPECT_FLOAT_EQ(r.new1[18], stretch_need(185.0f, 230.0f, 0.9f, 1.1f).ne);
+    // So has category 18: her first stable season begins at weaning.
+    EXPECT_FLOAT_EQ(r.dw1[18], 165.0f);
+    EXPECT_FLOAT_EQ(r.new1[18], stretch_need(165.0f, 230.0f, 0.9f, 1.1f).ne);
 }
 
 TEST(NutritionHeifers, HeiferCategoriesFromTheirSubGroups)

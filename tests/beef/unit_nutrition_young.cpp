@@ -109,9 +109,10 @@ struct Fixture {
 
 TEST(CalfSeasons, StableUntilThePastureNextOpens)
 {
+    // pasture from day 100 to day 280
     struct Case {
         float davcal, life;
-        float dw, ds;
+        float dw, ds, after = 0.0f;
     } cases[] = {
         {60.0f, 200.0f, 40.0f, 160.0f},  // calved before pasture, weaned on pasture
         {60.0f, 30.0f, 30.0f, 0.0f},     // weaned before the pasture opens
@@ -119,11 +120,17 @@ TEST(CalfSeasons, StableUntilThePastureNextOpens)
         {300.0f, 100.0f, 100.0f, 0.0f},  // calved after pasture, gone before it reopens
         {300.0f, 200.0f, 165.0f, 35.0f}, // calved after pasture, out next year on day 100
         {100.0f, 50.0f, 0.0f, 50.0f},    // calved on the opening day
+        {60.0f, 220.0f, 40.0f, 180.0f},  // weaned on the last day of pasture
+        // weaned 30.5 days after the cows are housed: those days are stable days
+        {60.0f, 250.5f, 70.5f, 180.0f, 30.5f},
+        {300.0f, 350.0f, 170.0f, 180.0f, 5.0f},
     };
     for (const Case& c : cases) {
-        const CalfSeasons s = calf_seasons(c.davcal, 100, c.life);
+        const CalfSeasons s = calf_seasons(c.davcal, 100, 280, c.life);
         EXPECT_FLOAT_EQ(s.dw, c.dw) << c.davcal << " " << c.life;
         EXPECT_FLOAT_EQ(s.ds, c.ds) << c.davcal << " " << c.life;
+        EXPECT_FLOAT_EQ(s.dw_after, c.after) << c.davcal << " " << c.life;
+        EXPECT_FLOAT_EQ(s.dw + s.ds, c.life) << c.davcal << " " << c.life;
     }
 }
 
