@@ -19,6 +19,7 @@
 #include "reproductive_cycle.h"
 #include "revenues.h"
 #include "run.h"
+#include "stretch_invariants.h"
 
 namespace kaldu {
 
@@ -49,6 +50,7 @@ void model_pass(Record& r, FILE* results)
     nutrition_heifers(r);
     nutrition_sold_heifers(r);
     nutrition_cows(r);
+    check_stretches(r);
     feed_costs(r);
     say("Calculating costs");
     costs(r);
