@@ -197,11 +197,39 @@ void expect_moves_keep_values(const std::string& dir, const std::vector<int>& mo
     write_days(dir, days);
 }
 
+// An item of a parameter file set to other values.
+struct Item {
+    const char* file;
+    const char* name;
+    std::vector<double> values;
+};
+
 struct Herd {
     const char* name;
     const char* set;
     std::vector<std::array<int, 2>> dates; // none: the set's own
+    std::vector<Item> items = {};
 };
+
+void set_items(const std::string& dir, const std::vector<Item>& items)
+{
+    for (const Item& i : items) {
+        herd_files::ItemFile f(dir + "/" + i.file, testutil::beef_place);
+        f.set(i.name, i.values);
+        f.save();
+    }
+}
+
+const std::vector<std::array<int, 2>> mating_after_pasture = {{5, 1},   {8, 15},  {11, 18}, {12, 5}, {12, 6},
+                                                              {12, 20}, {12, 21}, {12, 28}, {4, 17}, {5, 1}};
+
+// Heifers sold pregnant after 150.5 days: the female calves are neither
+// sold at weaning nor fattened, nine in ten of the surplus sold pregnant.
+const std::vector<Item> sold_pregnant_after_a_fraction = {{"INPUT03.TXT", "exfc", {0.0}},
+                                                          {"INPUT03.TXT", "pff", {0.0}},
+                                                          {"INPUT13.TXT", "phs", {0.9}},
+                                                          {"INPUT13.TXT", "nphs", {0.1}},
+                                                          {"INPUT13.TXT", "dprfrep", {150.5}}};
 
 // The examples; the autumn herd over the year end; beef-ps1 weaning after
 // the cows are housed; beef-ps2 weaning on the first day of pasture; an
@@ -218,8 +246,16 @@ const Herd herds[] = {
      {{5, 1}, {10, 31}, {4, 15}, {5, 15}, {5, 16}, {6, 15}, {6, 16}, {7, 15}, {5, 1}, {11, 1}}},
     {"AutumnCalvingWeaningBeforePasture", "beef-ps1",
      {{4, 15}, {9, 15}, {12, 1}, {12, 31}, {1, 1}, {1, 31}, {2, 1}, {2, 28}, {3, 20}, {4, 10}}},
-    {"MatingAfterPasture", "beef-ps2",
-     {{5, 1}, {8, 15}, {11, 18}, {12, 5}, {12, 6}, {12, 20}, {12, 21}, {12, 28}, {4, 17}, {5, 1}}},
+    {"MatingAfterPasture", "beef-ps2", mating_after_pasture},
+    // heifers sold pregnant after 280 days, over a pasture into the stable after it
+    {"SoldPregnantOverAPasture", "beef-ps2",
+     {{4, 1}, {7, 31}, {11, 1}, {11, 15}, {11, 16}, {11, 30}, {12, 1}, {12, 15}, {3, 15}, {3, 20}},
+     {{"INPUT13.TXT", "dprfrep", {280.0}}}},
+    {"SoldPregnantAfterAFractionOfADay", "beef-ps2", mating_after_pasture, sold_pregnant_after_a_fraction},
+    // calves weaned the day after pasture opens, the heifers mated 15 days
+    // later: those culled before mating leave on pasture
+    {"CulledBeforeMatingOnPasture", "beef-ps2",
+     {{5, 1}, {10, 31}, {4, 15}, {5, 15}, {5, 16}, {6, 15}, {6, 16}, {7, 15}, {5, 2}, {11, 1}}},
 };
 
 void PrintTo(const Herd& h, std::ostream* os) { *os << h.name; }
@@ -232,6 +268,7 @@ TEST_P(EveryDayOfTheYear, KeepsTheValues)
     testutil::ScratchDir dir(h.set);
     if (!h.dates.empty())
         set_dates(dir.path, h.dates);
+    set_items(dir.path, h.items);
     std::vector<int> moves;
     for (int by = 1; by < year; ++by)
         moves.push_back(by);
@@ -253,7 +290,7 @@ TEST(CalendarMoves, GeneratedHerdsOfEveryShape)
             beef_test::make_herd(seed, dir, prodsys);
             testutil::Draw draw(seed * 7919u + 1u);
             std::vector<int> moves;
-            for (int k = 0; k < 6; ++k)
+            for (int k = 0; k < 12; ++k)
                 moves.push_back(draw.pick(1, year - 1));
             expect_moves_keep_values(dir.path, moves, "seed " + std::to_string(seed));
             compared += run_in_process(dir.path).stopped ? 0 : 1;
@@ -264,10 +301,12 @@ TEST(CalendarMoves, GeneratedHerdsOfEveryShape)
 
 // The record after the base pass of the example set with the calendar's
 // dates; none where it stops.
-std::unique_ptr<kaldu::Run> base_pass(const std::string& set, const std::vector<std::array<int, 2>>& dates)
+std::unique_ptr<kaldu::Run> base_pass(const std::string& set, const std::vector<std::array<int, 2>>& dates,
+                                      const std::vector<Item>& items = {})
 {
     testutil::ScratchDir dir(set);
     set_dates(dir.path, dates);
+    set_items(dir.path, items);
     auto run = std::make_unique<kaldu::Run>();
     if (!herd_files::load(*run, dir.path))
         return nullptr;
@@ -281,13 +320,21 @@ std::unique_ptr<kaldu::Run> base_pass(const std::string& set, const std::vector<
     return run;
 }
 
-// The dates of the herd of the table called name.
-const std::vector<std::array<int, 2>>& dates_of(const std::string& name)
+// The herd of the table called name.
+const Herd& herd(const std::string& name)
 {
     for (const Herd& h : herds)
         if (name == h.name)
-            return h.dates;
+            return h;
     throw std::runtime_error("no herd " + name);
+}
+
+const std::vector<std::array<int, 2>>& dates_of(const std::string& name) { return herd(name).dates; }
+
+std::unique_ptr<kaldu::Run> base_pass(const std::string& name)
+{
+    const Herd& h = herd(name);
+    return base_pass(h.set, h.dates, h.items);
 }
 
 // Hand calculations of what a calendar gives. beef-ps1 weaning on 20
@@ -319,7 +366,7 @@ TEST(CalendarMoves, SeasonDaysOfACowByHand)
 // she gains adgh2w to the next pasture, adgh2s on it, adgh3w to calving.
 TEST(CalendarMoves, HeiferWeightAtCalvingByHand)
 {
-    const std::unique_ptr<kaldu::Run> run = base_pass("beef-ps2", dates_of("MatingAfterPasture"));
+    const std::unique_ptr<kaldu::Run> run = base_pass("MatingAfterPasture");
     ASSERT_TRUE(run);
     const Record& r = run->r;
     const double P = day_of(5, 1), Q = day_of(8, 15), m = r.davmath, c = r.davmath + r.lgpre;
@@ -329,6 +376,79 @@ TEST(CalendarMoves, HeiferWeightAtCalvingByHand)
     EXPECT_NEAR(r.wh1cal, w1, 1e-2);
     const double w2 = r.whmat2 + (P + 365 - m) * r.adgh3w + (Q - P) * r.adgh3s + (c - (Q + 365)) * r.adgh4w;
     EXPECT_NEAR(r.wh2cal, w2, 1e-2);
+}
+
+// Heifers sold pregnant, by hand. Pasture 1 April to 31 July, mated after
+// it and sold 280 days later: in the stable to 1 April, on pasture to 31
+// July, in the stable the rest of the 280 days. Mated after a pasture that
+// ends on 15 August and sold after 150.5 days: in the stable to 1 May, and
+// the rest of a day on pasture.
+TEST(CalendarMoves, SoldPregnantHeifersByHand)
+{
+    {
+        const std::unique_ptr<kaldu::Run> run = base_pass("SoldPregnantOverAPasture");
+        ASSERT_TRUE(run);
+        const Record& r = run->r;
+        const int k = r.CC + 9;
+        const double P = r.dbpas, Q = r.depas, c = r.davmath;
+        ASSERT_GT(c, Q);
+        EXPECT_NEAR(r.dwp1[k], P + 365 - c, 1e-3);
+        EXPECT_NEAR(r.dsp[k], Q - P, 1e-3);
+        EXPECT_NEAR(r.dwp2[k], 280 - (P + 365 - c) - (Q - P), 1e-3);
+    }
+    {
+        const std::unique_ptr<kaldu::Run> run = base_pass("SoldPregnantAfterAFractionOfADay");
+        ASSERT_TRUE(run);
+        const Record& r = run->r;
+        const int k = r.CC + 9;
+        const double P = r.dbpas, c = r.davmath;
+        ASSERT_GT(c + 150.5, P + 365);
+        EXPECT_NEAR(r.dwp1[k], P + 365 - c, 1e-3);
+        EXPECT_NEAR(r.dsp[k], 150.5 - (P + 365 - c), 1e-3);
+        EXPECT_EQ(r.dwp2[k], 0.0f);
+        // the pasture part of the pregnancy is what the stable part leaves:
+        // its last whole days
+        EXPECT_GT(r.nesp[k], 0.0f);
+        EXPECT_LT(r.nesp[k], 0.1f * r.newp[k]);
+    }
+}
+
+// Weaned on 2 May and mated about two weeks later: a heifer culled before
+// mating stays those days on pasture, and none in the stable.
+TEST(CalendarMoves, HeifersCulledBeforeMatingByHand)
+{
+    const std::unique_ptr<kaldu::Run> run = base_pass("CulledBeforeMatingOnPasture");
+    ASSERT_TRUE(run);
+    const Record& r = run->r;
+    const int k = cat::heifers_culled_before_mating;
+    ASSERT_LT(r.agehmat1 - r.agew, 30.0f);
+    EXPECT_NEAR(r.ds0[k], r.agehmat1 - r.agew, 1e-3);
+    for (float v : {r.dw1[k], r.ds1[k], r.dw2[k], r.dw[k], r.new_[k], r.pdiw[k]})
+        EXPECT_EQ(v, 0.0f);
+    EXPECT_GT(r.nes[k], 0.0f);
+}
+
+// The autumn herd weaning on 20 March, before pasture opens on 15 April: a
+// cow lost or culled at half the cycle suckles in the stable to weaning, then
+// is dry in the stable to the day she leaves, just before pasture.
+TEST(CalendarMoves, ACowThatLeavesAfterWeaningIsDryByHand)
+{
+    const std::unique_ptr<kaldu::Run> run = base_pass("beef-ps1", dates_of("AutumnCalvingWeaningBeforePasture"));
+    ASSERT_TRUE(run);
+    const Record& r = run->r;
+    // the days of the calendar as the model placed it (moved so that mating
+    // begins the year)
+    const double F = r.davcalc, W = r.dw0 + 365, P = r.dbpas + 365, H = r.lghrcyc / 2;
+    ASSERT_LT(W - F, H);
+    ASSERT_LT(F + H, P);
+    for (int m : {cat::fate::lost, cat::fate::culled}) {
+        const int k = cat::cow_state(0, m);
+        EXPECT_NEAR(r.dwl[k], W - F, 1e-3) << m;
+        EXPECT_EQ(r.dsl[k], 0.0f) << m;
+        EXPECT_NEAR(r.dwd[k], F + H - W, 1e-3) << m;
+        EXPECT_EQ(r.dsd[k], 0.0f) << m;
+        EXPECT_EQ(r.ds[k], 0.0f) << m;
+    }
 }
 
 // Weaning on 15 December and the bull test from 1 January: the test begins
