@@ -65,10 +65,10 @@ void system_variables(Run& run)
 {
     Record& r = run.r;
     common::read_options("PARA.TXT", run.out, r, options, "\n\n");
-    // Production system 3 writes the transfer files anew: an earlier run's copies go
-    // before any option check can stop the run.
-    if (r.prodsys == 3)
-        common::remove_stale({common::t_txt, common::from1_3_txt});
+    // Whatever the production system, the transfer files of an earlier run go before
+    // any option check can stop the run: the dairy program would take them for this
+    // folder's herd. The results file is none of them (the own-file rule).
+    common::remove_earlier_transfer_files();
 
     if (r.feedlot == 1 && r.rfi_f == 1)
         r.rfi_fa = 1;

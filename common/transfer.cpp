@@ -1,10 +1,13 @@
 #include "transfer.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "output_file.h"
 #include "stop.h"
@@ -167,6 +170,24 @@ void write_beef_values(const BeefValuesTransfer& v, const std::string& name)
         for (int k = 1; k <= beef_traits; ++k)
             std::fprintf(fp, "%18.4f\n", v.ew[k]);
     });
+}
+
+void remove_earlier_transfer_files()
+{
+    std::string failures;
+    for (const char* name : {t_txt, from1_3_txt}) {
+        struct stat st;
+        int err = 0;
+        if (::lstat(name, &st) != 0)
+            err = errno;
+        else if ((S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) && ::unlink(name) != 0)
+            err = errno;
+        if (err != 0 && err != ENOENT)
+            failures += std::string("Error: the file ") + name + " is left from an earlier run; it cannot be removed (" +
+                        std::strerror(err) + ").\n";
+    }
+    if (!failures.empty())
+        stop_printf("\n%s", failures.c_str());
 }
 
 namespace {

@@ -49,6 +49,13 @@ struct BeefValuesTransfer {
 void write_trait_choice(const TraitChoiceTransfer& t, const std::string& name = t_txt);
 void write_beef_values(const BeefValuesTransfer& v, const std::string& name = from1_3_txt);
 
+// Removes the transfer files that an earlier run in production system 3 left in
+// the working directory, under their fixed names: a regular file, or a link
+// itself (never what it leads to); a directory or another kind of file under
+// either name is no such file and stays. Both are tried; each that is there and
+// cannot be removed prints a line naming it and the reason, and the run stops.
+void remove_earlier_transfer_files();
+
 // Read the file: the leading comment, then the values and nothing after the
 // last one. Each value is checked as the beef program checks the same quantity
 // where it reads or forms it: T.TXT holds the four trait choices (6 or 26, 7 or

@@ -1,6 +1,6 @@
 // The two programs chained as a user runs them: KALDU for production system 3,
 // then KALMI in the same directory on the files KALDU wrote, also while a KALDU
-// run replaces them.
+// run replaces them, and after a KALDU run that writes none.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,8 +8,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "beef/beef_testutil.h"
 #include "common/stop.h"
 #include "common/transfer.h"
 #include "dairy/dump.h"
@@ -37,6 +39,111 @@ void copy_dairy_set(const ScratchDir& dir)
         if (name != "T.TXT" && name != "FROM1_3.TXT")
             fs::copy(e.path(), fs::path(dir.path) / name);
     }
+}
+
+// The inputs of another beef set over those of the folder.
+void copy_beef_set(const ScratchDir& dir, const std::string& set)
+{
+    for (const auto& e : fs::directory_iterator(example_dir(set)))
+        fs::copy(e.path(), fs::path(dir.path) / e.path().filename(), fs::copy_options::overwrite_existing);
+}
+
+// A KALDU run that reads PARA.TXT, whatever its production system and wherever
+// it stops after, removes the transfer files of an earlier run in system 3; KALMI
+// then stops as in a folder where KALDU never ran, and does not take them for the
+// herd the folder now describes.
+TEST(DairyChain, ABeefRunLeavesNoTransferFilesOfAnEarlierRun)
+{
+    // KALMI where there are none.
+    ScratchDir none("dairy-beef3");
+    fs::remove(none.file("T.TXT"));
+    fs::remove(none.file("FROM1_3.TXT"));
+    const RunResult alone = run_kalmi(none.path, "dairy.txt\n");
+    ASSERT_EQ(alone.status, 1) << alone.out;
+    ASSERT_TRUE(contains(alone.out, "\nError: the file T.TXT cannot be opened for reading.\n")) << alone.out;
+
+    const struct {
+        const char* what;
+        const char* set; // the beef set put over the folder of the system-3 run
+        std::function<void(const ScratchDir&)> change;
+        int status;
+        std::string message; // a part of the console
+    } cases[] = {
+        {"a complete run of system 1", "beef-ps1", nullptr, 0, "The results are in the file results.txt."},
+        {"a complete run of system 2", "beef-ps2", nullptr, 0, "The results are in the file results.txt."},
+        {"system 1, stopped on its cycles", "beef-ps1",
+         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), beef_option("LL"), "3"); }, 1,
+         "The number of lactions (reproductive cycles) is not in the range"},
+        {"system 2, stopped on an input", "beef-ps2",
+         [](const ScratchDir& d) { set_item(d.file("INPUT03.TXT"), "Yearly discount rate", "2"); }, 1,
+         "is outside the allowed range 0 to 1"},
+        {"a production system that is none", "beef-ps3",
+         [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), beef_option("prodsys"), "4"); }, 1,
+         "allowed are 1 to 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir("beef-ps3");
+        ASSERT_EQ(run_kaldu(dir.path, "first.txt\n").status, 0);
+        ASSERT_TRUE(file_exists(dir.file("T.TXT")) && file_exists(dir.file("FROM1_3.TXT")));
+        copy_beef_set(dir, c.set);
+        if (c.change)
+            c.change(dir);
+        const RunResult beef = run_kaldu(dir.path, "results.txt\n");
+        EXPECT_EQ(beef.status, c.status) << beef.out;
+        EXPECT_TRUE(contains(beef.out, c.message)) << beef.out;
+        EXPECT_FALSE(file_exists(dir.file("T.TXT")));
+        EXPECT_FALSE(file_exists(dir.file("FROM1_3.TXT")));
+        // The outputs of a complete run are those of the set run alone.
+        if (c.status == 0) {
+            for (const char* f : {"results.txt", "CHECK"})
+                EXPECT_TRUE(read_file(dir.file(f)) == example_outputs(c.set).at(f)) << f;
+        }
+        copy_dairy_set(dir);
+        const RunResult dairy = run_kalmi(dir.path, "dairy.txt\n");
+        EXPECT_EQ(dairy.status, 1);
+        EXPECT_EQ(dairy.out, alone.out);
+        EXPECT_TRUE(read_file(dir.file("dairy.txt")) == read_file(none.file("dairy.txt")));
+    }
+}
+
+// Only the two names of the working directory are removed, and only a file or a
+// link itself: what a link leads to, a directory and a pipe under those names stay.
+// A run in system 3 writes its own files in the place of what it removed.
+TEST(DairyChain, OnlyTheTransferFilesThemselvesAreRemoved)
+{
+    ScratchDir outside;
+    const std::string target = outside.file("kept.txt");
+    write_file(target, "not a transfer file\n");
+    const auto links = [&](const ScratchDir& d) {
+        ASSERT_EQ(::symlink(target.c_str(), d.file("T.TXT").c_str()), 0);
+        ASSERT_EQ(::symlink("nowhere", d.file("FROM1_3.TXT").c_str()), 0);
+    };
+    // KALDU's transfer files in production system 3, links before the run and not.
+    for (const char* set : {"beef-ps1", "beef-ps3"}) {
+        SCOPED_TRACE(set);
+        ScratchDir dir(set);
+        links(dir);
+        const RunResult res = run_kaldu(dir.path, "results.txt\n");
+        EXPECT_EQ(res.status, 0) << res.out;
+        EXPECT_EQ(read_file(target), "not a transfer file\n");
+        const bool written = std::string(set) == "beef-ps3";
+        for (const char* f : {"T.TXT", "FROM1_3.TXT"}) {
+            EXPECT_FALSE(fs::is_symlink(dir.file(f))) << f;
+            EXPECT_EQ(file_exists(dir.file(f)), written) << f;
+            if (written) {
+                EXPECT_TRUE(read_file(dir.file(f)) == example_outputs(set).at(f)) << f;
+            }
+        }
+    }
+    ScratchDir dir("beef-ps1");
+    fs::create_directory(dir.file("T.TXT"));
+    write_file(dir.file("T.TXT/inside"), "the user's\n");
+    ASSERT_EQ(::mkfifo(dir.file("FROM1_3.TXT").c_str(), 0644), 0);
+    const RunResult res = run_kaldu(dir.path, "results.txt\n");
+    EXPECT_EQ(res.status, 0) << res.out;
+    EXPECT_EQ(read_file(dir.file("T.TXT/inside")), "the user's\n");
+    EXPECT_TRUE(fs::is_fifo(dir.file("FROM1_3.TXT")));
 }
 
 TEST(DairyChain, BeefSystemValuesComeFromKaldusRun)

@@ -278,13 +278,13 @@ TEST(Hardening, AStopLeavesNoOutputOfAnEarlierRun)
               "The run stopped before its end: Error: in the file " + beef_ref("INPUT03.TXT", "u") +
                   " \"Yearly discount rate\": the value 2 is outside the allowed range 0 to 1. If the value is right, an item may be missing or written "
               "twice earlier in the file: every item after it is then read one place early or late.");
-    // A beef run of another system writes no transfer files, so it leaves those of system 3.
+    // A beef run of another system writes no transfer files, and leaves none of system 3 either.
     ScratchDir other("beef-ps1");
-    write_file(other.file("T.TXT"), "kept\n");
+    write_file(other.file("T.TXT"), "old\n");
     write_file(other.file("CHECK"), "old\n");
     set_item(other.file("INPUT03.TXT"), "Yearly discount rate", "2");
     EXPECT_EQ(run_kaldu(other.path, "r.txt\n").status, 1);
-    EXPECT_EQ(read_file(other.file("T.TXT")), "kept\n");
+    EXPECT_FALSE(file_exists(other.file("T.TXT")));
     EXPECT_FALSE(file_exists(other.file("CHECK")));
 
     ScratchDir dairy("dairy-pure");

@@ -1,9 +1,9 @@
 // Both programs as a careless or hostile user starts them: results names with
 // control characters or of two words, endless standard input, closed standard
 // streams, a working directory deeper than the longest path with a link to a
-// dump, a read-only directory holding an earlier run's dumps, no free temporary
-// name for a dump, the other program's files of a chain, and an own name that
-// leads to the results file once it is made. Each case checks the status, the message, which
+// dump, a read-only directory holding an earlier run's dumps or transfer files,
+// no free temporary name for a dump, the other program's files of a chain, and
+// an own name that leads to the results file once it is made. Each case checks the status, the message, which
 // files stand after it and that no input changed.
 #include <gtest/gtest.h>
 
@@ -305,6 +305,24 @@ TEST(ResultsName, EveryCarelessStartIsRefusedOrRunsAsAnyOther)
          text_input, 1, false, true, "mine.txt",
          "\n\nWarning: the file CHECK is left from an earlier run; it could not be removed (Permission "
          "denied).\n\n\nThe run stopped before its end: Error: the file CHECK cannot be created (Permission denied).\n"},
+        // the transfer files of an earlier run in system 3, in a read-only directory: a
+        // run that reads PARA.TXT stops rather than leave them for KALMI as its own
+        {"read-only, earlier transfer files", beef_program, "beef-ps1", "mine.txt\n",
+         "\nError: the file T.TXT is left from an earlier run; it cannot be removed (Permission denied).\n"
+         "Error: the file FROM1_3.TXT is left from an earlier run; it cannot be removed (Permission denied).\n"
+         "\nThank you for using the program KALDU.\n",
+         {"mine.txt"},
+         [](Place& p) {
+             p.write("T.TXT", "an earlier run's\n");
+             p.write("FROM1_3.TXT", "an earlier run's\n");
+             p.write("mine.txt", "");
+             ASSERT_EQ(::chmod(p.scratch.file("mine.txt").c_str(), 0666), 0);
+             ASSERT_EQ(::chmod(p.scratch.path.c_str(), 0555), 0);
+         },
+         text_input, 1, false, true, "mine.txt",
+         "\n\nThe run stopped before its end: Error: the file T.TXT is left from an earlier run; it cannot be removed "
+         "(Permission denied). Error: the file FROM1_3.TXT is left from an earlier run; it cannot be removed "
+         "(Permission denied).\n"},
         // the other program's option and label files, which a chain keeps in the same folder
         {"KALDU's options", dairy_program, "dairy-pure", "PARA.TXT\n", own_msg("PARA.TXT")},
         {"KALDU's labels, there", dairy_program, "dairy-pure", "TEXT_OUT.TXT\n", own_msg("TEXT_OUT.TXT"), {},

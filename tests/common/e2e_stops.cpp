@@ -243,8 +243,8 @@ TEST(Stops, InputsTheModelCannotWorkWithStopWithTheirWholeMessage)
 }
 
 // A run that stops before it writes anything but its results file leaves no
-// dump of an earlier run, nor, in production system 3 once the program knows it,
-// the transfer files of an earlier beef run; the inputs stay as they were.
+// dump of an earlier run, nor, once the beef program has read its options, the
+// transfer files of an earlier beef run; the inputs stay as they were.
 TEST(Stops, AnEarlyStopLeavesNoDumpOfAnEarlierRun)
 {
     struct Case {
@@ -276,14 +276,14 @@ TEST(Stops, AnEarlyStopLeavesNoDumpOfAnEarlierRun)
          "results.txt", "TEXTD_OUT.TXT cannot be opened"},
         {"no system-variable file", dairy_program, "dairy-pure",
          [](const ScratchDir& d) { fs::remove(d.file("PARAD.TXT")); }, "results.txt", "PARAD.TXT cannot be opened"},
-        // Production system 3 is known once PARA.TXT is read: the transfer files go too.
+        // Once PARA.TXT is read the transfer files go too, whatever the production system.
         {"the cycles out of range", beef_program, "beef-ps3",
          [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), beef_option("LL"), "3"); }, "results.txt",
          "The number of lactions (reproductive cycles) is not in the range"},
         {"an option out of range", beef_program, "beef-ps3",
          [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), beef_option("feedlot"), "5"); }, "results.txt", "allowed are 0 to 2"},
-        // Before PARA.TXT is read the production system is not known: the beef
-        // program's transfer files, read by the dairy program, stay.
+        // A run that stops before PARA.TXT is read (a wrong folder, a wrong answer)
+        // leaves the transfer files, read by the dairy program, as they are.
         {"an option that is no number", beef_program, "beef-ps3",
          [](const ScratchDir& d) { set_option(d.file("PARA.TXT"), beef_option("lactcur"), "x"); }, "results.txt",
          "PARA.TXT, option " + std::to_string(beef_option("lactcur")),
