@@ -234,7 +234,7 @@ void heifer_means(Record& r)
     // their second; a weight that is not a number fails too.
     r.wcacal[0] = r.whcal;
     if (!(r.wcacal[0] <= r.wcacal[1]))
-        stop_heifers_heavier_than_cows();
+        stop_heifers_heavier_than_cows(r);
 
     r.wccal[0] = r.whcal + r.wpreg;
     r.adghcal = (r.whcal - r.wwf) / (r.agecal - r.agew);

@@ -162,4 +162,14 @@ void fit_calendar(Run& run)
                           "days of the results are dates of the calendar of the file.\n\n");
 }
 
+void check_weaning_age(const Record& r)
+{
+    // A weaning age of 0 or less is no weaning close to calving: it comes from
+    // a mean calving day a year or more beyond the weaning day, a length of
+    // pregnancy out of all proportion, which later checks stop on. A weaning
+    // age that is not a number fails.
+    if (!(r.agew > least_weaning_age || r.agew <= 0.0f))
+        stop_weaning_age(r);
+}
+
 } // namespace kaldu

@@ -47,4 +47,14 @@ std::optional<int> calendar_move(const Record& r);
 // and says so in the results file, or stops the run naming the periods.
 void fit_calendar(Run& run);
 
+// The least weaning age the model holds, in days: it lets calves die within
+// 48 hours of birth and then between 48 hours and weaning, and a weaning age
+// of 2 days or less leaves that time empty.
+inline constexpr float least_weaning_age = 2.0f;
+
+// In every pass, once the weaning age agew is formed from the weaning day and
+// the herd's mean calving day (the reproductive cycle): stops the run
+// (stop_weaning_age) where agew is least_weaning_age or less, but above 0.
+void check_weaning_age(const Record& r);
+
 } // namespace kaldu

@@ -10,13 +10,16 @@
 // the item in its file's table.
 #include "messages.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "../common/report.h"
 #include "../common/stop.h"
 #include "../common/textio.h"
 #include "calendar.h"
 #include "item_numbers.h"
+#include "reproductive_cycle.h"
 
 namespace kaldu {
 
@@ -125,11 +128,43 @@ void stop_purchase_gain_above_one(bool ps3, bool pregnant)
                "  and restart the program\n"});
 }
 
-void stop_heifers_heavier_than_cows()
+void stop_heifers_heavier_than_cows(const Record& r)
 {
+    // The heifers' weight at calving is no input: it follows from their growth
+    // on the calendar, which the line after the model's text names.
+    const double heifers = r.whcal, cows = r.wcacal[1];
+    char weights[400];
+    if (std::isfinite(heifers))
+        std::snprintf(weights, sizeof weights,
+                      "The heifers weigh %s kg after their first calving (the mean over their three mating seasons), "
+                      "the cows %g kg after their second (INPUT03.TXT, %s).",
+                      common::value_text(heifers, -1e30, cows).c_str(), cows,
+                      item_ref("INPUT03.TXT", "wcacal[1]").c_str());
+    else
+        std::snprintf(weights, sizeof weights,
+                      "The heifers' weight after their first calving is not a number; the cows weigh %g kg after "
+                      "their second (INPUT03.TXT, %s).",
+                      cows, item_ref("INPUT03.TXT", "wcacal[1]").c_str());
+    std::string line = weights;
+    line += " The heifers' weight at calving follows from their growth: the calf weights of INPUT06.TXT up to their "
+            "first mating, then from mating to calving, a length of pregnancy later (INPUT03.TXT, " +
+            item_ref("INPUT03.TXT", "lgpre") + "), the heifers' daily gains of INPUT13.TXT, " +
+            item_ref("INPUT13.TXT", "adgh1s") + " to " + item_ref("INPUT13.TXT", "adgh4w") +
+            ", each over the days of its season on the calendar of INPUT01.TXT (the pasture period, items " +
+            std::to_string(item_number("INPUT01.TXT", "dbpas")) + " and " +
+            std::to_string(item_number("INPUT01.TXT", "depas")) + ", and the mating periods, items " +
+            std::to_string(item_number("INPUT01.TXT", "dsmp")) + " to " +
+            std::to_string(item_number("INPUT01.TXT", "denm3")) +
+            "); those calving after their third mating season weigh at most the mature weight of cows (INPUT03.TXT, " +
+            item_ref("INPUT03.TXT", "mcw") + ").";
+    // In a later pass the heifers of the base run were light enough: the pass moved them.
+    if (r.trait != 0)
+        line += " This stop comes in a pass of trait " + std::to_string(r.trait) +
+                ", not in the base run: the pass moves the heifers' weight after their first calving to the weight "
+                "above.";
     stop_with({"\nSomething is going wrong.", "The following input parameter is wrong:",
                "- Weight of cows after 2nd calving", "Correct this input parameter in input file INPUT03.TXT.",
-               "  and restart the program\n"});
+               "  and restart the program\n", line.c_str()});
 }
 
 void stop_cycle_count_out_of_range(int LL)
@@ -184,6 +219,72 @@ void stop_calendar_period_of_no_days(const Record& r, const std::vector<const Ca
     for (const CalendarPeriod* p : periods)
         text += "  " + period_dates(r, *p) + "\n";
     text += "  Correct the appropriate dates in INPUT01.TXT and restart the program.\n";
+    common::stop_printf("%s", text.c_str());
+}
+
+namespace {
+
+// A fractional day of the model's year (the mean calving day) as a day of the
+// calendar as read, from day 0.5 to just below 365.5, so that it rounds to a
+// day of the year; with its date.
+std::string day_as_read(const Record& r, float day)
+{
+    double d = static_cast<double>(day) - r.calmove;
+    if (d < 0.5)
+        d += 365.0;
+    else if (d >= 365.5)
+        d -= 365.0;
+    int m, n;
+    common::month_and_day(common::rounded(d), m, n);
+    char text[96];
+    std::snprintf(text, sizeof text, "day %.2f of the year, %d %d (month, day)", d, m, n);
+    return text;
+}
+
+} // namespace
+
+void stop_weaning_age(const Record& r)
+{
+    const int dw0 = moved_day(r.dw0, -r.calmove);
+    int m, d;
+    common::month_and_day(dw0, m, d);
+    char line[1200];
+    std::string text = "\nError: the weaning day in INPUT01.TXT comes 2 days or less after the herd's mean calving day,\n"
+                       "  so the calves would be weaned at an age the model cannot hold: it lets calves die within\n"
+                       "  48 hours of birth and then between 48 hours and weaning, and a weaning age of 2 days or\n"
+                       "  less leaves that time empty:\n";
+    std::snprintf(line, sizeof line, "  the weaning day, item %d: %d %d (month, day), day %d of the year\n",
+                  item_number("INPUT01.TXT", "dw0"), m, d, dw0);
+    text += line;
+    text += "  the herd's mean calving day: " + day_as_read(r, r.davcal) + "\n";
+    std::snprintf(line, sizeof line, "  the weaning age they give: %.2f days\n", static_cast<double>(r.agew));
+    text += line;
+    if (r.calmove != 0) {
+        std::snprintf(line, sizeof line,
+                      "  (dates of the calendar as read; the model computes with the calendar moved by %d days,\n"
+                      "  which gives the same age)\n",
+                      r.calmove);
+        text += line;
+    }
+    std::snprintf(line, sizeof line,
+                  "  The mean calving day follows from the mating periods (INPUT01.TXT, items %d to %d), the\n"
+                  "  conception rates of heifers and cows in them (INPUT03.TXT, items %d to %d) and the length\n"
+                  "  of pregnancy (INPUT03.TXT, %s).\n",
+                  item_number("INPUT01.TXT", "dsmp"), item_number("INPUT01.TXT", "denm3"),
+                  item_number("INPUT03.TXT", "crinh"), item_number("INPUT03.TXT", "ecr3nmc"),
+                  item_ref("INPUT03.TXT", "lgpre").c_str());
+    text += line;
+    // In a later pass the base run weaned at an age the model holds: the pass moved the calving.
+    if (r.trait != 0) {
+        std::snprintf(line, sizeof line,
+                      "  This stop comes in a pass of trait %d, not in the base run, which weans the calves at\n"
+                      "  %.2f days after a mean calving on %s: the pass\n"
+                      "  moves the mean calving day to the one above.\n",
+                      r.trait, static_cast<double>(weaning_age(r.dw0, r.davcal0)),
+                      day_as_read(r, r.davcal0).c_str());
+        text += line;
+    }
+    text += "  Correct the weaning day or the mating dates in INPUT01.TXT and restart the program.\n";
     common::stop_printf("%s", text.c_str());
 }
 

@@ -36,8 +36,10 @@ inline constexpr double share_sum_tolerance = 1e-4;
 // systems 1 and 2 between the heifers' weights at sale and at first calving, which
 // follow from the heifer inputs of INPUT13.TXT (bought open: the sale of open heifers).
 [[noreturn]] void stop_purchase_gain_above_one(bool ps3, bool pregnant);
-// The heifers after their first calving outweigh the cows after their second (INPUT03.TXT).
-[[noreturn]] void stop_heifers_heavier_than_cows();
+// The heifers after their first calving outweigh the cows after their second
+// (INPUT03.TXT); the message adds both weights and the inputs the heifers' weight
+// follows from: their gains of INPUT13.TXT on the calendar of INPUT01.TXT.
+[[noreturn]] void stop_heifers_heavier_than_cows(const Record& r);
 // The number of reproductive cycles LL is out of range (PARA.TXT); the message
 // adds the value and the range.
 [[noreturn]] void stop_cycle_count_out_of_range(int LL);
@@ -52,6 +54,11 @@ inline constexpr double share_sum_tolerance = 1e-4;
 [[noreturn]] void stop_calendar_beyond_year(const Record& r);
 // A pasture or mating period whose first and last day are the same.
 [[noreturn]] void stop_calendar_period_of_no_days(const Record& r, const std::vector<const CalendarPeriod*>& periods);
+// The weaning day of INPUT01.TXT follows the herd's mean calving day by 2 days or
+// less (the weaning age agew of the pass); the message names the weaning day, the
+// mean calving day and the age, as dates of the calendar as read, and in a pass
+// other than the base run which trait's pass moved the mean calving day.
+[[noreturn]] void stop_weaning_age(const Record& r);
 // A purchased replacement female (category 20) has no days in the herd before her
 // first calving: pregnant at purchase for the whole pregnancy, or bought at or after
 // the age at first calving (INPUT14.TXT in production system 3, else INPUT13.TXT).

@@ -309,6 +309,7 @@ struct Record {
     float aihc;                      // share of heifers conceiving in the first period
     float crh1mp;                    // heifers conceiving within one mating season (periods 1 to 3)
     float davcal, davcalc, davcalh;  // mean calving day: herd, cows, heifers
+    float davcal0;                   // the base run's mean calving day of the herd, kept for a message
     float davmat, davmatc, davmath;  // mean mating day: herd, cows, heifers
     float dcalai;                    // calving day after a conception on the middle day of the insemination period
     float dcalnm2, dcalnm3;          // calving day after a conception on the middle day of mating period 2, 3

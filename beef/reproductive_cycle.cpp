@@ -1,7 +1,8 @@
 #include "reproductive_cycle.h"
 
-
+#include "calendar.h"
 #include "messages.h"
+#include "run.h"
 
 namespace kaldu {
 
@@ -12,6 +13,13 @@ int middle_day(int start, int end)
     if (end < start)
         return (end + 365 - start) / 2 + start;
     return start;
+}
+
+float weaning_age(int dw0, float davcal)
+{
+    if (dw0 > davcal)
+        return dw0 - davcal;
+    return (dw0 + 365) - davcal;
 }
 
 namespace {
@@ -113,10 +121,7 @@ void reproductive_cycle(Record& r)
     into_year(r.davcalh);
     into_year(r.davmath);
 
-    if (r.dw0 > r.davcal)
-        r.agew = r.dw0 - r.davcal;
-    else
-        r.agew = (r.dw0 + 365) - r.davcal;
+    r.agew = weaning_age(r.dw0, r.davcal);
 
     r.dwx = static_cast<float>(365 - r.depas + r.dbpas);
     r.dsx = static_cast<float>(r.depas - r.dbpas);
@@ -127,6 +132,11 @@ void reproductive_cycle(Record& r)
     const float depas = static_cast<float>(r.depas);
     if (!(r.davcal <= dbpas || r.davcal >= depas))
         stop_calving_in_pasture();
+
+    // The calves must be weaned at an age the model holds, in every pass.
+    if (base_run(r))
+        r.davcal0 = r.davcal;
+    check_weaning_age(r);
 }
 
 } // namespace kaldu

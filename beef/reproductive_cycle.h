@@ -8,12 +8,17 @@ namespace kaldu {
 
 // One pass of the reproductive cycle, after the herd structure. Stops the
 // run (stop_calving_in_pasture) when the herd's mean calving day lies inside
-// the pasture period.
+// the pasture period, and (check_weaning_age) when the calves would be weaned
+// at 2 days of age or less.
 void reproductive_cycle(Record& r);
 
 // Middle day of a mating period from its first to its last day; a period
 // over the turn of the year gives a day after 365, a period of one day
 // that day.
 int middle_day(int start, int end);
+
+// The calves' age at weaning on the weaning day dw0 after the herd's mean
+// calving day davcal: a year when the two fall on one day.
+float weaning_age(int dw0, float davcal);
 
 } // namespace kaldu

@@ -6,12 +6,16 @@
 // rounding of the fractional mean days of the year, held in single
 // precision: the profit by at most 2e-5 of itself, a marginal value by 0.5 %
 // and 0.0015. A calendar whose periods cannot all lie within one year, or
-// that has a period of no days, stops with a message naming the dates.
+// that has a period of no days, stops with a message naming the dates; one
+// that weans 2 days or less after the herd's mean calving stops the pass in
+// which the weaning age is formed, naming the weaning day, the mean calving
+// day and the age.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -463,12 +467,59 @@ TEST(CalendarMoves, BullTestAfterTheNewYearByHand)
     EXPECT_NEAR(r.wbbst, r.wwm + 17.0f * r.adgcon3f * r.kgcon3mf, 1e-3);
 }
 
+// The record of the first pass of the herd in dir, whether it stopped (as
+// the stop left it, stopped set) or not; none where its inputs stop the run.
+std::unique_ptr<kaldu::Run> first_pass(const std::string& dir, bool& stopped)
+{
+    stopped = false;
+    auto run = std::make_unique<kaldu::Run>();
+    if (!herd_files::load(*run, dir))
+        return nullptr;
+    testing::internal::CaptureStdout();
+    try {
+        model_pass(run->r);
+    } catch (const common::Stop&) {
+        stopped = true;
+    }
+    testing::internal::GetCapturedStdout();
+    return run;
+}
+
+// beef-ps3 (bought pregnant: the herd calves with the cows, on the cows'
+// mean mating day davmatc plus the length of pregnancy) with the length of
+// pregnancy that puts the mean calving on day 55 (24 February) to the bit,
+// or one float shorter (below), so that weaning on 26 February is at 2
+// days of age or just above.
+void calving_on_day_55(const std::string& dir, bool below)
+{
+    bool stopped = false;
+    std::unique_ptr<kaldu::Run> run = first_pass(dir, stopped);
+    if (!run || stopped)
+        throw std::runtime_error("beef-ps3 does not run");
+    float lgpre = static_cast<float>(420.0 - static_cast<double>(run->r.davmatc));
+    if (below)
+        lgpre = std::nextafter(lgpre, 0.0f);
+    herd_files::ItemFile f03(dir + "/INPUT03.TXT", testutil::beef_place);
+    f03.set("lgpre", {static_cast<double>(lgpre)});
+    f03.save();
+    std::vector<int> days = days_of(dir);
+    days[8] = day_of(2, 26); // the weaning day, dw0
+    write_days(dir, days);
+}
+
 // Calendars that describe no herd stop right after INPUT01.TXT, naming the
 // periods with their items and dates: a pasture or mating period of no days
 // (ten dates on one day too, wherever that day lies); periods that no move
 // brings within one year (the pasture and the mating period overlapping at
 // both ends, or the insemination period over the year end while the pasture
-// fills the year).
+// fills the year). A weaning day 2 days or less after the herd's mean calving
+// day stops the first pass in which the weaning age agew is formed, naming the
+// weaning day, the mean calving day and the age as dates of the calendar as
+// read: beef-ps1 weaned the day after its mean calving (0.92 days) and at
+// 1.92 days, the autumn herd over the year end at 1.10 days, the boundary of
+// exactly 2 days (beef-ps3 calving on day 55 to the bit), and beef-ps1 at 2.01
+// days, which runs its base run and stops in the pass of the heifers'
+// conception rate (trait 12), which moves the mean calving by 0.05 days.
 TEST(CalendarMoves, CalendarsOfNoHerdStopNamingTheDates)
 {
     const std::string pasture = "the pasture period, " + items("dbpas", "depas");
@@ -479,10 +530,22 @@ TEST(CalendarMoves, CalendarsOfNoHerdStopNamingTheDates)
     const std::string third = "the third mating period, " + items("dsnm3", "denm3");
     const std::string no_days = "Error: a period of the calendar in INPUT01.TXT begins and ends on the same day";
     const std::string beyond = "Error: the periods of the calendar in INPUT01.TXT cannot all lie within one year";
+    const std::string weaning = "Error: the weaning day in INPUT01.TXT comes 2 days or less after the herd's mean "
+                                "calving day";
+    const std::string weaning_day = "the weaning day, item " + testutil::beef_item("INPUT01.TXT", "dw0") + ": ";
+    const std::vector<std::array<int, 2>> ps1 = {{5, 1},  {10, 31}, {4, 15}, {5, 15}, {5, 16},
+                                                 {6, 15}, {6, 16},  {7, 15}, {2, 26}, {11, 1}};
+    std::vector<std::array<int, 2>> ps1_later = ps1, autumn = autumn_calving;
+    ps1_later[8] = {2, 27};
+    autumn[8] = {10, 31}, autumn[9] = {11, 15};
     struct Case {
         std::vector<std::array<int, 2>> dates;
         const std::string& first;
         std::vector<std::string> named;
+        const char* set = "beef-ps1";
+        std::function<void(const std::string&)> change = nullptr; // after the dates
+        // What the console shows before the stop; none: nothing is read after the calendar.
+        const char* after = nullptr;
     } cases[] = {
         {{{5, 1}, {5, 1}, {4, 15}, {5, 15}, {5, 16}, {6, 15}, {6, 16}, {7, 15}, {10, 15}, {11, 1}},
          no_days,
@@ -506,18 +569,87 @@ TEST(CalendarMoves, CalendarsOfNoHerdStopNamingTheDates)
          beyond,
          {pasture + ": 1 1 to 12 31 (month, day)",
           insemination + ": 12 20 to 1 10 (month, day)"}},
+        {ps1,
+         weaning,
+         {weaning_day + "2 26 (month, day), day 57 of the year",
+          "the herd's mean calving day: day 56.08 of the year, 2 25 (month, day)",
+          "the weaning age they give: 0.92 days"},
+         "beef-ps1", nullptr, "Calculating parameters for reproductive cycles"},
+        {ps1_later,
+         weaning,
+         {weaning_day + "2 27 (month, day), day 58 of the year", "the weaning age they give: 1.92 days"},
+         "beef-ps1", nullptr, "Calculating parameters for reproductive cycles"},
+        {autumn,
+         weaning,
+         {weaning_day + "10 31 (month, day), day 304 of the year",
+          "the herd's mean calving day: day 302.90 of the year, 10 30 (month, day)",
+          "the weaning age they give: 1.10 days",
+          "(dates of the calendar as read; the model computes with the calendar moved by 22 days,"},
+         "beef-ps1", nullptr, "Calculating parameters for reproductive cycles"},
+        {{},
+         weaning,
+         {weaning_day + "2 26 (month, day), day 57 of the year",
+          "the herd's mean calving day: day 55.00 of the year, 2 24 (month, day)",
+          "the weaning age they give: 2.00 days"},
+         "beef-ps3", [](const std::string& dir) { calving_on_day_55(dir, false); },
+         "Calculating parameters for reproductive cycles"},
+        {ps1_later,
+         weaning,
+         {"the herd's mean calving day: day 56.04 of the year, 2 25 (month, day)",
+          "the weaning age they give: 1.96 days",
+          "This stop comes in a pass of trait 12, not in the base run, which weans the calves at",
+          "2.01 days after a mean calving on day 55.99 of the year, 2 25 (month, day): the pass"},
+         "beef-ps1",
+         [](const std::string& dir) {
+             herd_files::ItemFile f03(dir + "/INPUT03.TXT", testutil::beef_place);
+             f03.set("lgpre", {284.906});
+             f03.save();
+         },
+         "Calculating economic values"},
     };
     for (const Case& c : cases) {
-        testutil::ScratchDir dir("beef-ps1");
-        set_dates(dir.path, c.dates);
+        testutil::ScratchDir dir(c.set);
+        if (!c.dates.empty())
+            set_dates(dir.path, c.dates);
+        if (c.change)
+            c.change(dir.path);
         const testutil::RunResult res = testutil::run_kaldu(dir.path, "results.txt\n");
         EXPECT_EQ(res.status, 1) << res.out;
-        EXPECT_NE(res.out.find(c.first), std::string::npos) << res.out;
+        const size_t stop = res.out.find(c.first);
+        EXPECT_NE(stop, std::string::npos) << res.out;
         for (const std::string& s : c.named)
             EXPECT_NE(res.out.find("  " + s + "\n"), std::string::npos) << s << "\n" << res.out;
-        // nothing is read after the calendar
-        EXPECT_EQ(res.out.find("INPUT02.TXT"), std::string::npos) << res.out;
+        if (!c.after) {
+            // nothing is read after the calendar
+            EXPECT_EQ(res.out.find("INPUT02.TXT"), std::string::npos) << res.out;
+        } else {
+            const std::string passes = "Calculating economic values";
+            EXPECT_LT(res.out.find(c.after), stop) << res.out;
+            // a stop of the base run comes before the passes of the traits
+            if (c.after != passes) {
+                EXPECT_EQ(res.out.find(passes), std::string::npos) << res.out;
+            }
+            EXPECT_EQ(res.out.find("Writing results"), std::string::npos) << res.out;
+        }
         EXPECT_NE(testutil::read_file(dir.file("results.txt")).find("Data from file INPUT01.TXT"), std::string::npos);
+    }
+    // The boundary herd weans at exactly 2 days and stops in its base run; a
+    // float later calving, a weaning age just above 2, passes it (the pass of
+    // the cows' conception rate then moves the calving by a quarter of a day).
+    for (bool below : {false, true}) {
+        testutil::ScratchDir dir("beef-ps3");
+        calving_on_day_55(dir.path, below);
+        bool stopped = false;
+        const std::unique_ptr<kaldu::Run> run = first_pass(dir.path, stopped);
+        ASSERT_TRUE(run);
+        EXPECT_EQ(stopped, !below);
+        if (!below) {
+            EXPECT_EQ(run->r.davcal, 55.0f);
+            EXPECT_EQ(run->r.agew, 2.0f);
+        } else {
+            EXPECT_GT(run->r.agew, 2.0f);
+            EXPECT_LT(run->r.agew, 2.0001f);
+        }
     }
 }
 

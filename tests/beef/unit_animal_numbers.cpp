@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <string>
@@ -504,21 +505,51 @@ TEST(AnimalNumbers, UnbalancedYoungStockStops)
 
 TEST(AnimalNumbers, HeifersHeavierThanCowsAfterTheirSecondCalvingStop)
 {
+    // The model's text, then a line with both weights and the inputs that the
+    // heifers' weight at calving follows from: their gains on the calendar.
     const std::string heavier = "\nSomething is going wrong.\nThe following input parameter is wrong:\n"
                                 "- Weight of cows after 2nd calving\n"
                                 "Correct this input parameter in input file INPUT03.TXT.\n"
                                 "  and restart the program\n\n";
+    const std::string cows = "kg after their second (INPUT03.TXT, item " + testutil::beef_item("INPUT03.TXT", "wcacal[1]");
+    // (the items' descriptions are those of the files a run read, if any)
+    const std::string gains = "the heifers' daily gains of INPUT13.TXT, item " +
+                              testutil::beef_item("INPUT13.TXT", "adgh1s") + " ";
+    const std::string grown =
+        " to item " + testutil::beef_item("INPUT13.TXT", "adgh4w") + " ";
+    const std::string calendar =
+        ", each over the days of its season on the calendar of INPUT01.TXT (the pasture period, items " +
+        testutil::beef_item("INPUT01.TXT", "dbpas") + " and " + testutil::beef_item("INPUT01.TXT", "depas") +
+        ", and the mating periods, items " + testutil::beef_item("INPUT01.TXT", "dsmp") + " to " +
+        testutil::beef_item("INPUT01.TXT", "denm3") + ")";
+    const std::string pass = "This stop comes in a pass of trait 4, not in the base run";
     {
         kaldu::Run run;
         fill(run.r);
         run.r.wcacal[1] = 500;
-        EXPECT_EQ(stop_message([&] { kaldu::animal_numbers(run.r); }), heavier);
+        const std::string m = stop_message([&] { kaldu::animal_numbers(run.r); });
+        EXPECT_EQ(m.rfind(heavier, 0), 0u) << m;
+        char weights[80];
+        std::snprintf(weights, sizeof weights, "The heifers weigh %g kg after their first calving",
+                      static_cast<double>(run.r.whcal));
+        EXPECT_TRUE(testutil::contains(m, weights)) << m;
+        EXPECT_TRUE(testutil::contains(m, "the cows 500 " + cows)) << m;
+        for (const std::string* part : {&gains, &grown, &calendar})
+            EXPECT_TRUE(testutil::contains(m, *part)) << *part << "\n" << m;
+        EXPECT_FALSE(testutil::contains(m, pass)) << m;
+        // in the pass of the mature weight the line says so
+        run.r.trait = 4;
+        EXPECT_TRUE(testutil::contains(stop_message([&] { kaldu::animal_numbers(run.r); }), pass));
     }
     {
         kaldu::Run run;
         fill(run.r);
         run.r.wh2cal = std::numeric_limits<float>::quiet_NaN();
-        EXPECT_EQ(stop_message([&] { kaldu::animal_numbers(run.r); }), heavier);
+        const std::string m = stop_message([&] { kaldu::animal_numbers(run.r); });
+        EXPECT_EQ(m.rfind(heavier, 0), 0u) << m;
+        EXPECT_TRUE(testutil::contains(m, "The heifers' weight after their first calving is not a number; the cows weigh")) << m;
+        for (const std::string* part : {&gains, &grown, &calendar})
+            EXPECT_TRUE(testutil::contains(m, *part)) << *part << "\n" << m;
     }
     // Equal weights pass.
     kaldu::Run run;

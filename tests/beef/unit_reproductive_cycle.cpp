@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -152,6 +153,67 @@ TEST(ReproductiveCycle, CalendarCases)
         EXPECT_EQ(r.davcal, 300.0f);
         EXPECT_EQ(r.agew, 365.0f);
     }
+}
+
+// The calves must be weaned more than 2 days after the herd's mean calving:
+// the model lets them die within 48 hours and then up to weaning. Calving on
+// day 300 (all in the first period, its middle day 15): weaning on day 302 is
+// refused, at exactly 2 days; the same weaning after a calving a float below
+// day 300 runs; a pass that moves the calving back stops with the base run's
+// numbers.
+TEST(ReproductiveCycle, WeaningAgeOfTwoDaysOrLessStops)
+{
+    auto herd = [] {
+        auto run = calendar();
+        Record& r = run->r;
+        r.dsmp = 10, r.deai = 20;
+        first_period_only(r);
+        r.prodsys = 3, r.dprfrep = 90.0f;
+        r.dw0 = 302;
+        return run;
+    };
+    const std::string refused = "STOP\nError: the weaning day in INPUT01.TXT comes 2 days or less after the herd's "
+                                "mean calving day,\n";
+    for (int dw0 : {301, 302}) {
+        auto run = herd();
+        run->r.dw0 = dw0;
+        const std::string out = run_stage(*run);
+        EXPECT_EQ(run->r.agew, static_cast<float>(dw0 - 300));
+        EXPECT_EQ(out.rfind(refused, 0), 0u) << out;
+        char named[200];
+        std::snprintf(named, sizeof named,
+                      "  the weaning day, item %s: 10 %d (month, day), day %d of the year\n"
+                      "  the herd's mean calving day: day 300.00 of the year, 10 27 (month, day)\n"
+                      "  the weaning age they give: %d.00 days\n",
+                      testutil::beef_item("INPUT01.TXT", "dw0").c_str(), dw0 - 273, dw0, dw0 - 300);
+        EXPECT_NE(out.find(named), std::string::npos) << out;
+        EXPECT_EQ(out.find("This stop comes in a pass"), std::string::npos) << out;
+    }
+    {
+        // a length of pregnancy out of all proportion puts the calving a year
+        // after weaning (agew 0): no weaning close to calving, left to the
+        // checks of the stretches of days
+        auto run = herd();
+        run->r.lgpre = 285.0f + 2 * 365.0f + 2.0f;
+        EXPECT_EQ(run_stage(*run), "");
+        EXPECT_EQ(run->r.agew, 0.0f);
+    }
+    auto run = herd();
+    Record& r = run->r;
+    r.lgpre = std::nextafter(285.0f, 0.0f);
+    EXPECT_EQ(run_stage(*run), "");
+    EXPECT_GT(r.agew, 2.0f);
+    EXPECT_LT(r.agew, 2.0001f);
+    // The pass of the heifers' conception rate, with the calving back on day 300.
+    r.trait = 12;
+    r.lgpre = 285.0f;
+    const std::string out = run_stage(*run);
+    EXPECT_EQ(out.rfind(refused, 0), 0u) << out;
+    EXPECT_NE(out.find("  This stop comes in a pass of trait 12, not in the base run, which weans the calves at\n"
+                       "  2.00 days after a mean calving on day 300.00 of the year, 10 27 (month, day): the pass\n"
+                       "  moves the mean calving day to the one above.\n"),
+              std::string::npos)
+        << out;
 }
 
 // The mean calving day may lie on the first or last day of pasture, not
