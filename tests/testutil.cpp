@@ -105,8 +105,10 @@ std::string code_only(const std::string& src)
 std::vector<std::string> example_sets()
 {
     std::vector<std::string> sets;
+    // A folder holding neither system-variable file is no set, as for the build and the scripts.
     for (const auto& e : fs::directory_iterator(std::string(SOURCE_DIR) + "/examples"))
-        if (e.is_directory())
+        if (e.is_directory() &&
+            (fs::is_regular_file(e.path() / "PARA.TXT") || fs::is_regular_file(e.path() / "PARAD.TXT")))
             sets.push_back(e.path().filename().string());
     std::sort(sets.begin(), sets.end());
     return sets;

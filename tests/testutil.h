@@ -299,7 +299,8 @@ std::string example_dir(const std::string& name);
 // (its line breaks kept), so that what is left is code.
 std::string code_only(const std::string& src);
 
-// The example sets, in the order of their names.
+// The example sets (the folders of examples/ holding PARA.TXT or PARAD.TXT), in
+// the order of their names.
 std::vector<std::string> example_sets();
 // The example sets of program p (those of the dairy program hold PARAD.TXT), in
 // the order of their names.

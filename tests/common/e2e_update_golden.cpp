@@ -6,10 +6,16 @@
 // With stand-in programs (shell scripts in a build folder of their own): a missing
 // temporary folder, runs that write nothing or half a results file stop it with
 // status 1, the copies as they were and nothing written outside the tree and its
-// temporary folder; a changed dump is reported by the names of its rows.
+// temporary folder; a changed dump is reported by the names of its rows; a
+// change that fails on the way (a transfer file of a dairy set that cannot be
+// written or take its place, tests/golden that cannot be swapped) leaves both
+// the golden copies and the dairy sets' transfer files as they were; a folder of
+// examples/ that is no set is passed over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -36,12 +42,14 @@ void copy_tree(const std::string& dir)
 }
 
 // Runs the copy's script on a build (the build under test when none is given),
-// with TMPDIR set to tmpdir when one is given: its output and exit status.
-RunResult update_golden(const std::string& tree, std::string build = "", const std::string& tmpdir = "")
+// with TMPDIR set to tmpdir when one is given and the assignments env before
+// it: its output and exit status.
+RunResult update_golden(const std::string& tree, std::string build = "", const std::string& tmpdir = "",
+                        const std::string& env_before = "")
 {
     if (build.empty())
         build = fs::path(KALDU_BIN).parent_path().string();
-    const std::string env = tmpdir.empty() ? "" : "TMPDIR='" + tmpdir + "' ";
+    const std::string env = env_before + (tmpdir.empty() ? "" : "TMPDIR='" + tmpdir + "' ");
     const std::string cmd = env + "'" + tree + "/scripts/update-golden' '" + build + "' 2>&1";
     RunResult res{-1, ""};
     FILE* p = ::popen(cmd.c_str(), "r");
@@ -95,6 +103,52 @@ std::string fake_build(const std::string& dir, const std::string& body)
 std::string copies_outputs(const std::string& more = "")
 {
     return "for f in \"$outputs/$set_name\"-*; do cp \"$f\" \"${f#\"$outputs/$set_name-\"}\"; done\n" + more;
+}
+
+// In dir/bin, the commands cp and mv, each failing once (marked by the file
+// dir/failed) where its last argument, the file or folder it writes, matches
+// the sh pattern dest of that command (an empty one never), else running the
+// real command: the assignment of PATH that puts them first.
+std::string failing_once(const std::string& dir, const std::string& cp_dest, const std::string& mv_dest)
+{
+    const std::string bin = dir + "/bin", path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+    fs::create_directories(bin);
+    for (const auto& [command, dest] : {std::pair{"cp", cp_dest}, std::pair{"mv", mv_dest}}) {
+        const std::string file = bin + "/" + command;
+        std::string body = "#!/bin/sh\nfor last; do :; done\n";
+        if (!dest.empty())
+            body += "case $last in " + dest + ")\n  if [ ! -e '" + dir + "/failed' ]; then\n    echo \"$last\" >'" + dir +
+                    "/failed'\n    echo \"" + command + ": cannot write $last\" >&2\n    exit 1\n  fi ;;\nesac\n";
+        body += "PATH='" + path + "'\nexport PATH\nexec " + command + " \"$@\"\n";
+        write_file(file, body);
+        fs::permissions(file, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    }
+    return "PATH='" + bin + ":" + path + "' ";
+}
+
+// The files of the dairy sets of a tree, as SET/NAME, with their contents.
+std::map<std::string, std::string> dairy_sets_of(const std::string& tree)
+{
+    std::map<std::string, std::string> files;
+    for (const std::string& set : example_sets(dairy_program))
+        for (const auto& [name, text] : snapshot(tree + "/examples/" + set))
+            files[set + "/" + name] = text;
+    return files;
+}
+
+// The names of the files that differ between two snapshots, are added or gone
+// (the contents, megabytes of them, are not printed).
+std::vector<std::string> changed(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, text] : before)
+        if (!after.count(name) || after.at(name) != text)
+            names.push_back(name);
+    for (const auto& [name, text] : after)
+        if (!before.count(name))
+            names.push_back(name + " (added)");
+    return names;
 }
 
 } // namespace
@@ -288,4 +342,93 @@ TEST(UpdateGolden, TheDairySetsTakeTheTransferFilesOfTheChainSetsRun)
     EXPECT_TRUE(contains(r.out, "update-golden: 1 file changed in tests/golden")) << r.out;
     EXPECT_EQ(read_file(tree + "/tests/golden/beef-ps3-FROM1_3.TXT"), text);
     EXPECT_TRUE(files_in(tmp).empty());
+}
+
+// Every step that can fail runs before the first change: a dairy set's new
+// transfer file that cannot be written, or cannot take its place after those
+// of the sets before it took theirs, or the new copies that cannot take the place
+// of tests/golden after every transfer file took its place, stop the script
+// with status 1 and leave the golden copies and every dairy set as they were,
+// with no file of the script left beside them.
+TEST(UpdateGolden, AChangeThatFailsOnTheWayLeavesEverythingAsItWas)
+{
+    struct Case {
+        const char* what;
+        std::string cp_dest, mv_dest;  // sh patterns of what cp and mv fail to write, once
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"a new transfer file cannot be written", "*/examples/dairy-pure/*", "",
+         "update-golden: examples/dairy-pure/FROM1_3.TXT cannot be rewritten; nothing is rewritten."},
+        {"a transfer file cannot take its place", "", "*/examples/dairy-pure/FROM1_3.TXT",
+         "update-golden: examples/dairy-pure/FROM1_3.TXT cannot be rewritten; nothing is rewritten."},
+        {"tests/golden cannot be swapped", "", "*/tests/golden",
+         "update-golden: the new copies cannot take the place of tests/golden; nothing is rewritten."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir scratch;
+        const std::string tree = scratch.file("tree"), tmp = scratch.file("tmp");
+        fs::create_directories(tree);
+        fs::create_directories(tmp);
+        copy_tree(tree);
+        // The chain set's run writes another FROM1_3.TXT: a golden copy and the
+        // dairy sets' transfer files to rewrite.
+        const std::string outputs = scratch.file("outputs");
+        fs::copy(tree + "/tests/golden", outputs, fs::copy_options::recursive);
+        const std::string from = outputs + "/beef-ps3-FROM1_3.TXT";
+        std::string text = read_file(from);
+        const std::string value = last_line(text);
+        text.replace(text.rfind(value), value.size(), "          -42.4000");
+        write_file(from, text);
+        const std::string build = fake_build(scratch.path, copies_outputs());
+        const auto golden = snapshot(tree + "/tests/golden");
+        const auto dairy = dairy_sets_of(tree);
+        const auto tests = files_in(tree + "/tests");
+
+        const RunResult r = update_golden(tree, build, tmp, failing_once(scratch.path, c.cp_dest, c.mv_dest));
+        EXPECT_TRUE(file_exists(scratch.file("failed"))) << "the step failed: " << r.out;
+        EXPECT_EQ(r.status, 1) << r.out;
+        EXPECT_TRUE(contains(r.out, c.message)) << r.out;
+        EXPECT_FALSE(contains(r.out, "rewritten in examples/")) << r.out;
+        EXPECT_FALSE(contains(r.out, "changed in tests/golden")) << r.out;
+        EXPECT_EQ(changed(golden, snapshot(tree + "/tests/golden")), std::vector<std::string>{});
+        EXPECT_EQ(changed(dairy, dairy_sets_of(tree)), std::vector<std::string>{})
+            << "every transfer file as it was, no file left beside them";
+        EXPECT_EQ(files_in(tree + "/tests"), tests) << "no staging folder left";
+        EXPECT_TRUE(files_in(tmp).empty());
+
+        // The same change that fails nowhere is made whole.
+        const RunResult whole = update_golden(tree, build, tmp);
+        EXPECT_EQ(whole.status, 0) << whole.out;
+        EXPECT_EQ(read_file(tree + "/tests/golden/beef-ps3-FROM1_3.TXT"), text);
+        for (const std::string& set : example_sets(dairy_program))
+            EXPECT_EQ(read_file(tree + "/examples/" + set + "/FROM1_3.TXT"), text) << set;
+    }
+}
+
+// A folder of examples/ that holds neither PARA.TXT nor PARAD.TXT is no set: no
+// program runs in it and it has no golden copies, as for the build, bench and
+// run-example; the copies are found current.
+TEST(UpdateGolden, AFolderThatIsNoSetIsPassedOver)
+{
+    ScratchDir scratch;
+    const std::string tree = scratch.file("tree"), tmp = scratch.file("tmp");
+    fs::create_directories(tree);
+    fs::create_directories(tmp);
+    copy_tree(tree);
+    fs::create_directories(tree + "/examples/notes");
+    write_file(tree + "/examples/notes/README.txt", "Herds of the neighbours, not yet a set.\n");
+    fs::create_directories(tree + "/examples/empty");
+    const std::string build = fake_build(scratch.path, copies_outputs());
+    fs::copy(tree + "/tests/golden", scratch.file("outputs"), fs::copy_options::recursive);
+    const auto golden = snapshot(tree + "/tests/golden");
+
+    const RunResult r = update_golden(tree, build, tmp);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "update-golden: no change.\n");
+    EXPECT_EQ(changed(golden, snapshot(tree + "/tests/golden")), std::vector<std::string>{});
+    const std::string runs = read_file(build + "/runs");
+    EXPECT_EQ(std::count(runs.begin(), runs.end(), '\n'), static_cast<long>(example_sets().size())) << runs;
+    EXPECT_FALSE(contains(runs, "/notes\n") || contains(runs, "/empty\n")) << runs;
 }
