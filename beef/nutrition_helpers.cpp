@@ -74,9 +74,13 @@ static PregnancyParts pregnancy_split_fresh(double (*f)(double), float factor, f
     p.whole = s * factor;
     p.first = s1 * factor;
     const float to_end_of_pasture = s2 * factor;
-    // The fractional last day of the pregnancy's stretches, then the factor.
+    // The fractional last day of the pregnancy's stretches, then the factor;
+    // it belongs to the stable after pasture only where there is one (a
+    // pregnancy that ends in the stable before pasture or on pasture holds it
+    // in whole days, as its whole does).
     const float frac = T - static_cast<float>(m3);
-    s3 = static_cast<float>(static_cast<double>(s3) + f(static_cast<double>(T)) * static_cast<double>(frac));
+    if (dwp2 > 0.0f)
+        s3 = static_cast<float>(static_cast<double>(s3) + f(static_cast<double>(T)) * static_cast<double>(frac));
     p.second = s3 * factor - to_end_of_pasture;
     p.stable = p.first + p.second;
     p.pasture = p.whole - p.stable;

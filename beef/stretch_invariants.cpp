@@ -70,9 +70,10 @@ void stretch(const Checker& c, const char* what, int k, std::initializer_list<Pi
     c.sum(what, k, s, len);
 }
 
-// A pregnancy from day c to day F of the year in three parts. One that
-// begins and ends on pasture has none and counts as on pasture; one whose
-// days after the stable part lie on pasture again counts them as pasture.
+// A pregnancy of len days from day from in three parts. One that begins and
+// ends on pasture has none and counts as on pasture; where the days after
+// its stable part lie on pasture again (a heifer sold pregnant in her second
+// pasture), they are a last pasture piece that the parts leave implicit.
 void pregnancy(const Checker& c, int k, double from, double len)
 {
     const Record& r = c.r;
@@ -81,11 +82,15 @@ void pregnancy(const Checker& c, int k, double from, double len)
         on_pasture(P, Q, from + len))
         return;
     const double parts = static_cast<double>(r.dwp1[k]) + r.dsp[k] + r.dwp2[k];
-    double rest = len - parts;
-    if (rest > Checker::tolerance(len) && r.dwp2[k] > 0.0f && on_pasture(P, Q, from + parts + 0.5 * rest))
-        rest = 0.0;
+    const double rest = len - parts;
+    const bool pasture_again =
+        rest > Checker::tolerance(len) && r.dwp2[k] > 0.0f && on_pasture(P, Q, from + parts + 0.5 * rest);
     stretch(c, "the pregnancy", k,
-            {{"dwp1", r.dwp1[k], false}, {"dsp", r.dsp[k], true}, {"dwp2", r.dwp2[k], false}}, len - rest);
+            {{"dwp1", r.dwp1[k], false},
+             {"dsp", r.dsp[k], true},
+             {"dwp2", r.dwp2[k], false},
+             {"the pasture after dwp2", pasture_again ? static_cast<float>(rest) : 0.0f, true}},
+            len);
 }
 
 void cows(const Checker& c)
@@ -155,8 +160,12 @@ void heifers(const Checker& c)
     heifer(c, CC + 4, r.ageh1cal);
     heifer(c, CC + 5, 0.0);
     heifer(c, CC + 6, 0.0);
-    heifer(c, CC + 7, r.anphse1);
-    heifer(c, CC + 8, r.anphse2);
+    // the open heifers of a sale that takes none are computed all the same,
+    // at whatever age the sale is written for
+    if (r.nphsold1 != 0.0f)
+        heifer(c, CC + 7, r.anphse1);
+    if (r.nphsold2 != 0.0f)
+        heifer(c, CC + 8, r.anphse2);
     heifer(c, CC + 9, r.aphse1);
     heifer(c, CC + 10, 0.0);
     heifer(c, cat::heifers_culled_before_mating, r.agehmat1);

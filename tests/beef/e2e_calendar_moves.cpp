@@ -12,6 +12,7 @@
 // day and the age.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -208,12 +209,31 @@ struct Item {
     std::vector<double> values;
 };
 
+// An option of PARA.TXT by its name, set to another value.
+struct Option {
+    const char* name;
+    int value;
+};
+
 struct Herd {
     const char* name;
     const char* set;
     std::vector<std::array<int, 2>> dates; // none: the set's own
     std::vector<Item> items = {};
+    std::vector<Option> options = {};
 };
+
+void set_options(const std::string& dir, const std::vector<Option>& options)
+{
+    for (const Option& o : options) {
+        int k = 0;
+        for (const common::Option<Record>& row : option_table()) {
+            ++k;
+            if (std::string(row.name) == o.name)
+                testutil::set_option(dir + "/PARA.TXT", k, std::to_string(o.value));
+        }
+    }
+}
 
 void set_items(const std::string& dir, const std::vector<Item>& items)
 {
@@ -229,7 +249,7 @@ const std::vector<std::array<int, 2>> mating_after_pasture = {{5, 1},   {8, 15},
 
 // Heifers sold pregnant after 150.5 days: the female calves are neither
 // sold at weaning nor fattened, nine in ten of the surplus sold pregnant.
-const std::vector<Item> sold_pregnant_after_a_fraction = {{"INPUT03.TXT", "exfc", {0.0}},
+const std::vector<Item> sold_pregnant_after_150_5_days = {{"INPUT03.TXT", "exfc", {0.0}},
                                                           {"INPUT03.TXT", "pff", {0.0}},
                                                           {"INPUT13.TXT", "phs", {0.9}},
                                                           {"INPUT13.TXT", "nphs", {0.1}},
@@ -255,7 +275,13 @@ const Herd herds[] = {
     {"SoldPregnantOverAPasture", "beef-ps2",
      {{4, 1}, {7, 31}, {11, 1}, {11, 15}, {11, 16}, {11, 30}, {12, 1}, {12, 15}, {3, 15}, {3, 20}},
      {{"INPUT13.TXT", "dprfrep", {280.0}}}},
-    {"SoldPregnantAfterAFractionOfADay", "beef-ps2", mating_after_pasture, sold_pregnant_after_a_fraction},
+    {"SoldPregnantAfterAFractionalPregnancy", "beef-ps2", mating_after_pasture, sold_pregnant_after_150_5_days},
+    // cows inseminated only and heifers sold 280 days after conceiving on
+    // pasture: on pasture, in the stable, and on pasture again for the last days
+    {"SoldPregnantInTheNextPasture", "beef-ps2",
+     {{4, 5}, {10, 31}, {6, 1}, {6, 30}, {7, 1}, {8, 15}, {8, 16}, {9, 30}, {10, 15}, {11, 1}},
+     {{"INPUT13.TXT", "dprfrep", {280.0}}},
+     {{"insc", 2}}},
     // calves weaned the day after pasture opens, the heifers mated 15 days
     // later: those culled before mating leave on pasture
     {"CulledBeforeMatingOnPasture", "beef-ps2",
@@ -273,6 +299,7 @@ TEST_P(EveryDayOfTheYear, KeepsTheValues)
     if (!h.dates.empty())
         set_dates(dir.path, h.dates);
     set_items(dir.path, h.items);
+    set_options(dir.path, h.options);
     std::vector<int> moves;
     for (int by = 1; by < year; ++by)
         moves.push_back(by);
@@ -294,8 +321,12 @@ TEST(CalendarMoves, GeneratedHerdsOfEveryShape)
             beef_test::make_herd(seed, dir, prodsys);
             testutil::Draw draw(seed * 7919u + 1u);
             std::vector<int> moves;
-            for (int k = 0; k < 12; ++k)
-                moves.push_back(draw.pick(1, year - 1));
+            // twelve days of the year, none twice
+            while (moves.size() < 12) {
+                const int by = draw.pick(1, year - 1);
+                if (std::find(moves.begin(), moves.end(), by) == moves.end())
+                    moves.push_back(by);
+            }
             expect_moves_keep_values(dir.path, moves, "seed " + std::to_string(seed));
             compared += run_in_process(dir.path).stopped ? 0 : 1;
         }
@@ -306,11 +337,12 @@ TEST(CalendarMoves, GeneratedHerdsOfEveryShape)
 // The record after the base pass of the example set with the calendar's
 // dates; none where it stops.
 std::unique_ptr<kaldu::Run> base_pass(const std::string& set, const std::vector<std::array<int, 2>>& dates,
-                                      const std::vector<Item>& items = {})
+                                      const std::vector<Item>& items = {}, const std::vector<Option>& options = {})
 {
     testutil::ScratchDir dir(set);
     set_dates(dir.path, dates);
     set_items(dir.path, items);
+    set_options(dir.path, options);
     auto run = std::make_unique<kaldu::Run>();
     if (!herd_files::load(*run, dir.path))
         return nullptr;
@@ -338,7 +370,7 @@ const std::vector<std::array<int, 2>>& dates_of(const std::string& name) { retur
 std::unique_ptr<kaldu::Run> base_pass(const std::string& name)
 {
     const Herd& h = herd(name);
-    return base_pass(h.set, h.dates, h.items);
+    return base_pass(h.set, h.dates, h.items, h.options);
 }
 
 // Hand calculations of what a calendar gives. beef-ps1 weaning on 20
@@ -386,7 +418,7 @@ TEST(CalendarMoves, HeiferWeightAtCalvingByHand)
 // it and sold 280 days later: in the stable to 1 April, on pasture to 31
 // July, in the stable the rest of the 280 days. Mated after a pasture that
 // ends on 15 August and sold after 150.5 days: in the stable to 1 May, and
-// the rest of a day on pasture.
+// the last 3.3 days on pasture.
 TEST(CalendarMoves, SoldPregnantHeifersByHand)
 {
     {
@@ -401,7 +433,7 @@ TEST(CalendarMoves, SoldPregnantHeifersByHand)
         EXPECT_NEAR(r.dwp2[k], 280 - (P + 365 - c) - (Q - P), 1e-3);
     }
     {
-        const std::unique_ptr<kaldu::Run> run = base_pass("SoldPregnantAfterAFractionOfADay");
+        const std::unique_ptr<kaldu::Run> run = base_pass("SoldPregnantAfterAFractionalPregnancy");
         ASSERT_TRUE(run);
         const Record& r = run->r;
         const int k = r.CC + 9;
@@ -414,6 +446,59 @@ TEST(CalendarMoves, SoldPregnantHeifersByHand)
         // its last whole days
         EXPECT_GT(r.nesp[k], 0.0f);
         EXPECT_LT(r.nesp[k], 0.1f * r.newp[k]);
+    }
+    {
+        // conceived on pasture: to its end, the whole stable season, and the
+        // last days on the next pasture, which count as pasture
+        const std::unique_ptr<kaldu::Run> run = base_pass("SoldPregnantInTheNextPasture");
+        ASSERT_TRUE(run);
+        const Record& r = run->r;
+        const int k = r.CC + 9;
+        const double P = r.dbpas, Q = r.depas, c = r.davmath;
+        ASSERT_GT(c, P);
+        ASSERT_LT(c, Q);
+        ASSERT_GT(c + 280, P + 365);
+        EXPECT_EQ(r.dwp1[k], 0.0f);
+        EXPECT_NEAR(r.dsp[k], Q - c, 1e-3);
+        EXPECT_NEAR(r.dwp2[k], P + 365 - Q, 1e-3);
+        EXPECT_GT(r.nesp[k], 0.0f);
+        EXPECT_GT(r.newp[k], 0.0f);
+    }
+}
+
+// The autumn herd weaning on 20 March, before pasture opens on 15 April: a
+// heifer's first season is the stable she is weaned in (at the calf's gain),
+// then her first pasture at the heifers' first pasture gain. A calf of the
+// herd weaning on 20 November, after the cows are housed on 31 October, is in
+// the stable from birth to 1 May, on pasture to 31 October, and in the stable
+// again to weaning.
+TEST(CalendarMoves, WeaningBeforeAndAfterPastureByHand)
+{
+    {
+        const std::unique_ptr<kaldu::Run> run = base_pass("beef-ps1", dates_of("AutumnCalvingWeaningBeforePasture"));
+        ASSERT_TRUE(run);
+        const Record& r = run->r;
+        const int k = r.CC + 1; // failed in the first mating season
+        const double P = r.dbpas, Q = r.depas, W = r.dw0;
+        ASSERT_LT(W, P);
+        EXPECT_EQ(r.ds0[k], 0.0f);
+        EXPECT_NEAR(r.dw1[k], P - W, 1e-3);
+        EXPECT_NEAR(r.ds1[k], Q - P, 1e-3);
+        EXPECT_NEAR(r.dw2[k], r.agehcmat1 - r.agew - (P - W) - (Q - P), 2e-3);
+        EXPECT_NEAR(r.ww1[k], r.wwf + r.adgcon3f * (P - W), 1e-3);
+        EXPECT_NEAR(r.ws1[r.CC + 2], r.ww1[r.CC + 2] + r.adgh1s * (Q - P), 1e-3);
+    }
+    {
+        const std::unique_ptr<kaldu::Run> run = base_pass("beef-ps1", dates_of("WeaningAfterPasture"));
+        ASSERT_TRUE(run);
+        const Record& r = run->r;
+        const double P = day_of(5, 1), Q = day_of(10, 31), W = day_of(11, 20);
+        for (int k : {cat::female_calves_sold, cat::male_calves_sold}) {
+            EXPECT_NEAR(r.ds[k], Q - P, 1e-3) << k;
+            EXPECT_NEAR(r.dw[k], (P - r.davcal) + (W - Q), 1e-3) << k;
+            // the weight at which it goes to pasture
+            EXPECT_NEAR(r.ww[k], r.bw[k] + r.adg[k] * (P - r.davcal), 1e-3) << k;
+        }
     }
 }
 

@@ -300,6 +300,22 @@ TEST(PregnancySplit, WorkedCasesOfHeifersAtFirstCalvingAndSoldPregnant)
     }
 }
 
+// A pregnancy of 150.5 days wholly in the stable before pasture, or ending
+// on pasture: no stable part after pasture to hold the fraction of the last
+// day, so the parts are those of the whole days, none below 0.
+TEST(PregnancySplit, WithoutAStablePartAfterPastureTheFractionStaysOut)
+{
+    const float f = 0.0024192f * 41.0f;
+    const double whole = curve_sum(pregnancy_energy_day, 1, 150) * f;
+    const PregnancyParts stable = pregnancy_split(pregnancy_energy_day, f, 150.5f, 150.5f, 0.0f, 0.0f);
+    EXPECT_NEAR(stable.stable, whole, 2e-5 * whole);
+    EXPECT_NEAR(stable.pasture, 0.0, 2e-5 * whole);
+    EXPECT_GE(stable.pasture, 0.0f);
+    const PregnancyParts ends_on_pasture = pregnancy_split(pregnancy_energy_day, f, 150.5f, 147.19f, 3.31f, 0.0f);
+    EXPECT_NEAR(ends_on_pasture.stable, curve_sum(pregnancy_energy_day, 1, 147) * f, 2e-5 * whole);
+    EXPECT_NEAR(ends_on_pasture.pasture, curve_sum(pregnancy_energy_day, 148, 150) * f, 2e-5 * whole);
+}
+
 TEST(PregnancySplit, FractionOfTheLastDayIsAddedToTheStablePartAfterPasture)
 {
     // 0 + 130 + 152.5 days: the mark of the end is day 282 and half of e(282.5) is added.
