@@ -74,12 +74,11 @@ static PregnancyParts pregnancy_split_fresh(double (*f)(double), float factor, f
     p.whole = s * factor;
     p.first = s1 * factor;
     const float to_end_of_pasture = s2 * factor;
-    // The fractional last day of the pregnancy's stretches, then the factor;
-    // it belongs to the stable after pasture only where there is one (a
-    // pregnancy that ends in the stable before pasture or on pasture holds it
-    // in whole days, as its whole does).
+    // The fractional last day of the pregnancy's stretches, then the factor.
+    // A pregnancy wholly in the stable before pasture has no part after it
+    // to take the fraction: it is held in whole days, as its whole is.
     const float frac = T - static_cast<float>(m3);
-    if (dwp2 > 0.0f)
+    if (dsp > 0.0f || dwp2 > 0.0f)
         s3 = static_cast<float>(static_cast<double>(s3) + f(static_cast<double>(T)) * static_cast<double>(frac));
     p.second = s3 * factor - to_end_of_pasture;
     p.stable = p.first + p.second;

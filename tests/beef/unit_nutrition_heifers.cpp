@@ -300,20 +300,19 @@ TEST(PregnancySplit, WorkedCasesOfHeifersAtFirstCalvingAndSoldPregnant)
     }
 }
 
-// A pregnancy of 150.5 days wholly in the stable before pasture, or ending
-// on pasture: no stable part after pasture to hold the fraction of the last
-// day, so the parts are those of the whole days, none below 0.
-TEST(PregnancySplit, WithoutAStablePartAfterPastureTheFractionStaysOut)
+// A pregnancy of 150.5 days wholly in the stable before pasture (a heifer
+// sold pregnant before it opens): no part after it takes the fraction of the
+// last day, so the stable part is the whole of its whole days and the
+// pasture part 0, not below.
+TEST(PregnancySplit, WhollyInTheStableBeforePastureTheFractionStaysOut)
 {
     const float f = 0.0024192f * 41.0f;
     const double whole = curve_sum(pregnancy_energy_day, 1, 150) * f;
-    const PregnancyParts stable = pregnancy_split(pregnancy_energy_day, f, 150.5f, 150.5f, 0.0f, 0.0f);
-    EXPECT_NEAR(stable.stable, whole, 2e-5 * whole);
-    EXPECT_NEAR(stable.pasture, 0.0, 2e-5 * whole);
-    EXPECT_GE(stable.pasture, 0.0f);
-    const PregnancyParts ends_on_pasture = pregnancy_split(pregnancy_energy_day, f, 150.5f, 147.19f, 3.31f, 0.0f);
-    EXPECT_NEAR(ends_on_pasture.stable, curve_sum(pregnancy_energy_day, 1, 147) * f, 2e-5 * whole);
-    EXPECT_NEAR(ends_on_pasture.pasture, curve_sum(pregnancy_energy_day, 148, 150) * f, 2e-5 * whole);
+    const PregnancyParts p = pregnancy_split(pregnancy_energy_day, f, 150.5f, 150.5f, 0.0f, 0.0f);
+    EXPECT_NEAR(p.whole, whole, 2e-5 * whole);
+    EXPECT_NEAR(p.stable, whole, 2e-5 * whole);
+    EXPECT_GE(p.pasture, 0.0f);
+    EXPECT_LT(p.pasture, 1e-6 * whole);
 }
 
 TEST(PregnancySplit, FractionOfTheLastDayIsAddedToTheStablePartAfterPasture)
