@@ -63,10 +63,29 @@ std::string controls_shown(std::string s)
     return s;
 }
 
-// The offending text for a message, cut short, its control bytes shown.
+// Where a cut at byte n of text falls: n, or where a UTF-8 character begins that
+// byte n is a later byte of. A byte of a Western code page is a character of its own.
+std::size_t character_start(const std::string& text, std::size_t n)
+{
+    if (n >= text.size() || (static_cast<unsigned char>(text[n]) & 0xC0) != 0x80)
+        return n;
+    for (std::size_t back = 1; back <= 3 && back <= n; ++back) {
+        const auto b = static_cast<unsigned char>(text[n - back]);
+        if ((b & 0xC0) == 0x80)
+            continue;
+        const std::size_t len = b >= 0xF0 && b <= 0xF4 ? 4 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 1;
+        return len > back ? n - back : n;
+    }
+    return n;
+}
+
+// The offending text for a message, cut short without splitting a character of
+// several bytes, its control bytes shown.
 std::string cut(const std::string& text)
 {
-    return controls_shown(text.size() > 24 ? text.substr(0, 24) + "..." : text);
+    if (text.size() <= 24)
+        return controls_shown(text);
+    return controls_shown(text.substr(0, character_start(text, 24)) + "...");
 }
 
 // A warning held for the end of the file's section, shown on the console at once
@@ -78,24 +97,46 @@ void hold_warning(InFile& in, const std::string& warning)
         std::printf("%s\n", in.held.back().c_str());
 }
 
-} // namespace
+bool past_unquoted_text(const InFile& in, const std::string& lead);
+std::vector<std::string> words(const std::string& text);
+bool runs_over_value(const std::string& text);
+bool spreadsheet_cells(const std::string& text);
+std::string spreadsheet_line(const std::string& text);
 
-std::string description_ahead(InFile& f)
+// description_ahead, with the text read and not taken as the description in passed:
+// the text in front of it, and the text in double quotes too where that is none.
+// A text read past an unquoted text, or one that runs on over a line break and a
+// value (its quote stray or not closed), is no description of the part.
+std::string description_ahead(InFile& f, std::string& passed)
 {
+    passed.clear();
     if (f.desc_of == f.done + 1)
         return f.desc;
     if (f.unit != "item" && f.unit != "option")
         return {};
     int c;
     while ((c = std::getc(f.fp)) != EOF && c != '"')
-        ;
+        if (passed.size() < 4096)
+            passed += static_cast<char>(c);
     std::string text;
     while ((c = std::getc(f.fp)) != EOF && c != '"')
         text += static_cast<char>(c);
     if (c != '"')
         return {};
+    if (past_unquoted_text(f, passed) || runs_over_value(text)) {
+        passed += " " + text.substr(0, 4096);
+        return {};
+    }
     note_description(f, text);
     return f.desc;
+}
+
+} // namespace
+
+std::string description_ahead(InFile& f)
+{
+    std::string lead;
+    return description_ahead(f, lead);
 }
 
 std::string part_ref(const InFile& f, int n, const char* fallback)
@@ -128,13 +169,20 @@ enum class Start { Plain, Utf16, Nul };
 // A file saved as UTF-16 begins with its byte-order mark, or, without one, holds a
 // zero byte beside each character of plain text: in its first bytes the zeros
 // stand on one side of each pair only, on at least half of them. A zero byte in
-// the first two of any other file is a NUL in the text. The file is read from its
-// start again.
+// the first two of any other file is a NUL in the text. A UTF-8 byte-order mark
+// in front is no text: what follows it is looked at as the file's start. The
+// file is read from its start again.
 Start file_start(FILE* fp)
 {
-    unsigned char b[64];
-    const std::size_t n = std::fread(b, 1, sizeof b, fp);
+    unsigned char head[3 + 64];
+    const unsigned char* b = head;
+    std::size_t n = std::fread(head, 1, sizeof head, fp);
     std::rewind(fp);
+    if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
+        b += 3;
+        n -= 3;
+    }
+    n = std::min<std::size_t>(n, 64);
     if (n >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF)))
         return Start::Utf16;
     if (n < 2 || (b[0] != 0 && b[1] != 0))
@@ -232,44 +280,113 @@ void close_input(InFile& f)
 
 namespace {
 
-const char* const nbsp_utf8 = "\xC2\xA0";
-const char nbsp_latin = '\xA0';
+// Splits bytes, fed in the order of a text, into its UTF-8 characters and the
+// bytes that are no part of one (a character of a Western code page), and hands
+// each to out(bytes, n, lone). A byte such as 0xA0 or 0x93 is the one-byte
+// no-break space or typographic quote of the Western code page only where it is
+// lone: within a UTF-8 character (of an a with a grave accent, a Greek delta, a
+// full-width digit) it is none. Bytes are fed one by one, so that a file is
+// looked at piece by piece.
+class CharSplit {
+public:
+    template <class Out> void feed(unsigned char b, Out&& out)
+    {
+        if (need > 0) {
+            if ((b & 0xC0) == 0x80) {
+                seq[len++] = b;
+                if (--need == 0)
+                    emit(out, false);
+                return;
+            }
+            // The character broke off: its bytes stand alone.
+            for (int k = 0; k < len; ++k)
+                out(seq + k, 1, true);
+            need = len = 0;
+        }
+        seq[0] = b;
+        len = 1;
+        if (b >= 0xC2 && b <= 0xF4)
+            need = b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
+        else
+            emit(out, b >= 0x80);
+    }
+    // The end of the text: a character cut off by it may go on beyond it (the text
+    // is a piece cut short), and is handed on whole, as no lone bytes.
+    template <class Out> void finish(Out&& out)
+    {
+        if (len > 0)
+            emit(out, false);
+    }
+
+private:
+    template <class Out> void emit(Out& out, bool lone)
+    {
+        out(seq, len, lone);
+        need = len = 0;
+    }
+    unsigned char seq[4] = {0, 0, 0, 0};
+    int len = 0, need = 0;
+};
+
+// Calls out(bytes, n, lone) for each character of text, as CharSplit splits it.
+template <class Out> void each_character(const std::string& text, Out&& out)
+{
+    CharSplit split;
+    for (char c : text)
+        split.feed(static_cast<unsigned char>(c), out);
+    split.finish(out);
+}
+
+bool is(const unsigned char* b, int n, const char* utf8)
+{
+    return static_cast<std::size_t>(n) == std::strlen(utf8) && std::memcmp(b, utf8, n) == 0;
+}
+
+// A no-break space: as UTF-8, or as the one byte of the Western code pages.
+bool nbsp(const unsigned char* b, int n, bool lone)
+{
+    return lone ? b[0] == 0xA0 : is(b, n, "\xC2\xA0");
+}
+
+// A typographic double quote, as a word processor puts it in place of a straight
+// one: in UTF-8 (U+201C, U+201D, U+201E), or as the one byte of the Western code page.
+bool typographic_quote(const unsigned char* b, int n, bool lone)
+{
+    if (lone)
+        return b[0] == 0x93 || b[0] == 0x94;
+    return is(b, n, "\xE2\x80\x9C") || is(b, n, "\xE2\x80\x9D") || is(b, n, "\xE2\x80\x9E");
+}
 
 bool holds_nbsp(const std::string& text)
 {
-    return text.find(nbsp_utf8) != std::string::npos || text.find(nbsp_latin) != std::string::npos;
+    bool found = false;
+    each_character(text, [&](const unsigned char* b, int n, bool lone) { found = found || nbsp(b, n, lone); });
+    return found;
 }
 
-// The offending text with each no-break space (as UTF-8 or as the one byte of the
-// Western code pages) written out, since it shows as a blank or not at all.
+bool holds_typographic_quote(const std::string& text)
+{
+    bool found = false;
+    each_character(text,
+                   [&](const unsigned char* b, int n, bool lone) { found = found || typographic_quote(b, n, lone); });
+    return found;
+}
+
+} // namespace
+
 std::string nbsp_shown(const std::string& text)
 {
     std::string s;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, nbsp_utf8) == 0) {
+    each_character(text, [&](const unsigned char* b, int n, bool lone) {
+        if (nbsp(b, n, lone))
             s += "<no-break space>";
-            ++i;
-        } else if (text[i] == nbsp_latin) {
-            s += "<no-break space>";
-        } else {
-            s += text[i];
-        }
-    }
+        else
+            s.append(reinterpret_cast<const char*>(b), n);
+    });
     return s;
 }
 
-// Typographic double quotes, as a word processor puts them in place of straight
-// ones: in UTF-8, or as the one byte of the Western code page.
-bool holds_typographic_quote(const std::string& text)
-{
-    for (const char* q : {"\xE2\x80\x9C", "\xE2\x80\x9D", "\xE2\x80\x9E"})
-        if (text.find(q) != std::string::npos)
-            return true;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if ((text[i] == '\x93' || text[i] == '\x94') && (i < 2 || text.compare(i - 2, 2, "\xE2\x80") != 0))
-            return true;
-    return false;
-}
+namespace {
 
 const char* const typographic_line = "Typographic quotes (\xE2\x80\x9C \xE2\x80\x9D, as a word processor writes them) are "
                                      "no double quotes to the program: write each description and unit between "
@@ -280,15 +397,17 @@ void quotes_of_file(FILE* fp, bool& typographic, bool& straight)
 {
     std::rewind(fp);
     typographic = straight = false;
-    std::string text;
+    CharSplit split;
+    auto look = [&](const unsigned char* b, int n, bool lone) {
+        typographic = typographic || typographic_quote(b, n, lone);
+        straight = straight || (n == 1 && b[0] == '"');
+    };
     char buf[4096];
     std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) {
-        // The last two bytes of the piece before, so that no quote is split.
-        text = text.substr(text.size() < 2 ? 0 : text.size() - 2) + std::string(buf, n);
-        typographic = typographic || holds_typographic_quote(text);
-        straight = straight || text.find('"') != std::string::npos;
-    }
+    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0)
+        for (std::size_t i = 0; i < n; ++i)
+            split.feed(static_cast<unsigned char>(buf[i]), look);
+    split.finish(look);
 }
 
 // A comma or semicolon in a value: cells of a spreadsheet saved as text, or a decimal comma.
@@ -312,13 +431,33 @@ bool comment_text(const std::string& text)
                              text.find("/*") != std::string::npos);
 }
 
-} // namespace
-
-std::string reading_notes(const InFile& f, const std::string& found)
+// Whether text may be what a comment that ended early or not at all left in front
+// of the part being read: the comment in front of it does not end in */, or a word
+// of text holds the marks of a comment.
+bool comment_left(const InFile& f, const std::string& text)
 {
-    std::string notes;
-    if (!f.quote_note.empty())
-        notes += f.quote_note + "\n";
+    if (f.open_comment_before == f.done + 1)
+        return true;
+    for (const std::string& w : words(text))
+        if (comment_text(w))
+            return true;
+    return false;
+}
+
+// The line on texts in double quotes one place off, with the line on typographic
+// quotes where those texts hold some; empty when none are off.
+std::string quote_lines(const InFile& f)
+{
+    if (f.quote_note.empty())
+        return {};
+    return f.quote_note + "\n" + (f.quote_typographic ? typographic_line : "");
+}
+
+// reading_notes, where around is the text that stands with the value found up to
+// the next double quote: cells of a spreadsheet there are named as such.
+std::string reading_notes(const InFile& f, const std::string& found, const std::string& around)
+{
+    std::string notes = quote_lines(f);
     if (f.open_comment_before == f.done + 1 || comment_text(found))
         notes += "A comment may be closed too early or not at all: a comment runs from its first / up to its "
                  "second /, so write it as /* ... */ with no other / inside.\n";
@@ -327,17 +466,31 @@ std::string reading_notes(const InFile& f, const std::string& found)
     if (holds_nbsp(found))
         notes += "A no-break space (U+00A0, as a word processor writes it) is no blank to the program: put an "
                  "ordinary blank in its place.\n";
-    if (holds_typographic_quote(found))
+    if (holds_typographic_quote(found) && !f.quote_typographic)
         notes += typographic_line;
-    if (holds_cell_mark(found))
+    const std::string cells = found + " " + around;
+    if (!comment_left(f, cells) && !holds_typographic_quote(cells) && spreadsheet_cells(cells))
+        notes += spreadsheet_line(cells);
+    else if (holds_cell_mark(found))
         notes += "Values are parted by blanks and line breaks only, and a decimal point is written as a point: a "
                  "file saved from a spreadsheet has commas or semicolons between its cells. Save it as plain text "
                  "with blanks between the values.\n";
     return notes;
 }
 
+} // namespace
+
+std::string reading_notes(const InFile& f, const std::string& found)
+{
+    return reading_notes(f, found, "");
+}
+
 std::string shift_hint(const InFile& f, int n)
 {
+    // A comment in front of the part that does not end in */ may have run on over
+    // the parts after it.
+    if (f.first_open_comment > 0 && n >= f.first_open_comment)
+        return open_comment_line(f);
     if (n <= 1)
         return {};
     const std::string& u = f.unit;
@@ -361,13 +514,13 @@ void fail_ended(const InFile& f)
     if (f.first_open_comment > 0)
         hint = open_comment_line(f);
     if (!f.quote_note.empty())
-        hint = f.quote_note + "\n";
+        hint = quote_lines(f);
     // Typographic quotes are no quotes: a file of them alone holds no text in double
     // quotes at all, and one with some may lack the quotes an item needs.
     bool typographic = false, straight = false;
     if (f.fp)
         quotes_of_file(f.fp, typographic, straight);
-    if (typographic)
+    if (typographic && !(straight && f.quote_typographic))
         hint = (straight ? hint : "") + typographic_line;
     stop_printf("\nError: the file %s ends before %s is complete.\n%s", f.name.c_str(),
                 ref(f.done + 1, f.unit.c_str(), desc, "").c_str(), hint.c_str());
@@ -384,11 +537,11 @@ void fail_value(InFile& f, const char* first)
         std::ungetc(c, f.fp);
     // Text left over from a comment stands before the item, or the texts in
     // double quotes are one place off: the description ahead is not its own.
-    std::string desc = f.desc_of == f.done + 1 ? f.desc : std::string();
+    std::string desc = f.desc_of == f.done + 1 ? f.desc : std::string(), lead;
     if (!comment_text(text) && f.quote_note.empty() && !holds_typographic_quote(text))
-        desc = description_ahead(f);
+        desc = description_ahead(f, lead);
     std::string at = ref(f.done + 1, f.unit.c_str(), desc, "");
-    const std::string notes = reading_notes(f, text);
+    const std::string notes = reading_notes(f, text, lead);
     if (text.empty())
         stop_printf("\nError: in the file %s, %s: a value is missing.\n%s", f.name.c_str(), at.c_str(), notes.c_str());
     stop_printf("\nError: in the file %s, %s: the value \"%s\" is not a valid number.\n%s", f.name.c_str(), at.c_str(),
@@ -491,8 +644,8 @@ const char* range_of(double) { return "a double-precision number"; }
 [[noreturn]] void fail_too_long(InFile& in, const std::string& start)
 {
     std::string at = ref(in.done + 1, in.unit.c_str(), description_ahead(in), "");
-    stop_printf("\nError: in the file %s, %s: the value \"%s\" %s.\n", in.name.c_str(), at.c_str(),
-                cut(start).c_str(), too_long_text().c_str());
+    stop_printf("\nError: in the file %s, %s: the value \"%s\" %s.\n%s", in.name.c_str(), at.c_str(),
+                nbsp_shown(cut(start)).c_str(), too_long_text().c_str(), reading_notes(in, start).c_str());
 }
 
 // Skips white space (the file may not end there) and takes the text of one
@@ -669,6 +822,64 @@ std::string first_non_number(const std::string& text)
     return {};
 }
 
+// Whether a word is text: split at commas and semicolons, a piece of it is no
+// decimal number.
+bool text_word(const std::string& word)
+{
+    for (std::size_t i = 0; i <= word.size();) {
+        const std::size_t j = std::min(word.find_first_of(",;", i), word.size());
+        if (j > i && !real_syntax(word.substr(i, j - i)))
+            return true;
+        i = j + 1;
+    }
+    return false;
+}
+
+// Whether text holds a word that is text, and a comma or semicolon that joins two
+// pieces of a word, as no prose has them: the cells of a spreadsheet, its texts
+// saved without their double quotes.
+bool spreadsheet_cells(const std::string& text)
+{
+    bool text_seen = false, joined = false;
+    for (const std::string& w : words(text)) {
+        text_seen = text_seen || text_word(w);
+        const std::size_t mark = w.find_first_of(",;");
+        joined = joined || (mark != std::string::npos && mark + 1 < w.size());
+    }
+    return text_seen && joined;
+}
+
+// The line on such cells, naming the mark that parts them.
+std::string spreadsheet_line(const std::string& text)
+{
+    return std::string("The texts stand without their double quotes and the cells are parted by ") +
+           (text.find(',') != std::string::npos ? "commas" : "semicolons") +
+           ", as a spreadsheet saves them: write each description and unit between straight double quotes, and "
+           "part the values by blanks and line breaks only, as a plain text editor does.\n";
+}
+
+// Whether a description read after lead is read past an unquoted text: a word that
+// is text stands in lead, and after the line it stands on more than white space,
+// as where a spreadsheet saved the texts without their double quotes; the
+// description is then another item's. What a comment that may have ended early
+// left in front of the item is passed over: the description after it is its own.
+bool past_unquoted_text(const InFile& in, const std::string& lead)
+{
+    if (comment_left(in, lead))
+        return false;
+    const char* const space = " \t\r\n\f\v";
+    std::size_t i = 0;
+    while ((i = lead.find_first_not_of(space, i)) != std::string::npos) {
+        const std::size_t j = std::min(lead.find_first_of(space, i), lead.size());
+        if (text_word(lead.substr(i, j - i))) {
+            const std::size_t nl = lead.find_first_of("\r\n", j);
+            return nl != std::string::npos && lead.find_first_not_of(space, nl) != std::string::npos;
+        }
+        i = j;
+    }
+    return false;
+}
+
 // The part in front of a description, up to and including its opening quote:
 // white space and surplus values only. Returns the text in front of the quote.
 std::string lead_in(InFile& in)
@@ -682,12 +893,15 @@ std::string lead_in(InFile& in)
         std::string desc;
         while ((c = std::getc(in.fp)) != EOF && c != '"')
             desc += static_cast<char>(c);
-        // The description after typographic quotes is the next item's.
-        const bool own = c == '"' && in.quote_note.empty() && !holds_typographic_quote(lead);
+        // The description after typographic quotes, or after text saved without its
+        // double quotes, is the next item's.
+        const bool own = c == '"' && in.quote_note.empty() && !holds_typographic_quote(lead) &&
+                         !past_unquoted_text(in, lead) && !runs_over_value(desc);
         std::string at = ref(in.done + 1, in.unit.c_str(), own ? tidy(desc) : std::string(), "");
         stop_printf("\nError: in the file %s, %s: \"%s\" is not a number; between the values of an item "
                     "and its description only further numbers may stand.\n%s",
-                    in.name.c_str(), at.c_str(), nbsp_shown(cut(t)).c_str(), reading_notes(in, t).c_str());
+                    in.name.c_str(), at.c_str(), nbsp_shown(cut(t)).c_str(),
+                    reading_notes(in, t, own ? lead : lead + " " + desc.substr(0, 4096)).c_str());
     }
     return lead;
 }
@@ -769,6 +983,17 @@ std::string value_after_line_break(const std::string& text)
     return !w.empty() && real_syntax(w[0]) ? w[0] : std::string();
 }
 
+// Whether a text in double quotes runs on over a line break and a value: a later
+// line of it begins with a number, or with a cell that is one.
+bool runs_over_value(const std::string& text)
+{
+    const std::size_t nl = text.find_first_of("\r\n");
+    if (nl == std::string::npos)
+        return false;
+    const std::vector<std::string> w = words(text.substr(nl));
+    return !w.empty() && real_syntax(w[0].substr(0, w[0].find_first_of(",;")));
+}
+
 // A description (of part in.done + 1) or a unit whose text runs on over a line
 // break and the next value lacks its closing quote: every text in double quotes
 // after it is one place off, and a later message on the file says so.
@@ -778,6 +1003,7 @@ void note_text_over_value(InFile& in, const std::string& text, bool unit)
     if (!in.quote_note.empty() || value.empty())
         return;
     const std::string desc = unit ? in.desc : tidy(text.substr(0, text.find_first_of("\r\n")));
+    in.quote_typographic = holds_typographic_quote(text) || (unit && holds_typographic_quote(in.desc));
     in.quote_note = std::string(unit ? "The unit" : "The description") + " of " +
                     ref(in.done + 1, in.unit.c_str(), desc, "") + " may lack its closing quote: the value after it, " +
                     shown(value, 40) + ", was then read inside the double quotes, and every text in double quotes " +
@@ -833,6 +1059,8 @@ void note_text_before_unit(InFile& in, const std::string& before, const std::str
     const std::string text = shown(before, 40);
     std::string first = item;
     first[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(first[0])));
+    in.quote_typographic =
+        holds_typographic_quote(before) || holds_typographic_quote(unit) || holds_typographic_quote(in.desc);
     if (first_non_number(before).empty())
         in.quote_note = first + " may lack its unit: the value and the description of the item after it (" + text +
                         " \"" + shown(unit, 60) + "\") were then read as its unit, and every text in double " +

@@ -35,9 +35,11 @@ struct InFile {
     std::string values_text;
     // For the messages on a mistake found later in the file: the item in front of
     // which stands a comment that does not end in */, and a line on an item whose
-    // texts in double quotes seem one place off (its unit or a closing quote missing).
+    // texts in double quotes seem one place off (its unit or a closing quote missing),
+    // and whether those texts hold typographic quotes, which may be the cause.
     int open_comment_before = 0;
     std::string quote_note;
+    bool quote_typographic = false;
     // The item in front of which stands the first comment of the file that does not
     // end in */ (0: none), for a message on a mistake found anywhere after it.
     int first_open_comment = 0;
@@ -101,6 +103,10 @@ void write_warning(FILE* out, const std::string& warning);
 // as "?", white space runs as single blanks, cut to max bytes and "..." without
 // splitting a character of several.
 std::string shown(const std::string& raw, std::size_t max);
+
+// The text with each no-break space (as UTF-8 or as the one byte of the Western
+// code pages) written out as "<no-break space>", since it shows as a blank or not at all.
+std::string nbsp_shown(const std::string& text);
 
 // The most characters a value may have; a longer one is refused, not cut.
 constexpr std::size_t value_most = 4096;

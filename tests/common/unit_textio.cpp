@@ -373,6 +373,33 @@ TEST(BadInput, ValueThatDoesNotConvertStopsNamingIt)
     }
 }
 
+// A byte 0x93 or 0x94 is a typographic quote, and 0xA0 a no-break space, of the
+// Western code page only where it stands alone; within a UTF-8 character (a Greek
+// delta, an oe, a Cyrillic de, an O acute, an e macron, a full-width digit, an a
+// grave, an en dash) it is none. A value is cut short between characters.
+TEST(BadInput, OnlyALoneByteIsAQuoteOrANoBreakSpaceOfTheWesternCodePage)
+{
+    InFile f;
+    f.name = "INPUT05.TXT";
+    for (const char* letters : {"5\xCE\x94", "\xC5\x93", "\xD0\x94", "\xC3\x93", "\xC4\x93", "\xEF\xBC\x93",
+                                "\xC3\xA0", "\xE2\x80\x93"}) {
+        EXPECT_EQ(common::reading_notes(f, letters), "") << letters;
+        EXPECT_EQ(common::nbsp_shown(letters), letters);
+    }
+    const std::string typographic = "Typographic quotes (\xE2\x80\x9C \xE2\x80\x9D, as a word processor writes them) "
+                                    "are no double quotes to the program: write each description and unit between "
+                                    "straight double quotes (\"), as a plain text editor does.\n";
+    for (const char* quoted : {"\x93x\x94", "\xE2\x80\x9Cx\xE2\x80\x9D", "\xE9\x93x", "\xC3\x93\x94"})
+        EXPECT_EQ(common::reading_notes(f, quoted), typographic) << quoted;
+    EXPECT_EQ(common::nbsp_shown("1\xA0" "2 \xC2\xA0" "3 \xC3\xA0\xA0"),
+              "1<no-break space>2 <no-break space>3 \xC3\xA0<no-break space>");
+    // 23 bytes, then a character of two across the cut
+    Files cut(std::string(23, '1') + "\xCE\x94\xCE\x94 \"a\" \"b\"", "INPUT05.TXT");
+    EXPECT_EQ(stop_message([&] { common::readfloat(cut.out, cut.in); }),
+              "\nError: in the file INPUT05.TXT, item 1 \"a\": the value \"" + std::string(23, '1') +
+                  "...\" is not a valid number.\n");
+}
+
 // A double quote written as \" inside a text ends the text there; the stop names
 // the item that holds it, whether it is read or skipped, not the item after it.
 TEST(BadInput, AQuoteInsideATextIsNamedAtItsOwnItem)
