@@ -1,6 +1,10 @@
 // Reading and echo of the plain text input files (parameter files, the
-// system-variable file, the label file), section headings, table cells,
-// dates and small numeric helpers shared by both programs.
+// system-variable file, the label file), section headings and small numeric
+// helpers shared by both programs. Its parts: the opening of files and their
+// encodings (textio_open.cpp), the values and numbers (textio_numbers.cpp), the
+// descriptions and units (textio_descriptions.cpp), the comments and the text
+// left unread (textio_comments.cpp), and the hints on usual mistakes that the
+// messages add (textio_hints.cpp).
 #pragma once
 
 #include <cstddef>
@@ -173,12 +177,6 @@ void sysvar(InFile& in, FILE* out, int n, const char* ending);
 // Label texts.
 void outputrw(InFile& lab, FILE* out);
 void outputr(InFile& lab);
-
-// Day of the year in a 365-day year.
-int dsjf(int m, int d);
-void dfdsjf(FILE* out, int n);
-// Month and day of day n of the year.
-void month_and_day(int n, int& m, int& d);
 
 // Section heading of a parameter file's echo.
 void inp07(FILE* out, int nn, int N);

@@ -1,6 +1,6 @@
 // The shared text-file routines: echo of parameter-file items, the
-// system-variable file, label texts, dates, headings and the normal
-// distribution; the values they accept and the files they open.
+// system-variable file, label texts, headings and the normal distribution; the
+// values they accept and the files they open.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -211,47 +211,6 @@ TEST(LabelTexts, CopyTakesTheLineBreakInFrontSkipTakesItAway)
     common::outputrw(f.in, f.out);
     EXPECT_EQ(f.written(), "First\nThird\n 12 Fourth");
     EXPECT_EQ(f.rest(), "\n\"Fifth\"");
-}
-
-// --- dates ----------------------------------------------------------------------
-
-TEST(Dates, DayOfYear)
-{
-    struct Case {
-        int m, d, n;
-    } cases[] = {{1, 1, 1}, {12, 31, 365}, {3, 1, 60}, {2, 29, 60}, {13, 1, 335}, {0, 5, 5}, {7, 0, 181}};
-    for (const Case& c : cases)
-        EXPECT_EQ(common::dsjf(c.m, c.d), c.n) << c.m << "/" << c.d;
-}
-
-TEST(Dates, MonthAndDayOfDayOfYear)
-{
-    struct Case {
-        int n;
-        const char* text;
-    } cases[] = {{0, "1 0"}, {1, "1 1"}, {31, "1 31"}, {32, "2 1"}, {59, "2 28"}, {60, "3 1"},
-                 {181, "6 30"}, {334, "11 30"}, {335, "12 1"}, {365, "12 31"}};
-    for (const Case& c : cases) {
-        FILE* f = std::tmpfile();
-        common::dfdsjf(f, c.n);
-        EXPECT_EQ(Files::contents(f), c.text) << c.n;
-        std::fclose(f);
-    }
-}
-
-TEST(Dates, EveryDayOfTheYearGoesBothWays)
-{
-    for (int n = 1; n <= 365; ++n) {
-        FILE* f = std::tmpfile();
-        common::dfdsjf(f, n);
-        std::rewind(f);
-        int m = 0, d = 0;
-        ASSERT_EQ(std::fscanf(f, "%d %d", &m, &d), 2);
-        std::fclose(f);
-        EXPECT_GE(d, 1) << n;
-        EXPECT_LE(d, 31) << n;
-        EXPECT_EQ(common::dsjf(m, d), n) << n;
-    }
 }
 
 // --- section headings and table cells -------------------------------------------
