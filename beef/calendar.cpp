@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/textio.h"
+#include "common/days.h"
 #include "item_numbers.h"
 #include "messages.h"
 

@@ -3,7 +3,7 @@
 // performance test of young bulls.
 #include <cstdio>
 
-#include "../common/textio.h"
+#include "../common/days.h"
 #include "calendar.h"
 #include "categories.h"
 #include "report.h"

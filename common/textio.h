@@ -1,6 +1,10 @@
 // Reading and echo of the plain text input files (parameter files, the
-// system-variable file, the label file), section headings, table cells,
-// dates and small numeric helpers shared by both programs.
+// system-variable file, the label file), section headings and small numeric
+// helpers shared by both programs. Its parts: the opening of files and their
+// encodings (textio_open.cpp), the values and numbers (textio_numbers.cpp), the
+// descriptions and units (textio_descriptions.cpp), the comments and the text
+// left unread (textio_comments.cpp), and the hints on usual mistakes that the
+// messages add (textio_hints.cpp).
 #pragma once
 
 #include <cstddef>
@@ -35,9 +39,11 @@ struct InFile {
     std::string values_text;
     // For the messages on a mistake found later in the file: the item in front of
     // which stands a comment that does not end in */, and a line on an item whose
-    // texts in double quotes seem one place off (its unit or a closing quote missing).
+    // texts in double quotes seem one place off (its unit or a closing quote missing),
+    // and whether those texts hold typographic quotes, which may be the cause.
     int open_comment_before = 0;
     std::string quote_note;
+    bool quote_typographic = false;
     // The item in front of which stands the first comment of the file that does not
     // end in */ (0: none), for a message on a mistake found anywhere after it.
     int first_open_comment = 0;
@@ -101,6 +107,10 @@ void write_warning(FILE* out, const std::string& warning);
 // as "?", white space runs as single blanks, cut to max bytes and "..." without
 // splitting a character of several.
 std::string shown(const std::string& raw, std::size_t max);
+
+// The text with each no-break space (as UTF-8 or as the one byte of the Western
+// code pages) written out as "<no-break space>", since it shows as a blank or not at all.
+std::string nbsp_shown(const std::string& text);
 
 // The most characters a value may have; a longer one is refused, not cut.
 constexpr std::size_t value_most = 4096;
@@ -167,12 +177,6 @@ void sysvar(InFile& in, FILE* out, int n, const char* ending);
 // Label texts.
 void outputrw(InFile& lab, FILE* out);
 void outputr(InFile& lab);
-
-// Day of the year in a 365-day year.
-int dsjf(int m, int d);
-void dfdsjf(FILE* out, int n);
-// Month and day of day n of the year.
-void month_and_day(int n, int& m, int& d);
 
 // Section heading of a parameter file's echo.
 void inp07(FILE* out, int nn, int N);

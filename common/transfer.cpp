@@ -67,15 +67,19 @@ struct Reader {
         what = about;
         if (!word())
             stop_printf("\nError: the file %s ends before value %d (%s).\n", f.name.c_str(), n, what);
+        // What a text that is no number may stem from (a comma, a no-break space), as
+        // for a parameter file.
         if (too_long) {
+            const std::string notes = reading_notes(f, text);
             cut_text();
-            refuse(too_long_text() + ".");
+            refuse(too_long_text() + ".", notes);
         }
         T v{};
         int r = convert_value(text, v);
+        const std::string notes = r == 1 ? reading_notes(f, text) : std::string();
         cut_text();
         if (r == 1)
-            refuse("is not a valid number.");
+            refuse("is not a valid number.", notes);
         if (r == 2)
             refuse("is beyond the range of its type.");
         return v;
@@ -84,8 +88,9 @@ struct Reader {
     float next_float(const char* about) { return next<float>(about); }
     double next_double(const char* about) { return next<double>(about); }
 
-    // The text for a message: control characters (a DOS end mark) as "?", cut short.
-    void cut_text() { text = shown(text, 24); }
+    // The text for a message: control characters (a DOS end mark) as "?", cut short,
+    // a no-break space written out.
+    void cut_text() { text = nbsp_shown(shown(text, 24)); }
 
     // After the last value the writer puts only line breaks: anything else
     // means the file is not as its counts say (a count changed by hand would
@@ -100,11 +105,12 @@ struct Reader {
                     f.name.c_str(), n, needs_for.empty() ? "it needs" : needs_for.c_str(), n, what, text.c_str());
     }
 
-    // The value just read cannot be taken: the file, its place, the text as written and why.
-    [[noreturn]] void refuse(const std::string& why)
+    // The value just read cannot be taken: the file, its place, the text as written and
+    // why, then the lines on what it may stem from.
+    [[noreturn]] void refuse(const std::string& why, const std::string& notes = "")
     {
-        stop_printf("\nError: in the file %s, value %d (%s): the value \"%s\" %s\n", f.name.c_str(), n, what,
-                    text.c_str(), why.c_str());
+        stop_printf("\nError: in the file %s, value %d (%s): the value \"%s\" %s\n%s", f.name.c_str(), n, what,
+                    text.c_str(), why.c_str(), notes.c_str());
     }
 
     // A choice of a pair of traits: the first trait's number or the second's.

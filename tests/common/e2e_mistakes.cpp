@@ -259,6 +259,58 @@ void save_as_cells(const ScratchDir& d, const std::string& file)
     write_file(d.file(file), out + line);
 }
 
+// The file as a spreadsheet saves it as text: each line a row, whose cells are the
+// texts of the line in double quotes, or else its words (a line of a comment one
+// cell), parted by commas; a cell is quoted only where it holds a comma or a double
+// quote. With an item to a row, its values, description and unit share one row.
+void save_as_spreadsheet(const ScratchDir& d, const std::string& file, bool item_to_a_row)
+{
+    const std::string text = read_file(d.file(file));
+    std::string out, row;
+    bool in_comment = false, cells = false;
+    auto cell = [&](std::string c) {
+        if (c.find_first_of(",\"") != std::string::npos) {
+            for (std::size_t q = 0; (q = c.find('"', q)) != std::string::npos; q += 2)
+                c.insert(q, "\"");
+            c = "\"" + c + "\"";
+        }
+        row += (cells ? "," : "") + c;
+        cells = true;
+    };
+    auto end_row = [&] {
+        out += row + "\n";
+        row.clear();
+        cells = false;
+    };
+    std::size_t start = 0;
+    for (std::size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1) {
+        const std::string line = text.substr(start, nl - start);
+        if (in_comment || line.find("/*") != std::string::npos) {
+            in_comment = line.find("*/") == std::string::npos;
+            cell(line);
+            end_row();
+            continue;
+        }
+        const bool texts = line.find('"') != std::string::npos;
+        for (std::size_t i = 0, j; i < line.size(); i = j + 1) {
+            if (texts) {
+                if ((i = line.find('"', i)) == std::string::npos)
+                    break;
+                j = line.find('"', i + 1);
+                cell(line.substr(i + 1, j - i - 1));
+            } else {
+                if ((i = line.find_first_not_of(' ', i)) == std::string::npos)
+                    break;
+                j = std::min(line.find(' ', i), line.size());
+                cell(line.substr(i, j - i));
+            }
+        }
+        if (texts || !item_to_a_row)
+            end_row();
+    }
+    write_file(d.file(file), out);
+}
+
 const std::string typographic = "Typographic quotes (\xE2\x80\x9C \xE2\x80\x9D, as a word processor writes them) are no "
                                 "double quotes to the program: write each description and unit between straight "
                                 "double quotes (\"), as a plain text editor does.\n";
@@ -294,6 +346,12 @@ TEST(Mistakes, ReadingEdgesAreNamedByWhatTheyAre)
     const std::string nul = " holds a NUL byte (a byte of value 0) at its start, which no plain text holds: the file "
                             "may be damaged. Save it as plain text (ASCII or UTF-8) and restart the program.\n";
     const std::string doses = desc("dairy-pure", "INPUT11.TXT", "Doses"), heifers = desc("beef-ps1", "INPUT03.TXT", "Conception rate of heifers in the ins");
+    const std::string spreadsheet = "The texts stand without their double quotes and the cells are parted by commas, as "
+                                    "a spreadsheet saves them: write each description and unit between straight double "
+                                    "quotes, and part the values by blanks and line breaks only, as a plain text "
+                                    "editor does.\n";
+    const std::string open_leading = "The comment in front of item 1 may not be closed: it does not end in */, and so runs "
+                                     "on to the next / in the file. " + unclosed;
     const std::string quote_off = " may lack its closing quote: the value after it, ";
     const std::string one_off = ", was then read inside the double quotes, and every text in double quotes after it "
                                 "one place off.\n";
@@ -395,6 +453,52 @@ TEST(Mistakes, ReadingEdgesAreNamedByWhatTheyAre)
              write_file(d.file("INPUT06.TXT"), t);
          },
          "\nError: the file INPUT06.TXT ends before item 1 is complete.\n" + typographic},
+        // only the quotes of a unit typographic: the description's closing quote takes the next item's value
+        {"a unit between typographic quotes", beef_program, "beef-ps1",
+         [](const ScratchDir& d) {
+             replace(d, "INPUT03.TXT", "service)\" \"fraction\"", "service)\" \xE2\x80\x9C" "fraction\xE2\x80\x9D");
+         },
+         "\nError: in the file INPUT03.TXT, item " + beef_item("INPUT03.TXT", "cr3nmh") + ": a value is missing.\nThe "
+             "description of item " + beef_item("INPUT03.TXT", "cr2nmh") + " \"" +
+             desc("beef-ps1", "INPUT03.TXT", "Conception rate of heifers in the second") + "\" may lack its closing quote: the text after it, \xE2\x80\x9C" "fraction\xE2\x80\x9D " +
+             value_in("beef-ps1", "INPUT03.TXT", "Conception rate of heifers in the third") +
+             ", was then read outside the double quotes, and every text in double quotes after it one place off.\n" + typographic},
+        {"a description's closing quote typographic", dairy_program, "dairy-pure",
+         [&](const ScratchDir& d) { replace(d, "INPUT11.TXT", "\"" + doses + "\"", "\"" + doses + "\xE2\x80\x9D"); },
+         d11 + "item " + dairy_item("INPUT11.TXT", "crdys") + ": the value \"Reduction\" is not a valid number.\nThe description "
+             "of item " + dairy_item("INPUT11.TXT", "nr") + " \"" + doses + "\xE2\x80\x9D\" may lack its closing quote: the "
+             "text after it, doses, was then read outside the double quotes, and every text in double quotes after it one "
+             "place off.\n" + typographic},
+        // letters whose UTF-8 bytes hold those of the one-byte quotes of the Western code page
+        {"a value with a Greek letter", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { set_item(d.file("INPUT06.TXT"), "Birth weight of female", "5\xCE\x94"); },
+         b06 + "item " + beef_item("INPUT06.TXT", "bwf") + " \"Birth weight of female calves\": the value \"5\xCE\x94\" is "
+             "not a valid number.\n"},
+        {"a value in full-width digits", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { set_item(d.file("INPUT11.TXT"), "Reduction of the cows", "\xEF\xBC\x90.\xEF\xBC\x93"); },
+         d11 + "item " + dairy_item("INPUT11.TXT", "crdys") + " \"" + desc("dairy-pure", "INPUT11.TXT", "Reduction") +
+             "\": the value \"\xEF\xBC\x90.\xEF\xBC\x93\" is not a valid number.\n"},
+        // a byte-order mark in front of what no plain text holds
+        {"a byte-order mark in front of a NUL byte", beef_program, "beef-ps1",
+         [](const ScratchDir& d) {
+             write_file(d.file("INPUT01.TXT"), "\xEF\xBB\xBF" + std::string(1, '\0') + read_file(d.file("INPUT01.TXT")));
+         },
+         "\nError: the file INPUT01.TXT" + nul},
+        {"a byte-order mark in front of UTF-16 text", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) {
+             save_as_utf16(d, "PARAD.TXT", true);
+             write_file(d.file("PARAD.TXT"), "\xEF\xBB\xBF" + read_file(d.file("PARAD.TXT")));
+         },
+         "\nError: the file PARAD.TXT is saved as UTF-16 (Unicode text of two bytes to a character); the program reads "
+         "plain text only. Save it as plain text (ASCII or UTF-8) and restart the program.\n"},
+        // a spreadsheet's texts without their double quotes: no description read past them is shown
+        {"a file saved from a spreadsheet, its texts unquoted", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { save_as_spreadsheet(d, "INPUT03.TXT", false); },
+         "\nError: in the file INPUT03.TXT, item 1: \"Conception\" is not a number; between the values of an item and its "
+         "description only further numbers may stand.\n" + spreadsheet},
+        {"a file saved from a spreadsheet, an item to a row", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { save_as_spreadsheet(d, "INPUT11.TXT", true); },
+         d11 + "item 1: a value is missing.\n" + spreadsheet},
         // cells of a spreadsheet, and a decimal comma
         {"a file saved from a spreadsheet", beef_program, "beef-ps1", [](const ScratchDir& d) { save_as_cells(d, "INPUT02.TXT"); },
          "\nError: in the file INPUT02.TXT, item " + beef_item("INPUT02.TXT", "pp (lost, calved)") + " \"" +
@@ -404,6 +508,24 @@ TEST(Mistakes, ReadingEdgesAreNamedByWhatTheyAre)
          [](const ScratchDir& d) { set_item(d.file("INPUT11.TXT"), "Reduction of the cows", "0,10"); },
          d11 + "item " + dairy_item("INPUT11.TXT", "crdys") + " \"" + desc("dairy-pure", "INPUT11.TXT", "Reduction") +
              "\": the value \"0,10\" is not a valid number.\n" + comma_line},
+        {"a comma in a value of T.TXT", dairy_program, "beef-ps3",
+         [&](const ScratchDir& d) {
+             chain(d);
+             replace(d, "T.TXT", "*/\n6\n", "*/\n6,\n");
+         },
+         "\nError: in the file T.TXT, value 1 (choice of calf daily gain or calf weight 1): the value \"6,\" is not a valid "
+         "number.\n" + comma_line},
+        // the leading comment runs on to the further comment's first /: the items of bought bulls
+        // skipped in production system 1 take what follows, and a share the PDI density
+        {"a leading comment not closed in front of a further comment", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { replace(d, "INPUT04.TXT", "bull performance test). */", "bull performance test)."); },
+         "\nError: in the file INPUT04.TXT, item " + beef_item("INPUT04.TXT", "drys[10]") + " \"" +
+             desc("beef-ps1", "INPUT04.TXT", "Protein digestible in the intestine (PDI), pasture") +
+             "\": the value 95 is outside the allowed range 0 to 1.\n" + open_leading},
+        {"a value too long with a no-break space", dairy_program, "dairy-pure",
+         [&](const ScratchDir& d) { set_item(d.file("INPUT11.TXT"), "Reduction of the cows", "0.10\xC2\xA0" + zeros); },
+         d11 + "item " + dairy_item("INPUT11.TXT", "crdys") + " \"" + desc("dairy-pure", "INPUT11.TXT", "Reduction") + "\": " +
+             too_long("0.10<no-break space>" + std::string(18, '0')) + nbsp_line},
         // an item missing in front of a count or a whole number: the count reads the next item's value
         {"an item deleted in front of a count", dairy_program, "dairy-pure",
          [](const ScratchDir& d) { replace(d, "INPUT11.TXT", "*/\n4\n\"Number of calving-difficulty classes in use (at most 6)\" \"classes\"\n", "*/\n"); },

@@ -1,6 +1,6 @@
 // The shared text-file routines: echo of parameter-file items, the
-// system-variable file, label texts, dates, headings and the normal
-// distribution; the values they accept and the files they open.
+// system-variable file, label texts, headings and the normal distribution; the
+// values they accept and the files they open.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -213,47 +213,6 @@ TEST(LabelTexts, CopyTakesTheLineBreakInFrontSkipTakesItAway)
     EXPECT_EQ(f.rest(), "\n\"Fifth\"");
 }
 
-// --- dates ----------------------------------------------------------------------
-
-TEST(Dates, DayOfYear)
-{
-    struct Case {
-        int m, d, n;
-    } cases[] = {{1, 1, 1}, {12, 31, 365}, {3, 1, 60}, {2, 29, 60}, {13, 1, 335}, {0, 5, 5}, {7, 0, 181}};
-    for (const Case& c : cases)
-        EXPECT_EQ(common::dsjf(c.m, c.d), c.n) << c.m << "/" << c.d;
-}
-
-TEST(Dates, MonthAndDayOfDayOfYear)
-{
-    struct Case {
-        int n;
-        const char* text;
-    } cases[] = {{0, "1 0"}, {1, "1 1"}, {31, "1 31"}, {32, "2 1"}, {59, "2 28"}, {60, "3 1"},
-                 {181, "6 30"}, {334, "11 30"}, {335, "12 1"}, {365, "12 31"}};
-    for (const Case& c : cases) {
-        FILE* f = std::tmpfile();
-        common::dfdsjf(f, c.n);
-        EXPECT_EQ(Files::contents(f), c.text) << c.n;
-        std::fclose(f);
-    }
-}
-
-TEST(Dates, EveryDayOfTheYearGoesBothWays)
-{
-    for (int n = 1; n <= 365; ++n) {
-        FILE* f = std::tmpfile();
-        common::dfdsjf(f, n);
-        std::rewind(f);
-        int m = 0, d = 0;
-        ASSERT_EQ(std::fscanf(f, "%d %d", &m, &d), 2);
-        std::fclose(f);
-        EXPECT_GE(d, 1) << n;
-        EXPECT_LE(d, 31) << n;
-        EXPECT_EQ(common::dsjf(m, d), n) << n;
-    }
-}
-
 // --- section headings and table cells -------------------------------------------
 
 TEST(Heading, DashLineAsLongAsTheHeading)
@@ -371,6 +330,33 @@ TEST(BadInput, ValueThatDoesNotConvertStopsNamingIt)
         Files f(c.text, "INPUT05.TXT", c.unit);
         EXPECT_EQ(stop_message([&] { c.read(f); }), c.message) << c.text;
     }
+}
+
+// A byte 0x93 or 0x94 is a typographic quote, and 0xA0 a no-break space, of the
+// Western code page only where it stands alone; within a UTF-8 character (a Greek
+// delta, an oe, a Cyrillic de, an O acute, an e macron, a full-width digit, an a
+// grave, an en dash) it is none. A value is cut short between characters.
+TEST(BadInput, OnlyALoneByteIsAQuoteOrANoBreakSpaceOfTheWesternCodePage)
+{
+    InFile f;
+    f.name = "INPUT05.TXT";
+    for (const char* letters : {"5\xCE\x94", "\xC5\x93", "\xD0\x94", "\xC3\x93", "\xC4\x93", "\xEF\xBC\x93",
+                                "\xC3\xA0", "\xE2\x80\x93"}) {
+        EXPECT_EQ(common::reading_notes(f, letters), "") << letters;
+        EXPECT_EQ(common::nbsp_shown(letters), letters);
+    }
+    const std::string typographic = "Typographic quotes (\xE2\x80\x9C \xE2\x80\x9D, as a word processor writes them) "
+                                    "are no double quotes to the program: write each description and unit between "
+                                    "straight double quotes (\"), as a plain text editor does.\n";
+    for (const char* quoted : {"\x93x\x94", "\xE2\x80\x9Cx\xE2\x80\x9D", "\xE9\x93x", "\xC3\x93\x94"})
+        EXPECT_EQ(common::reading_notes(f, quoted), typographic) << quoted;
+    EXPECT_EQ(common::nbsp_shown("1\xA0" "2 \xC2\xA0" "3 \xC3\xA0\xA0"),
+              "1<no-break space>2 <no-break space>3 \xC3\xA0<no-break space>");
+    // 23 bytes, then a character of two across the cut
+    Files cut(std::string(23, '1') + "\xCE\x94\xCE\x94 \"a\" \"b\"", "INPUT05.TXT");
+    EXPECT_EQ(stop_message([&] { common::readfloat(cut.out, cut.in); }),
+              "\nError: in the file INPUT05.TXT, item 1 \"a\": the value \"" + std::string(23, '1') +
+                  "...\" is not a valid number.\n");
 }
 
 // A double quote written as \" inside a text ends the text there; the stop names
