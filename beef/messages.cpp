@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <string>
 
+#include "../common/days.h"
 #include "../common/report.h"
 #include "../common/stop.h"
 #include "../common/textio.h"
