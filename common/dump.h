@@ -207,9 +207,17 @@ void write_dump_row(FILE* f, const Record& r, const DumpRow<Record>& row, const 
     });
 }
 
-// The real values that a table writes of the record, row by row in the order
-// of the file: value(name, indices, v) for each (a row of its own function
-// left out).
+// A value above every presence limit: an element that its row's test lets
+// through with it in place of its own value is one the dump writes wherever
+// its value is a number above the row's limit.
+inline constexpr double dump_probe_value = 1.0;
+
+// The real values that a table writes of the record, and those of the rows
+// printed only above a threshold that it would write were they numbers above
+// it (a value that is not a number is above no limit, so that it is neither
+// written nor left out by its index or condition), row by row in the order of
+// the file: value(name, indices, v) for each (a row of its own function left
+// out).
 template <class Record, class Value>
 void for_each_dump_value(const Record& r, const std::vector<DumpParagraph<Record>>& table,
                          const DumpRules<Record>& rules, Value value)
@@ -222,7 +230,7 @@ void for_each_dump_value(const Record& r, const std::vector<DumpParagraph<Record
                 continue;
             for_each_dump_element(r, row, rules, [&](int i, int j, int k) {
                 const double v = row.real(r, i, j, k);
-                if (rules.passes(r, row.test, v, i, j))
+                if (rules.passes(r, row.test, v, i, j) || rules.passes(r, row.test, dump_probe_value, i, j))
                     value(row.name, std::array<int, 3>{i, j, k}, v);
             });
         }

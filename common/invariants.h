@@ -78,7 +78,9 @@ template <class R, class Rest> void check_herd(const R& r, Rest rest)
 // The restore pass of a block, its last, gives the profit of the base run bit for bit.
 void check_restored(float profit, float base_profit, int evrun, int trait);
 
-// Every value that the dump table writes of the record is a finite number.
+// Every value that the dump table writes of the record is a finite number, and
+// so is every value of a row printed only above a threshold that it leaves out
+// (for_each_dump_value): a value that is not a number is above no threshold.
 template <class Record>
 void check_dump_finite(const Record& r, const std::vector<DumpParagraph<Record>>& table, const DumpRules<Record>& rules,
                        const char* file)
@@ -86,7 +88,7 @@ void check_dump_finite(const Record& r, const std::vector<DumpParagraph<Record>>
     if constexpr (check_invariants)
         for_each_dump_value(r, table, rules, [file](const char* name, std::array<int, 3> at, double v) {
             if (!std::isfinite(v))
-                invariant_broken(std::string("the dump ") + file + " writes " + name + "[" + std::to_string(at[0]) +
+                invariant_broken(std::string("the dump ") + file + " holds " + name + "[" + std::to_string(at[0]) +
                                  "][" + std::to_string(at[1]) + "][" + std::to_string(at[2]) +
                                  "], which is not a finite number");
         });

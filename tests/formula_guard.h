@@ -1,11 +1,16 @@
 // The guard against a formula left out: in a copy of an example set, every
-// real value that a parameter file gives the model, moved alone by a small
-// factor, must move some row of the dump besides the rows that only hold the
-// inputs (those that move already when the inputs are read). An item that the
-// set's options read but leave unused is listed by name with the reason.
-// Each program gives its stages in process (Program), so a value costs a read
-// of the inputs and one base pass; only a value that moves nothing there is
-// tried once more through the whole run and the weighting.
+// real value that a parameter file gives the model, moved alone, must move the
+// profit or an economic value: a row of the dump that the program names among
+// its results (Program::results). A row that moves already when the inputs
+// are read is the input's own; any other row that moves is an intermediate,
+// and a value that moves intermediates alone fails, naming them: the profit
+// has lost it (a cow's fixed cost in its cost row that the costs summed leave
+// out). An item that the set's options read but leave unused is listed by
+// name with the reason. Each program gives its stages in process (Program),
+// so a value costs a read of the inputs and one base pass, a second one moved
+// by a percent where the first does not move the profit through its rounding;
+// only a value that moves no result there is tried through the whole run and
+// the weighting.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,29 +40,46 @@ struct Outcome {
 };
 
 // The values of an item that a set's inputs read and leave unused: those for
-// which `when` holds on the record of the set's inputs.
+// which `when` holds on the record of the set's base run (the first entry of
+// the list that holds for a value is the one it is held to).
+// An item so listed moves no row of the base run. One listed as moving only
+// intermediates (intermediate true) moves rows that the profit does not take
+// in the set, or takes below its rounding: moved by the small factor it must
+// move no result of the base run.
 template <class R> struct Unused {
     const char* file;
     const char* name;
-    std::function<bool(const R&, int value)> when; // of the item's value (from 0) under the set's inputs
+    std::function<bool(const R&, int value)> when; // of the item's value (from 0) in the set's base run
     const char* reason;
+    bool intermediate = false;
 };
 
 template <class R> struct Program {
     // The table of items of a parameter file; null for a file without one.
     std::function<const std::vector<common::Item<R>>*(const std::string& file)> table;
     // Runs the stages in dir: the inputs, then the base run alone (whole false) or
-    // every pass and the weighting; look, when given, sees the record after the inputs.
+    // every pass and the weighting; look, when given, sees the record after the
+    // base run, which holds the inputs as they were read.
     std::function<Outcome(const testutil::ScratchDir& dir, bool whole, const std::function<void(const R&)>& look)> run;
+    // The rows of the dump (their names without indices) that are results: the
+    // profit and the economic values and weights.
+    std::set<std::string> results;
 };
 
 // The relative move of a value: small enough that every sum of shares the
 // inputs are checked on stays within its tolerance (a gene-flow path of 0.5
 // within 1e-5), and still many units in the last place of a float.
 inline constexpr double factor = 1.0 - 1e-5;
-// The move of a value that the base run does not show, through the whole run,
-// large enough to show through the rounding of the profit.
+// The move of a value whose effect the small factor hides in the rounding of
+// the profit: large enough to show through it, in the base run and then through
+// the whole run.
 inline constexpr double coarse_factor = 0.99;
+// The last moves in the base run, of a value whose effect on the profit is
+// below its rounding even moved by a percent (a share of the few cows that
+// enter a late cycle open), or that a larger of two amounts hides there (the
+// protein content of a ration whose dry matter the energy need decides): the
+// value halved, then 0, where the checks of the inputs let them through.
+inline constexpr double large_factors[] = {0.5, 0.0};
 
 // The rows of an exact dump, by name and index ("ab[2]"), with the value as written.
 inline std::map<std::string, std::string> dump_rows(const std::string& dump)
@@ -119,29 +141,26 @@ inline std::set<std::string> moved_rows(const std::string& a, const std::string&
     return moved;
 }
 
-// Whether a row other than those of skip differs between two dumps.
-inline bool moves_beyond(const std::string& a, const std::string& b, const std::set<std::string>& skip)
+// A row's name without its indices ("ab" of "ab[2]").
+inline std::string row_of(const std::string& row)
 {
-    if (a == b)
-        return false;
-    const std::vector<std::string_view> la = lines_of(a), lb = lines_of(b);
-    if (la.size() == lb.size()) {
-        size_t k = 0;
-        for (; k < la.size(); ++k)
-            if (la[k] != lb[k]) {
-                const size_t ea = la[k].find(" = "), eb = lb[k].find(" = ");
-                if (la[k].substr(0, ea) != lb[k].substr(0, eb))
-                    break; // other rows: by name below
-                if (!skip.count(std::string(la[k].substr(0, la[k].find_last_not_of(' ', ea) + 1))))
-                    return true;
-            }
-        if (k == la.size())
-            return false;
+    return row.substr(0, row.find('['));
+}
+
+// The rows of a list, at most a few of them named.
+inline std::string rows_named(const std::set<std::string>& rows)
+{
+    constexpr size_t most = 8;
+    std::string text;
+    size_t n = 0;
+    for (const std::string& row : rows) {
+        if (n == most) {
+            text += " and " + std::to_string(rows.size() - most) + " more";
+            break;
+        }
+        text += (n++ ? ", " : "") + row;
     }
-    for (const std::string& row : moved_rows(a, b))
-        if (!skip.count(row))
-            return true;
-    return false;
+    return text;
 }
 
 // The words of an item's values in a file, with where each starts.
@@ -204,13 +223,30 @@ inline bool whole_word(const std::string& w)
     return !w.empty() && *end == '\0';
 }
 
-// Holds every real value of every parameter file that the set reads, as above.
-// unused lists the items that a set's options leave unused.
+// What the guard found in one set.
+struct Report {
+    int moved = 0;         // values moved that the run takes
+    int in_base = 0;       // those that move the profit of the base run
+    int large = 0;         // those that move the profit of the base run only halved or set to 0
+    int through_whole = 0; // those that move a result through the whole run alone
+    int excused = 0;       // those listed as unused under the options
+    int whole_numbers = 0; // whole numbers that a reader of its own refuses moved
+    std::vector<std::string> failures;
+    std::vector<std::string> large_values;
+    // The values that move intermediate rows and no result: where, and those rows.
+    std::map<std::string, std::set<std::string>> intermediate_only;
+};
+
+// Tries every real value of every parameter file that the set reads, as above;
+// with only, those of the items (file and name) it holds. unused lists the
+// items that a set's options leave unused.
 template <class R>
-void hold_every_value_used(const Program<R>& p, const std::string& set, const std::vector<Unused<R>>& unused)
+Report check_every_value(const Program<R>& p, const std::string& set, const std::vector<Unused<R>>& unused,
+                         const std::function<bool(const std::string& file, const std::string& name)>& only = nullptr)
 {
+    Report report;
     testutil::ScratchDir dir(set);
-    // The values to move, from the record after the inputs; the unused ones the list excuses.
+    // The values to move, from the record of the base run; the unused ones the list excuses.
     struct Value {
         std::string file;
         int item; // from 1
@@ -228,10 +264,12 @@ void hold_every_value_used(const Program<R>& p, const std::string& set, const st
             const int items = std::min<int>(testutil::item_count(*table), static_cast<int>(f.values.size()));
             for (int n = 1; n <= items; ++n) {
                 const common::Item<R>& it = testutil::item_at(*table, n);
+                if (only && !only(file, it.name))
+                    continue;
                 for (int k : real_values(it, r, static_cast<int>(words_of(f.values[n - 1]).size()))) {
                     const Unused<R>* excused = nullptr;
                     for (const Unused<R>& u : unused)
-                        if (file == u.file && std::string(it.name) == u.name && u.when(r, k))
+                        if (!excused && file == u.file && std::string(it.name) == u.name && u.when(r, k))
                             excused = &u;
                     values.push_back({file, n, k, excused});
                 }
@@ -239,12 +277,14 @@ void hold_every_value_used(const Program<R>& p, const std::string& set, const st
             files.emplace(file, f);
         }
     });
-    ASSERT_TRUE(base.ran) << base.console;
+    if (!base.ran) {
+        report.failures.push_back(set + " does not run:\n" + base.console);
+        return report;
+    }
     for (const Unused<R>& u : unused)
         testutil::place(*p.table(u.file), u.name); // the name stands in its file's table
     std::string base_whole;
 
-    int moved = 0, in_base = 0, excused = 0, whole_numbers = 0;
     for (const Value& v : values) {
         // the files the set reads: those it names as it reads them
         if (!testutil::contains(base.console, "Reading data from " + v.file + "\n"))
@@ -260,11 +300,15 @@ void hold_every_value_used(const Program<R>& p, const std::string& set, const st
             continue; // a factor does not move 0
         const std::string where = v.file + " item " + std::to_string(v.item) + " \"" + it.name + "\" value " +
                                   std::to_string(v.word + 1) + " (" + w.text + ")";
-        // Whether the value moved by by moves a row of the dump beyond those of the
-        // inputs, in the base run or the whole run; false, with stopped, where the
-        // run stops on the moved value.
-        std::string console;
-        auto moves = [&](double by, bool whole, bool& stopped) {
+        // A run with the value moved by by, through the base run or the whole run:
+        // whether it stops, and the rows of the dump it moves beyond those of the inputs.
+        struct Trial {
+            bool stopped = false;
+            std::set<std::string> rows;
+            std::string console;
+            bool moves_result = false;
+        };
+        auto trial = [&](double by, bool whole) {
             char text[40];
             std::snprintf(text, sizeof text, "%.9g", x * by);
             testutil::ItemFile g = f;
@@ -272,48 +316,118 @@ void hold_every_value_used(const Program<R>& p, const std::string& set, const st
             testutil::write_file(f.path, g.text());
             const Outcome o = p.run(dir, whole, nullptr);
             testutil::write_file(f.path, f.text());
-            console = o.console;
-            stopped = !o.ran;
-            if (stopped)
-                return false;
+            Trial t;
+            t.console = o.console;
+            t.stopped = !o.ran;
+            if (t.stopped)
+                return t;
             if (whole && base_whole.empty()) {
                 const Outcome b = p.run(dir, true, nullptr);
-                EXPECT_TRUE(b.ran) << b.console;
+                if (!b.ran)
+                    report.failures.push_back(set + " does not run through the whole run:\n" + b.console);
                 base_whole = b.model;
             }
-            return moves_beyond(whole ? base_whole : base.model, o.model, moved_rows(base.inputs, o.inputs));
+            const std::set<std::string> own = moved_rows(base.inputs, o.inputs);
+            for (const std::string& row : moved_rows(whole ? base_whole : base.model, o.model))
+                if (!own.count(row)) {
+                    t.rows.insert(row);
+                    t.moves_result |= p.results.count(row_of(row)) > 0;
+                }
+            return t;
         };
-        bool stopped = false;
-        bool used = moves(factor, false, stopped);
-        if (stopped) {
+        // Moved a percent through the whole run, or by the small factor where a percent is
+        // more than a check of it lets through.
+        auto whole_run = [&] {
+            Trial t = trial(coarse_factor, true);
+            return t.stopped ? trial(factor, true) : t;
+        };
+        const Trial first = trial(factor, false);
+        if (first.stopped) {
             // a reader of its own may read whole numbers among its values
             if (it.kind == common::Kind::Custom && whole_word(w.text)) {
-                ++whole_numbers;
+                ++report.whole_numbers;
                 continue;
             }
-            ADD_FAILURE() << set << ": " << where << " moved by a factor " << factor << " stops the run:\n"
-                          << console;
+            report.failures.push_back(set + ": " + where + " moved by a factor " + std::to_string(factor) +
+                                      " stops the run:\n" + first.console);
             continue;
         }
-        ++moved;
-        in_base += used;
+        ++report.moved;
         if (v.excused) {
-            ++excused;
-            EXPECT_FALSE(used) << set << ": " << where << " is listed as unused (" << v.excused->reason
-                               << "), but moves the base run";
+            ++report.excused;
+            const std::string listed = set + ": " + where + " is listed as unused (" + v.excused->reason + "), but ";
+            if (!v.excused->intermediate) {
+                if (!first.rows.empty())
+                    report.failures.push_back(listed + "moves the base run: " + rows_named(first.rows));
+                continue;
+            }
+            if (first.moves_result)
+                report.failures.push_back(listed + "moves a result: " + rows_named(first.rows));
             continue;
         }
-        // A value that the base run does not show, through the whole run: moved by
-        // a percent, where that is not more than a check of it lets through.
-        if (!used)
-            used = moves(coarse_factor, true, stopped) || (stopped && moves(factor, true, stopped));
-        EXPECT_TRUE(used) << set << ": " << where
-                          << " moves no row of the dump but its own; a formula that should use it is missing, "
-                             "or the item belongs in the list of unused items with its reason";
+        if (first.moves_result) {
+            ++report.in_base;
+            continue;
+        }
+        // A value whose move the profit's rounding hides: by a percent, then through the whole run.
+        std::set<std::string> seen = first.rows;
+        const Trial coarse = trial(coarse_factor, false);
+        if (!coarse.stopped && coarse.moves_result) {
+            ++report.in_base;
+            continue;
+        }
+        seen.insert(coarse.rows.begin(), coarse.rows.end());
+        bool large_moves = false;
+        for (double by : large_factors) {
+            const Trial large = trial(by, false);
+            seen.insert(large.rows.begin(), large.rows.end());
+            if ((large_moves = !large.stopped && large.moves_result))
+                break;
+        }
+        if (large_moves) {
+            ++report.large;
+            report.large_values.push_back(where);
+            continue;
+        }
+        const Trial whole = whole_run();
+        if (!whole.stopped && whole.moves_result) {
+            ++report.through_whole;
+            continue;
+        }
+        seen.insert(whole.rows.begin(), whole.rows.end());
+        if (seen.empty()) {
+            report.failures.push_back(set + ": " + where +
+                                      " moves no row of the dump but its own; a formula that should use it is "
+                                      "missing, or the item belongs in the list of unused items with its reason");
+            continue;
+        }
+        report.intermediate_only[where] = seen;
+        report.failures.push_back(set + ": " + where + " moves only intermediate rows (" + rows_named(seen) +
+                                  "), neither the profit nor an economic value: the profit has lost a formula "
+                                  "that takes it, or the item belongs in the list of unused items with its reason");
     }
-    std::printf("%s: %d values moved: %d move the base run, %d are listed as unused under the options; "
-                "%d whole numbers passed over\n",
-                set.c_str(), moved, in_base, excused, whole_numbers);
+    return report;
+}
+
+// Holds every real value of every parameter file that the set reads, as above.
+template <class R>
+void hold_every_value_used(const Program<R>& p, const std::string& set, const std::vector<Unused<R>>& unused)
+{
+    const Report report = check_every_value(p, set, unused);
+    for (const std::string& failure : report.failures)
+        ADD_FAILURE() << failure;
+    if (!report.intermediate_only.empty()) {
+        std::string names;
+        for (const auto& [where, rows] : report.intermediate_only)
+            names += "\n  " + where;
+        ADD_FAILURE() << set << ": values that move intermediate rows only:" << names;
+    }
+    std::printf("%s: %d values moved: %d move the profit of the base run, %d only halved or set to 0, %d a result "
+                "through the whole run, %d are listed as unused under the options; %d whole numbers passed over\n",
+                set.c_str(), report.moved, report.in_base, report.large, report.through_whole, report.excused,
+                report.whole_numbers);
+    for (const std::string& where : report.large_values)
+        std::printf("  halved or 0: %s\n", where.c_str());
 }
 
 // The example sets of one program: KALMI's (those with PARAD.TXT) or KALDU's.

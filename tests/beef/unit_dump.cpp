@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "beef/dump.h"
 #include "beef/run.h"
+#include "common/invariants.h"
+#include "testutil.h"
 
 using namespace kaldu;
 
@@ -180,4 +183,19 @@ TEST(Dump, ParagraphsInTheirOrder)
     for (const char* gone : {"Pcs", "Prcs", "pinmatd", "pinmatnd", "rfi", "rfis", "rfiw"})
         fewer.erase(std::find(fewer.begin(), fewer.end(), gone));
     EXPECT_EQ(dump_paragraph_names(r), fewer);
+}
+
+// In the checked build a value of the dump that is not a number breaks an
+// invariant, in a row printed only above a threshold too, which leaves it out.
+TEST(Dump, AValueThatIsNoNumberBreaksTheCheckedBuildWhereTheDumpLeavesItOut)
+{
+    if (!common::check_invariants)
+        GTEST_SKIP() << "only the checked build checks the dumped values";
+    testutil::ScratchDir dir;
+    auto run = small_herd();
+    run->r.adg[3] = std::nanf("");
+    EXPECT_FALSE(has(dump_of(run->r), "adg[3]"));
+    const std::string file = dir.path + "/CHECK";
+    EXPECT_DEATH(variable_dump(run->r, file.c_str()),
+                 "Invariant broken: the dump .*CHECK holds adg\\[3\\]\\[0\\]\\[0\\], which is not a finite number");
 }

@@ -1,11 +1,17 @@
 // A formula left out: every real value of KALDU's parameter files in every
-// example set moves some row of the dump besides its own, but the items the
-// set's options read and leave unused (tests/formula_guard.h).
+// example set moves the profit or an economic value, but the items the set's
+// options read and leave unused or whose rows its profit does not take, each
+// listed with its reason (tests/formula_guard.h); and a model whose profit has
+// lost two costs has each of their values named.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
 
+#include "beef/categories.h"
 #include "beef/dump.h"
 #include "beef/item_numbers.h"
 #include "beef/model_pass.h"
@@ -22,7 +28,12 @@ namespace {
 // Thrown by the pass after the base run, to end the loop there.
 struct BaseRunDone {};
 
-formula_guard::Outcome run(const testutil::ScratchDir& dir, bool whole, const std::function<void(const Record&)>& look)
+// One pass of the model on a record.
+using Pass = std::function<void(Record&)>;
+
+// The program's stages in dir, each pass of the model made by pass.
+formula_guard::Outcome run_with(const testutil::ScratchDir& dir, bool whole,
+                                const std::function<void(const Record&)>& look, const Pass& pass)
 {
     formula_guard::Outcome o;
     auto run = std::make_unique<Run>();
@@ -31,8 +42,6 @@ formula_guard::Outcome run(const testutil::ScratchDir& dir, bool whole, const st
     std::fclose(run->out);
     run->out = nullptr;
     Record& r = run->r;
-    if (look)
-        look(r);
     o.inputs = testutil::written([&r](FILE* f) { write_exact_dump(r, f); });
     testing::internal::CaptureStdout();
     try {
@@ -40,7 +49,7 @@ formula_guard::Outcome run(const testutil::ScratchDir& dir, bool whole, const st
         model_loop(r, [&](Record& x) {
             if (!whole && passes++ > 0)
                 throw BaseRunDone{};
-            model_pass(x);
+            pass(x);
         });
         weighting(r);
         o.ran = true;
@@ -50,7 +59,14 @@ formula_guard::Outcome run(const testutil::ScratchDir& dir, bool whole, const st
     }
     o.console += testing::internal::GetCapturedStdout();
     o.model = testutil::written([&r](FILE* f) { write_exact_dump(r, f); });
+    if (look && o.ran)
+        look(r);
     return o;
+}
+
+formula_guard::Outcome run(const testutil::ScratchDir& dir, bool whole, const std::function<void(const Record&)>& look)
+{
+    return run_with(dir, whole, look, [](Record& x) { model_pass(x); });
 }
 
 // Whether no carcass falls in class (i, j) of a grid, the k-th value (from 0)
@@ -60,7 +76,26 @@ bool empty_class(const Record& r, const float (&grid)[NGRID][NGRID], int k)
     return grid[k / r.p2][k % r.p2] == 0.0f;
 }
 
-// The values of KALDU's parameter files that the model reads and leaves unused.
+// Whether the dry matter of a ration follows the one need in every category of
+// cats, the dry matter by it (rule) more than twice that by the other (other),
+// so that no move of a density down to half or 0 that the guard tries hands
+// the ration to the other need; or the category has neither.
+bool ruled_by(const float* rule, const float* other, std::initializer_list<int> cats)
+{
+    for (int k : cats)
+        if (!(2 * other[k] < rule[k]) && !(rule[k] == 0.0f && other[k] == 0.0f))
+            return false;
+    return true;
+}
+
+// The cows of cycle c that entered it open and do not conceive, as a share of the herd.
+float open_again(const Record& r, int c)
+{
+    return static_cast<float>((r.l4[c] - r.l3[c]) * (1.0f - r.cp[c]));
+}
+
+// The values of KALDU's parameter files that the model reads and leaves unused,
+// and (intermediate true) those that move intermediates the set's profit does not take.
 const std::vector<formula_guard::Unused<Record>> unused = {
     {"INPUT03.TXT", "prot", [](const Record&, int) { return true; },
      "the protein content of the milk is echoed only: the needs of cows and calves take the fat content"},
@@ -95,13 +130,131 @@ const std::vector<formula_guard::Unused<Record>> unused = {
      "the price of a class of the castrates' carcass grid that no carcass falls in"},
     {"INPUT18.TXT", "Prcs", [](const Record& r, int k) { return empty_class(r, r.Pcs, k); },
      "the price of a class of the castrates' carcass grid that no carcass falls in"},
+    {"INPUT02.TXT", "npcsn",
+     [](const Record& r, int k) { return open_again(r, k + 1) < 1e-4f; },
+     "the open cows kept of those that entered the cycle open and did not conceive again: fewer than one cow "
+     "in ten thousand, so that even the value 0 moves the profit by less than its rounding or by a few units in "
+     "its last place",
+     true},
+    {"INPUT03.TXT", "edw[8]",
+     [](const Record& r, int) {
+         return ruled_by(r.tdrywpdi, r.tdrywe,
+                         {cat::calves_dead_weaning, cat::female_calves_sold, cat::male_calves_sold});
+     },
+     "the calves' stable ration follows their protein need: the milk they drink covers nearly all their energy "
+     "there",
+     true},
+    {"INPUT09.TXT", "pdids[17]",
+     [](const Record& r, int) {
+         return ruled_by(r.tdryse, r.tdryspdi,
+                         {cat::fattened_castrates_died, cat::fattened_castrates_culled,
+                          cat::fattened_castrates_slaughtered});
+     },
+     "the castrates' pasture ration follows their energy need", true},
+    {"INPUT09.TXT", "pdids[12]",
+     [](const Record& r, int) {
+         return ruled_by(r.tdryse, r.tdryspdi,
+                         {cat::fattened_heifers_died, cat::fattened_heifers_culled, cat::fattened_heifers_slaughtered});
+     },
+     "the fattened heifers' pasture ration follows their energy need", true},
+    {"INPUT03.TXT", "crinh", [](const Record& r, int) { return r.prodsys == 3; },
+     "production system 3 mates no heifers of its own: the conception rates of the heifers move the passes of "
+     "their trait alone, whose value is 0",
+     true},
+    {"INPUT03.TXT", "cr2nmh", [](const Record& r, int) { return r.prodsys == 3; },
+     "production system 3 mates no heifers of its own", true},
+    {"INPUT03.TXT", "cr3nmh", [](const Record& r, int) { return r.prodsys == 3; },
+     "production system 3 mates no heifers of its own", true},
+    {"INPUT03.TXT", "wpreg", [](const Record& r, int) { return r.l1[cat::pregnant_heifers_sold] == 0.0f; },
+     "the weight of the pregnancy is paid only with the pregnant heifers sold, none here; the cows' weights at "
+     "calving it adds to (wccal) are figures of the dump alone",
+     true},
 };
+
+// The results: the profit, and the economic values and weights.
+const std::set<std::string> results = {"Tprof",  "profitab", "profitabd", "ew",      "ew0",     "ew_d",
+                                       "ew_m",   "ewdiff",   "ewr_da",  "ewr_dd",  "ewr_ma",
+                                       "ewr_mm", "ewst_d",   "ewst_m",    "ewsum",   "ewsum_d", "ewsum_m"};
+
+TEST(BeefFormulaGuard, ResultsAreRowsOfTheDump)
+{
+    const std::vector<std::string> rows = dump_row_names();
+    for (const std::string& row : results)
+        EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
+}
+
+// A model whose profit has lost the fixed cost of a cow and the veterinary cost
+// of a difficult calving: each pass runs as it is, then takes the profit from a
+// pass of a copy of its record in which those inputs hold the values of the
+// guard's first run, the set's own. The cost rows still move with them.
+formula_guard::Outcome run_without_two_costs(const testutil::ScratchDir& dir, bool whole,
+                                             const std::function<void(const Record&)>& look,
+                                             const std::shared_ptr<std::unique_ptr<Record>>& held)
+{
+    return run_with(dir, whole, look, [held](Record& x) {
+        if (!*held)
+            *held = std::make_unique<Record>(x);
+        auto y = std::make_unique<Record>(x);
+        y->fixcc = (*held)->fixcc;
+        std::copy(std::begin((*held)->vetdys), std::end((*held)->vetdys), y->vetdys);
+        model_pass(*y);
+        model_pass(x);
+        x.Trev = y->Trev;
+        x.Tcost = y->Tcost;
+        x.Tprof = y->Tprof;
+        x.profitab = y->profitab;
+        x.profitabd = y->profitabd;
+    });
+}
+
+bool the_two_costs(const std::string&, const std::string& name)
+{
+    return name == "fixcc" || name.rfind("vetdys[", 0) == 0;
+}
+
+// The guard passes the two costs in the model as it is, and names each value
+// of them, with the cost rows it moves, where the profit leaves them out.
+TEST(BeefFormulaGuard, NamesTheInputsThatTheProfitLeavesOut)
+{
+    const formula_guard::Report model =
+        formula_guard::check_every_value<Record>({item_table, run, results}, "beef-ps1", unused, the_two_costs);
+    EXPECT_TRUE(model.failures.empty()) << testing::PrintToString(model.failures);
+    EXPECT_EQ(model.in_base, model.moved);
+    EXPECT_GE(model.moved, 3); // fixcc and the difficult classes' costs
+
+    auto held = std::make_shared<std::unique_ptr<Record>>();
+    const formula_guard::Program<Record> left_out = {
+        item_table,
+        [held](const testutil::ScratchDir& dir, bool whole, const std::function<void(const Record&)>& look) {
+            return run_without_two_costs(dir, whole, look, held);
+        },
+        results};
+    const formula_guard::Report dropped =
+        formula_guard::check_every_value<Record>(left_out, "beef-ps1", unused, the_two_costs);
+    EXPECT_EQ(dropped.moved, model.moved);
+    EXPECT_EQ(dropped.failures.size(), static_cast<size_t>(model.moved));
+    ASSERT_EQ(dropped.intermediate_only.size(), static_cast<size_t>(model.moved));
+    int fixed = 0, calving = 0;
+    for (const auto& [where, rows] : dropped.intermediate_only) {
+        const bool is_fixed = testutil::contains(where, "\"fixcc\" value 1");
+        fixed += is_fixed;
+        calving += testutil::contains(where, "\"vetdys[");
+        EXPECT_TRUE(rows.count(is_fixed ? "costfix[25]" : "costdys"))
+            << where << ": " << formula_guard::rows_named(rows);
+        for (const std::string& row : rows)
+            EXPECT_FALSE(results.count(formula_guard::row_of(row))) << where << ": " << row;
+    }
+    EXPECT_EQ(fixed, 1);
+    EXPECT_EQ(calving, model.moved - 1);
+    for (const std::string& failure : dropped.failures)
+        EXPECT_TRUE(testutil::contains(failure, "moves only intermediate rows (")) << failure;
+}
 
 class BeefFormulaGuard : public testing::TestWithParam<std::string> {};
 
 TEST_P(BeefFormulaGuard, EveryRealInputMovesTheModel)
 {
-    formula_guard::hold_every_value_used<Record>({item_table, run}, GetParam(), unused);
+    formula_guard::hold_every_value_used<Record>({item_table, run, results}, GetParam(), unused);
 }
 
 } // namespace

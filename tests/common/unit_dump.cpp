@@ -212,3 +212,37 @@ TEST(CommonDump, SharedTraitTests)
             by_l1 += std::to_string(i);
     EXPECT_EQ(by_l1, "14") << "l1 above the limit, whatever the value";
 }
+
+namespace tiny {
+
+// The values of a table that the dump writes, and those that a row printed
+// only above a threshold would write were they numbers: a value that is not a
+// number is above no limit, so that the dump leaves it out where the check of
+// the checked build must still see it; an element that a row's test leaves
+// out by its index is none of them.
+TEST(CommonDump, EveryValueWrittenOrHiddenByAThreshold)
+{
+    Record r;
+    r.v[0] = NAN;
+    r.m[1][0] = NAN;
+    const std::vector<DumpParagraph<Record>> table = {
+        {{DUMP_REALS(v, R_FOUR, T_PRESENT, "%4.1f")}},
+        {{DUMP_MATRIX(m, R_TWO, R_THREE, T_FIRST_ROW, "%4.1f")}},
+    };
+    const std::string text = written([&](FILE* f) { write_dump_paragraphs(f, r, table, rules); });
+    EXPECT_EQ(text, "v[1] =  2.0\nv[3] =  3.0\n\nm[0][0] =  1.0\nm[0][1] =  0.0\nm[0][2] =  2.0\n");
+    std::vector<std::string> seen;
+    std::vector<std::string> not_numbers;
+    for_each_dump_value(r, table, rules, [&](const char* name, std::array<int, 3> at, double v) {
+        const std::string element =
+            std::string(name) + "[" + std::to_string(at[0]) + "][" + std::to_string(at[1]) + "]";
+        seen.push_back(element);
+        if (std::isnan(v))
+            not_numbers.push_back(element);
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"v[0][0]", "v[1][0]", "v[2][0]", "v[3][0]", "m[0][0]", "m[0][1]",
+                                              "m[0][2]"}));
+    EXPECT_EQ(not_numbers, (std::vector<std::string>{"v[0][0]"}));
+}
+
+} // namespace tiny

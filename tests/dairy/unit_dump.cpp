@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "common/invariants.h"
 #include "common/textio.h"
 #include "dairy/dump.h"
 #include "dairy/perturbation.h"
@@ -582,4 +583,20 @@ TEST(DairyDump, ADumpThatCannotBeWrittenStopsAndLeavesNoPart)
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nError: the file CHECKDhelp cannot be created.\n");
     }
     EXPECT_EQ(files_in(dir.path), (std::vector<std::string>{"CHECKD"}));
+}
+
+// In the checked build a value of the dump that is not a number breaks an
+// invariant, in a row printed only above a threshold too, which leaves it out.
+TEST(DairyDump, AValueThatIsNoNumberBreaksTheCheckedBuildWhereTheDumpLeavesItOut)
+{
+    if (!common::check_invariants)
+        GTEST_SKIP() << "only the checked build checks the dumped values";
+    testutil::ScratchDir dir;
+    InDir in(dir.path);
+    auto run = stand_in();
+    run->r.evrun = kalmi::machine_end();
+    run->r.adg[5] = std::nanf("");
+    EXPECT_FALSE(has(dump_of(run->r), "adg[5]"));
+    EXPECT_DEATH(variable_dump(run->r, "CHECKD"),
+                 "Invariant broken: the dump CHECKD holds adg\\[5\\]\\[0\\]\\[0\\], which is not a finite number");
 }

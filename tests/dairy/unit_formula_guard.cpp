@@ -1,11 +1,16 @@
 // A formula left out: every real value of KALMI's parameter files in every
-// example set moves some row of the dump besides its own, but the items the
-// set's options read and leave unused (tests/formula_guard.h).
+// example set moves the profit or an economic value, but the items the set's
+// options read and leave unused or whose rows its profit does not take, each
+// listed with its reason (tests/formula_guard.h); and a model whose profit has
+// lost two costs has each of their values named.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 
+#include "dairy/categories.h"
 #include "dairy/dump.h"
 #include "dairy/gene_flow.h"
 #include "dairy/item_numbers.h"
@@ -22,7 +27,12 @@ namespace {
 // Thrown after the base run, to end the loop there.
 struct BaseRunDone {};
 
-formula_guard::Outcome run(const testutil::ScratchDir& dir, bool whole, const std::function<void(const Record&)>& look)
+// One pass of the model on a record.
+using Pass = std::function<void(Record&)>;
+
+// The program's stages in dir, each pass of the model made by pass.
+formula_guard::Outcome run_with(const testutil::ScratchDir& dir, bool whole,
+                                const std::function<void(const Record&)>& look, const Pass& pass)
 {
     formula_guard::Outcome o;
     auto run = std::make_unique<Run>();
@@ -31,12 +41,10 @@ formula_guard::Outcome run(const testutil::ScratchDir& dir, bool whole, const st
         [&](Run& run) {
             testutil::dairy_inputs(run);
             Record& r = run.r;
-            if (look)
-                look(r);
             o.inputs = testutil::written([&r](FILE* f) { write_exact_dump(r, f); });
             try {
                 model_loop(
-                    r, [](Record& x) { model_pass(x); },
+                    r, [&pass](Record& x) { pass(x); },
                     [whole](const Record&) {
                         if (!whole)
                             throw BaseRunDone{};
@@ -46,10 +54,17 @@ formula_guard::Outcome run(const testutil::ScratchDir& dir, bool whole, const st
             } catch (const BaseRunDone&) {
             }
             o.model = testutil::written([&r](FILE* f) { write_exact_dump(r, f); });
+            if (look)
+                look(r);
         },
         &o.console);
     o.ran = ran;
     return o;
+}
+
+formula_guard::Outcome run(const testutil::ScratchDir& dir, bool whole, const std::function<void(const Record&)>& look)
+{
+    return run_with(dir, whole, look, [](Record& x) { model_pass(x); });
 }
 
 // Whether no carcass of a grid's kind falls in class (i, j) of a grid of
@@ -69,7 +84,42 @@ bool no_cross_bred_heifers(const Record& r, int k)
 const char* const cross_heifers = "no cross-bred heifer is reared where the cross-bred female calves are sold or "
                                   "fattened (utifemcr 1 or 2)";
 
-// The values of KALMI's parameter files that the model reads and leaves unused.
+// Whether no animal of young-stock category c of the value's group (k, from 0) is in the herd.
+bool empty_category(const Record& r, int c, int k)
+{
+    return r.l1[c + r.CC * k] == 0.0f;
+}
+template <int c> bool empty_in(const Record& r, int k)
+{
+    return empty_category(r, c, k);
+}
+const char* const empty_reason = "a value of a category of young stock that holds no animals in the herd";
+// The heifers' items of mating, pregnancy and culling reach the cross-bred group
+// in one category each, the pregnant heifers sold or those culled open.
+template <int c> bool cross_empty_in(const Record& r, int k)
+{
+    return k == 1 && empty_category(r, c, k);
+}
+const char* const cross_heifers_empty = "a value of the cross-bred heifers that reaches one category of them, "
+                                        "which holds no animals in the herd";
+
+// With feedcost 2 the dry matter of every ration follows the energy need alone.
+bool energy_alone(const Record& r, int)
+{
+    return r.feedcost == 2;
+}
+const char* const energy_reason = "with feedcost 2 the dry matter of a ration follows its energy need alone";
+
+// With ewopt 1 the losses of the health traits reach no value.
+bool no_health_traits(const Record& r, int)
+{
+    return r.ewopt == 1;
+}
+const char* const health_reason = "the losses of mastitis and claw disorders enter only the economic values of "
+                                  "their traits, which the cross-bred group alone (ewopt 1) does not run";
+
+// The values of KALMI's parameter files that the model reads and leaves unused,
+// and (intermediate true) those that move intermediates the set's profit does not take.
 const std::vector<formula_guard::Unused<Record>> unused = {
     {"INPUT07.TXT", "ecrinc", [](const Record& r, int k) { return k >= r.inmax; },
      "the conception rates of inseminations beyond the largest number inmax"},
@@ -114,13 +164,149 @@ const std::vector<formula_guard::Unused<Record>> unused = {
      "the price of a class of the castrates' carcass grid that no carcass falls in"},
     {"INPUT24.TXT", "Prc", [](const Record& r, int k) { return empty_class(r, r.Pc, k); },
      "the price of a class of the cows' carcass grid that no carcass falls in"},
+    {"INPUT15.TXT", "age[8]", empty_in<cat::female_calves_sold>, empty_reason, true},
+    {"INPUT21.TXT", "pr[8]", empty_in<cat::female_calves_sold>, empty_reason, true},
+    {"INPUT15.TXT", "age[23]", empty_in<cat::breeding_heifers_sold>, empty_reason, true},
+    {"INPUT21.TXT", "pranim[23]", empty_in<cat::breeding_heifers_sold>, empty_reason, true},
+    {"INPUT15.TXT", "age[24]", empty_in<cat::pregnant_heifers_sold>, empty_reason, true},
+    {"INPUT21.TXT", "pranim[24]", empty_in<cat::pregnant_heifers_sold>, empty_reason, true},
+    {"INPUT15.TXT", "adghmc", cross_empty_in<cat::pregnant_heifers_sold>, cross_heifers_empty, true},
+    {"INPUT15.TXT", "whmat1", cross_empty_in<cat::pregnant_heifers_sold>, cross_heifers_empty, true},
+    {"INPUT15.TXT", "dayshc", cross_empty_in<cat::heifers_not_conceiving>, cross_heifers_empty, true},
+    {"INPUT11.TXT", "pdid[30]", energy_alone, energy_reason, true},
+    {"INPUT12.TXT", "pdid10", energy_alone, energy_reason, true},
+    {"INPUT21.TXT", "pdidwf", energy_alone, energy_reason, true},
+    {"INPUT21.TXT", "pdidwf2", energy_alone, energy_reason, true},
+    {"INPUT21.TXT", "pdid[22]", energy_alone, energy_reason, true},
+    {"INPUT21.TXT", "pdid[14]", energy_alone, energy_reason, true},
+    {"INPUT21.TXT", "pdid[17]", energy_alone, energy_reason, true},
+    {"INPUT21.TXT", "pdid[12]", energy_alone, energy_reason, true},
+    {"INPUT29.TXT", "costdrug", no_health_traits, health_reason, true},
+    {"INPUT29.TXT", "labvet", no_health_traits, health_reason, true},
+    {"INPUT29.TXT", "pricevet", no_health_traits, health_reason, true},
+    {"INPUT29.TXT", "labherd", no_health_traits, health_reason, true},
+    {"INPUT29.TXT", "priceherd", no_health_traits, health_reason, true},
+    {"INPUT29.TXT", "costmach", no_health_traits, health_reason, true},
+    {"INPUT29.TXT", "pricedry", no_health_traits, health_reason, true},
+    {"INPUT29.TXT", "pdry", no_health_traits, health_reason, true},
+    {"INPUT29.TXT", "ircmy", no_health_traits, health_reason, true},
+    {"INPUT37.TXT", "costacd", no_health_traits, health_reason, true},
+    {"INPUT37.TXT", "labvetcd", no_health_traits, health_reason, true},
+    {"INPUT37.TXT", "prvetcd", no_health_traits, health_reason, true},
+    {"INPUT37.TXT", "costnacd", no_health_traits, health_reason, true},
+    {"INPUT37.TXT", "labherdcd", no_health_traits, health_reason, true},
+    {"INPUT37.TXT", "prherdcd", no_health_traits, health_reason, true},
+    {"INPUT37.TXT", "ircdy", no_health_traits, health_reason, true},
+    {"INPUT37.TXT", "pacd", no_health_traits, health_reason, true},
+    {"INPUT07.TXT", "dysff (cross-bred)", [](const Record& r, int k) { return r.cal[1][k] == 0.0f; },
+     "a calving-difficulty share of the cross-bred calves of a cycle whose cows no beef sire mates", true},
+    {"INPUT07.TXT", "dysmm (cross-bred)", [](const Record& r, int k) { return r.cal[1][k] == 0.0f; },
+     "a calving-difficulty share of the cross-bred calves of a cycle whose cows no beef sire mates", true},
+    {"INPUT29.TXT", "pricedry", [](const Record& r, int) { return r.mast_inc == 1; },
+     "the treated dry-offs do not depend on the cases of mastitis: the trait's value takes the difference of the "
+     "losses of its passes, in which their cost cancels (but for its rounding)",
+     true},
+    {"INPUT29.TXT", "pdry", [](const Record& r, int) { return r.mast_inc == 1; },
+     "the treated dry-offs do not depend on the cases of mastitis: the trait's value takes the difference of the "
+     "losses of its passes, in which their cost cancels (but for its rounding)",
+     true},
+    {"INPUT28.TXT", "sigmaprot", [](const Record& r, int) { return r.nprot == 0; },
+     "with no threshold of protein content all milk is in its one class", true},
+    {"INPUT27.TXT", "PM: sires to sires", [](const Record& r, int) { return r.gene_flow == 3; },
+     "with the beef sires selected (gene_flow 3) the selected genes never reach the dairy sires and dams", true},
+    {"INPUT27.TXT", "PM: sires to dams", [](const Record& r, int) { return r.gene_flow == 3; },
+     "with the beef sires selected (gene_flow 3) the selected genes never reach the dairy sires and dams", true},
+    {"INPUT27.TXT", "PM: dams to sires", [](const Record& r, int) { return r.gene_flow == 3; },
+     "with the beef sires selected (gene_flow 3) the selected genes never reach the dairy sires and dams", true},
+    {"INPUT27.TXT", "PM: beef sires to cross-bred progeny", [](const Record& r, int) { return r.gene_flow != 3; },
+     "with the dairy sires selected (gene_flow 1 or 2) the selected genes never reach the beef sires", true},
 };
+
+// The results: the profit, and the economic values and weights.
+const std::set<std::string> results = {"Tprof",  "profitab", "profitabd", "ew",      "ew0",     "ew_d",
+                                       "ew_m",   "ewdiff",   "ewc", "ewwd", "ewwm", "ewr_da",  "ewr_dd",  "ewr_ma",
+                                       "ewr_mm", "ewst_d",   "ewst_m",    "ewsum",   "ewsum_d", "ewsum_m"};
+
+TEST(DairyFormulaGuard, ResultsAreRowsOfTheDump)
+{
+    const std::vector<std::string> rows = dump_row_names();
+    for (const std::string& row : results)
+        EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
+}
+
+// A model whose profit has lost the fixed cost of a cow and the veterinary cost
+// of a difficult calving: each pass runs as it is, then takes the profit from a
+// pass of a copy of its record in which those inputs (and the fixed costs of
+// the cow states, copied from the cow's) hold the values of the guard's first
+// run, the set's own. The cost rows still move with them.
+formula_guard::Outcome run_without_two_costs(const testutil::ScratchDir& dir, bool whole,
+                                             const std::function<void(const Record&)>& look,
+                                             const std::shared_ptr<std::unique_ptr<Record>>& held)
+{
+    return run_with(dir, whole, look, [held](Record& x) {
+        if (!*held)
+            *held = std::make_unique<Record>(x);
+        auto y = std::make_unique<Record>(x);
+        std::copy(std::begin((*held)->fix), std::end((*held)->fix), y->fix);
+        std::copy(std::begin((*held)->vetdys), std::end((*held)->vetdys), y->vetdys);
+        model_pass(*y);
+        model_pass(x);
+        x.Trev = y->Trev;
+        x.Tcost = y->Tcost;
+        x.Tprof = y->Tprof;
+        x.profitab = y->profitab;
+        x.profitabd = y->profitabd;
+    });
+}
+
+bool the_two_costs(const std::string&, const std::string& name)
+{
+    return name == "fix[30]" || name.rfind("vetdys[", 0) == 0;
+}
+
+// The guard passes the two costs in the model as it is, and names each value
+// of them, with the cost rows it moves, where the profit leaves them out.
+TEST(DairyFormulaGuard, NamesTheInputsThatTheProfitLeavesOut)
+{
+    const formula_guard::Report model =
+        formula_guard::check_every_value<Record>({item_table, run, results}, "dairy-pure", unused, the_two_costs);
+    EXPECT_TRUE(model.failures.empty()) << testing::PrintToString(model.failures);
+    EXPECT_EQ(model.in_base, model.moved);
+    EXPECT_GE(model.moved, 3); // fix[30] and the difficult classes' costs
+
+    auto held = std::make_shared<std::unique_ptr<Record>>();
+    const formula_guard::Program<Record> left_out = {
+        item_table,
+        [held](const testutil::ScratchDir& dir, bool whole, const std::function<void(const Record&)>& look) {
+            return run_without_two_costs(dir, whole, look, held);
+        },
+        results};
+    const formula_guard::Report dropped =
+        formula_guard::check_every_value<Record>(left_out, "dairy-pure", unused, the_two_costs);
+    EXPECT_EQ(dropped.moved, model.moved);
+    EXPECT_EQ(dropped.failures.size(), static_cast<size_t>(model.moved));
+    ASSERT_EQ(dropped.intermediate_only.size(), static_cast<size_t>(model.moved));
+    int fixed = 0, calving = 0;
+    for (const auto& [where, rows] : dropped.intermediate_only) {
+        const bool is_fixed = testutil::contains(where, "\"fix[30]\" value 1");
+        fixed += is_fixed;
+        calving += testutil::contains(where, "\"vetdys[");
+        EXPECT_TRUE(rows.count(is_fixed ? "costfix[25]" : "costdys"))
+            << where << ": " << formula_guard::rows_named(rows);
+        for (const std::string& row : rows)
+            EXPECT_FALSE(results.count(formula_guard::row_of(row))) << where << ": " << row;
+    }
+    EXPECT_EQ(fixed, 1);
+    EXPECT_EQ(calving, model.moved - 1);
+    for (const std::string& failure : dropped.failures)
+        EXPECT_TRUE(testutil::contains(failure, "moves only intermediate rows (")) << failure;
+}
 
 class DairyFormulaGuard : public testing::TestWithParam<std::string> {};
 
 TEST_P(DairyFormulaGuard, EveryRealInputMovesTheModel)
 {
-    formula_guard::hold_every_value_used<Record>({item_table, run}, GetParam(), unused);
+    formula_guard::hold_every_value_used<Record>({item_table, run, results}, GetParam(), unused);
 }
 
 } // namespace
