@@ -450,4 +450,30 @@ inline std::string set_name(const testing::TestParamInfo<std::string>& info)
     return name;
 }
 
+// The guard on a model whose profit leaves out the fixed cost of a cow (the
+// item fixed) and the veterinary costs of a difficult calving (vetdys), where
+// the model as it is takes them: every value of them moved is named as moving
+// only intermediate rows, the cost rows (costfix[25], costdys) among them and
+// no result.
+inline void expect_left_out_costs_named(const Report& model, const Report& dropped, const std::string& fixed,
+                                        const std::set<std::string>& results)
+{
+    EXPECT_EQ(dropped.moved, model.moved);
+    EXPECT_EQ(dropped.failures.size(), static_cast<size_t>(model.moved));
+    ASSERT_EQ(dropped.intermediate_only.size(), static_cast<size_t>(model.moved));
+    int fixed_values = 0, calving = 0;
+    for (const auto& [where, rows] : dropped.intermediate_only) {
+        const bool is_fixed = testutil::contains(where, "\"" + fixed + "\" value 1");
+        fixed_values += is_fixed;
+        calving += testutil::contains(where, "\"vetdys[");
+        EXPECT_TRUE(rows.count(is_fixed ? "costfix[25]" : "costdys")) << where << ": " << rows_named(rows);
+        for (const std::string& row : rows)
+            EXPECT_FALSE(results.count(row_of(row))) << where << ": " << row;
+    }
+    EXPECT_EQ(fixed_values, 1);
+    EXPECT_EQ(calving, model.moved - 1);
+    for (const std::string& failure : dropped.failures)
+        EXPECT_TRUE(testutil::contains(failure, "moves only intermediate rows (")) << failure;
+}
+
 } // namespace formula_guard

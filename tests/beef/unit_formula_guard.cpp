@@ -231,23 +231,7 @@ TEST(BeefFormulaGuard, NamesTheInputsThatTheProfitLeavesOut)
         results};
     const formula_guard::Report dropped =
         formula_guard::check_every_value<Record>(left_out, "beef-ps1", unused, the_two_costs);
-    EXPECT_EQ(dropped.moved, model.moved);
-    EXPECT_EQ(dropped.failures.size(), static_cast<size_t>(model.moved));
-    ASSERT_EQ(dropped.intermediate_only.size(), static_cast<size_t>(model.moved));
-    int fixed = 0, calving = 0;
-    for (const auto& [where, rows] : dropped.intermediate_only) {
-        const bool is_fixed = testutil::contains(where, "\"fixcc\" value 1");
-        fixed += is_fixed;
-        calving += testutil::contains(where, "\"vetdys[");
-        EXPECT_TRUE(rows.count(is_fixed ? "costfix[25]" : "costdys"))
-            << where << ": " << formula_guard::rows_named(rows);
-        for (const std::string& row : rows)
-            EXPECT_FALSE(results.count(formula_guard::row_of(row))) << where << ": " << row;
-    }
-    EXPECT_EQ(fixed, 1);
-    EXPECT_EQ(calving, model.moved - 1);
-    for (const std::string& failure : dropped.failures)
-        EXPECT_TRUE(testutil::contains(failure, "moves only intermediate rows (")) << failure;
+    formula_guard::expect_left_out_costs_named(model, dropped, "fixcc", results);
 }
 
 class BeefFormulaGuard : public testing::TestWithParam<std::string> {};

@@ -89,6 +89,18 @@ void write_script(const std::string& path, const std::string& body)
     fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
 }
 
+// The copied tree as one whose programs are built: build/ holds the programs
+// of this build, and the sandbox's bin/ a cmake that does nothing.
+void built_tree(const std::string& tree, const ScratchDir& sandbox)
+{
+    fs::create_directories(tree + "/build");
+    write_file(tree + "/build/CMakeCache.txt", "");
+    write_script(tree + "/build/kaldu", "exec " + quoted(KALDU_BIN) + "\n");
+    write_script(tree + "/build/kalmi", "exec " + quoted(KALMI_BIN) + "\n");
+    fs::create_directories(sandbox.path + "/bin");
+    write_script(sandbox.path + "/bin/cmake", "exit 0\n");
+}
+
 } // namespace
 
 TEST(Scripts, AnOddSetNameIsRefusedAndNothingWritten)
@@ -130,12 +142,7 @@ TEST(Scripts, RunExampleChainsSetsWithBlanksInTheirNames)
     const std::string tree = copy_tree(sandbox);
     fs::rename(tree + "/examples/beef-ps3", tree + "/examples/beef ps 3");
     fs::rename(tree + "/examples/dairy-beef3", tree + "/examples/dairy\tbeef 3");
-    fs::create_directories(tree + "/build");
-    write_file(tree + "/build/CMakeCache.txt", "");
-    write_script(tree + "/build/kaldu", "exec " + quoted(KALDU_BIN) + "\n");
-    write_script(tree + "/build/kalmi", "exec " + quoted(KALMI_BIN) + "\n");
-    fs::create_directories(sandbox.path + "/bin");
-    write_script(sandbox.path + "/bin/cmake", "exit 0\n");
+    built_tree(tree, sandbox);
 
     const std::string env = "CDPATH=. PATH=" + quoted(sandbox.path + "/bin") + ":\"$PATH\" TMPDIR=" +
                             quoted(sandbox.path + "/tmp/inner") + " ";
@@ -243,12 +250,7 @@ TEST(Scripts, RunExampleKeepsLongResultsNamesShort)
     fs::rename(tree + "/examples/beef-ps1", tree + "/examples/" + fits);
     fs::rename(tree + "/examples/beef-ps3", tree + "/examples/" + longer);
     fs::rename(tree + "/examples/dairy-beef3", tree + "/examples/" + longest);
-    fs::create_directories(tree + "/build");
-    write_file(tree + "/build/CMakeCache.txt", "");
-    write_script(tree + "/build/kaldu", "exec " + quoted(KALDU_BIN) + "\n");
-    write_script(tree + "/build/kalmi", "exec " + quoted(KALMI_BIN) + "\n");
-    fs::create_directories(sandbox.path + "/bin");
-    write_script(sandbox.path + "/bin/cmake", "exit 0\n");
+    built_tree(tree, sandbox);
 
     const std::string env = "CDPATH=. LC_ALL=C.UTF-8 PATH=" + quoted(sandbox.path + "/bin") + ":\"$PATH\" TMPDIR=" +
                             quoted(sandbox.path + "/tmp/inner") + " ";
