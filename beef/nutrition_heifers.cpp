@@ -86,11 +86,6 @@ Stretches season_stretches(float B, float E, int P, int Q)
     return s;
 }
 
-Stretches culled_before_mating_stretches(float B, float E, int P, int Q)
-{
-    return season_stretches(B, E, P, Q);
-}
-
 Need stretch_need(float D, float W0, float g, float k)
 {
     const float S = common::daysum(W0, g, D);
@@ -497,7 +492,7 @@ void culled_before_mating(Record& r, const Calendar& cal)
 {
     const int k = cat::heifers_culled_before_mating;
     const float E = cal.end_day(r.agehmat1, r.davcal);
-    put_days(r, k, culled_before_mating_stretches(cal.B, E, cal.P, cal.Q));
+    put_days(r, k, season_stretches(cal.B, E, cal.P, cal.Q));
     r.dw[k] = r.dw1[k] + r.dw2[k];
     r.adgs0[k] = r.adgw1[k] = r.adgcon3f;
     r.adgs1[k] = r.adgh1s;

@@ -36,12 +36,10 @@ Stretches heifer_stretches(float B, float E, int P, int Q);
 // weaned in (ds0, none when she is weaned in the stable), her first stable
 // season (dw1), first pasture (ds1) and so on; what lies beyond the third
 // pasture is dw4.
+// The heifers culled before mating, from weaning to the mean mating day,
+// have at most a first pasture, a stable season, a pasture and part of a
+// second stable season.
 Stretches season_stretches(float B, float E, int P, int Q);
-
-// The heifers culled before mating, from weaning to the mean mating day:
-// their seasons on the circle, at most a first pasture, a stable season, a
-// pasture and part of a second stable season.
-Stretches culled_before_mating_stretches(float B, float E, int P, int Q);
 
 // Energy (MJ) and PDI (g) of D days from the weight W0 with the daily gain g
 // and the maintenance factor k.

@@ -92,21 +92,13 @@ PregnancyStretches pregnancy_stretches(int P, int Q, float c, float F)
 {
     const double calving = next_after(F, c);
     const SeasonPieces s = season_pieces(P, Q, c, calving);
-    PregnancyStretches d{};
-    const SeasonPiece* p = s.piece;
-    const SeasonPiece* end = s.piece + s.n;
-    if (p->pasture && (s.n == 1 || s.n == 3))
-        return d; // conceived and calving on pasture
-    if (!p->pasture)
-        d.first = (p++)->days;
-    if (p != end)
-        d.pasture = (p++)->days;
-    if (p != end) {
-        // a calving in the next year, after the stable days from this
-        // year's end of pasture: the days to the end of the year first
-        const bool next_year = calving > 365.0 && F < static_cast<float>(Q);
-        d.second = next_year ? (F + 365.0f) - static_cast<float>(Q) : p->days;
-    }
+    if (s.piece[0].pasture && (s.n == 1 || s.n == 3))
+        return {}; // conceived and calving on pasture
+    PregnancyStretches d = pregnancy_parts(s);
+    // a calving in the next year, after the stable days from this year's end
+    // of pasture: the days to the end of the year first
+    if (d.second > 0.0f && calving > 365.0 && F < static_cast<float>(Q))
+        d.second = (F + 365.0f) - static_cast<float>(Q);
     return d;
 }
 

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -450,14 +451,44 @@ inline std::string set_name(const testing::TestParamInfo<std::string>& info)
     return name;
 }
 
-// The guard on a model whose profit leaves out the fixed cost of a cow (the
-// item fixed) and the veterinary costs of a difficult calving (vetdys), where
-// the model as it is takes them: every value of them moved is named as moving
-// only intermediate rows, the cost rows (costfix[25], costdys) among them and
-// no result.
-inline void expect_left_out_costs_named(const Report& model, const Report& dropped, const std::string& fixed,
-                                        const std::set<std::string>& results)
+// A pass whose profit has lost some inputs: it runs as it is, then takes its
+// profit rows from a pass of a copy of its record in which set_back has given
+// those inputs the values of the first record it saw (held), the set's own.
+// The rows of their costs still move with them.
+template <class R, class Pass, class SetBack>
+void pass_without(R& x, std::unique_ptr<R>& held, const Pass& pass, const SetBack& set_back)
 {
+    if (!held)
+        held = std::make_unique<R>(x);
+    auto y = std::make_unique<R>(x);
+    set_back(*y, *held);
+    pass(*y);
+    pass(x);
+    x.Trev = y->Trev;
+    x.Tcost = y->Tcost;
+    x.Tprof = y->Tprof;
+    x.profitab = y->profitab;
+    x.profitabd = y->profitabd;
+}
+
+// The guard passes the fixed cost of a cow (the item fixed) and the veterinary
+// costs of a difficult calving (vetdys) in the model as it is, and where the
+// profit leaves them out (left_out) names every value of them as moving only
+// intermediate rows, the cost rows (costfix[25], costdys) among them and no
+// result.
+template <class R>
+void expect_left_out_costs_named(const Program<R>& as_it_is, const Program<R>& left_out, const std::string& set,
+                                 const std::vector<Unused<R>>& unused, const std::string& fixed)
+{
+    const auto the_two_costs = [fixed](const std::string&, const std::string& name) {
+        return name == fixed || name.rfind("vetdys[", 0) == 0;
+    };
+    const Report model = check_every_value<R>(as_it_is, set, unused, the_two_costs);
+    EXPECT_TRUE(model.failures.empty()) << testing::PrintToString(model.failures);
+    EXPECT_EQ(model.in_base, model.moved);
+    EXPECT_GE(model.moved, 3); // the fixed cost and the difficult classes' costs
+
+    const Report dropped = check_every_value<R>(left_out, set, unused, the_two_costs);
     EXPECT_EQ(dropped.moved, model.moved);
     EXPECT_EQ(dropped.failures.size(), static_cast<size_t>(model.moved));
     ASSERT_EQ(dropped.intermediate_only.size(), static_cast<size_t>(model.moved));
@@ -468,7 +499,7 @@ inline void expect_left_out_costs_named(const Report& model, const Report& dropp
         calving += testutil::contains(where, "\"vetdys[");
         EXPECT_TRUE(rows.count(is_fixed ? "costfix[25]" : "costdys")) << where << ": " << rows_named(rows);
         for (const std::string& row : rows)
-            EXPECT_FALSE(results.count(row_of(row))) << where << ": " << row;
+            EXPECT_FALSE(as_it_is.results.count(row_of(row))) << where << ": " << row;
     }
     EXPECT_EQ(fixed_values, 1);
     EXPECT_EQ(calving, model.moved - 1);

@@ -192,36 +192,17 @@ formula_guard::Outcome run_without_two_costs(const testutil::ScratchDir& dir, bo
                                              const std::shared_ptr<std::unique_ptr<Record>>& held)
 {
     return run_with(dir, whole, look, [held](Record& x) {
-        if (!*held)
-            *held = std::make_unique<Record>(x);
-        auto y = std::make_unique<Record>(x);
-        y->fixcc = (*held)->fixcc;
-        std::copy(std::begin((*held)->vetdys), std::end((*held)->vetdys), y->vetdys);
-        model_pass(*y);
-        model_pass(x);
-        x.Trev = y->Trev;
-        x.Tcost = y->Tcost;
-        x.Tprof = y->Tprof;
-        x.profitab = y->profitab;
-        x.profitabd = y->profitabd;
+        formula_guard::pass_without(x, *held, [](Record& r) { model_pass(r); }, [](Record& y, const Record& first) {
+            y.fixcc = first.fixcc;
+            std::copy(std::begin(first.vetdys), std::end(first.vetdys), y.vetdys);
+        });
     });
-}
-
-bool the_two_costs(const std::string&, const std::string& name)
-{
-    return name == "fixcc" || name.rfind("vetdys[", 0) == 0;
 }
 
 // The guard passes the two costs in the model as it is, and names each value
 // of them, with the cost rows it moves, where the profit leaves them out.
 TEST(BeefFormulaGuard, NamesTheInputsThatTheProfitLeavesOut)
 {
-    const formula_guard::Report model =
-        formula_guard::check_every_value<Record>({item_table, run, results}, "beef-ps1", unused, the_two_costs);
-    EXPECT_TRUE(model.failures.empty()) << testing::PrintToString(model.failures);
-    EXPECT_EQ(model.in_base, model.moved);
-    EXPECT_GE(model.moved, 3); // fixcc and the difficult classes' costs
-
     auto held = std::make_shared<std::unique_ptr<Record>>();
     const formula_guard::Program<Record> left_out = {
         item_table,
@@ -229,9 +210,8 @@ TEST(BeefFormulaGuard, NamesTheInputsThatTheProfitLeavesOut)
             return run_without_two_costs(dir, whole, look, held);
         },
         results};
-    const formula_guard::Report dropped =
-        formula_guard::check_every_value<Record>(left_out, "beef-ps1", unused, the_two_costs);
-    formula_guard::expect_left_out_costs_named(model, dropped, "fixcc", results);
+    formula_guard::expect_left_out_costs_named<Record>({item_table, run, results}, left_out, "beef-ps1", unused,
+                                                       "fixcc");
 }
 
 class BeefFormulaGuard : public testing::TestWithParam<std::string> {};

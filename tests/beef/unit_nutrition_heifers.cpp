@@ -177,7 +177,7 @@ TEST(HeiferCalendar, CulledBeforeMatingLieOnTheCircle)
         {100, 380, {180, 100, 0, 0, 0, 0, 0, 0}},        // weaned on the first day of pasture
     };
     for (const Case& c : cases) {
-        const Stretches s = culled_before_mating_stretches(c.B, c.E, P, Q);
+        const Stretches s = season_stretches(c.B, c.E, P, Q);
         const float got[8] = {s.ds0, s.dw1, s.ds1, s.dw2, s.ds2, s.dw3, s.ds3, s.dw4};
         const float want[8] = {c.s.ds0, c.s.dw1, c.s.ds1, c.s.dw2, c.s.ds2, c.s.dw3, c.s.ds3, c.s.dw4};
         for (int i = 0; i < 8; ++i)
