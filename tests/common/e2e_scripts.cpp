@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <sys/wait.h>
@@ -158,6 +159,80 @@ TEST(Scripts, RunExampleChainsSetsWithBlanksInTheirNames)
         EXPECT_TRUE(contains(read_file(work + "/" + results), "ECONOMIC VALUES")) << "a complete run";
     }
     EXPECT_TRUE(file_exists(work + "/FROM1_3.TXT"));
+}
+
+// Sets chained in one directory each run on their own files: two sets of one
+// program each give the results they give alone, which differ; KALMI after
+// KALDU of production system 3 reads the transfer files that run wrote, and
+// after a KALDU run of another system (which removes them) its set's own
+// copies. The dairy set's own FROM1_3.TXT is made to differ from the one KALDU
+// writes, so that the results show which one KALMI read.
+TEST(Scripts, RunExampleRunsEachSetOnItsOwnFiles)
+{
+    ScratchDir sandbox;
+    const std::string tree = copy_tree(sandbox);
+    built_tree(tree, sandbox);
+    const std::string env = "CDPATH=. PATH=" + quoted(sandbox.path + "/bin") + ":\"$PATH\" TMPDIR=" +
+                            quoted(sandbox.path + "/tmp/inner") + " ";
+    // The working directory of a run of the sets.
+    const auto run = [&](const std::vector<std::string>& sets) {
+        std::string args;
+        for (const std::string& set : sets)
+            args += " " + quoted(set);
+        const ScriptRun r = run_in(tree, env + "scripts/run-example" + args);
+        EXPECT_EQ(r.status, 0) << args << "\n" << r.out << r.err;
+        const size_t at = r.out.find("Working directory: ");
+        EXPECT_NE(at, std::string::npos) << r.out;
+        return at == std::string::npos ? std::string() : r.out.substr(at + 19, r.out.find('\n', at) - at - 19);
+    };
+    const std::string beef3 = run({"beef-ps3"});
+    const std::string as_kaldu_writes = read_file(run({"dairy-beef3"}) + "/results.txt");
+    const std::string from = tree + "/examples/dairy-beef3/FROM1_3.TXT";
+    ASSERT_EQ(read_file(from), read_file(beef3 + "/FROM1_3.TXT")) << "the set's copy is what KALDU writes";
+    // The marginal value of trait 1, the first after the calvings per cow.
+    std::string text = read_file(from);
+    const std::string value = "           -1.0743\n";
+    ASSERT_TRUE(contains(text, value)) << text;
+    text.replace(text.find(value), value.size(), "          -42.4000\n");
+    write_file(from, text);
+    std::map<std::string, std::string> alone;
+    for (const std::string& set : example_sets())
+        alone[set] = read_file(run({set}) + "/results.txt");
+    ASSERT_TRUE(alone["dairy-beef3"] != as_kaldu_writes) << "the set's own copy shows in its results";
+    EXPECT_TRUE(alone["beef-ps1"] != alone["beef-ps2"]);
+    EXPECT_TRUE(alone["dairy-pure"] != alone["dairy-cross"]);
+
+    struct Case {
+        std::vector<std::string> sets;
+        std::vector<std::string> results; // of each set in turn
+        std::string from;                 // the FROM1_3.TXT the directory ends with, "" none
+    };
+    const std::string kaldus = read_file(beef3 + "/FROM1_3.TXT");
+    const Case cases[] = {
+        {{"beef-ps1", "beef-ps2"}, {alone["beef-ps1"], alone["beef-ps2"]}, ""},
+        {{"beef-ps2", "beef-ps1"}, {alone["beef-ps2"], alone["beef-ps1"]}, ""},
+        {{"dairy-pure", "dairy-cross"}, {alone["dairy-pure"], alone["dairy-cross"]},
+         read_file(example_dir("dairy-cross") + "/FROM1_3.TXT")},
+        {{"beef-ps3", "dairy-beef3"}, {alone["beef-ps3"], as_kaldu_writes}, kaldus},
+        {{"beef-ps3", "beef-ps1", "dairy-beef3"}, {alone["beef-ps3"], alone["beef-ps1"], alone["dairy-beef3"]}, text},
+        {{"dairy-beef3", "beef-ps3", "dairy-beef3"}, {alone["dairy-beef3"], alone["beef-ps3"], as_kaldu_writes},
+         kaldus},
+    };
+    for (const Case& c : cases) {
+        std::string label;
+        for (const std::string& set : c.sets)
+            label += set + " ";
+        SCOPED_TRACE(label);
+        const std::string work = run(c.sets);
+        for (size_t k = 0; k < c.sets.size(); ++k) {
+            // A set named twice writes its results file twice; its last run counts.
+            if (std::find(c.sets.begin() + k + 1, c.sets.end(), c.sets[k]) != c.sets.end())
+                continue;
+            EXPECT_TRUE(read_file(work + "/results-" + c.sets[k] + ".txt") == c.results[k])
+                << c.sets[k] << " ran on other files than its own";
+        }
+        EXPECT_TRUE(read_file(work + "/FROM1_3.TXT") == c.from);
+    }
 }
 
 // The scripts that find their own folder and the build folders by cd, named
