@@ -4,9 +4,10 @@
 // compare-builds given a name that is no example set (a path, ".", "..", a
 // trailing slash, a folder without PARA.TXT or PARAD.TXT) refuse it with a
 // message naming the sets and status 2 and write nothing anywhere, and pass
-// such a folder over when they take every set; run-example chains two sets
-// whose names hold blanks, and sets whose names are too long for a results name
-// as they stand; bench names a file a set lacks. The build on a copy of the
+// such a folder over when they take every set, the sets taken from the tree;
+// run-example runs each set of a chain on its own files, KALMI on the transfer
+// files of KALDU before it, and chains two sets whose names hold blanks, and
+// sets whose names are too long for a results name as they stand; bench names a file a set lacks. The build on a copy of the
 // sources whose sets have names of every kind of byte.
 #include <gtest/gtest.h>
 
@@ -282,6 +283,7 @@ TEST(Scripts, AFolderThatIsNoSetIsPassedOver)
     fs::copy(tree + "/examples/beef-ps1", tree + "/examples/.beef-copy", fs::copy_options::recursive);
     const std::string env = "CDPATH=. TMPDIR=" + quoted(sandbox.path + "/tmp/inner") + " ";
 
+    // The stand-in list-options gives KALDU's option 1 two values.
     for (const char* b : {"ref", "new"}) {
         const std::string dir = sandbox.path + "/" + b;
         fs::create_directories(dir);
@@ -289,20 +291,30 @@ TEST(Scripts, AFolderThatIsNoSetIsPassedOver)
         write_script(dir + "/kalmi", "cat >/dev/null; echo run > results.txt\n");
         write_script(dir + "/list-options", "echo 'kaldu PARA.TXT 1 prodsys 1 2'\n");
     }
+    // The sets: those of the tree and the hidden copy, in byte order; the other folders are none.
+    std::vector<std::string> sets = example_sets();
+    sets.push_back(".beef-copy");
+    std::sort(sets.begin(), sets.end());
+    const auto is_dairy = [&](const std::string& set) { return file_exists(tree + "/examples/" + set + "/PARAD.TXT"); };
+    // Each set as it is, a set of KALDU also with either value of its option, and the chain.
+    int cases = 0;
+    for (const std::string& set : sets)
+        cases += is_dairy(set) ? 1 : 3;
+    if (file_exists(tree + "/examples/beef-ps3/PARA.TXT") && file_exists(tree + "/examples/dairy-beef3/PARAD.TXT"))
+        ++cases;
     const ScriptRun compare = run_in(tree, env + "scripts/compare-builds " + quoted(sandbox.path + "/ref") + " " +
                                                quoted(sandbox.path + "/new"));
     EXPECT_EQ(compare.status, 0) << compare.out << compare.err;
-    // Four sets of KALDU, each as it is and with either value of its option, three of KALMI, the chain.
-    EXPECT_EQ(compare.out, "compare-builds: 16 cases, 0 different.\n") << compare.err;
+    EXPECT_EQ(compare.out, "compare-builds: " + std::to_string(cases) + " cases, 0 different.\n") << compare.err;
     EXPECT_EQ(compare.err, "");
 
     const ScriptRun bench = run_in(tree, env + "scripts/bench --quick --build " + quoted(build_dir()));
     EXPECT_EQ(bench.status, 0) << bench.out << bench.err;
+    // The largest herd of a program has the most cycles its option table accepts.
     std::string want;
-    for (const char* set : {".beef-copy", "beef-ps1", "beef-ps2", "beef-ps3"})
-        want += "bench: the largest herd of " + std::string(set) + " (KALDU, 20 cycles) runs complete.\n";
-    for (const char* set : {"dairy-beef3", "dairy-cross", "dairy-pure"})
-        want += "bench: the largest herd of " + std::string(set) + " (KALMI, 15 cycles) runs complete.\n";
+    for (const std::string& set : sets)
+        want += "bench: the largest herd of " + set + (is_dairy(set) ? " (KALMI, 15 cycles)" : " (KALDU, 20 cycles)") +
+                " runs complete.\n";
     EXPECT_EQ(bench.out, want) << bench.err;
 }
 
