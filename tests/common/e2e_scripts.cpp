@@ -4,15 +4,17 @@
 // compare-builds given a name that is no example set (a path, ".", "..", a
 // trailing slash, a folder without PARA.TXT or PARAD.TXT) refuse it with a
 // message naming the sets and status 2 and write nothing anywhere, and pass
-// such a folder over when they take every set; run-example chains two sets
-// whose names hold blanks, and sets whose names are too long for a results name
-// as they stand; bench names a file a set lacks. The build on a copy of the
+// such a folder over when they take every set, the sets taken from the tree;
+// run-example runs each set of a chain on its own files, KALMI on the transfer
+// files of KALDU before it, and chains two sets whose names hold blanks, and
+// sets whose names are too long for a results name as they stand; bench names a file a set lacks. The build on a copy of the
 // sources whose sets have names of every kind of byte.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <sys/wait.h>
@@ -160,6 +162,80 @@ TEST(Scripts, RunExampleChainsSetsWithBlanksInTheirNames)
     EXPECT_TRUE(file_exists(work + "/FROM1_3.TXT"));
 }
 
+// Sets chained in one directory each run on their own files: two sets of one
+// program each give the results they give alone, which differ; KALMI after
+// KALDU of production system 3 reads the transfer files that run wrote, and
+// after a KALDU run of another system (which removes them) its set's own
+// copies. The dairy set's own FROM1_3.TXT is made to differ from the one KALDU
+// writes, so that the results show which one KALMI read.
+TEST(Scripts, RunExampleRunsEachSetOnItsOwnFiles)
+{
+    ScratchDir sandbox;
+    const std::string tree = copy_tree(sandbox);
+    built_tree(tree, sandbox);
+    const std::string env = "CDPATH=. PATH=" + quoted(sandbox.path + "/bin") + ":\"$PATH\" TMPDIR=" +
+                            quoted(sandbox.path + "/tmp/inner") + " ";
+    // The working directory of a run of the sets.
+    const auto run = [&](const std::vector<std::string>& sets) {
+        std::string args;
+        for (const std::string& set : sets)
+            args += " " + quoted(set);
+        const ScriptRun r = run_in(tree, env + "scripts/run-example" + args);
+        EXPECT_EQ(r.status, 0) << args << "\n" << r.out << r.err;
+        const size_t at = r.out.find("Working directory: ");
+        EXPECT_NE(at, std::string::npos) << r.out;
+        return at == std::string::npos ? std::string() : r.out.substr(at + 19, r.out.find('\n', at) - at - 19);
+    };
+    const std::string beef3 = run({"beef-ps3"});
+    const std::string as_kaldu_writes = read_file(run({"dairy-beef3"}) + "/results.txt");
+    const std::string from = tree + "/examples/dairy-beef3/FROM1_3.TXT";
+    ASSERT_EQ(read_file(from), read_file(beef3 + "/FROM1_3.TXT")) << "the set's copy is what KALDU writes";
+    // The marginal value of trait 1, the first after the calvings per cow.
+    std::string text = read_file(from);
+    const std::string value = "           -1.0743\n";
+    ASSERT_TRUE(contains(text, value)) << text;
+    text.replace(text.find(value), value.size(), "          -42.4000\n");
+    write_file(from, text);
+    std::map<std::string, std::string> alone;
+    for (const std::string& set : example_sets())
+        alone[set] = read_file(run({set}) + "/results.txt");
+    ASSERT_TRUE(alone["dairy-beef3"] != as_kaldu_writes) << "the set's own copy shows in its results";
+    EXPECT_TRUE(alone["beef-ps1"] != alone["beef-ps2"]);
+    EXPECT_TRUE(alone["dairy-pure"] != alone["dairy-cross"]);
+
+    struct Case {
+        std::vector<std::string> sets;
+        std::vector<std::string> results; // of each set in turn
+        std::string from;                 // the FROM1_3.TXT the directory ends with, "" none
+    };
+    const std::string kaldus = read_file(beef3 + "/FROM1_3.TXT");
+    const Case cases[] = {
+        {{"beef-ps1", "beef-ps2"}, {alone["beef-ps1"], alone["beef-ps2"]}, ""},
+        {{"beef-ps2", "beef-ps1"}, {alone["beef-ps2"], alone["beef-ps1"]}, ""},
+        {{"dairy-pure", "dairy-cross"}, {alone["dairy-pure"], alone["dairy-cross"]},
+         read_file(example_dir("dairy-cross") + "/FROM1_3.TXT")},
+        {{"beef-ps3", "dairy-beef3"}, {alone["beef-ps3"], as_kaldu_writes}, kaldus},
+        {{"beef-ps3", "beef-ps1", "dairy-beef3"}, {alone["beef-ps3"], alone["beef-ps1"], alone["dairy-beef3"]}, text},
+        {{"dairy-beef3", "beef-ps3", "dairy-beef3"}, {alone["dairy-beef3"], alone["beef-ps3"], as_kaldu_writes},
+         kaldus},
+    };
+    for (const Case& c : cases) {
+        std::string label;
+        for (const std::string& set : c.sets)
+            label += set + " ";
+        SCOPED_TRACE(label);
+        const std::string work = run(c.sets);
+        for (size_t k = 0; k < c.sets.size(); ++k) {
+            // A set named twice writes its results file twice; its last run counts.
+            if (std::find(c.sets.begin() + k + 1, c.sets.end(), c.sets[k]) != c.sets.end())
+                continue;
+            EXPECT_TRUE(read_file(work + "/results-" + c.sets[k] + ".txt") == c.results[k])
+                << c.sets[k] << " ran on other files than its own";
+        }
+        EXPECT_TRUE(read_file(work + "/FROM1_3.TXT") == c.from);
+    }
+}
+
 // The scripts that find their own folder and the build folders by cd, named
 // relatively under CDPATH=., where a cd by a relative name prints the folder:
 // update-golden on the build under test finds the golden copies current, and
@@ -207,6 +283,7 @@ TEST(Scripts, AFolderThatIsNoSetIsPassedOver)
     fs::copy(tree + "/examples/beef-ps1", tree + "/examples/.beef-copy", fs::copy_options::recursive);
     const std::string env = "CDPATH=. TMPDIR=" + quoted(sandbox.path + "/tmp/inner") + " ";
 
+    // The stand-in list-options gives KALDU's option 1 two values.
     for (const char* b : {"ref", "new"}) {
         const std::string dir = sandbox.path + "/" + b;
         fs::create_directories(dir);
@@ -214,20 +291,30 @@ TEST(Scripts, AFolderThatIsNoSetIsPassedOver)
         write_script(dir + "/kalmi", "cat >/dev/null; echo run > results.txt\n");
         write_script(dir + "/list-options", "echo 'kaldu PARA.TXT 1 prodsys 1 2'\n");
     }
+    // The sets: those of the tree and the hidden copy, in byte order; the other folders are none.
+    std::vector<std::string> sets = example_sets();
+    sets.push_back(".beef-copy");
+    std::sort(sets.begin(), sets.end());
+    const auto is_dairy = [&](const std::string& set) { return file_exists(tree + "/examples/" + set + "/PARAD.TXT"); };
+    // Each set as it is, a set of KALDU also with either value of its option, and the chain.
+    int cases = 0;
+    for (const std::string& set : sets)
+        cases += is_dairy(set) ? 1 : 3;
+    if (file_exists(tree + "/examples/beef-ps3/PARA.TXT") && file_exists(tree + "/examples/dairy-beef3/PARAD.TXT"))
+        ++cases;
     const ScriptRun compare = run_in(tree, env + "scripts/compare-builds " + quoted(sandbox.path + "/ref") + " " +
                                                quoted(sandbox.path + "/new"));
     EXPECT_EQ(compare.status, 0) << compare.out << compare.err;
-    // Four sets of KALDU, each as it is and with either value of its option, three of KALMI, the chain.
-    EXPECT_EQ(compare.out, "compare-builds: 16 cases, 0 different.\n") << compare.err;
+    EXPECT_EQ(compare.out, "compare-builds: " + std::to_string(cases) + " cases, 0 different.\n") << compare.err;
     EXPECT_EQ(compare.err, "");
 
     const ScriptRun bench = run_in(tree, env + "scripts/bench --quick --build " + quoted(build_dir()));
     EXPECT_EQ(bench.status, 0) << bench.out << bench.err;
+    // The largest herd of a program has the most cycles its option table accepts.
     std::string want;
-    for (const char* set : {".beef-copy", "beef-ps1", "beef-ps2", "beef-ps3"})
-        want += "bench: the largest herd of " + std::string(set) + " (KALDU, 20 cycles) runs complete.\n";
-    for (const char* set : {"dairy-beef3", "dairy-cross", "dairy-pure"})
-        want += "bench: the largest herd of " + std::string(set) + " (KALMI, 15 cycles) runs complete.\n";
+    for (const std::string& set : sets)
+        want += "bench: the largest herd of " + set + (is_dairy(set) ? " (KALMI, 15 cycles)" : " (KALDU, 20 cycles)") +
+                " runs complete.\n";
     EXPECT_EQ(bench.out, want) << bench.err;
 }
 

@@ -8,8 +8,9 @@
 // status 1, the copies as they were and nothing written outside the tree and its
 // temporary folder; a changed dump is reported by the names of its rows; a
 // change that fails on the way (a transfer file of a dairy set that cannot be
-// written or take its place, tests/golden that cannot be swapped) leaves both
-// the golden copies and the dairy sets' transfer files as they were; a folder of
+// written or take its place, tests/golden that cannot be swapped), or is
+// interrupted just after one of its renames, leaves both the golden copies and
+// the dairy sets' transfer files as they were; a folder of
 // examples/ that is no set is passed over.
 #include <gtest/gtest.h>
 
@@ -108,8 +109,11 @@ std::string copies_outputs(const std::string& more = "")
 // In dir/bin, the commands cp and mv, each failing once (marked by the file
 // dir/failed) where its last argument, the file or folder it writes, matches
 // the sh pattern dest of that command (an empty one never), else running the
-// real command: the assignment of PATH that puts them first.
-std::string failing_once(const std::string& dir, const std::string& cp_dest, const std::string& mv_dest)
+// real command; where that argument matches mv_interrupt instead, mv renames
+// and then interrupts its caller, once, as a key pressed just after the rename
+// would: the assignment of PATH that puts them first.
+std::string failing_once(const std::string& dir, const std::string& cp_dest, const std::string& mv_dest,
+                         const std::string& mv_interrupt = "")
 {
     const std::string bin = dir + "/bin", path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
     fs::create_directories(bin);
@@ -119,7 +123,11 @@ std::string failing_once(const std::string& dir, const std::string& cp_dest, con
         if (!dest.empty())
             body += "case $last in " + dest + ")\n  if [ ! -e '" + dir + "/failed' ]; then\n    echo \"$last\" >'" + dir +
                     "/failed'\n    echo \"" + command + ": cannot write $last\" >&2\n    exit 1\n  fi ;;\nesac\n";
-        body += "PATH='" + path + "'\nexport PATH\nexec " + command + " \"$@\"\n";
+        body += "PATH='" + path + "'\nexport PATH\n";
+        if (std::string(command) == "mv" && !mv_interrupt.empty())
+            body += "case $last in " + mv_interrupt + ")\n  if [ ! -e '" + dir + "/failed' ]; then\n    echo \"$last\" >'" +
+                    dir + "/failed'\n    mv \"$@\" || exit\n    kill -INT $PPID\n    exit 0\n  fi ;;\nesac\n";
+        body += "exec " + std::string(command) + " \"$@\"\n";
         write_file(file, body);
         fs::permissions(file, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
     }
@@ -349,21 +357,29 @@ TEST(UpdateGolden, TheDairySetsTakeTheTransferFilesOfTheChainSetsRun)
 // of the sets before it took theirs, or the new copies that cannot take the place
 // of tests/golden after every transfer file took its place, stop the script
 // with status 1 and leave the golden copies and every dairy set as they were,
-// with no file of the script left beside them.
+// with no file of the script left beside them. So does an interrupt just after
+// a rename: of a transfer file, of tests/golden aside, of the new copies into
+// its place.
 TEST(UpdateGolden, AChangeThatFailsOnTheWayLeavesEverythingAsItWas)
 {
     struct Case {
         const char* what;
         std::string cp_dest, mv_dest;  // sh patterns of what cp and mv fail to write, once
-        const char* message;
+        std::string mv_interrupt;      // of what mv writes, then interrupts the script, once
+        const char* message;           // "" for an interrupt, which ends the script after its report
     };
     const std::vector<Case> cases = {
-        {"a new transfer file cannot be written", "*/examples/dairy-pure/*", "",
+        {"a new transfer file cannot be written", "*/examples/dairy-pure/*", "", "",
          "update-golden: examples/dairy-pure/FROM1_3.TXT cannot be rewritten; nothing is rewritten."},
-        {"a transfer file cannot take its place", "", "*/examples/dairy-pure/FROM1_3.TXT",
+        {"a transfer file cannot take its place", "", "*/examples/dairy-pure/FROM1_3.TXT", "",
          "update-golden: examples/dairy-pure/FROM1_3.TXT cannot be rewritten; nothing is rewritten."},
-        {"tests/golden cannot be swapped", "", "*/tests/golden",
+        {"tests/golden cannot be swapped", "", "*/tests/golden", "",
          "update-golden: the new copies cannot take the place of tests/golden; nothing is rewritten."},
+        {"an interrupt after the first transfer file took its place", "", "", "*/examples/dairy-beef3/FROM1_3.TXT",
+         ""},
+        {"an interrupt after the last transfer file took its place", "", "", "*/examples/dairy-pure/FROM1_3.TXT", ""},
+        {"an interrupt after tests/golden was moved aside", "", "", "*/tests/.golden-old-*", ""},
+        {"an interrupt after the new copies took the place of tests/golden", "", "", "*/tests/golden", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -386,10 +402,12 @@ TEST(UpdateGolden, AChangeThatFailsOnTheWayLeavesEverythingAsItWas)
         const auto dairy = dairy_sets_of(tree);
         const auto tests = files_in(tree + "/tests");
 
-        const RunResult r = update_golden(tree, build, tmp, failing_once(scratch.path, c.cp_dest, c.mv_dest));
+        const RunResult r =
+            update_golden(tree, build, tmp, failing_once(scratch.path, c.cp_dest, c.mv_dest, c.mv_interrupt));
         EXPECT_TRUE(file_exists(scratch.file("failed"))) << "the step failed: " << r.out;
         EXPECT_EQ(r.status, 1) << r.out;
         EXPECT_TRUE(contains(r.out, c.message)) << r.out;
+        EXPECT_FALSE(contains(r.out, "cannot be put back")) << r.out;
         EXPECT_FALSE(contains(r.out, "rewritten in examples/")) << r.out;
         EXPECT_FALSE(contains(r.out, "changed in tests/golden")) << r.out;
         EXPECT_EQ(changed(golden, snapshot(tree + "/tests/golden")), std::vector<std::string>{});

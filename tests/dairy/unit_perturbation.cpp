@@ -488,38 +488,48 @@ TEST(DairyMachine, AValueThatCannotBeFormedIsZeroWithAWarning)
 // trial values of the last block that ran. A trait selected by its option
 // alone (38, 39, 42 to 46) takes the selector even when its gate then lets no
 // group run; one whose option is off takes no pass and leaves the trait as it is.
+// Each case names the trait it ends on; a trait whose section starts later and
+// that the case leaves on (a trait added at the end of the chain) fails it by
+// name, rather than every case ending on that trait.
 TEST(DairyMachine, TraitAndTrialValuesLeftAtTheEnd)
 {
     struct Case {
         const char* what;
         void (*adjust)(Record&);
         std::vector<int> off; // the traits whose option adjust turns off
+        int ends_on;          // the trait whose section is then the last selected
     };
     const Case cases[] = {
-        {"everything on", nullptr, {}},
-        {"no claw disorders", [](Record& r) { r.claw_inc = 0; }, {46}},
-        {"no claw disorders, no cow RFI", [](Record& r) { r.claw_inc = r.rfi_cow = 0; }, {46, 45}},
+        {"everything on", nullptr, {}, t::claw_disease},
+        {"no claw disorders", [](Record& r) { r.claw_inc = 0; }, {t::claw_disease}, t::rfi_cows},
+        {"no claw disorders, no cow RFI", [](Record& r) { r.claw_inc = r.rfi_cow = 0; },
+         {t::claw_disease, t::rfi_cows}, t::rfi_fattening},
         {"fattening RFI without fattened animals",
          [](Record& r) {
              r.claw_inc = r.rfi_cow = 0;
              r.paf[0] = r.paf[1] = r.pbf[0] = r.pbf[1] = r.pff[0] = r.pff[1] = r.cast[0] = r.cast[1] = 0;
          },
-         {46, 45}},
+         {t::claw_disease, t::rfi_cows}, t::rfi_fattening},
         {"nothing after mastitis",
          [](Record& r) { r.ind_RCT = r.ind_a30 = r.rfi_calf = r.rfi_h = r.rfi_fa = r.rfi_cow = r.claw_inc = 0; },
-         {38, 39, 42, 43, 44, 45, 46}},
+         {t::milk_rct, t::milk_a30, t::rfi_calves, t::rfi_heifers, t::rfi_fattening, t::rfi_cows, t::claw_disease},
+         t::mastitis},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        for (int k : c.off)
+            ASSERT_GE(kalmi::section_first(k), 0) << "trait " << k << " has no section to turn off";
+        ASSERT_GE(kalmi::section_first(c.ends_on), 0) << "trait " << c.ends_on << " has no section";
+        // The case's claim, against the chain: no trait it leaves on has a later section.
+        for (int k = t::first_trait; k <= t::last_trait; ++k)
+            ASSERT_FALSE(!holds(c.off, k) && kalmi::section_first(k) > kalmi::section_first(c.ends_on))
+                << "trait " << k << " has a section after that of trait " << c.ends_on
+                << " and the case leaves it on: turn its option off in the case too, and add a case that ends on it";
         auto res = machine(2, c.adjust);
         const Record& r = res->run->r;
         const Record& b = res->base;
         const std::vector<int>& p = res->stand.passes;
-        // the section that starts last among those whose option is on
-        int left = 0;
-        for (int k = 1; k <= t::last_trait; ++k)
-            if (!holds(c.off, k) && kalmi::section_first(k) > kalmi::section_first(left))
-                left = k;
+        const int left = c.ends_on;
         EXPECT_EQ(r.trait, left);
         EXPECT_EQ(r.evrun, machine_end());
         for (int k : c.off)
