@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -852,15 +853,13 @@ TEST(CalendarMoves, MovedCalendarShown)
 // The measurement behind the bounds above and the reference's figures: the
 // herds of the table and drawn herds of every system, each moved by every
 // day of the year. Not part of the suite (it takes minutes):
-// tools/measure-calendar-moves runs it in shards and sums up its lines, one per
-// herd ("move: herd"), and one per value beyond the bound ("move: beyond").
+// tools/measure-calendar-moves runs it in shards (MOVE_SHARD=i/n takes the
+// herds i, i + n, ...) and sums up its lines, one per herd ("move: herd"), and
+// one per value beyond the bound ("move: beyond").
 constexpr int measured_drawn_herds = 240;
 
-class MoveMeasure : public testing::TestWithParam<int> {};
-
-TEST_P(MoveMeasure, DISABLED_MeasureMovesByEveryDay)
+void measure_moves_by_every_day(int n)
 {
-    const int n = GetParam();
     const int tabled = static_cast<int>(std::size(herds));
     const int prodsys = n < tabled ? 0 : 1 + (n - tabled) % 3;
     testutil::ScratchDir dir(n < tabled ? herds[n].set : "beef-ps" + std::to_string(prodsys));
@@ -926,7 +925,15 @@ TEST_P(MoveMeasure, DISABLED_MeasureMovesByEveryDay)
                 small_ewdiff_rel, most_of_bound);
 }
 
-INSTANTIATE_TEST_SUITE_P(CalendarMoves, MoveMeasure,
-                         testing::Range(0, static_cast<int>(std::size(herds)) + measured_drawn_herds));
+TEST(CalendarMoves, DISABLED_MeasureMovesByEveryDay)
+{
+    int shard = 0, shards = 1;
+    if (const char* s = std::getenv("MOVE_SHARD")) {
+        ASSERT_EQ(std::sscanf(s, "%d/%d", &shard, &shards), 2) << "MOVE_SHARD=" << s << " is no i/n";
+    }
+    ASSERT_TRUE(shards > 0 && shard >= 0 && shard < shards);
+    for (int n = shard; n < static_cast<int>(std::size(herds)) + measured_drawn_herds; n += shards)
+        measure_moves_by_every_day(n);
+}
 
 } // namespace
