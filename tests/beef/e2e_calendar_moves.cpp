@@ -4,8 +4,9 @@
 // pasture over the new year, a bull test after the new year), and no day
 // count of any pass is negative. The one thing a move may change is the
 // rounding of the fractional mean days of the year, held in single
-// precision: the profit by at most 2e-5 of itself, a marginal value by 0.5 %
-// and 0.0015. A calendar whose periods cannot all lie within one year, or
+// precision: the profit by at most 1e-5 of itself or 0.001 EUR, a marginal
+// value by twice the larger |ewdiff| per cent of it, 0.2 % of it and 0.001
+// together (the bound the reference states, measured below). A calendar whose periods cannot all lie within one year, or
 // that has a period of no days, stops with a message naming the dates; one
 // that weans 2 days or less after the herd's mean calving stops the pass in
 // which the weaning age is formed, naming the weaning day, the mean calving
@@ -16,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -175,6 +177,28 @@ Outcome run_in_process(const std::string& dir)
     return o;
 }
 
+// How far a move of the calendar may move a result: the profit by 1e-5 of
+// itself or 0.001 EUR per cow and year, whichever is larger; a marginal value
+// (ew or ew0) by twice the larger |ewdiff| of the two runs, in per cent of it,
+// plus 0.2 % of it plus 0.001. Docs 3.5 state it with the measured maxima.
+constexpr double profit_move_rel = 1e-5, profit_move_abs = 0.001;
+constexpr double value_move_ewdiffs = 2, value_move_rel = 0.002, value_move_abs = 0.001;
+
+double profit_bound(float Tprof) { return std::max(profit_move_rel * std::fabs(Tprof), profit_move_abs); }
+
+// ew0 - ew in per cent of ew, as the dump's ewdiff; 0 for a value of 0.
+double ewdiff(const Outcome& o, size_t k)
+{
+    return o.ew[k] == 0.0f ? 0.0 : std::fabs((o.ew0[k] - o.ew[k]) * 100 / o.ew[k]);
+}
+
+// The bound of a value v of trait k + 1 of the unmoved run b against the moved run a.
+double value_bound(const Outcome& a, const Outcome& b, size_t k, float v)
+{
+    const double m = std::max(ewdiff(a, k), ewdiff(b, k));
+    return (value_move_ewdiffs * m / 100 + value_move_rel) * std::fabs(v) + value_move_abs;
+}
+
 // A run of a calendar moved against the run of the calendar as it was.
 void expect_same(const Outcome& a, const Outcome& b, const std::string& at)
 {
@@ -182,10 +206,10 @@ void expect_same(const Outcome& a, const Outcome& b, const std::string& at)
     EXPECT_GE(a.least_day, 0.0f) << at << ": " << a.least_of;
     if (a.stopped)
         return;
-    EXPECT_NEAR(a.Tprof, b.Tprof, 2e-5 * std::fabs(b.Tprof)) << at;
+    EXPECT_NEAR(a.Tprof, b.Tprof, profit_bound(b.Tprof)) << at;
     for (size_t k = 0; k < b.ew.size(); ++k) {
-        EXPECT_NEAR(a.ew[k], b.ew[k], 0.005 * std::fabs(b.ew[k]) + 0.0015) << at << ": ew[" << k + 1 << "]";
-        EXPECT_NEAR(a.ew0[k], b.ew0[k], 0.005 * std::fabs(b.ew0[k]) + 0.0015) << at << ": ew0[" << k + 1 << "]";
+        EXPECT_NEAR(a.ew[k], b.ew[k], value_bound(a, b, k, b.ew[k])) << at << ": ew[" << k + 1 << "]";
+        EXPECT_NEAR(a.ew0[k], b.ew0[k], value_bound(a, b, k, b.ew0[k])) << at << ": ew0[" << k + 1 << "]";
     }
 }
 
@@ -824,6 +848,92 @@ TEST(CalendarMoves, MovedCalendarShown)
                       static_cast<int>(md[1]), as_read);
         EXPECT_NE(results.find(text), std::string::npos) << name << ": " << text;
     }
+}
+
+// The measurement behind the bounds above and the reference's figures: the
+// herds of the table and drawn herds of every system, each moved by every
+// day of the year. Not part of the suite (it takes minutes):
+// tools/measure-calendar-moves runs it in shards (MOVE_SHARD=i/n takes the
+// herds i, i + n, ...) and sums up its lines, one per herd ("move: herd"), and
+// one per value beyond the bound ("move: beyond").
+constexpr int measured_drawn_herds = 240;
+
+void measure_moves_by_every_day(int n)
+{
+    const int tabled = static_cast<int>(std::size(herds));
+    const int prodsys = n < tabled ? 0 : 1 + (n - tabled) % 3;
+    testutil::ScratchDir dir(n < tabled ? herds[n].set : "beef-ps" + std::to_string(prodsys));
+    std::string name;
+    if (n < tabled) {
+        const Herd& h = herds[n];
+        if (!h.dates.empty())
+            set_dates(dir.path, h.dates);
+        set_items(dir.path, h.items);
+        set_options(dir.path, h.options);
+        name = h.name;
+    } else {
+        const unsigned seed = 9000 + 100 * static_cast<unsigned>(prodsys) + static_cast<unsigned>(n - tabled) / 3;
+        beef_test::make_herd(seed, dir, prodsys);
+        name = "seed" + std::to_string(seed);
+    }
+    const std::vector<int> days = days_of(dir.path);
+    const Outcome b = run_in_process(dir.path);
+    if (b.stopped) {
+        std::printf("move: stopped %s\n", name.c_str());
+        return;
+    }
+    // the largest moves: of the profit, absolute and in parts of itself; of a
+    // value in parts of the larger |ewdiff| and in parts of itself where that
+    // is below 0.05 %; and the largest part of its bound a value takes
+    double profit_abs = 0, profit_rel = 0, most_ewdiffs = 0, small_ewdiff_rel = 0, most_of_bound = 0;
+    long moves = 0, values = 0, within1 = 0, within2 = 0;
+    for (int by = 1; by < year; ++by) {
+        write_days(dir.path, days, by);
+        const Outcome a = run_in_process(dir.path);
+        if (a.stopped)
+            continue;
+        ++moves;
+        const double dp = std::fabs(static_cast<double>(a.Tprof) - b.Tprof);
+        profit_abs = std::max(profit_abs, dp);
+        profit_rel = std::max(profit_rel, dp / std::fabs(b.Tprof));
+        most_of_bound = std::max(most_of_bound, dp / profit_bound(b.Tprof));
+        for (size_t k = 0; k < b.ew.size(); ++k)
+            for (int est = 0; est < 2; ++est) {
+                const float va = est ? a.ew0[k] : a.ew[k], vb = est ? b.ew0[k] : b.ew[k];
+                if (va == 0.0f && vb == 0.0f)
+                    continue;
+                ++values;
+                const double m = std::max(ewdiff(a, k), ewdiff(b, k));
+                const double d = std::fabs(static_cast<double>(va) - vb), unit = m / 100 * std::fabs(vb);
+                within1 += d <= unit;
+                within2 += d <= 2 * unit;
+                if (unit > 0)
+                    most_ewdiffs = std::max(most_ewdiffs, d / unit);
+                if (m < 0.05 && std::fabs(vb) >= 0.01)
+                    small_ewdiff_rel = std::max(small_ewdiff_rel, d / std::fabs(vb));
+                const double part = d / value_bound(a, b, k, vb);
+                most_of_bound = std::max(most_of_bound, part);
+                if (part > 1)
+                    std::printf("move: beyond %s by=%d %s[%zu] base=%.6g moved=%.6g ewdiff=%.4f\n", name.c_str(), by,
+                                est ? "ew0" : "ew", k + 1, vb, va, m);
+            }
+    }
+    write_days(dir.path, days);
+    std::printf("move: herd %s Tprof=%.6f moves=%ld values=%ld within1=%ld within2=%ld profit_abs=%.3g "
+                "profit_rel=%.3g most_ewdiffs=%.3g small_ewdiff_rel=%.3g most_of_bound=%.3g\n",
+                name.c_str(), b.Tprof, moves, values, within1, within2, profit_abs, profit_rel, most_ewdiffs,
+                small_ewdiff_rel, most_of_bound);
+}
+
+TEST(CalendarMoves, DISABLED_MeasureMovesByEveryDay)
+{
+    int shard = 0, shards = 1;
+    if (const char* s = std::getenv("MOVE_SHARD")) {
+        ASSERT_EQ(std::sscanf(s, "%d/%d", &shard, &shards), 2) << "MOVE_SHARD=" << s << " is no i/n";
+    }
+    ASSERT_TRUE(shards > 0 && shard >= 0 && shard < shards);
+    for (int n = shard; n < static_cast<int>(std::size(herds)) + measured_drawn_herds; n += shards)
+        measure_moves_by_every_day(n);
 }
 
 } // namespace
