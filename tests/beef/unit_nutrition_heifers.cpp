@@ -132,7 +132,7 @@ TEST(HeiferCalendar, StretchesUpToTheEndDay)
         {300, 500, {0, 165, 35, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        const Stretches s = heifer_stretches(c.B, c.E, P, Q);
+        const Stretches s = season_stretches(c.B, c.E, P, Q);
         const float got[8] = {s.ds0, s.dw1, s.ds1, s.dw2, s.ds2, s.dw3, s.ds3, s.dw4};
         const float want[8] = {c.s.ds0, c.s.dw1, c.s.ds1, c.s.dw2, c.s.ds2, c.s.dw3, c.s.ds3, c.s.dw4};
         for (int i = 0; i < 8; ++i)
@@ -145,7 +145,7 @@ TEST(HeiferCalendar, StretchesCoverTheSpanFromWeaningToTheEnd)
     const float full[8] = {180, 185, 180, 185, 180, 185, 180, 1e9f};
     for (float B : {120.0f, 260.0f, 280.0f, 300.25f}) {
         for (float E = B; E < B + 1600.0f; E += 7.75f) {
-            const Stretches s = heifer_stretches(B, E, P, Q);
+            const Stretches s = season_stretches(B, E, P, Q);
             const float parts[8] = {s.ds0, s.dw1, s.ds1, s.dw2, s.ds2, s.dw3, s.ds3, s.dw4};
             float sum = 0.0f;
             for (int i = 0; i < 8; ++i) {
