@@ -111,7 +111,18 @@ struct Outcome {
     std::vector<float> ew, ew0;
     float least_day = 0.0f;
     std::string least_of;
+    // the base pass's pregnancy energy and PDI, whole and in the stable and
+    // on pasture: the heifers' first, the one sold, a cow's
+    std::vector<std::pair<std::string, float>> pregnancy;
 };
+
+void take_pregnancies(const Record& r, Outcome& o)
+{
+    for (int k : {cat::heifers_first_calving, r.CC + 9, cat::cow_state(0, cat::fate::pregnant)})
+        for (auto [name, a] : {std::pair{"nepc", r.nepc}, {"newp", r.newp}, {"nesp", r.nesp}, {"pdipc", r.pdipc},
+                               {"pdiwp", r.pdiwp}, {"pdisp", r.pdisp}})
+            o.pregnancy.push_back({std::string(name) + "[" + std::to_string(k) + "]", a[k]});
+}
 
 // The day counts a pass forms: the cows' seasons and pregnancies, the
 // heifers' stretches, calendar spans and ages, and the bull test's days
@@ -156,8 +167,10 @@ Outcome run_in_process(const std::string& dir)
     bool base = true;
     Pass pass = [&](Record& x) {
         model_pass(x);
-        if (base)
+        if (base) {
             o.Tprof = x.Tprof;
+            take_pregnancies(x, o);
+        }
         base = false;
         least_day(x, o);
     };
@@ -183,6 +196,11 @@ void expect_same(const Outcome& a, const Outcome& b, const std::string& at)
     if (a.stopped)
         return;
     EXPECT_NEAR(a.Tprof, b.Tprof, 2e-5 * std::fabs(b.Tprof)) << at;
+    // a pregnancy's energy lies where its days lie: no day of it moves from
+    // one piece to another with the year's start
+    for (size_t i = 0; i < b.pregnancy.size() && i < a.pregnancy.size(); ++i)
+        EXPECT_NEAR(a.pregnancy[i].second, b.pregnancy[i].second, 1e-5 * std::fabs(b.pregnancy[i].second) + 2e-3)
+            << at << ": " << b.pregnancy[i].first;
     for (size_t k = 0; k < b.ew.size(); ++k) {
         EXPECT_NEAR(a.ew[k], b.ew[k], 0.005 * std::fabs(b.ew[k]) + 0.0015) << at << ": ew[" << k + 1 << "]";
         EXPECT_NEAR(a.ew0[k], b.ew0[k], 0.005 * std::fabs(b.ew0[k]) + 0.0015) << at << ": ew0[" << k + 1 << "]";
@@ -259,6 +277,11 @@ const std::vector<Item> sold_pregnant_after_150_5_days = {{"INPUT03.TXT", "exfc"
 // the cows are housed; beef-ps2 weaning on the first day of pasture; an
 // autumn herd weaning in March, before pasture; a herd mating after the
 // pasture of its calendar year.
+// Heifers sold pregnant after whole days, the days of the pregnancy formed
+// as differences of fractional days.
+const std::vector<std::array<int, 2>> sold_after_whole_days = {{3, 1},  {3, 20}, {6, 1},  {6, 20}, {6, 21},
+                                                               {7, 10}, {7, 11}, {7, 30}, {11, 1}, {11, 15}};
+
 const Herd herds[] = {
     {"ExampleProductionSystem1", "beef-ps1", {}},
     {"ExampleProductionSystem2", "beef-ps2", {}},
@@ -284,6 +307,15 @@ const Herd herds[] = {
      {{"insc", 2}}},
     // calves weaned the day after pasture opens, the heifers mated 15 days
     // later: those culled before mating leave on pasture
+    {"SoldPregnantAfter150Days", "beef-ps2", sold_after_whole_days, {{"INPUT13.TXT", "dprfrep", {150.0}}}},
+    {"SoldPregnantAfter200Days", "beef-ps2", sold_after_whole_days, {{"INPUT13.TXT", "dprfrep", {200.0}}}},
+    {"SoldPregnantAfter250Days", "beef-ps2", sold_after_whole_days, {{"INPUT13.TXT", "dprfrep", {250.0}}}},
+    // the heifers' first pregnancy wholly in the stable after pasture
+    {"FirstPregnancyWhollyInTheStableAfterPasture", "beef-ps1",
+     {{7, 26}, {8, 1}, {8, 1}, {8, 20}, {8, 21}, {8, 30}, {8, 31}, {9, 30}, {1, 6}, {1, 8}}},
+    // the pasture opens a few days after the mean conception
+    {"PastureOpensDaysAfterConception", "beef-ps2",
+     {{5, 1}, {10, 31}, {4, 10}, {4, 20}, {4, 21}, {4, 25}, {4, 26}, {4, 28}, {11, 15}, {12, 1}}},
     {"CulledBeforeMatingOnPasture", "beef-ps2",
      {{5, 1}, {10, 31}, {4, 15}, {5, 15}, {5, 16}, {6, 15}, {6, 16}, {7, 15}, {5, 2}, {11, 1}}},
 };
