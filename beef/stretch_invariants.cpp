@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "../common/invariants.h"
@@ -223,6 +224,74 @@ void heifers(const Checker& c)
     pregnancy(c, CC + 9, r.davmath, r.dprfrep);
 }
 
+// The requirements of the stretches: each a finite number not below 0, none
+// for a season of no days, and a pregnancy's pieces adding up to its whole.
+struct Need {
+    const char* name;
+    float value;
+};
+
+void requirement(const Checker& c, const char* what, int k, float days, std::initializer_list<Need> needs)
+{
+    for (const Need& n : needs) {
+        if (!(std::isfinite(n.value) && n.value >= 0.0f))
+            common::invariant_broken(c.where(what, k) + ": its requirement " + n.name + " is " +
+                                     std::to_string(n.value));
+        if (days == 0.0f && n.value != 0.0f)
+            common::invariant_broken(c.where(what, k) + ": it has no days, yet its requirement " + n.name + " is " +
+                                     std::to_string(n.value));
+    }
+}
+
+void pregnancy_energy(const Checker& c, int k)
+{
+    const Record& r = c.r;
+    requirement(c, "the pregnancy", k, r.dwp1[k], {{"newp1", r.newp1[k]}, {"pdiwp1", r.pdiwp1[k]}});
+    requirement(c, "the pregnancy", k, r.dwp2[k], {{"newp2", r.newp2[k]}, {"pdiwp2", r.pdiwp2[k]}});
+    // the pasture part holds the days after the three pieces too
+    requirement(c, "the pregnancy", k, 1.0f,
+                {{"nepc", r.nepc[k]}, {"nesp", r.nesp[k]}, {"pdipc", r.pdipc[k]}, {"pdisp", r.pdisp[k]}});
+    for (auto [whole, first, second, pasture, what] :
+         {std::tuple{r.nepc[k], r.newp1[k], r.newp2[k], r.nesp[k], "energy"},
+          {r.pdipc[k], r.pdiwp1[k], r.pdiwp2[k], r.pdisp[k], "PDI"}}) {
+        const double sum = static_cast<double>(first) + second + pasture;
+        if (!(std::fabs(sum - whole) <= 1e-5 * std::fabs(whole) + 1e-4))
+            common::invariant_broken(c.where("the pregnancy", k) + ": its " + what + " pieces add up to " +
+                                     std::to_string(sum) + ", the whole is " + std::to_string(whole));
+    }
+}
+
+void requirements(const Checker& c)
+{
+    const Record& r = c.r;
+    for (int i = 1; i < r.LL; ++i)
+        pregnancy_energy(c, cat::cow_state(i - 1, cat::fate::pregnant));
+    for (int i = 1; i <= r.LL; ++i) {
+        const int fates = i < r.LL ? common::fates_per_cycle : cat::fate::culled_open;
+        for (int m = 1; m <= fates; ++m) {
+            const int k = cat::cow_state(i - 1, m);
+            requirement(c, "the lactation", k, r.dwl[k], {{"newl", r.newl[k]}, {"pdiwl", r.pdiwl[k]}});
+            requirement(c, "the lactation", k, r.dsl[k], {{"nesl", r.nesl[k]}, {"pdisl", r.pdisl[k]}});
+        }
+    }
+    if (r.prodsys > 2)
+        return;
+    pregnancy_energy(c, cat::heifers_first_calving);
+    pregnancy_energy(c, r.CC + 9);
+    for (int k = r.CC + 1; k <= r.GG; ++k) {
+        // calved 1 and sold pregnant 1 take their first year from failed 2,
+        // as its requirements stand, whatever days of it they have
+        const bool first_year_taken = k == r.CC + 4 || k == r.CC + 9;
+        const float ds0 = first_year_taken ? 1.0f : r.ds0[k], ds1 = first_year_taken ? 1.0f : r.ds1[k];
+        requirement(c, "the seasons from weaning", k, ds0, {{"nes0", r.nes0[k]}, {"pdis0", r.pdis0[k]}});
+        requirement(c, "the seasons from weaning", k, ds1, {{"nes1", r.nes1[k]}, {"pdis1", r.pdis1[k]}});
+        requirement(c, "the seasons from weaning", k, r.dw2[k], {{"new2", r.new2[k]}, {"pdiw2", r.pdiw2[k]}});
+        requirement(c, "the seasons from weaning", k, r.ds2[k], {{"nes2", r.nes2[k]}, {"pdis2", r.pdis2[k]}});
+        requirement(c, "the seasons from weaning", k, r.dw3[k], {{"new3", r.new3[k]}, {"pdiw3", r.pdiw3[k]}});
+        requirement(c, "the seasons from weaning", k, r.ds3[k], {{"nes3", r.nes3[k]}, {"pdis3", r.pdis3[k]}});
+    }
+}
+
 } // namespace
 
 void check_stretches(const Record& r)
@@ -236,6 +305,7 @@ void check_stretches(const Record& r)
     calves(c);
     if (r.prodsys <= 2)
         heifers(c);
+    requirements(c);
 }
 
 } // namespace kaldu

@@ -23,6 +23,7 @@
 #include <stdexcept>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "beef/calendar.h"
@@ -30,6 +31,7 @@
 #include "beef/perturbation.h"
 #include "beef/record.h"
 #include "beef/traits.h"
+#include "common/daysum.h"
 #include "common/stop.h"
 #include "herd_files.h"
 #include "herd_generator.h"
@@ -444,6 +446,84 @@ TEST(CalendarMoves, HeiferWeightAtCalvingByHand)
     EXPECT_NEAR(r.wh1cal, w1, 1e-2);
     const double w2 = r.whmat2 + (P + 365 - m) * r.adgh3w + (Q - P) * r.adgh3s + (c - (Q + 365)) * r.adgh4w;
     EXPECT_NEAR(r.wh2cal, w2, 1e-2);
+}
+
+// A pregnancy's energy and PDI by hand: the requirement from conception up to
+// t days is that of its whole days and the share of the next day up to t,
+// the whole days those of the pregnancy, N = (int)(L + 0.001); the stable
+// part is that of the days before the pasture and after it, the pasture
+// part the rest of the whole, the days after the three pieces included.
+void expect_pregnancy_by_hand(const Record& r, int k, float L, const std::string& what)
+{
+    const int N = static_cast<int>(L + 0.001f);
+    for (auto [curve, factor, whole, stable, pasture, name] :
+         {std::tuple{&common::pregnancy_energy_day, 0.0024192 * r.bw[cat::calves_dead_weaning], r.nepc[k], r.newp[k],
+                     r.nesp[k], "energy"},
+          {&common::pregnancy_pdi_day, 10.25 * r.bw[cat::calves_dead_weaning], r.pdipc[k], r.pdiwp[k], r.pdisp[k],
+           "PDI"}}) {
+        auto upto = [&, c = curve](double t) {
+            t = std::min(t, static_cast<double>(N));
+            const int m = static_cast<int>(t);
+            double s = 0.0;
+            for (int i = 1; i <= m; ++i)
+                s += c(i);
+            return s + (t > m ? (t - m) * c(m + 1) : 0.0);
+        };
+        const double t1 = r.dwp1[k], t2 = t1 + r.dsp[k], t3 = t2 + r.dwp2[k];
+        const double all = upto(N) * factor;
+        const double in_stable = (upto(t1) + upto(t3) - upto(t2)) * factor;
+        const double tol = 1e-5 * all;
+        EXPECT_NEAR(whole, all, tol) << what << " " << name;
+        EXPECT_NEAR(stable, in_stable, tol) << what << " " << name;
+        EXPECT_NEAR(pasture, all - in_stable, tol) << what << " " << name;
+        EXPECT_GE(pasture, 0.0f) << what << " " << name;
+        EXPECT_GE(stable, 0.0f) << what << " " << name;
+    }
+}
+
+// The three ways a pregnancy's energy left its days: a pregnancy sold after
+// whole days, the first one wholly in the stable after pasture, a last
+// fractional day on pasture after the whole days. A piece with no share of
+// a whole day carries nothing.
+TEST(CalendarMoves, PregnancyEnergyPiecesByHand)
+{
+    for (const char* name : {"SoldPregnantAfter150Days", "SoldPregnantAfter200Days", "SoldPregnantAfter250Days"}) {
+        const std::unique_ptr<kaldu::Run> run = base_pass(name);
+        ASSERT_TRUE(run) << name;
+        const Record& r = run->r;
+        expect_pregnancy_by_hand(r, r.CC + 9, r.dprfrep, name);
+        expect_pregnancy_by_hand(r, cat::heifers_first_calving, r.lgpre, name);
+        expect_pregnancy_by_hand(r, cat::cow_state(0, cat::fate::pregnant), r.lgpre, name);
+    }
+    {
+        const std::unique_ptr<kaldu::Run> run = base_pass("FirstPregnancyWhollyInTheStableAfterPasture");
+        ASSERT_TRUE(run);
+        const Record& r = run->r;
+        const int k = cat::heifers_first_calving;
+        EXPECT_NEAR(r.dwp1[k], r.lgpre, 1e-3);
+        EXPECT_EQ(r.nesp[k], 0.0f);
+        EXPECT_EQ(r.pdisp[k], 0.0f);
+        EXPECT_EQ(r.newp[k], r.nepc[k]);
+        expect_pregnancy_by_hand(r, k, r.lgpre, "wholly in the stable");
+    }
+    {
+        // mated after a pasture that ends on 15 August, sold after 150.5
+        // days, the last 0.31 days on the next pasture, after the whole days
+        const std::unique_ptr<kaldu::Run> run =
+            base_pass("beef-ps2",
+                      {{5, 4}, {8, 15}, {11, 18}, {12, 5}, {12, 6}, {12, 20}, {12, 21}, {12, 28}, {4, 17}, {5, 1}},
+                      sold_pregnant_after_150_5_days);
+        ASSERT_TRUE(run);
+        const Record& r = run->r;
+        const int k = r.CC + 9;
+        ASSERT_GT(r.dwp1[k], 150.0f);
+        ASSERT_GT(r.dsp[k], 0.0f);
+        EXPECT_EQ(r.dwp2[k], 0.0f);
+        EXPECT_EQ(r.nesp[k], 0.0f);
+        EXPECT_EQ(r.pdisp[k], 0.0f);
+        EXPECT_EQ(r.newp2[k], 0.0f);
+        expect_pregnancy_by_hand(r, k, r.dprfrep, "a fractional last day on pasture");
+    }
 }
 
 // Heifers sold pregnant, by hand. Pasture 1 April to 31 July, mated after
