@@ -4,6 +4,7 @@
 
 #include "categories.h"
 #include "messages.h"
+#include "seasons.h"
 #include "traits.h"
 
 namespace kaldu {
@@ -283,18 +284,9 @@ void cows(Record& r)
     // at the end of pasture.
     r.ndaycd = r.lghrcyc / 2;
     r.ndaycc = r.lghrcyc / 2;
-    if (r.davmat > r.davcal)
-        r.ndaydys = (r.davmat - r.davcal) / 2;
-    else
-        r.ndaydys = (365 + r.davmat - r.davcal) / 2;
-    // The first end of pasture after calving: the days from weaning to it
-    // counted on the year's circle, back to it where weaning follows it.
-    const int weaning_to_end = r.depas - r.dw0;
-    r.ndaycw = weaning_to_end + r.agew;
-    if (!(r.ndaycw > 0.0f))
-        r.ndaycw = (weaning_to_end + 365) + r.agew;
-    else if (r.ndaycw > 365.0f)
-        r.ndaycw = (weaning_to_end - 365) + r.agew;
+    r.ndaydys = static_cast<float>(days_from(r.davcal, r.davmat, SameDay::year)) / 2;
+    // The first end of pasture after calving, on the year's circle.
+    r.ndaycw = static_cast<float>(days_from(r.davcal, r.depas, SameDay::year));
 
     // Cows grow in their first two cycles; those culled for a difficult calving do not.
     for (int k = cat::first_cow_state; k <= r.CC; ++k)

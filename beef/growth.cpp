@@ -154,9 +154,7 @@ void bulls(Record& r)
     if (r.prodsys == 1) {
         // the test starts on its first day after weaning, over the new year
         // where it must
-        float weaning_to_test = r.startbt - r.dw0;
-        if (weaning_to_test < 0.0f)
-            weaning_to_test += 365.0f;
+        const float weaning_to_test = static_cast<float>(days_from(r.dw0, r.startbt, SameDay::none));
         r.agebbst = weaning_to_test + r.agew;
         r.wbbst = (r.agebbst - r.agew) * (r.adgcon3f * r.kgcon3mf) + r.wwm;
         r.agebbt = r.agebbst + r.lengbt;
@@ -208,9 +206,7 @@ PregnancySeasons first_pregnancy_seasons(const Record& r)
 {
     const double weaning = r.dw0;
     const double mating = next_after(r.davmath, weaning);
-    double calving = r.davcalh;
-    while (!(calving > mating) && calving < mating + 1000.0)
-        calving += 365.0;
+    const double calving = next_after(r.davcalh, mating);
     PregnancySeasons p;
     p.days = season_pieces(r.dbpas, r.depas, mating, calving);
     p.first_season = (on_pasture(r.dbpas, r.depas, weaning) ? 0 : 1) +
@@ -239,10 +235,7 @@ float weight_at_calving(const Record& r, const PregnancySeasons& p, float wmat, 
 // the first season.
 void heifers(Record& r)
 {
-    if (r.davmath > r.davcalh)
-        r.dcalmat = r.davmath - r.davcalh;
-    else
-        r.dcalmat = 365 + r.davmath - r.davcalh;
+    r.dcalmat = static_cast<float>(days_from(r.davcalh, r.davmath, SameDay::year));
 
     // On the year's circle: the pasture days from the mean mating to the next
     // end of pasture (a whole pasture period for a mating in the stable), and
@@ -251,17 +244,12 @@ void heifers(Record& r)
         r.dmatpas = r.depas - r.davmath;
     else
         r.dmatpas = static_cast<float>(r.depas - r.dbpas);
-    if (r.depas > r.davcalh)
-        r.dpascal = 365 - r.depas + r.davcalh;
-    else
-        r.dpascal = r.davcalh - r.depas;
-    if (r.davmath < static_cast<float>(r.depas))
-        r.dpasmat = 365 - r.depas + r.davmath;
-    else
-        r.dpasmat = r.davmath - r.depas;
+    r.dpascal = static_cast<float>(days_from(r.depas, r.davcalh, SameDay::none));
+    r.dpasmat = static_cast<float>(days_from(r.depas, r.davmath, SameDay::none));
 
     // A heifer weaned on the day of the mean mating meets her first mating
     // season a year later, like one weaned after it.
+    // (the sums in the order of the model's single precision)
     if (r.davmath > r.dw0)
         r.agehmat1 = r.agew + r.davmath - r.dw0;
     else

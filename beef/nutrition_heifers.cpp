@@ -34,44 +34,6 @@ inline float day(int d)
 
 } // namespace
 
-Stretches heifer_stretches(float B, float E, int P, int Q)
-{
-    Stretches s{};
-    const float q = day(Q);
-    const float p1 = day(P + 365);
-    if (B <= q) {
-        s.ds0 = E <= q ? E - B : q - B;
-        if (E <= q)
-            s.dw1 = 0.0f;
-        else if (E <= p1)
-            s.dw1 = E - q;
-        else
-            s.dw1 = day(P + 365 - Q);
-    } else {
-        s.ds0 = 0.0f;
-        s.dw1 = E <= p1 ? E - B : p1 - B;
-    }
-    float* pasture[4] = {nullptr, &s.ds1, &s.ds2, &s.ds3};
-    for (int n = 1; n <= 3; ++n) {
-        const float from = day(P + 365 * n), to = day(Q + 365 * n);
-        if (E > from && E <= to)
-            *pasture[n] = E - from;
-        else if (E > to)
-            *pasture[n] = day(Q - P);
-    }
-    float* stable[4] = {nullptr, nullptr, &s.dw2, &s.dw3};
-    for (int n = 2; n <= 3; ++n) {
-        const float from = day(Q + 365 * (n - 1)), to = day(P + 365 * n);
-        if (E > from && E <= to)
-            *stable[n] = E - from;
-        else if (E > to)
-            *stable[n] = day(P + 365 - Q);
-    }
-    const float last = day(Q + 1095);
-    s.dw4 = E > last ? E - last : 0.0f;
-    return s;
-}
-
 Stretches season_stretches(float B, float E, int P, int Q)
 {
     Stretches s{};
@@ -174,7 +136,7 @@ int weaning_to_first_pasture_end(const Record& r, const Calendar& cal)
 void own_calendar(Record& r, const Calendar& cal, int k, float end_age)
 {
     const float E = cal.end_day(end_age, r.davcal);
-    put_days(r, k, heifer_stretches(cal.B, E, cal.P, cal.Q));
+    put_days(r, k, season_stretches(cal.B, E, cal.P, cal.Q));
     r.adgs0[k] = r.adgw1[k] = r.adgcon3f;
     r.adgs1[k] = r.adgh1s;
     if (cal.first_pasture) {

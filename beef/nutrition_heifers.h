@@ -24,21 +24,16 @@ float heifer_start_day(float davcal, float agew, int Q);
 float heifer_end_day(float age, float davcal, int P);
 
 // Days that the span from weaning B to the end day E spends in each season
-// stretch: pasture ds0 (to Q), stable dw1 (to P+365), then alternating
-// pasture and stable stretches a year apart; dw4 has no upper end.
+// of the heifer's life, laid on the year's circle: the rest of the pasture
+// she is weaned in (ds0, none when she is weaned in the stable), her first
+// stable season (dw1), first pasture (ds1) and so on; what lies beyond the
+// third pasture is dw4. An end day on a season's end belongs to the season
+// it ends. Every heifer sub-group and the heifers culled before mating (at
+// most a first pasture, a stable season, a pasture and part of a second
+// stable season) are laid out this way.
 struct Stretches {
     float ds0, dw1, ds1, dw2, ds2, dw3, ds3, dw4;
 };
-Stretches heifer_stretches(float B, float E, int P, int Q);
-
-// The span from weaning B to the end day E laid on the year's circle and cut
-// into the seasons of the heifer's life: the rest of the pasture she is
-// weaned in (ds0, none when she is weaned in the stable), her first stable
-// season (dw1), first pasture (ds1) and so on; what lies beyond the third
-// pasture is dw4.
-// The heifers culled before mating, from weaning to the mean mating day,
-// have at most a first pasture, a stable season, a pasture and part of a
-// second stable season.
 Stretches season_stretches(float B, float E, int P, int Q);
 
 // Energy (MJ) and PDI (g) of D days from the weight W0 with the daily gain g

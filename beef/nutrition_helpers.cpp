@@ -48,41 +48,75 @@ float milk_between(const MilkCurve& m, float D0, float D1)
     return kept(common::key_of(m.a, m.b, m.c, D0, D1), [&] { return milk_between_fresh(m, D0, D1); });
 }
 
-// A pregnancy cut into its stretches, computed afresh.
+namespace {
+
+// The end of a piece of the pregnancy, from its start, in days: an end
+// within the thousandth of a day that the pregnancy's own whole days allow
+// (N below) of a whole day is that day, so that a piece of whole days formed
+// as a difference of fractional days is its whole days.
+double piece_end(double t)
+{
+    const double whole = std::round(t);
+    return std::fabs(t - whole) <= 0.001 ? whole : t;
+}
+
+// How much of the day from lo to lo + 1 lies from a to b.
+double share_of_day(double lo, double a, double b)
+{
+    const double from = a > lo ? a : lo;
+    const double to = b < lo + 1.0 ? b : lo + 1.0;
+    return to > from ? to - from : 0.0;
+}
+
+} // namespace
+
+// A pregnancy cut into its stretches, computed afresh. Day i of the
+// pregnancy (1 .. N) is the time from i - 1 to i; its requirement goes to
+// the pieces it lies in, by the share of the day each holds: whole to a piece
+// it lies in wholly, split where a piece ends within it. The days after the
+// three pieces (a pasture again, or a pregnancy with none of them) are on
+// pasture.
 static PregnancyParts pregnancy_split_fresh(double (*f)(double), float factor, float L, float dwp1, float dsp,
                                             float dwp2)
 {
     const int n = common::whole_days(L + 0.001f);
-    const float to_pasture_end = dwp1 + dsp;
-    const float T = to_pasture_end + dwp2;
-    const int m1 = common::whole_days(dwp1);
-    const int m2 = common::whole_days(to_pasture_end);
-    const int m3 = common::whole_days(T);
+    const double e1 = piece_end(dwp1);
+    const double e2 = piece_end(static_cast<double>(dwp1) + dsp);
+    const double e3 = piece_end(static_cast<double>(dwp1) + dsp + dwp2);
 
-    float s = 0.0f, s1 = 0.0f, s2 = 0.0f, s3 = 0.0f;
+    float s = 0.0f, first = 0.0f, pasture = 0.0f, second = 0.0f;
     for (int i = 1; i <= n; ++i) {
-        s = static_cast<float>(static_cast<double>(s) + f(static_cast<double>(i)));
-        if (i == m1)
-            s1 = s;
-        if (i == m2)
-            s2 = s;
-        if (i == m3)
-            s3 = s;
+        const double v = f(static_cast<double>(i));
+        common::add_to(s, v);
+        const double lo = i - 1;
+        if (lo + 1.0 <= e1) {
+            common::add_to(first, v);
+        } else if (lo >= e1 && lo + 1.0 <= e2) {
+            common::add_to(pasture, v);
+        } else if (lo >= e2 && lo + 1.0 <= e3) {
+            common::add_to(second, v);
+        } else if (lo >= e3) {
+            common::add_to(pasture, v);
+        } else {
+            // a piece ends within the day
+            const double in_first = share_of_day(lo, 0.0, e1);
+            const double in_pasture = share_of_day(lo, e1, e2) + share_of_day(lo, e3, lo + 1.0);
+            const double in_second = share_of_day(lo, e2, e3);
+            if (in_first > 0.0)
+                common::add_to(first, v * in_first);
+            if (in_pasture > 0.0)
+                common::add_to(pasture, v * in_pasture);
+            if (in_second > 0.0)
+                common::add_to(second, v * in_second);
+        }
     }
 
     PregnancyParts p;
     p.whole = s * factor;
-    p.first = s1 * factor;
-    const float to_end_of_pasture = s2 * factor;
-    // The fractional last day of the pregnancy's stretches, then the factor.
-    // A pregnancy wholly in the stable before pasture has no part after it
-    // to take the fraction: it is held in whole days, as its whole is.
-    const float frac = T - static_cast<float>(m3);
-    if (dsp > 0.0f || dwp2 > 0.0f)
-        s3 = static_cast<float>(static_cast<double>(s3) + f(static_cast<double>(T)) * static_cast<double>(frac));
-    p.second = s3 * factor - to_end_of_pasture;
+    p.first = first * factor;
+    p.second = second * factor;
     p.stable = p.first + p.second;
-    p.pasture = p.whole - p.stable;
+    p.pasture = pasture * factor;
     return p;
 }
 

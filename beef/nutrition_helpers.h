@@ -32,20 +32,24 @@ using common::pregnancy_energy_day;
 using common::pregnancy_pdi_day;
 
 // A pregnancy of L days cut into dwp1 stable days before the pasture season,
-// dsp pasture days and dwp2 stable days after it.
+// dsp pasture days and dwp2 stable days after it; the days after the three
+// (a pasture again, or all of them where the three are 0) are on pasture.
 struct PregnancyParts {
     float whole;   // the whole pregnancy
     float first;   // stable part before the pasture season
     float second;  // stable part after the pasture season
     float stable;  // first + second
-    float pasture; // whole - stable
+    float pasture; // the pasture part and the days after the three
 };
 
 // Sums the daily curve f over the days 1 .. (int)(L + 0.001) into a
-// single-precision sum and keeps the running sums at the day marks
-// (int)dwp1, (int)(dwp1 + dsp) and (int)(dwp1 + dsp + dwp2); a mark outside
-// the days summed keeps 0. The last mark gets the fraction of its day added,
-// then every sum is multiplied by factor.
+// single-precision sum, the whole, and each day into the part it lies in:
+// day i, the time from i - 1 to i, wholly into the part that holds it, or by
+// the share of the day each part holds where a part ends within it. A part's
+// end within 0.001 of a whole day is that day. Every sum is then multiplied
+// by factor. So each part is the requirement over its days, none is below 0,
+// a part of no days has none, and the parts add up to the whole but for the
+// rounding of the sums.
 PregnancyParts pregnancy_split(double (*f)(double), float factor, float L, float dwp1, float dsp, float dwp2);
 
 } // namespace kaldu

@@ -6,24 +6,20 @@
 #include "../common/maturity.h"
 #include "categories.h"
 #include "nutrition_helpers.h"
+#include "seasons.h"
 
 namespace kaldu {
 
 CalfSeasons calf_seasons(float davcal, int P, int Q, float A)
 {
-    // Calved before the pasture opens: to pasture this year; calved after
-    // the pasture period: next year.
-    const float open = static_cast<float>(davcal <= static_cast<float>(P) ? P : P + 365);
-    if (open >= davcal + A)
-        return {A, 0.0f, 0.0f};
-    const float dw = open - davcal;
-    const float ds = A - dw;
-    const float pasture = static_cast<float>(Q - P);
-    if (!(ds > pasture))
-        return {dw, ds, 0.0f};
-    // still suckling when the cows are housed
-    const float after = ds - pasture;
-    return {dw + after, pasture, after};
+    // A days from the calving on the year's circle; the stable days after a
+    // pasture are those of a calf still suckling when the cows are housed.
+    const SeasonPieces s = season_pieces_of(P, Q, davcal, A);
+    float after = 0.0f;
+    for (int n = 1; n < s.n; ++n)
+        if (!s.piece[n].pasture && s.piece[n - 1].pasture)
+            after += s.piece[n].days;
+    return {s.stable(), s.pasture(), after};
 }
 
 namespace {

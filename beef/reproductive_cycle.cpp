@@ -3,16 +3,13 @@
 #include "calendar.h"
 #include "messages.h"
 #include "run.h"
+#include "seasons.h"
 
 namespace kaldu {
 
 int middle_day(int start, int end)
 {
-    if (end > start)
-        return (end - start) / 2 + start;
-    if (end < start)
-        return (end + 365 - start) / 2 + start;
-    return start;
+    return static_cast<int>(days_from(start, end, SameDay::none)) / 2 + start;
 }
 
 float weaning_age(int dw0, float davcal)

@@ -54,7 +54,7 @@ SeasonPieces season_pieces(int P, int Q, double from, double to)
     SeasonPieces s;
     Walk w(P, Q, from);
     double at = from;
-    while (s.n < 5) {
+    while (s.n < SeasonPieces::most) {
         const double stop = w.end < to ? w.end : to;
         const float days = static_cast<float>(stop - at);
         if (s.n == 0 || days > 0.0f)
@@ -73,7 +73,7 @@ SeasonPieces season_pieces_of(int P, int Q, float from, float len)
     Walk w(P, Q, from);
     double at = from;
     float left = len;
-    while (s.n < 5) {
+    while (s.n < SeasonPieces::most) {
         const float to_end = static_cast<float>(w.end - at);
         const bool last = !(to_end < left);
         const float days = last ? left : to_end;
@@ -130,9 +130,15 @@ int season_ends_between(int P, int Q, double from, double to)
     return ends(P) + ends(Q);
 }
 
+double days_from(double from, double to, SameDay same)
+{
+    const double d = to - from - year * std::floor((to - from) / year);
+    return d == 0.0 && same == SameDay::year ? year : d;
+}
+
 double next_after(double d, double after)
 {
-    return d > after ? d : d + year;
+    return after + days_from(after, d, SameDay::year);
 }
 
 } // namespace kaldu

@@ -13,9 +13,11 @@ struct SeasonPiece {
     float days;
 };
 
-// At most four pieces: a stretch of up to a year and a piece more.
+// The pieces of a stretch of up to five years: a heifer's life from weaning
+// to her third calving has eight.
 struct SeasonPieces {
-    SeasonPiece piece[5];
+    static constexpr int most = 12;
+    SeasonPiece piece[most];
     int n = 0;
     float stable() const;
     float pasture() const;
@@ -50,14 +52,25 @@ PregnancyStretches pregnancy_stretches(int P, int Q, float c, float F);
 PregnancyStretches pregnancy_parts(const SeasonPieces& s);
 
 // Whether day d lies on pasture: from P up to the day before Q, in any year.
+// This is the one season rule of the model: a stretch's pieces, a calving
+// outside the pasture period and a heifer's first season all follow it.
 bool on_pasture(int P, int Q, double d);
+
+// What the days from a day to the same day of the year are: none, or the
+// whole year round the circle.
+enum class SameDay { none, year };
+
+// The days from day from forward to day to on the year's circle (each a day
+// of any year), formed once in double precision: in [0, 365), or in (0, 365]
+// with SameDay::year.
+double days_from(double from, double to, SameDay same);
 
 // How many seasons end from the day after from up to day to: the days P
 // and Q of every year in between.
 int season_ends_between(int P, int Q, double from, double to);
 
-// The day d (1 .. 365, or 0 .. 365 for a fractional day), or d + 365,
-// whichever is the first after day after, on the line of days.
+// The first day after day after that is the day d of a year, on the line of
+// days: after + days_from(after, d, SameDay::year).
 double next_after(double d, double after);
 
 } // namespace kaldu

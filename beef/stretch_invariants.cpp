@@ -1,13 +1,14 @@
 #include "stretch_invariants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "../common/invariants.h"
 #include "categories.h"
-#include "seasons.h"
 
 namespace kaldu {
 
@@ -15,17 +16,40 @@ namespace {
 
 constexpr double year = 365.0;
 
-// The days from day from to the next day to of the year, in (0, 365].
-double days_to(double from, double to)
-{
-    const double d = std::fmod(to - from, year);
-    return d > 0.0 ? d : d + year;
-}
+// The days of the year's circle, counted here on their own, apart from the
+// geometry the model lays its stretches through: the pasture days from a
+// fixed day up to day x are those of every whole year before x and the part
+// of x's year from P to x, at most Q - P; the stable days are the rest.
+struct Circle {
+    int P, Q;
+
+    double pasture_to(double x) const
+    {
+        const double u = x - P;
+        const double years = std::floor(u / year);
+        return years * (Q - P) + std::min(u - years * year, static_cast<double>(Q - P));
+    }
+    double pasture(double from, double len) const { return pasture_to(from + len) - pasture_to(from); }
+    double stable(double from, double len) const { return len - pasture(from, len); }
+    // whether the day that begins at x lies on pasture
+    bool pasture_day(double x) const { return pasture(x, 1e-3) > 0.0; }
+    // the days from day from forward to the next day to, in (0, 365]
+    static double days_to(double from, double to)
+    {
+        double d = to - from;
+        while (d > year)
+            d -= year;
+        while (d <= 0.0)
+            d += year;
+        return d;
+    }
+};
 
 // One pass's checks, each naming the stretch, its category and the pass.
 struct Checker {
     const Record& r;
     double pasture_days;
+    Circle circle;
 
     std::string where(const char* stretch, int k) const
     {
@@ -53,6 +77,18 @@ struct Checker {
             common::invariant_broken(where(stretch, k) + ": its pieces add up to " + std::to_string(pieces) +
                                      " days, the stretch is " + std::to_string(len));
     }
+
+    // The pieces on pasture add up to the pasture days of the circle from
+    // day from over len days.
+    void seasons(const char* stretch, int k, double from, double len, double pasture) const
+    {
+        const double want = circle.pasture(from, len);
+        if (!(std::fabs(pasture - want) <= tolerance(len)))
+            common::invariant_broken(where(stretch, k) + ": its pasture pieces add up to " +
+                                     std::to_string(pasture) + " days, the circle has " + std::to_string(want) +
+                                     " pasture days in its " + std::to_string(len) + " days from day " +
+                                     std::to_string(from));
+    }
 };
 
 struct Piece {
@@ -61,44 +97,48 @@ struct Piece {
     bool pasture;
 };
 
-void stretch(const Checker& c, const char* what, int k, std::initializer_list<Piece> pieces, double len)
+// The pieces of a stretch of len days from day from: each at least 0, none
+// on pasture longer than the pasture period, all of them adding up to len,
+// those on pasture to the circle's pasture days.
+void stretch(const Checker& c, const char* what, int k, std::initializer_list<Piece> pieces, double from, double len)
 {
-    double s = 0.0;
+    double s = 0.0, pasture = 0.0;
     for (const Piece& p : pieces) {
         c.piece(what, k, p.name, p.days, p.pasture);
         s += p.days;
+        if (p.pasture)
+            pasture += p.days;
     }
     c.sum(what, k, s, len);
+    c.seasons(what, k, from, len, pasture);
 }
 
-// A pregnancy of len days from day from in three parts. One that begins and
-// ends on pasture has none and counts as on pasture; where the days after
-// its stable part lie on pasture again (a heifer sold pregnant in her second
-// pasture), they are a last pasture piece that the parts leave implicit.
+// A pregnancy of len days from day from in three parts: the stable days
+// before a pasture (dwp1), the pasture (dsp) and the stable days after it
+// (dwp2); where more days follow they lie on pasture again and count as
+// pasture. One that begins and ends on pasture has none of the three and
+// counts as on pasture as a whole.
 void pregnancy(const Checker& c, int k, double from, double len)
 {
     const Record& r = c.r;
-    const int P = r.dbpas, Q = r.depas;
-    if (r.dwp1[k] == 0.0f && r.dsp[k] == 0.0f && r.dwp2[k] == 0.0f && on_pasture(P, Q, from) &&
-        on_pasture(P, Q, from + len))
+    if (r.dwp1[k] == 0.0f && r.dsp[k] == 0.0f && r.dwp2[k] == 0.0f && c.circle.pasture_day(from) &&
+        c.circle.pasture_day(from + len - 1e-2))
         return;
     const double parts = static_cast<double>(r.dwp1[k]) + r.dsp[k] + r.dwp2[k];
     const double rest = len - parts;
-    const bool pasture_again =
-        rest > Checker::tolerance(len) && r.dwp2[k] > 0.0f && on_pasture(P, Q, from + parts + 0.5 * rest);
     stretch(c, "the pregnancy", k,
             {{"dwp1", r.dwp1[k], false},
              {"dsp", r.dsp[k], true},
              {"dwp2", r.dwp2[k], false},
-             {"the pasture after dwp2", pasture_again ? static_cast<float>(rest) : 0.0f, true}},
-            len);
+             {"the pasture after dwp2", rest > Checker::tolerance(len) ? static_cast<float>(rest) : 0.0f, true}},
+            from, len);
 }
 
 void cows(const Checker& c)
 {
     const Record& r = c.r;
     const double F = r.davcalc;
-    const double weaning_age = days_to(F, r.dw0);
+    const double weaning_age = Circle::days_to(F, r.dw0);
     for (int i = 1; i <= r.LL; ++i) {
         const int fates = i < r.LL ? common::fates_per_cycle : cat::fate::culled_open;
         for (int m = 1; m <= fates; ++m) {
@@ -111,10 +151,11 @@ void cows(const Checker& c)
             else if (m == cat::fate::culled_open)
                 stay = weaning_age;
             const double suckling = stay < weaning_age ? stay : weaning_age;
-            stretch(c, "the lactation", k, {{"dwl", r.dwl[k], false}, {"dsl", r.dsl[k], true}}, suckling);
-            stretch(c, "the dry time", k, {{"dwd", r.dwd[k], false}, {"dsd", r.dsd[k], true}}, stay - suckling);
+            stretch(c, "the lactation", k, {{"dwl", r.dwl[k], false}, {"dsl", r.dsl[k], true}}, F, suckling);
+            stretch(c, "the dry time", k, {{"dwd", r.dwd[k], false}, {"dsd", r.dsd[k], true}}, F + suckling,
+                    stay - suckling);
             if (m == cat::fate::pregnant)
-                pregnancy(c, k, r.davmatc, days_to(r.davmatc, r.davcalc));
+                pregnancy(c, k, r.davmatc, Circle::days_to(r.davmatc, r.davcalc));
         }
     }
 }
@@ -124,7 +165,7 @@ void calves(const Checker& c)
     const Record& r = c.r;
     for (auto [k, age] : {std::pair{cat::calves_dead_weaning, r.agedcw}, {cat::female_calves_sold, r.agew},
                           {cat::male_calves_sold, r.agew}})
-        stretch(c, "the days to weaning", k, {{"dw", r.dw[k], false}, {"ds", r.ds[k], true}}, age);
+        stretch(c, "the days to weaning", k, {{"dw", r.dw[k], false}, {"ds", r.ds[k], true}}, r.davcal, age);
 }
 
 // A heifer's seasons from weaning to the age she leaves at. A sub-group a
@@ -138,9 +179,18 @@ void heifer(const Checker& c, int k, double age)
     const std::initializer_list<Piece> pieces = {
         {"ds0", r.ds0[k], true}, {"dw1", r.dw1[k], false}, {"ds1", r.ds1[k], true}, {"dw2", r.dw2[k], false},
         {"ds2", r.ds2[k], true}, {"dw3", r.dw3[k], false}, {"ds3", r.ds3[k], true}, {"dw4", r.dw4[k], false}};
-    if (age > 0.0)
-        stretch(c, "the seasons from weaning", k, pieces, age - r.agew);
-    else
+    if (age > 0.0) {
+        // the days after the third pasture are all dw4, whatever their season:
+        // the circle is held against the seasons before it
+        double pasture = 0.0, upto = 0.0;
+        for (const Piece& p : pieces) {
+            c.piece("the seasons from weaning", k, p.name, p.days, p.pasture);
+            pasture += p.pasture ? p.days : 0.0;
+            upto += p.days;
+        }
+        c.sum("the seasons from weaning", k, upto, age - r.agew);
+        c.seasons("the seasons from weaning", k, static_cast<double>(r.davcal) + r.agew, upto - r.dw4[k], pasture);
+    } else
         for (const Piece& p : pieces)
             c.piece("the seasons from weaning", k, p.name, p.days, p.pasture);
     const double stable = year - c.pasture_days;
@@ -170,21 +220,92 @@ void heifers(const Checker& c)
     heifer(c, CC + 9, r.aphse1);
     heifer(c, CC + 10, 0.0);
     heifer(c, cat::heifers_culled_before_mating, r.agehmat1);
-    pregnancy(c, cat::heifers_first_calving, r.davmath, days_to(r.davmath, r.davcalh));
+    pregnancy(c, cat::heifers_first_calving, r.davmath, Circle::days_to(r.davmath, r.davcalh));
     pregnancy(c, CC + 9, r.davmath, r.dprfrep);
+}
+
+// The requirements of the stretches: each a finite number not below 0, none
+// for a season of no days, and a pregnancy's pieces adding up to its whole.
+struct Need {
+    const char* name;
+    float value;
+};
+
+void requirement(const Checker& c, const char* what, int k, float days, std::initializer_list<Need> needs)
+{
+    for (const Need& n : needs) {
+        if (!(std::isfinite(n.value) && n.value >= 0.0f))
+            common::invariant_broken(c.where(what, k) + ": its requirement " + n.name + " is " +
+                                     std::to_string(n.value));
+        if (days == 0.0f && n.value != 0.0f)
+            common::invariant_broken(c.where(what, k) + ": it has no days, yet its requirement " + n.name + " is " +
+                                     std::to_string(n.value));
+    }
+}
+
+void pregnancy_energy(const Checker& c, int k)
+{
+    const Record& r = c.r;
+    requirement(c, "the pregnancy", k, r.dwp1[k], {{"newp1", r.newp1[k]}, {"pdiwp1", r.pdiwp1[k]}});
+    requirement(c, "the pregnancy", k, r.dwp2[k], {{"newp2", r.newp2[k]}, {"pdiwp2", r.pdiwp2[k]}});
+    // the pasture part holds the days after the three pieces too
+    requirement(c, "the pregnancy", k, 1.0f,
+                {{"nepc", r.nepc[k]}, {"nesp", r.nesp[k]}, {"pdipc", r.pdipc[k]}, {"pdisp", r.pdisp[k]}});
+    for (auto [whole, first, second, pasture, what] :
+         {std::tuple{r.nepc[k], r.newp1[k], r.newp2[k], r.nesp[k], "energy"},
+          {r.pdipc[k], r.pdiwp1[k], r.pdiwp2[k], r.pdisp[k], "PDI"}}) {
+        const double sum = static_cast<double>(first) + second + pasture;
+        if (!(std::fabs(sum - whole) <= 1e-5 * std::fabs(whole) + 1e-4))
+            common::invariant_broken(c.where("the pregnancy", k) + ": its " + what + " pieces add up to " +
+                                     std::to_string(sum) + ", the whole is " + std::to_string(whole));
+    }
+}
+
+void requirements(const Checker& c)
+{
+    const Record& r = c.r;
+    for (int i = 1; i < r.LL; ++i)
+        pregnancy_energy(c, cat::cow_state(i - 1, cat::fate::pregnant));
+    for (int i = 1; i <= r.LL; ++i) {
+        const int fates = i < r.LL ? common::fates_per_cycle : cat::fate::culled_open;
+        for (int m = 1; m <= fates; ++m) {
+            const int k = cat::cow_state(i - 1, m);
+            requirement(c, "the lactation", k, r.dwl[k], {{"newl", r.newl[k]}, {"pdiwl", r.pdiwl[k]}});
+            requirement(c, "the lactation", k, r.dsl[k], {{"nesl", r.nesl[k]}, {"pdisl", r.pdisl[k]}});
+        }
+    }
+    if (r.prodsys > 2)
+        return;
+    pregnancy_energy(c, cat::heifers_first_calving);
+    pregnancy_energy(c, r.CC + 9);
+    for (int k = r.CC + 1; k <= r.GG; ++k) {
+        // calved 1 and sold pregnant 1 take their first year from failed 2,
+        // as its requirements stand, whatever days of it they have
+        const bool first_year_taken = k == r.CC + 4 || k == r.CC + 9;
+        const float ds0 = first_year_taken ? 1.0f : r.ds0[k], ds1 = first_year_taken ? 1.0f : r.ds1[k];
+        requirement(c, "the seasons from weaning", k, ds0, {{"nes0", r.nes0[k]}, {"pdis0", r.pdis0[k]}});
+        requirement(c, "the seasons from weaning", k, ds1, {{"nes1", r.nes1[k]}, {"pdis1", r.pdis1[k]}});
+        requirement(c, "the seasons from weaning", k, r.dw2[k], {{"new2", r.new2[k]}, {"pdiw2", r.pdiw2[k]}});
+        requirement(c, "the seasons from weaning", k, r.ds2[k], {{"nes2", r.nes2[k]}, {"pdis2", r.pdis2[k]}});
+        requirement(c, "the seasons from weaning", k, r.dw3[k], {{"new3", r.new3[k]}, {"pdiw3", r.pdiw3[k]}});
+        requirement(c, "the seasons from weaning", k, r.ds3[k], {{"nes3", r.nes3[k]}, {"pdis3", r.pdis3[k]}});
+    }
 }
 
 } // namespace
 
 void check_stretches(const Record& r)
 {
-    if constexpr (common::check_invariants) {
-        const Checker c{r, static_cast<double>(r.depas - r.dbpas)};
-        cows(c);
-        calves(c);
-        if (r.prodsys <= 2)
-            heifers(c);
-    }
+    // a plain test, not a constexpr one: the checks stay used in every build,
+    // and the Release build drops them as dead code
+    if (!common::check_invariants)
+        return;
+    const Checker c{r, static_cast<double>(r.depas - r.dbpas), Circle{r.dbpas, r.depas}};
+    cows(c);
+    calves(c);
+    if (r.prodsys <= 2)
+        heifers(c);
+    requirements(c);
 }
 
 } // namespace kaldu

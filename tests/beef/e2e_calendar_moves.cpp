@@ -25,6 +25,7 @@
 #include <stdexcept>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "beef/calendar.h"
@@ -32,6 +33,7 @@
 #include "beef/perturbation.h"
 #include "beef/record.h"
 #include "beef/traits.h"
+#include "common/daysum.h"
 #include "common/stop.h"
 #include "herd_files.h"
 #include "herd_generator.h"
@@ -113,7 +115,18 @@ struct Outcome {
     std::vector<float> ew, ew0;
     float least_day = 0.0f;
     std::string least_of;
+    // the base pass's pregnancy energy and PDI, whole and in the stable and
+    // on pasture: the heifers' first, the one sold, a cow's
+    std::vector<std::pair<std::string, float>> pregnancy;
 };
+
+void take_pregnancies(const Record& r, Outcome& o)
+{
+    for (int k : {cat::heifers_first_calving, r.CC + 9, cat::cow_state(0, cat::fate::pregnant)})
+        for (auto [name, a] : {std::pair{"nepc", r.nepc}, {"newp", r.newp}, {"nesp", r.nesp}, {"pdipc", r.pdipc},
+                               {"pdiwp", r.pdiwp}, {"pdisp", r.pdisp}})
+            o.pregnancy.push_back({std::string(name) + "[" + std::to_string(k) + "]", a[k]});
+}
 
 // The day counts a pass forms: the cows' seasons and pregnancies, the
 // heifers' stretches, calendar spans and ages, and the bull test's days
@@ -158,8 +171,10 @@ Outcome run_in_process(const std::string& dir)
     bool base = true;
     Pass pass = [&](Record& x) {
         model_pass(x);
-        if (base)
+        if (base) {
             o.Tprof = x.Tprof;
+            take_pregnancies(x, o);
+        }
         base = false;
         least_day(x, o);
     };
@@ -207,6 +222,11 @@ void expect_same(const Outcome& a, const Outcome& b, const std::string& at)
     if (a.stopped)
         return;
     EXPECT_NEAR(a.Tprof, b.Tprof, profit_bound(b.Tprof)) << at;
+    // a pregnancy's energy lies where its days lie: no day of it moves from
+    // one piece to another with the year's start
+    for (size_t i = 0; i < b.pregnancy.size() && i < a.pregnancy.size(); ++i)
+        EXPECT_NEAR(a.pregnancy[i].second, b.pregnancy[i].second, 1e-5 * std::fabs(b.pregnancy[i].second) + 2e-3)
+            << at << ": " << b.pregnancy[i].first;
     for (size_t k = 0; k < b.ew.size(); ++k) {
         EXPECT_NEAR(a.ew[k], b.ew[k], value_bound(a, b, k, b.ew[k])) << at << ": ew[" << k + 1 << "]";
         EXPECT_NEAR(a.ew0[k], b.ew0[k], value_bound(a, b, k, b.ew0[k])) << at << ": ew0[" << k + 1 << "]";
@@ -283,6 +303,11 @@ const std::vector<Item> sold_pregnant_after_150_5_days = {{"INPUT03.TXT", "exfc"
 // the cows are housed; beef-ps2 weaning on the first day of pasture; an
 // autumn herd weaning in March, before pasture; a herd mating after the
 // pasture of its calendar year.
+// Heifers sold pregnant after whole days, the days of the pregnancy formed
+// as differences of fractional days.
+const std::vector<std::array<int, 2>> sold_after_whole_days = {{3, 1},  {3, 20}, {6, 1},  {6, 20}, {6, 21},
+                                                               {7, 10}, {7, 11}, {7, 30}, {11, 1}, {11, 15}};
+
 const Herd herds[] = {
     {"ExampleProductionSystem1", "beef-ps1", {}},
     {"ExampleProductionSystem2", "beef-ps2", {}},
@@ -308,6 +333,15 @@ const Herd herds[] = {
      {{"insc", 2}}},
     // calves weaned the day after pasture opens, the heifers mated 15 days
     // later: those culled before mating leave on pasture
+    {"SoldPregnantAfter150Days", "beef-ps2", sold_after_whole_days, {{"INPUT13.TXT", "dprfrep", {150.0}}}},
+    {"SoldPregnantAfter200Days", "beef-ps2", sold_after_whole_days, {{"INPUT13.TXT", "dprfrep", {200.0}}}},
+    {"SoldPregnantAfter250Days", "beef-ps2", sold_after_whole_days, {{"INPUT13.TXT", "dprfrep", {250.0}}}},
+    // the heifers' first pregnancy wholly in the stable after pasture
+    {"FirstPregnancyWhollyInTheStableAfterPasture", "beef-ps1",
+     {{7, 26}, {8, 1}, {8, 1}, {8, 20}, {8, 21}, {8, 30}, {8, 31}, {9, 30}, {1, 6}, {1, 8}}},
+    // the pasture opens a few days after the mean conception
+    {"PastureOpensDaysAfterConception", "beef-ps2",
+     {{5, 1}, {10, 31}, {4, 10}, {4, 20}, {4, 21}, {4, 25}, {4, 26}, {4, 28}, {11, 15}, {12, 1}}},
     {"CulledBeforeMatingOnPasture", "beef-ps2",
      {{5, 1}, {10, 31}, {4, 15}, {5, 15}, {5, 16}, {6, 15}, {6, 16}, {7, 15}, {5, 2}, {11, 1}}},
 };
@@ -436,6 +470,84 @@ TEST(CalendarMoves, HeiferWeightAtCalvingByHand)
     EXPECT_NEAR(r.wh1cal, w1, 1e-2);
     const double w2 = r.whmat2 + (P + 365 - m) * r.adgh3w + (Q - P) * r.adgh3s + (c - (Q + 365)) * r.adgh4w;
     EXPECT_NEAR(r.wh2cal, w2, 1e-2);
+}
+
+// A pregnancy's energy and PDI by hand: the requirement from conception up to
+// t days is that of its whole days and the share of the next day up to t,
+// the whole days those of the pregnancy, N = (int)(L + 0.001); the stable
+// part is that of the days before the pasture and after it, the pasture
+// part the rest of the whole, the days after the three pieces included.
+void expect_pregnancy_by_hand(const Record& r, int k, float L, const std::string& what)
+{
+    const int N = static_cast<int>(L + 0.001f);
+    for (auto [curve, factor, whole, stable, pasture, name] :
+         {std::tuple{&common::pregnancy_energy_day, 0.0024192 * r.bw[cat::calves_dead_weaning], r.nepc[k], r.newp[k],
+                     r.nesp[k], "energy"},
+          {&common::pregnancy_pdi_day, 10.25 * r.bw[cat::calves_dead_weaning], r.pdipc[k], r.pdiwp[k], r.pdisp[k],
+           "PDI"}}) {
+        auto upto = [&, c = curve](double t) {
+            t = std::min(t, static_cast<double>(N));
+            const int m = static_cast<int>(t);
+            double s = 0.0;
+            for (int i = 1; i <= m; ++i)
+                s += c(i);
+            return s + (t > m ? (t - m) * c(m + 1) : 0.0);
+        };
+        const double t1 = r.dwp1[k], t2 = t1 + r.dsp[k], t3 = t2 + r.dwp2[k];
+        const double all = upto(N) * factor;
+        const double in_stable = (upto(t1) + upto(t3) - upto(t2)) * factor;
+        const double tol = 1e-5 * all;
+        EXPECT_NEAR(whole, all, tol) << what << " " << name;
+        EXPECT_NEAR(stable, in_stable, tol) << what << " " << name;
+        EXPECT_NEAR(pasture, all - in_stable, tol) << what << " " << name;
+        EXPECT_GE(pasture, 0.0f) << what << " " << name;
+        EXPECT_GE(stable, 0.0f) << what << " " << name;
+    }
+}
+
+// The three ways a pregnancy's energy left its days: a pregnancy sold after
+// whole days, the first one wholly in the stable after pasture, a last
+// fractional day on pasture after the whole days. A piece with no share of
+// a whole day carries nothing.
+TEST(CalendarMoves, PregnancyEnergyPiecesByHand)
+{
+    for (const char* name : {"SoldPregnantAfter150Days", "SoldPregnantAfter200Days", "SoldPregnantAfter250Days"}) {
+        const std::unique_ptr<kaldu::Run> run = base_pass(name);
+        ASSERT_TRUE(run) << name;
+        const Record& r = run->r;
+        expect_pregnancy_by_hand(r, r.CC + 9, r.dprfrep, name);
+        expect_pregnancy_by_hand(r, cat::heifers_first_calving, r.lgpre, name);
+        expect_pregnancy_by_hand(r, cat::cow_state(0, cat::fate::pregnant), r.lgpre, name);
+    }
+    {
+        const std::unique_ptr<kaldu::Run> run = base_pass("FirstPregnancyWhollyInTheStableAfterPasture");
+        ASSERT_TRUE(run);
+        const Record& r = run->r;
+        const int k = cat::heifers_first_calving;
+        EXPECT_NEAR(r.dwp1[k], r.lgpre, 1e-3);
+        EXPECT_EQ(r.nesp[k], 0.0f);
+        EXPECT_EQ(r.pdisp[k], 0.0f);
+        EXPECT_EQ(r.newp[k], r.nepc[k]);
+        expect_pregnancy_by_hand(r, k, r.lgpre, "wholly in the stable");
+    }
+    {
+        // mated after a pasture that ends on 15 August, sold after 150.5
+        // days, the last 0.31 days on the next pasture, after the whole days
+        const std::unique_ptr<kaldu::Run> run =
+            base_pass("beef-ps2",
+                      {{5, 4}, {8, 15}, {11, 18}, {12, 5}, {12, 6}, {12, 20}, {12, 21}, {12, 28}, {4, 17}, {5, 1}},
+                      sold_pregnant_after_150_5_days);
+        ASSERT_TRUE(run);
+        const Record& r = run->r;
+        const int k = r.CC + 9;
+        ASSERT_GT(r.dwp1[k], 150.0f);
+        ASSERT_GT(r.dsp[k], 0.0f);
+        EXPECT_EQ(r.dwp2[k], 0.0f);
+        EXPECT_EQ(r.nesp[k], 0.0f);
+        EXPECT_EQ(r.pdisp[k], 0.0f);
+        EXPECT_EQ(r.newp2[k], 0.0f);
+        expect_pregnancy_by_hand(r, k, r.dprfrep, "a fractional last day on pasture");
+    }
 }
 
 // Heifers sold pregnant, by hand. Pasture 1 April to 31 July, mated after

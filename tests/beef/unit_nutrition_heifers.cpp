@@ -132,7 +132,7 @@ TEST(HeiferCalendar, StretchesUpToTheEndDay)
         {300, 500, {0, 165, 35, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        const Stretches s = heifer_stretches(c.B, c.E, P, Q);
+        const Stretches s = season_stretches(c.B, c.E, P, Q);
         const float got[8] = {s.ds0, s.dw1, s.ds1, s.dw2, s.ds2, s.dw3, s.ds3, s.dw4};
         const float want[8] = {c.s.ds0, c.s.dw1, c.s.ds1, c.s.dw2, c.s.ds2, c.s.dw3, c.s.ds3, c.s.dw4};
         for (int i = 0; i < 8; ++i)
@@ -145,7 +145,7 @@ TEST(HeiferCalendar, StretchesCoverTheSpanFromWeaningToTheEnd)
     const float full[8] = {180, 185, 180, 185, 180, 185, 180, 1e9f};
     for (float B : {120.0f, 260.0f, 280.0f, 300.25f}) {
         for (float E = B; E < B + 1600.0f; E += 7.75f) {
-            const Stretches s = heifer_stretches(B, E, P, Q);
+            const Stretches s = season_stretches(B, E, P, Q);
             const float parts[8] = {s.ds0, s.dw1, s.ds1, s.dw2, s.ds2, s.dw3, s.ds3, s.dw4};
             float sum = 0.0f;
             for (int i = 0; i < 8; ++i) {
@@ -243,7 +243,7 @@ TEST(PregnancySplit, WorkedCasesOfHeifersAtFirstCalvingAndSoldPregnant)
         bool sold;
         float c, end, L;
         PregnancyDays days;
-        int stable_to, pasture_to, last; // day marks
+        float stable_to, pasture_to, last; // where the pieces end, from conception
     } cases[] = {
         // first calving: conceived on pasture, calving in the stable next year
         {false, 150, 68, 283, {0, 130, 153}, 0, 130, 283},
@@ -267,7 +267,8 @@ TEST(PregnancySplit, WorkedCasesOfHeifersAtFirstCalvingAndSoldPregnant)
         {true, 20, 60, 60, {60, 0, 0}, 60, 60, 60},
         // mated after pasture, sold 280 days later in the stable after the next pasture
         {true, 320, 280, 280, {145, 135, 0}, 145, 280, 280},
-        {true, 300.5f, 280, 280, {164.5f, 115.5f, 0}, 164, 280, 280},
+        // the day the stable part ends in is half stable, half pasture
+        {true, 300.5f, 280, 280, {164.5f, 115.5f, 0}, 164.5f, 280, 280},
         // mated on pasture, sold in the next pasture after a stable season:
         // the days after the stable count as pasture
         {true, 250, 300, 300, {0, 30, 185}, 0, 30, 215},
@@ -282,7 +283,14 @@ TEST(PregnancySplit, WorkedCasesOfHeifersAtFirstCalvingAndSoldPregnant)
 
         const PregnancyParts e = pregnancy_split(pregnancy_energy_day, fe, c.L, d.dwp1, d.dsp, d.dwp2);
         const int N = static_cast<int>(c.L);
-        auto partial = [N](int mark) { return mark >= 1 && mark <= N ? curve_sum(pregnancy_energy_day, 1, mark) : 0.0; };
+        // the requirement from conception up to t days: its whole days, then
+        // the share of the next day up to t
+        auto partial = [N](double t) {
+            if (t >= N)
+                return curve_sum(pregnancy_energy_day, 1, N);
+            const int m = static_cast<int>(t);
+            return curve_sum(pregnancy_energy_day, 1, m) + (t - m) * pregnancy_energy_day(m + 1);
+        };
         const double whole = curve_sum(pregnancy_energy_day, 1, N) * fe;
         const double first = partial(c.stable_to) * fe;
         const double second = (partial(c.last) - partial(c.pasture_to)) * fe;
@@ -293,9 +301,10 @@ TEST(PregnancySplit, WorkedCasesOfHeifersAtFirstCalvingAndSoldPregnant)
         EXPECT_NEAR(e.pasture, whole - first - second, tol) << c.c << " " << c.end;
         // The parts make up the whole.
         EXPECT_FLOAT_EQ(e.stable, e.first + e.second);
-        EXPECT_NEAR(e.stable + e.pasture, e.whole, 1e-6 * e.whole);
+        EXPECT_NEAR(e.stable + e.pasture, e.whole, 2e-6 * e.whole);
+        EXPECT_GE(e.pasture, 0.0f);
         const PregnancyParts p = pregnancy_split(pregnancy_pdi_day, 10.25f * 41.0f, c.L, d.dwp1, d.dsp, d.dwp2);
-        EXPECT_NEAR(p.stable + p.pasture, p.whole, 1e-6 * p.whole);
+        EXPECT_NEAR(p.stable + p.pasture, p.whole, 2e-6 * p.whole);
         EXPECT_GE(p.pasture, 0.0f);
     }
 }
@@ -315,13 +324,33 @@ TEST(PregnancySplit, WhollyInTheStableBeforePastureTheFractionStaysOut)
     EXPECT_LT(p.pasture, 1e-6 * whole);
 }
 
-TEST(PregnancySplit, FractionOfTheLastDayIsAddedToTheStablePartAfterPasture)
+// A day a piece ends within goes to the pieces by the share of it each
+// holds: 0 + 130 + 152.5 days of a pregnancy of 283 days leave day 283 half
+// in the stable after pasture and half on the pasture after it.
+TEST(PregnancySplit, TheDayAPieceEndsInIsShared)
 {
-    // 0 + 130 + 152.5 days: the mark of the end is day 282 and half of e(282.5) is added.
     const float f = 0.0024192f * 41.0f;
     const PregnancyParts e = pregnancy_split(pregnancy_energy_day, f, 283.0f, 0.0f, 130.0f, 152.5f);
-    const double second = (curve_sum(pregnancy_energy_day, 131, 282) + 0.5 * pregnancy_energy_day(282.5)) * f;
-    EXPECT_NEAR(e.second, second, 2e-5 * e.whole);
+    const double second = (curve_sum(pregnancy_energy_day, 131, 282) + 0.5 * pregnancy_energy_day(283)) * f;
+    const double pasture = (curve_sum(pregnancy_energy_day, 1, 130) + 0.5 * pregnancy_energy_day(283)) * f;
+    EXPECT_NEAR(e.second, second, 2e-6 * e.whole);
+    EXPECT_NEAR(e.pasture, pasture, 2e-6 * e.whole);
+    EXPECT_EQ(e.first, 0.0f);
+}
+
+// Pieces of whole days formed as differences of fractional days, a little
+// below or above their whole days, are their whole days: no day's energy
+// moves with the rounding.
+TEST(PregnancySplit, PiecesOfWholeDaysFromFractionalEnds)
+{
+    const float f = 0.0024192f * 41.0f;
+    const PregnancyParts exact = pregnancy_split(pregnancy_energy_day, f, 150.0f, 40.0f, 110.0f, 0.0f);
+    for (float below : {39.99997f, 40.00003f}) {
+        const PregnancyParts e = pregnancy_split(pregnancy_energy_day, f, 150.0f, below, 150.0f - below, 0.0f);
+        EXPECT_EQ(e.first, exact.first) << below;
+        EXPECT_EQ(e.pasture, exact.pasture) << below;
+        EXPECT_EQ(e.second, 0.0f) << below;
+    }
 }
 
 TEST(NutritionHeifers, RearingHeifersLostSplitOneThirdStable)
