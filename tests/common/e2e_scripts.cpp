@@ -190,11 +190,19 @@ TEST(Scripts, RunExampleRunsEachSetOnItsOwnFiles)
     const std::string as_kaldu_writes = read_file(run({"dairy-beef3"}) + "/results.txt");
     const std::string from = tree + "/examples/dairy-beef3/FROM1_3.TXT";
     ASSERT_EQ(read_file(from), read_file(beef3 + "/FROM1_3.TXT")) << "the set's copy is what KALDU writes";
-    // The marginal value of trait 1, the first after the calvings per cow.
+    // The marginal value of trait 1, the first after the calvings per cow: the
+    // line after the production system, LL, crh1mp and the LL shares l3.
     std::string text = read_file(from);
-    const std::string value = "           -1.0743\n";
-    ASSERT_TRUE(contains(text, value)) << text;
-    text.replace(text.find(value), value.size(), "          -42.4000\n");
+    size_t line = text.find("*/\n");
+    ASSERT_NE(line, std::string::npos) << text;
+    line += 3;
+    const int LL = std::stoi(text.substr(text.find('\n', line) + 1));
+    for (int k = 0; k < 3 + LL; ++k)
+        line = text.find('\n', line) + 1;
+    const size_t end = text.find('\n', line);
+    ASSERT_NE(end, std::string::npos) << text;
+    ASSERT_NE(text.substr(line, end - line), "          -42.4000") << text;
+    text.replace(line, end - line, "          -42.4000");
     write_file(from, text);
     std::map<std::string, std::string> alone;
     for (const std::string& set : example_sets())
