@@ -276,12 +276,12 @@ void warn_negative_remainders(const Record& r, FILE* results)
         add_other_fate_inputs(r, calved, open, false, inputs);
     if (in_last)
         add_other_fate_inputs(r, calved, open, true, inputs);
-    common::report_negative_shares(common::negative_share_warning("culled open", rows, inputs), results);
+    common::report_warning(common::negative_share_warning("culled open", rows, inputs), results);
 }
 
 } // namespace
 
-void stationary_shares(Record& r, int n) { common::stationary_into(r, n); }
+void stationary_shares(Record& r, int n, FILE* results) { common::stationary_into(r, n, results); }
 
 void herd_structure(Record& r, FILE* results)
 {
@@ -292,7 +292,7 @@ void herd_structure(Record& r, FILE* results)
     transition_matrix(r);
     check_rows(r);
     r.n = r.TT;
-    stationary_shares(r, r.n);
+    stationary_shares(r, r.n, results);
     totals(r);
     if (base_run(r))
         warn_negative_remainders(r, results);
