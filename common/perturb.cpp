@@ -96,7 +96,8 @@ float MarginalValues::checked(int trait, bool ok, double v)
     if (usable(ok, v))
         return static_cast<float>(v);
     if (warned_.insert(trait).second) {
-        std::string warning = "Warning: the economic value of trait " + std::to_string(trait) + " could not be calculated";
+        std::string warning =
+            "Warning: the economic value of trait " + std::to_string(trait) + " could not be calculated";
         if (const int sum = traits::summary_of(trait))
             warning += "\n  so the economic value of trait " + std::to_string(sum) +
                        ", a sum of its parts, is formed without it";
