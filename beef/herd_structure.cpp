@@ -156,15 +156,19 @@ void transition_matrix(Record& r)
 }
 
 // Every row must sum to 1; a row that does not (or whose sum is not a
-// number) is named, and the run goes on with it unchanged.
-void check_rows(const Record& r)
+// number) is named, on the console and in results, and the run goes on with
+// it unchanged.
+void check_rows(const Record& r, FILE* results)
 {
     for (int j = 1; j <= r.TT; ++j) {
         float sum = 0.0f;
         for (int k = 1; k <= r.TT; ++k)
             sum = static_cast<float>(sum + r.t[j][k]);
-        if (!(sum >= 0.999999 && sum <= 1.000001))
-            std::printf("Sum of elements of T is different from 1  %d %12.9f\n", j, sum);
+        if (!(sum >= 0.999999 && sum <= 1.000001)) {
+            char line[96];
+            std::snprintf(line, sizeof line, "Sum of elements of T is different from 1  %d %12.9f", j, sum);
+            common::report_warning(line, results);
+        }
     }
 }
 
@@ -276,12 +280,12 @@ void warn_negative_remainders(const Record& r, FILE* results)
         add_other_fate_inputs(r, calved, open, false, inputs);
     if (in_last)
         add_other_fate_inputs(r, calved, open, true, inputs);
-    common::report_negative_shares(common::negative_share_warning("culled open", rows, inputs), results);
+    common::report_warning(common::negative_share_warning("culled open", rows, inputs), results);
 }
 
 } // namespace
 
-void stationary_shares(Record& r, int n) { common::stationary_into(r, n); }
+void stationary_shares(Record& r, int n, FILE* results) { common::stationary_into(r, n, results); }
 
 void herd_structure(Record& r, FILE* results)
 {
@@ -290,9 +294,9 @@ void herd_structure(Record& r, FILE* results)
     cycle_rates(r);
     fates(r);
     transition_matrix(r);
-    check_rows(r);
+    check_rows(r, results);
     r.n = r.TT;
-    stationary_shares(r, r.n);
+    stationary_shares(r, r.n, results);
     totals(r);
     if (base_run(r))
         warn_negative_remainders(r, results);

@@ -13,11 +13,13 @@ namespace kaldu {
 // l3, Ncal, l4 and losc. Prints a line for every row of t that does not
 // sum to 1 and goes on. In the base run a negative remainder fate (culled
 // open) of a row is named in a warning on the console and, when results is
-// given, in the results file; the run goes on with it.
+// given, in the results file; the run goes on with it. So is a herd that has
+// not settled, in any pass.
 void herd_structure(Record& r, FILE* results = nullptr);
 
 // The stationary shares of the cow states 1 to n (n at most NSTATE - 1):
-// the damped power iteration on r.t, leaving l2, l2_0, sl2 and iter.
-void stationary_shares(Record& r, int n);
+// the damped power iteration on r.t, leaving l2, l2_0, sl2 and iter. A herd
+// that has not settled is warned of on the console and in results, when given.
+void stationary_shares(Record& r, int n, FILE* results = nullptr);
 
 } // namespace kaldu

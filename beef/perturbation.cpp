@@ -480,16 +480,16 @@ int section_first(int trait) { return common::section_first(chain, section_start
 
 int machine_end() { return section_starts[n_sections]; }
 
-void perturbation_machine(Record& r, const Pass& pass)
+void perturbation_machine(Record& r, const Pass& pass, FILE* results)
 {
-    Machine m{r, pass, {}, {}, {}, r.Tprof};
+    Machine m{r, pass, common::MarginalValues(results), {}, {}, r.Tprof};
     std::printf("Calculating economic values (This will take some time)\n");
     for (int k = 0; k < NTRAIT; ++k)
         r.ew[k] = r.ew0[k] = r.ew_d[k] = r.ew_m[k] = 0.0f;
     common::run_chain(m, chain, section_starts);
 }
 
-void model_loop(Record& r, const Pass& pass)
+void model_loop(Record& r, const Pass& pass, FILE* results)
 {
     r.trait = 0;
     r.evrun = base_run_number;
@@ -499,7 +499,7 @@ void model_loop(Record& r, const Pass& pass)
     // The profitability ratios overflow single precision on costs beyond all proportion.
     common::require_finite_base("profitab", r.profitab);
     common::require_finite_base("profitabd", r.profitabd);
-    perturbation_machine(r, pass);
+    perturbation_machine(r, pass, results);
 }
 
 } // namespace kaldu

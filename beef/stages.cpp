@@ -21,7 +21,7 @@ void run_stages(Run& run)
     Record& r = run.r;
     input_stage(run);
     coefficients(r);
-    model_loop(r, [&run](Record& x) { model_pass(x, run.out); });
+    model_loop(r, [&run](Record& x) { model_pass(x, run.out); }, run.out);
     weighting(r);
     results_report(run);
     variable_dump(r, "CHECK");

@@ -57,13 +57,4 @@ std::string negative_share_warning(const std::string& fates, const std::vector<s
     return text;
 }
 
-void report_negative_shares(const std::string& warning, FILE* results)
-{
-    if (warning.empty())
-        return;
-    std::printf("%s\n", warning.c_str());
-    if (results)
-        write_warning(results, warning + "\n");
-}
-
 } // namespace common

@@ -3,7 +3,6 @@
 // giving its own rows and the inputs their other fates come from.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -40,9 +39,5 @@ struct FateInput {
 // and items, each once, with file, item and the file's own description.
 std::string negative_share_warning(const std::string& fates, const std::vector<std::string>& rows,
                                    std::vector<FateInput> inputs);
-
-// Prints a warning on the console and, when results is given, writes it to
-// the results file; an empty one is nothing.
-void report_negative_shares(const std::string& warning, FILE* results);
 
 } // namespace common

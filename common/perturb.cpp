@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "interrupt.h"
 #include "stop.h"
+#include "textio.h"
 #include "traits.h"
 
 namespace common {
@@ -94,9 +96,12 @@ float MarginalValues::checked(int trait, bool ok, double v)
     if (usable(ok, v))
         return static_cast<float>(v);
     if (warned_.insert(trait).second) {
-        std::printf("Warning: the economic value of trait %d could not be calculated\n", trait);
+        std::string warning =
+            "Warning: the economic value of trait " + std::to_string(trait) + " could not be calculated";
         if (const int sum = traits::summary_of(trait))
-            std::printf("  so the economic value of trait %d, a sum of its parts, is formed without it\n", sum);
+            warning += "\n  so the economic value of trait " + std::to_string(sum) +
+                       ", a sum of its parts, is formed without it";
+        report_warning(warning, results_);
     }
     return 0.0f;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <set>
 
@@ -138,9 +139,12 @@ bool pair_formed(Profit h, Profit l, float th, float tl, Formed f);
 // rounding, a profit or the value is not finite, or the value is 0) is
 // recorded as 0, and the first time for a trait this prints "Warning: the
 // economic value of trait N could not be calculated"; for a part of a summary
-// trait, a second line says that the summary trait is formed without it.
+// trait, a second line says that the summary trait is formed without it. The
+// warning goes into the results file as well, when one is given.
 class MarginalValues {
 public:
+    MarginalValues() = default;
+    explicit MarginalValues(FILE* results) : results_(results) {}
     // Whether v is recorded: ok, and v finite and not 0 in single precision.
     static bool usable(bool ok, double v);
     // v when usable; otherwise 0 with the warning.
@@ -149,6 +153,7 @@ public:
     float value(int trait, double F, Profit h, Profit l, float th, float tl, Formed f);
 
 private:
+    FILE* results_ = nullptr;
     std::set<int> warned_;
 };
 

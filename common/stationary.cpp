@@ -1,9 +1,10 @@
 #include "stationary.h"
 
 #include <cstdint>
-#include <cstdio>
+#include <string>
 
 #include "reuse.h"
+#include "textio.h"
 
 namespace common {
 
@@ -70,9 +71,11 @@ Stationary stationary_shares(const double* t, int stride, int n)
     });
 }
 
-void warn_not_settled(int evrun)
+void warn_not_settled(int evrun, FILE* results)
 {
-    std::printf("Warning: the herd structure has not settled after 2000 steps of the iteration (run %d)\n", evrun);
+    report_warning("Warning: the herd structure has not settled after 2000 steps of the iteration (run " +
+                       std::to_string(evrun) + ")",
+                   results);
 }
 
 } // namespace common

@@ -2,6 +2,7 @@
 // damped power iteration both programs use.
 #pragma once
 
+#include <cstdio>
 #include <type_traits>
 #include <vector>
 
@@ -26,14 +27,15 @@ struct Stationary {
 // A matrix met before, bit for bit, gets back what it gave then.
 Stationary stationary_shares(const double* t, int stride, int n);
 
-// The console line of a herd that has not settled, in the pass with run number evrun.
-void warn_not_settled(int evrun);
+// The warning of a herd that has not settled, in the pass with run number
+// evrun: on the console and, when results is given, in the results file.
+void warn_not_settled(int evrun, FILE* results);
 
 // The iteration on the record's matrix t (states 1 .. n) into the record: l2
 // (elements 0 .. n), l2_0 (1 .. n), iter and, where the record keeps it, sl2. A
-// herd that has not settled within 2000 steps is said on the console, and the
-// pass goes on with the shares of the last step.
-template <class R> void stationary_into(R& r, int n)
+// herd that has not settled within 2000 steps is said on the console and in
+// results (when given), and the pass goes on with the shares of the last step.
+template <class R> void stationary_into(R& r, int n, FILE* results = nullptr)
 {
     constexpr int stride = static_cast<int>(std::extent_v<decltype(R::t), 1>);
     const Stationary got = stationary_shares(&r.t[0][0], stride, n);
@@ -45,7 +47,7 @@ template <class R> void stationary_into(R& r, int n)
     if constexpr (requires { r.sl2; })
         r.sl2 = got.sl2;
     if (!got.settled)
-        warn_not_settled(r.evrun);
+        warn_not_settled(r.evrun, results);
 }
 
 } // namespace common

@@ -102,6 +102,12 @@ std::string extra_text_warning(InFile& f);
 void warn_extra_text(InFile& f, FILE* out);
 // Writes such a warning into out as a paragraph of its own; nothing when it is empty.
 void write_warning(FILE* out, const std::string& warning);
+// A warning of the model run (a negative share of cows, a herd that has not
+// settled, a marginal value that could not be calculated): printed on the
+// console and, when results is given, written into the results file at once,
+// after what the file holds so far, so that a run that stops later keeps it;
+// an empty one is nothing.
+void report_warning(const std::string& warning, FILE* results);
 
 // Text of a file for a message: control characters (a DOS end mark, an escape)
 // as "?", white space runs as single blanks, cut to max bytes and "..." without

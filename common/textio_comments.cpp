@@ -205,6 +205,15 @@ void write_warning(FILE* out, const std::string& warning)
         std::fprintf(out, "\n\n%s", warning.c_str());
 }
 
+void report_warning(const std::string& warning, FILE* results)
+{
+    if (warning.empty())
+        return;
+    std::printf("%s\n", warning.c_str());
+    if (results)
+        write_warning(results, warning + "\n");
+}
+
 void warn_extra_text(InFile& f, FILE* out)
 {
     for (const std::string& held : f.held)

@@ -193,9 +193,9 @@ void herd_structure(Record& r)
     r.pcdys[last] = r.dysc[last] * r.cmd;
 }
 
-void stationary_shares(Record& r, int n) { common::stationary_into(r, n); }
+void stationary_shares(Record& r, int n, FILE* results) { common::stationary_into(r, n, results); }
 
-void matrix_and_shares(Record& r)
+void matrix_and_shares(Record& r, FILE* results)
 {
     const int LL = r.LL;
     const int TT = r.TT;
@@ -241,7 +241,7 @@ void matrix_and_shares(Record& r)
     }
 
     r.n = TT;
-    stationary_shares(r, r.n);
+    stationary_shares(r, r.n, results);
 }
 
 void cycle_results(Record& r)

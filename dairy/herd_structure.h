@@ -3,6 +3,7 @@
 // stationary herd and the per-cycle results drawn from it.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "record.h"
@@ -16,8 +17,9 @@ namespace kalmi {
 void herd_structure(Record& r);
 
 // Fate probabilities, the matrix t with its row check and the stationary shares
-// l2. Stops on a row of t that does not sum to 1.
-void matrix_and_shares(Record& r);
+// l2. Stops on a row of t that does not sum to 1. A herd that has not settled
+// is warned of on the console and in results, when given.
+void matrix_and_shares(Record& r, FILE* results = nullptr);
 // From the stationary herd: l3, Ncalt, avecalc, life, ciav, avelifecy, avelifecl
 // and losc. Stops when no cow stays pregnant.
 void cycle_results(Record& r);
@@ -33,7 +35,8 @@ std::string negative_share_warning(const Record& r);
 
 // The damped power iteration on the states 1..n of r.t from the whole herd in
 // state 1; leaves l2, l2_0 and iter. A chain that has not settled after 2000
-// steps keeps its last l2, and a warning line says so.
-void stationary_shares(Record& r, int n);
+// steps keeps its last l2, and a warning says so, on the console and in
+// results when given.
+void stationary_shares(Record& r, int n, FILE* results = nullptr);
 
 } // namespace kalmi

@@ -4,6 +4,7 @@
 
 #include "../common/invariants.h"
 #include "../common/negative_share.h"
+#include "../common/textio.h"
 
 #include "costs.h"
 #include "discounting.h"
@@ -33,11 +34,11 @@ void model_pass(Record& r, FILE* results)
     progress(r, "Calculating parameters describing the structure of the cow herd");
     herd_structure(r);
     progress(r, "  Constructing matrix T for system 4");
-    matrix_and_shares(r);
+    matrix_and_shares(r, results);
     // A negative share of cows is named once, from the base run, as soon as the
     // herd's shares are known: before any later check can stop the run.
     if (base_run(r))
-        common::report_negative_shares(negative_share_warning(r), results);
+        common::report_warning(negative_share_warning(r), results);
     // The rest of a cycle with mating is pregnant, of the last culled open.
     common::check_herd(r, [&r](int c) { return c == r.LL - 1 ? common::fate::culled_open : common::fate::pregnant; });
     cycle_results(r);

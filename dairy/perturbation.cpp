@@ -48,7 +48,7 @@ struct Machine {
     common::Profit high, low; // of the pair under way: the profits (or losses), each with the same in double
     float base_profit;        // of the base run, which every restore pass gives again
 
-    Machine(Record& rec, const Pass& p) : r(rec), pass(p), base_profit(rec.Tprof) {}
+    Machine(Record& rec, const Pass& p, FILE* results) : r(rec), pass(p), mv(results), base_profit(rec.Tprof) {}
 
     bool quota_on(Quota q) const
     {
@@ -711,9 +711,9 @@ bool block_runs(const Record& r, int trait, int g)
     return false;
 }
 
-void perturbation_machine(Record& r, const Pass& pass)
+void perturbation_machine(Record& r, const Pass& pass, FILE* results)
 {
-    Machine m(r, pass);
+    Machine m(r, pass, results);
     std::printf("Calculating economic weights (This will take some time)\n");
     std::memset(r.ew0, 0, sizeof r.ew0);
     std::memset(r.ew, 0, sizeof r.ew);
@@ -726,7 +726,7 @@ void perturbation_machine(Record& r, const Pass& pass)
     common::run_chain(m, chain, section_starts);
 }
 
-void model_loop(Record& r, const Pass& pass, const AfterBase& after_base)
+void model_loop(Record& r, const Pass& pass, const AfterBase& after_base, FILE* results)
 {
     r.trait = 0;
     r.evrun = base_run_number;
@@ -738,7 +738,7 @@ void model_loop(Record& r, const Pass& pass, const AfterBase& after_base)
     common::require_finite_base("profitabd", r.profitabd);
     if (after_base)
         after_base(r);
-    perturbation_machine(r, pass);
+    perturbation_machine(r, pass, results);
 }
 
 } // namespace kalmi

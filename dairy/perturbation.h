@@ -3,6 +3,7 @@
 // down, giving the marginal economic values ew0 and ew.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 
 #include "record.h"
@@ -16,8 +17,9 @@ using AfterBase = std::function<void(const Record&)>;
 // Runs the base pass (trait 0, run number 1), which stops the run when its
 // profit is not a finite number, after_base (the dump of the base run), then
 // every block of the machine; leaves evrun at machine_end() with every moved
-// input at its base value.
-void model_loop(Record& r, const Pass& pass, const AfterBase& after_base = {});
+// input at its base value. A marginal value that could not be calculated is
+// warned of on the console and in results, when given.
+void model_loop(Record& r, const Pass& pass, const AfterBase& after_base = {}, FILE* results = nullptr);
 
 // Whether the machine runs a block of passes for the trait in breed group g
 // (false for a trait whose values are formed from other traits' passes).
@@ -32,6 +34,6 @@ int section_first(int trait);
 int machine_end();
 
 // The machine alone, entered after the base pass.
-void perturbation_machine(Record& r, const Pass& pass);
+void perturbation_machine(Record& r, const Pass& pass, FILE* results = nullptr);
 
 } // namespace kalmi

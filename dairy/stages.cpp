@@ -24,7 +24,7 @@ void run_stages(Run& run)
     // CHECKDhelp holds the base run.
     model_loop(
         r, [&run](Record& x) { model_pass(x, run.out); },
-        [](const Record& base) { variable_dump(base, "CHECKDhelp"); });
+        [](const Record& base) { variable_dump(base, "CHECKDhelp"); }, run.out);
     gene_flow(r);
     weighting(r);
     results_report(run);

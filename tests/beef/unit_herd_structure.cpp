@@ -127,10 +127,10 @@ std::vector<double> direct_solution(const Record& r, int n)
     return pi;
 }
 
-std::string stage_output(KRun& run)
+std::string stage_output(KRun& run, FILE* results = nullptr)
 {
     testing::internal::CaptureStdout();
-    kaldu::herd_structure(run.r);
+    kaldu::herd_structure(run.r, results);
     return testing::internal::GetCapturedStdout();
 }
 
@@ -371,11 +371,16 @@ TEST(HerdStructure, IterationIdenticalToFullProduct)
     for (int k = 1; k <= n; ++k)
         r.t[k][k % n + 1] = 1.0;
     r.evrun = 52;
-    testing::internal::CaptureStdout();
-    kaldu::stationary_shares(r, n);
-    // The pass goes on with the last shares, and the console says so.
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Warning: the herd structure has not settled after 2000 steps of the iteration (run 52)\n");
+    std::string out;
+    const std::string file = testutil::written([&](FILE* results) {
+        testing::internal::CaptureStdout();
+        kaldu::stationary_shares(r, n, results);
+        out = testing::internal::GetCapturedStdout();
+    });
+    // The pass goes on with the last shares, and the console and the results
+    // file say so, the file in a paragraph of its own.
+    EXPECT_EQ(out, "Warning: the herd structure has not settled after 2000 steps of the iteration (run 52)\n");
+    EXPECT_EQ(file, "\n\n" + out);
     std::vector<double> l2;
     int iter;
     double sl2;
@@ -440,9 +445,13 @@ TEST(HerdStructure, RowSumMessage)
         // the 1 is lost in forming fate 4, and the row sums to about 0.
         r.np[cat(3, 1)] = 1.0e8f;
         r.np[cat(3, 3)] = -1.0e8f;
-        std::string out = stage_output(*run);
+        std::string out;
+        const std::string file = testutil::written([&](FILE* results) { out = stage_output(*run, results); });
         EXPECT_EQ(out.rfind("Sum of elements of T is different from 1  17 ", 0), 0u) << out;
         EXPECT_EQ(out.find("Sum of elements", 1), std::string::npos) << out;
+        // the line in the results file as well, a paragraph of its own
+        const std::string line = out.substr(0, out.find('\n') + 1);
+        EXPECT_EQ(file.rfind("\n\n" + line, 0), 0u) << file;
         EXPECT_GT(r.iter, 0);
     }
     {

@@ -441,6 +441,7 @@ TEST(Process, AnInterruptAtAnyMomentEndsTheRunAsAStopAndThenByTheSignal)
          "CHECKD"},
     };
     std::map<std::string, std::map<std::string, std::string>> complete;
+    int warnings_kept = 0;
     for (const InterruptCase& c : cases) {
         SCOPED_TRACE(std::string(c.set) + ", " + c.moment + ", " + name_of(c.sig));
         if (!complete.count(c.set))
@@ -464,11 +465,20 @@ TEST(Process, AnInterruptAtAnyMomentEndsTheRunAsAStopAndThenByTheSignal)
         EXPECT_EQ(file_exists(d.file("results.txt")), c.results_file);
         if (c.results_file) {
             EXPECT_EQ(reason, message);
+            // a marginal value the console warned of before the interrupt is
+            // warned of in the results file too, ahead of its stop line
+            const std::string results = read_file(d.file("results.txt"));
+            const std::string warning = "Warning: the economic value of trait 12 could not be calculated\n";
+            if (contains(e.console, warning)) {
+                EXPECT_LT(results.find("\n\n" + warning), results.rfind("\n\nThe run stopped before its end: "));
+                ++warnings_kept;
+            }
         }
         if (*c.not_there) {
             EXPECT_FALSE(file_exists(d.file(c.not_there))) << c.not_there << " stands";
         }
     }
+    EXPECT_GT(warnings_kept, 0);
 }
 
 // A console that goes away (kaldu | head -c 10) is no reason to end the run:

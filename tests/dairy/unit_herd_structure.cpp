@@ -11,12 +11,14 @@
 #include "dairy/item_numbers.h"
 #include "dairy/run.h"
 #include "herd_fixture.h"
+#include "testutil.h"
 
 using dairy_test::direct_solution;
 using dairy_test::full_iteration;
 using dairy_test::HerdOptions;
 using dairy_test::make_herd;
 using dairy_test::run_stage;
+using dairy_test::StageResult;
 using kalmi::Record;
 using kalmi::T;
 
@@ -275,8 +277,13 @@ TEST(DairyHerdStructure, IterationIdenticalToFullProduct)
     for (int k = 1; k <= n; ++k)
         r.t[k][k % n + 1] = 1.0;
     r.evrun = 37;
-    auto res = run_stage([n](kalmi::Run& x) { kalmi::stationary_shares(x.r, n); }, *run);
+    StageResult res;
+    const std::string file = testutil::written([&](FILE* results) {
+        res = run_stage([&](kalmi::Run& x) { kalmi::stationary_shares(x.r, n, results); }, *run);
+    });
     EXPECT_EQ(res.out, "Warning: the herd structure has not settled after 2000 steps of the iteration (run 37)\n");
+    // the same warning in the results file, as a paragraph of its own
+    EXPECT_EQ(file, "\n\n" + res.out);
     EXPECT_EQ(r.iter, 2001);
     std::vector<double> l2;
     EXPECT_EQ(full_iteration(r, n, l2), 2001);
