@@ -275,7 +275,7 @@ TEST(DairyHerdStructure, IterationIdenticalToFullProduct)
     for (int k = 1; k <= n; ++k)
         r.t[k][k % n + 1] = 1.0;
     r.evrun = 37;
-    auto res = run_stage([n](kalmi::Run& x) { kalmi::stationary_shares(x.r, n); }, *run);
+    auto res = run_stage([&](kalmi::Run& x) { kalmi::stationary_shares(x.r, n); }, *run);
     EXPECT_EQ(res.out, "Warning: the herd structure has not settled after 2000 steps of the iteration (run 37)\n");
     EXPECT_EQ(r.iter, 2001);
     std::vector<double> l2;
