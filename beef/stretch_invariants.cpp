@@ -134,7 +134,7 @@ void pregnancy(const Checker& c, int k, double from, double len)
             from, len);
 }
 
-void cows(const Checker& c)
+[[maybe_unused]] void cows(const Checker& c)
 {
     const Record& r = c.r;
     const double F = r.davcalc;
@@ -160,7 +160,7 @@ void cows(const Checker& c)
     }
 }
 
-void calves(const Checker& c)
+[[maybe_unused]] void calves(const Checker& c)
 {
     const Record& r = c.r;
     for (auto [k, age] : {std::pair{cat::calves_dead_weaning, r.agedcw}, {cat::female_calves_sold, r.agew},
@@ -201,7 +201,7 @@ void heifer(const Checker& c, int k, double age)
                                      std::to_string(stable));
 }
 
-void heifers(const Checker& c)
+[[maybe_unused]] void heifers(const Checker& c)
 {
     const Record& r = c.r;
     const int CC = r.CC;

@@ -44,6 +44,19 @@
 
 #include "testutil.h"
 
+// Built with the address sanitizer: GCC says so with __SANITIZE_ADDRESS__,
+// Clang through __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef ADDRESS_SANITIZER
+#define ADDRESS_SANITIZER 0
+#endif
+
 using namespace testutil;
 
 namespace {
@@ -540,13 +553,13 @@ TEST(Process, AResultsPipeWhoseReaderGoesAwayStopsTheRun)
 // down to where the program can no longer be loaded at all.
 TEST(Process, AnAddressSpaceTooSmallEndsTheRunAsAStop)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if ADDRESS_SANITIZER
     GTEST_SKIP() << "the address sanitizer needs an address space beyond any limit";
 #endif
     for (auto [p, set] : {std::pair{beef_program, "beef-ps3"}, std::pair{dairy_program, "dairy-pure"}}) {
         SCOPED_TRACE(set);
         const auto complete = complete_run(p, set);
-        auto attempt = [&, p = p, set = set](long kb, ScratchDir& d) {
+        auto attempt = [&, p = p](long kb, ScratchDir& d) {
             Start st;
             st.address_space = kb * 1024;
             return run(p, d.path, st);

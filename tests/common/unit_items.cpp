@@ -75,9 +75,10 @@ auto xof = [](Rec& r, int g) -> float& { return r.x[g]; };
 
 // A row's condition answers with a bool and a count with an int: a count given
 // where a condition belongs (an integer row written with a range where it takes
-// none) does not compile, nor a condition given as a count.
-int count_of(const Rec& r) { return r.cb; }
-bool test_of(const Rec& r) { return r.cb > 0; }
+// none) does not compile, nor a condition given as a count. Only their types
+// are used.
+[[maybe_unused]] int count_of(const Rec& r) { return r.cb; }
+[[maybe_unused]] bool test_of(const Rec& r) { return r.cb > 0; }
 using WholeRef = int& (*)(Rec&);
 static_assert(std::is_constructible_v<common::Gate<Rec>, decltype(&test_of)>);
 static_assert(!std::is_constructible_v<common::Gate<Rec>, decltype(&count_of)>);

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "beef/herd_files.h"
 #include "dairy/item_numbers.h"
 #include "testutil.h"
 
@@ -57,7 +56,7 @@ Outputs run_split(int scheme, double split)
     ScratchDir dir("dairy-pure");
     set_option(dir.file("PARAD.TXT"), option_number("milkprice"), std::to_string(scheme));
     if (split != 0) {
-        herd_files::ItemFile f(dir.file("INPUT28.TXT"));
+        ItemFile f(dir.file("INPUT28.TXT"));
         const int n_item = kalmi::item_number("INPUT28.TXT", "nprot");
         const int th_item = kalmi::item_number("INPUT28.TXT", "thprot");
         const int rp_item = kalmi::item_number("INPUT28.TXT", "rp");
