@@ -86,11 +86,13 @@ const std::vector<Item> input26 = {
     }(),
 };
 
+// Each flag is the number of the trait chosen of its pair; any other number
+// would leave both traits of the pair to the rules and go into T.TXT as read.
 const std::vector<Item> input34 = {
-    integer("flag[1]", [](Record& r) -> int& { return r.flag[1]; }),
-    integer("flag[2]", [](Record& r) -> int& { return r.flag[2]; }),
-    integer("flag[3]", [](Record& r) -> int& { return r.flag[3]; }),
-    integer("flag[4]", [](Record& r) -> int& { return r.flag[4]; }),
+    choice(V(flag[1]), traits::calf_daily_gain_1, traits::calf_weight_1),
+    choice(V(flag[2]), traits::calf_daily_gain_2, traits::calf_weight_2),
+    choice(V(flag[3]), traits::calf_daily_gain_3, traits::calf_weight_3),
+    choice(V(flag[4]), traits::cow_losses, traits::productive_life),
 };
 
 namespace {

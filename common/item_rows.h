@@ -77,6 +77,16 @@ Item<R> integer_in(const char* name, F ref, Count<R> lo, Count<R> hi, Gate<R> wh
     return it;
 }
 
+// An integer that chooses one trait of a pair: the number of the first or of the second.
+template <class F, class R = record_of<F>>
+Item<R> choice(const char* name, F ref, int first, int second, Gate<R> when = {})
+{
+    Item<R> it = integer(name, std::move(ref), std::move(when));
+    it.one_of[0] = first;
+    it.one_of[1] = second;
+    return it;
+}
+
 // A date, stored as its day of the year in an integer or a real quantity.
 template <class F, class R = record_of<F>> Item<R> date(const char* name, F ref, Gate<R> when = {})
 {

@@ -83,6 +83,12 @@ void fail_range_real(const InFile& f, const char* name, double value, int lo, in
                 shift_hint(f, f.done).c_str());
 }
 
+void fail_choice(const InFile& f, const char* name, int value, int first, int second)
+{
+    stop_printf("\nError: in the file %s, %s: the value %d is neither %d nor %d.\n%s", f.name.c_str(),
+                part_ref(f, f.done, name).c_str(), value, first, second, shift_hint(f, f.done).c_str());
+}
+
 void fail_bounds(const InFile& f, const char* name, int k, int n, double value, double lo, double hi)
 {
     std::string at = part_ref(f, f.done, name);

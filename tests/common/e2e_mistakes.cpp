@@ -544,6 +544,11 @@ TEST(Mistakes, ReadingEdgesAreNamedByWhatTheyAre)
          d11 + "item " + dairy_item("INPUT11.TXT", "inmaxh") + " \"" + doses +
              "\": the value \"1.00\" is not a whole number as written; a whole number is needed here, written without a "
              "decimal point or an exponent (write 1).\n" + shift_line},
+        // a trait choice that is neither trait of its pair: refused as read, before T.TXT takes it
+        {"a trait choice outside its pair", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { set_item(d.file("INPUT34.TXT"), "Calf growth from birth", "27"); },
+         "\nError: in the file INPUT34.TXT, item " + beef_item("INPUT34.TXT", "flag[1]") + " \"" +
+             desc("beef-ps1", "INPUT34.TXT", "Calf growth from birth") + "\": the value 27 is neither 6 nor 26.\n"},
         // a results file in a folder that is not there
         {"a results folder that does not exist", beef_program, "beef-ps1", [](const ScratchDir&) {},
          "\nError: the results file nodir/out.txt cannot be created (the folder nodir does not exist).\n", "nodir/out.txt\n"},
