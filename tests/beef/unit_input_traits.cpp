@@ -293,7 +293,15 @@ TEST_F(TraitFiles, GeneFlowClassesOutsideTheMatrixAreRefused)
         {8, 1, "3", "8.5", "1", "20", in26("acd") + "\"Dam classes\": the value \"8.5\" is not a whole number; a whole "
                                       "number is needed here"},
         {4, 1, "3", "5", "1e-1", "20", in26("n_sac") + "\"Class\": the value \"1e-1\" is not a whole number"},
-        {4, 1, "10", "49", "1", "20", in26("acd") + "\"Dam classes\": the value 49 is outside the allowed range 4 to 48"},
+        // dam classes that fit beside one sire class but not beside the sire classes read: the sire classes
+        // leave them too little room; beside no sire class at all, the dam classes are refused
+        {4, 1, "10", "49", "1", "20", in26("acs") + "\"Sire classes\": the value 10 leaves room for 48 dam classes at most, "
+                                      "and " + in26("acd") + "\"Dam classes\" is 49: the sire and dam age classes are 58 at "
+                                      "most together.\n"},
+        {4, 1, "2", "57", "1", "20", in26("acs") + "\"Sire classes\": the value 2 leaves room for 56 dam classes at most, "
+                                     "and " + in26("acd") + "\"Dam classes\" is 57"},
+        {4, 1, "10", "58", "1", "20", in26("acd") + "\"Dam classes\": the value 58 is outside the allowed range 4 to 48.\n" +
+                                      testutil::shift_line},
         {4, 1, "3", "5", "0", "20", in26("n_sac") + "\"Class\": the value 0 is outside the allowed range 1 to 3"},
         {4, 1, "3", "5", "4", "20", in26("n_sac") + "\"Class\": the value 4 is outside the allowed range 1 to 3"},
         {4, 2, "3", "5", "6", "20", in26("n_sac") + "\"Class\": the value 6 is outside the allowed range 1 to 5"},

@@ -549,6 +549,14 @@ TEST(Mistakes, ReadingEdgesAreNamedByWhatTheyAre)
          [](const ScratchDir& d) { set_item(d.file("INPUT34.TXT"), "Calf growth from birth", "27"); },
          "\nError: in the file INPUT34.TXT, item " + beef_item("INPUT34.TXT", "flag[1]") + " \"" +
              desc("beef-ps1", "INPUT34.TXT", "Calf growth from birth") + "\": the value 27 is neither 6 nor 26.\n"},
+        // 50 sire classes leave the 10 dam classes no room in the gene-flow matrix: the sire classes are named
+        {"sire age classes that leave the dam classes no room", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { set_item(d.file("INPUT26.TXT"), "Number of age classes of sires", "50"); },
+         "\nError: in the file INPUT26.TXT, item " + beef_item("INPUT26.TXT", "acs") + " \"" +
+             desc("beef-ps1", "INPUT26.TXT", "Number of age classes of sires") +
+             "\": the value 50 leaves room for 8 dam classes at most, and item " + beef_item("INPUT26.TXT", "acd") + " \"" +
+             desc("beef-ps1", "INPUT26.TXT", "Number of age classes of dams") +
+             "\" is 10: the sire and dam age classes are 58 at most together.\n"},
         // a results file in a folder that is not there
         {"a results folder that does not exist", beef_program, "beef-ps1", [](const ScratchDir&) {},
          "\nError: the results file nodir/out.txt cannot be created (the folder nodir does not exist).\n", "nodir/out.txt\n"},
