@@ -25,6 +25,9 @@ struct InFile {
     int done = 0;      // parts consumed completely
     std::string desc;  // the description of part desc_of, as the file gives it
     int desc_of = 0;
+    // Whether that description holds a typographic quote anywhere, also past where
+    // desc is cut short for the messages.
+    bool desc_typographic = false;
     // Items the options leave unread at the end of the file: they may stand
     // there or not, and are passed over when the file's end is looked at.
     int may_follow = 0;

@@ -469,6 +469,14 @@ TEST(Mistakes, ReadingEdgesAreNamedByWhatTheyAre)
              "of item " + dairy_item("INPUT11.TXT", "nr") + " \"" + doses + "\xE2\x80\x9D\" may lack its closing quote: the "
              "text after it, doses, was then read outside the double quotes, and every text in double quotes after it one "
              "place off.\n" + typographic},
+        // the closing quote of a description too long to be shown whole: the quote lies past the cut
+        {"a long description's closing quote typographic", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { replace(d, "INPUT16.TXT", "(1 the leanest)\" \"per cent\"", "(1 the leanest)\xE2\x80\x9D \"per cent\""); },
+         "\nError: in the file INPUT16.TXT, item " + beef_item("INPUT16.TXT", "Pc") + ": the value \"Carcass\" is not a "
+             "valid number.\nThe description of item " + beef_item("INPUT16.TXT", "Pb") + " \"" +
+             desc("beef-ps1", "INPUT16.TXT", "Carcass grid of bulls: share").substr(0, 97) + "...\" may lack its closing "
+             "quote: the text after it, per cent, was then read outside the double quotes, and every text in double quotes "
+             "after it one place off.\n" + typographic},
         // letters whose UTF-8 bytes hold those of the one-byte quotes of the Western code page
         {"a value with a Greek letter", beef_program, "beef-ps1",
          [](const ScratchDir& d) { set_item(d.file("INPUT06.TXT"), "Birth weight of female", "5\xCE\x94"); },
