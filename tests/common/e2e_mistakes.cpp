@@ -261,20 +261,21 @@ void save_as_cells(const ScratchDir& d, const std::string& file)
 
 // The file as a spreadsheet saves it as text: each line a row, whose cells are the
 // texts of the line in double quotes, or else its words (a line of a comment one
-// cell), parted by commas; a cell is quoted only where it holds a comma or a double
-// quote. With an item to a row, its values, description and unit share one row.
-void save_as_spreadsheet(const ScratchDir& d, const std::string& file, bool item_to_a_row)
+// cell), parted by commas (or by sep, as tab-delimited text); a cell is quoted only
+// where it holds the separator or a double quote. With an item to a row, its values,
+// description and unit share one row.
+void save_as_spreadsheet(const ScratchDir& d, const std::string& file, bool item_to_a_row, char sep = ',')
 {
     const std::string text = read_file(d.file(file));
     std::string out, row;
     bool in_comment = false, cells = false;
     auto cell = [&](std::string c) {
-        if (c.find_first_of(",\"") != std::string::npos) {
+        if (c.find_first_of(std::string(1, sep) + "\"") != std::string::npos) {
             for (std::size_t q = 0; (q = c.find('"', q)) != std::string::npos; q += 2)
                 c.insert(q, "\"");
             c = "\"" + c + "\"";
         }
-        row += (cells ? "," : "") + c;
+        row += (cells ? std::string(1, sep) : "") + c;
         cells = true;
     };
     auto end_row = [&] {
@@ -350,6 +351,8 @@ TEST(Mistakes, ReadingEdgesAreNamedByWhatTheyAre)
                                     "a spreadsheet saves them: write each description and unit between straight double "
                                     "quotes, and part the values by blanks and line breaks only, as a plain text "
                                     "editor does.\n";
+    std::string tabs = spreadsheet;
+    tabs.replace(tabs.find("commas"), 6, "tabs");
     const std::string open_leading = "The comment in front of item 1 may not be closed: it does not end in */, and so runs "
                                      "on to the next / in the file. " + unclosed;
     const std::string quote_off = " may lack its closing quote: the value after it, ";
@@ -507,6 +510,24 @@ TEST(Mistakes, ReadingEdgesAreNamedByWhatTheyAre)
         {"a file saved from a spreadsheet, an item to a row", dairy_program, "dairy-pure",
          [](const ScratchDir& d) { save_as_spreadsheet(d, "INPUT11.TXT", true); },
          d11 + "item 1: a value is missing.\n" + spreadsheet},
+        // saved as tab-delimited text: no double quote is left for the descriptions, and the file ends early
+        {"a file saved from a spreadsheet as tab-delimited text", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { save_as_spreadsheet(d, "INPUT03.TXT", false, '\t'); },
+         "\nError: the file INPUT03.TXT ends before item 1 is complete.\n" + tabs},
+        // a file with a further comment: the cells around the item do not run into the comment's text
+        {"a file with a further comment saved from a spreadsheet, an item to a row", beef_program, "beef-ps1",
+         [](const ScratchDir& d) {
+             save_as_spreadsheet(d, "INPUT04.TXT", true);
+             ASSERT_TRUE(contains(read_file(d.file("INPUT04.TXT")), "\n450.0,Age of a breeding bull at the start of its use,days\n"));
+         },
+         "\nError: the file INPUT04.TXT ends before item " + beef_item("INPUT04.TXT", "wbbse") + " is complete.\n" + spreadsheet},
+        {"a file with a further comment saved from a spreadsheet", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { save_as_spreadsheet(d, "INPUT31.TXT", false); },
+         "\nError: in the file INPUT31.TXT, item 1: \"Fat:\" is not a number; between the values of an item and its "
+         "description only further numbers may stand.\n" + spreadsheet},
+        {"a file with a further comment saved from a spreadsheet, an item to a row", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { save_as_spreadsheet(d, "INPUT31.TXT", true); },
+         "\nError: in the file INPUT31.TXT, item 1: the value \"32,Fat:\" is not a valid number.\n" + spreadsheet},
         // cells of a spreadsheet, and a decimal comma
         {"a file saved from a spreadsheet", beef_program, "beef-ps1", [](const ScratchDir& d) { save_as_cells(d, "INPUT02.TXT"); },
          "\nError: in the file INPUT02.TXT, item " + beef_item("INPUT02.TXT", "pp (lost, calved)") + " \"" +
