@@ -99,15 +99,16 @@ const std::vector<Item> input26 = {
         Item it = vec("PM[1][1..acs]", [](const Record& r) { return r.acs; },
                              [](Record& r, int k) -> double& { return r.PM[1][1 + k]; }, "%7.4f");
         it.keep = [](const Record& r) { return r.prodsys == 1; };
-        return share(it);
+        return counted_by(share(it), "acs");
     }(),
-    share(vec("PM[acs+1][1..acs]", [](const Record& r) { return r.acs; },
-                     [](Record& r, int k) -> double& { return r.PM[r.acs + 1][1 + k]; }, "%7.4f")),
+    counted_by(share(vec("PM[acs+1][1..acs]", [](const Record& r) { return r.acs; },
+                         [](Record& r, int k) -> double& { return r.PM[r.acs + 1][1 + k]; }, "%7.4f")),
+               "acs"),
     [] {
         Item it = vec("PM[1][acs+1..acs+acd]", [](const Record& r) { return r.acd; },
                              [](Record& r, int k) -> double& { return r.PM[1][r.acs + 1 + k]; }, "%7.4f");
         it.keep = [](const Record& r) { return r.prodsys == 1; };
-        return share(it);
+        return counted_by(share(it), "acd");
     }(),
 };
 

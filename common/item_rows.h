@@ -220,6 +220,14 @@ template <class R> Item<R> share(Item<R> it)
     return it;
 }
 
+// Marks an item whose number of values an earlier item of the same file sets, by
+// that item's name: a message on too few values names it as a cause.
+template <class R> Item<R> counted_by(Item<R> it, const char* count_item)
+{
+    it.count_from = count_item;
+    return it;
+}
+
 // Marks the values of an item that are amounts of money (prices, costs,
 // subsidies), by a pattern repeated over its values: "$$-" for each class's
 // intercept and slope in money and its reference value not.

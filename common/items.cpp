@@ -62,8 +62,12 @@ void fail_values(InFile& f, const char* name, int needed, int got)
         std::ungetc(c, f.fp);
         description_ahead(f);
         std::string at = part_ref(f, f.done + 1, name);
-        stop_printf("\nError: in the file %s, %s: %d values are needed, the item holds %d.\n%s", f.name.c_str(),
-                    at.c_str(), needed, got, reading_notes(f, "").c_str());
+        std::string count;
+        if (f.count_item > 0)
+            count = "The number of values needed follows from " + part_ref(f, f.count_item) +
+                    ": where the item holds all of its values, that number may be wrong.\n";
+        stop_printf("\nError: in the file %s, %s: %d values are needed, the item holds %d.\n%s%s", f.name.c_str(),
+                    at.c_str(), needed, got, reading_notes(f, "").c_str(), count.c_str());
     }
     if (c != EOF)
         std::ungetc(c, f.fp);

@@ -88,6 +88,9 @@ template <class R> struct Item {
     // The values that are amounts of money, in the file's order: the pattern
     // repeats over the values, '$' one in money and '-' one not (empty: none).
     const char* money = "";
+    // Vector, Matrix, Custom: the name of the item of the same file whose number
+    // sets how many values this one holds (null: none there).
+    const char* count_from = nullptr;
 };
 
 // Echo of a pair item whose values the caller has read: the description,
@@ -397,11 +400,15 @@ std::string item_ref(std::span<const FileItems<R>> tables, const std::string& fi
 // to it, else the words of why.
 void nonzero_base(float v, const std::string& file, int item, const char* name, const char* why = nullptr);
 
-// Reads the items of a table in order.
+// Reads the items of a table in order. An item whose count an earlier item of
+// the table sets has that item's number at hand for its messages.
 template <class R> void read_items(R& r, FILE* out, InFile& f, const std::vector<Item<R>>& items)
 {
-    for (const Item<R>& it : items)
+    for (const Item<R>& it : items) {
+        f.count_item = it.count_from ? item_number(items, it.count_from) : 0;
         read_item(r, out, f, it);
+        f.count_item = 0;
+    }
 }
 
 // The same on a program's run: its record r and its results file out.

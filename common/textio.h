@@ -38,6 +38,9 @@ struct InFile {
     // The item being read: the most values it can take under any option, and
     // the values read of it so far, as written, for a warning on numbers after them.
     int most = 1;
+    // The item of this file whose number sets how many values the item being read
+    // holds (0: none in this file), for the message on an item short of values.
+    int count_item = 0;
     int values_read = 0;
     std::string values_text;
     // For the messages on a mistake found later in the file: the item in front of

@@ -586,6 +586,21 @@ TEST(Mistakes, ReadingEdgesAreNamedByWhatTheyAre)
              "\": the value 50 leaves room for 8 dam classes at most, and item " + beef_item("INPUT26.TXT", "acd") + " \"" +
              desc("beef-ps1", "INPUT26.TXT", "Number of age classes of dams") +
              "\" is 10: the sire and dam age classes are 58 at most together.\n"},
+        // a count one too many for the vectors it sizes: the count is named beside the vector short of values
+        {"sire age classes one more than the genes given", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { set_item(d.file("INPUT26.TXT"), "Number of age classes of sires", "6"); },
+         "\nError: in the file INPUT26.TXT, item " + beef_item("INPUT26.TXT", "PM[1][1..acs]") + " \"" +
+             desc("beef-ps1", "INPUT26.TXT", "Genes of the youngest sire class from the sire") +
+             "\": 6 values are needed, the item holds 5.\nThe number of values needed follows from item " +
+             beef_item("INPUT26.TXT", "acs") + " \"" + desc("beef-ps1", "INPUT26.TXT", "Number of age classes of sires") +
+             "\": where the item holds all of its values, that number may be wrong.\n"},
+        {"dairy sire age classes one more than the genes given", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { set_item(d.file("INPUT27.TXT"), "Number of age classes of dairy sires", "7"); },
+         "\nError: in the file INPUT27.TXT, item " + dairy_item("INPUT27.TXT", "PM: sires to sires") + " \"" +
+             desc("dairy-pure", "INPUT27.TXT", "Genes of the youngest dairy sires from the dairy sires") +
+             "\": 7 values are needed, the item holds 6.\nThe number of values needed follows from item " +
+             dairy_item("INPUT27.TXT", "acsd") + " \"" + desc("dairy-pure", "INPUT27.TXT", "Number of age classes of dairy sires") +
+             "\": where the item holds all of its values, that number may be wrong.\n"},
         // a results file in a folder that is not there
         {"a results folder that does not exist", beef_program, "beef-ps1", [](const ScratchDir&) {},
          "\nError: the results file nodir/out.txt cannot be created (the folder nodir does not exist).\n", "nodir/out.txt\n"},
