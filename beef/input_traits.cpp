@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../common/deviations.h"
+#include "../common/stop.h"
 #include "input.h"
 #include "input_engine.h"
 #include "messages.h"
@@ -50,6 +51,31 @@ const std::vector<Item> input17 = {
     matrix("Prcs", rows, cols, cells(&Record::Prcs), "%9.3f", castrates),
 };
 
+namespace {
+
+// The sire and dam classes share the matrix. Where the dam classes would fit
+// beside one sire class but not beside the sire classes read, the number of sire
+// classes leaves them too little room, and it is named first; a number of dam
+// classes that fits beside no sire class is refused as the range check does.
+void read_dam_classes(Record& r, common::InFile& f, FILE* out)
+{
+    const float v = common::readfloat_whole(out, f);
+    const double t = std::trunc(static_cast<double>(v));
+    const int room = NGF - 2 - r.acs;
+    if (t >= r.LL && t <= NGF - 2 - 1 && t > room) {
+        const std::string sires = common::part_ref(f, item_number(f.name, "acs"), "acs");
+        common::stop_printf("\nError: in the file %s, %s: the value %d leaves room for %d dam classes at most, and %s "
+                            "is %.0f: the sire and dam age classes are %d at most together.\n",
+                            f.name.c_str(), sires.c_str(), r.acs, room, common::part_ref(f, f.done, "acd").c_str(), t,
+                            NGF - 2);
+    }
+    if (!(t >= r.LL && t <= room))
+        common::fail_range_real(f, "acd", static_cast<double>(v), r.LL, room);
+    r.acd = static_cast<int>(t);
+}
+
+} // namespace
+
 // The gene-flow matrix has room for acs + acd + 1 classes (at most 59); the
 // last LL dam classes carry the reproductive cycles, so acd is at least LL.
 // Its entries are proportions of genes, 0 to 1; the values that production
@@ -57,8 +83,7 @@ const std::vector<Item> input17 = {
 const std::vector<Item> input26 = {
     truncated("acs", [](Record& r) -> int& { return r.acs; }, [](const Record&) { return 1; },
               [](const Record& r) { return NGF - 2 - r.LL; }),
-    truncated("acd", [](Record& r) -> int& { return r.acd; }, [](const Record& r) { return r.LL; },
-              [](const Record& r) { return NGF - 2 - r.acs; }),
+    custom("acd", read_dam_classes),
     truncated("n_sac", [](Record& r) -> int& { return r.n_sac; }, [](const Record&) { return 1; },
               [](const Record& r) { return r.gene_flow == 1 ? r.acs : r.acd; }),
     // the investment period in years, from 0 to 1000 as written (as KALMI checks
@@ -74,23 +99,26 @@ const std::vector<Item> input26 = {
         Item it = vec("PM[1][1..acs]", [](const Record& r) { return r.acs; },
                              [](Record& r, int k) -> double& { return r.PM[1][1 + k]; }, "%7.4f");
         it.keep = [](const Record& r) { return r.prodsys == 1; };
-        return share(it);
+        return counted_by(share(it), "acs");
     }(),
-    share(vec("PM[acs+1][1..acs]", [](const Record& r) { return r.acs; },
-                     [](Record& r, int k) -> double& { return r.PM[r.acs + 1][1 + k]; }, "%7.4f")),
+    counted_by(share(vec("PM[acs+1][1..acs]", [](const Record& r) { return r.acs; },
+                         [](Record& r, int k) -> double& { return r.PM[r.acs + 1][1 + k]; }, "%7.4f")),
+               "acs"),
     [] {
         Item it = vec("PM[1][acs+1..acs+acd]", [](const Record& r) { return r.acd; },
                              [](Record& r, int k) -> double& { return r.PM[1][r.acs + 1 + k]; }, "%7.4f");
         it.keep = [](const Record& r) { return r.prodsys == 1; };
-        return share(it);
+        return counted_by(share(it), "acd");
     }(),
 };
 
+// Each flag is the number of the trait chosen of its pair; any other number
+// would leave both traits of the pair to the rules and go into T.TXT as read.
 const std::vector<Item> input34 = {
-    integer("flag[1]", [](Record& r) -> int& { return r.flag[1]; }),
-    integer("flag[2]", [](Record& r) -> int& { return r.flag[2]; }),
-    integer("flag[3]", [](Record& r) -> int& { return r.flag[3]; }),
-    integer("flag[4]", [](Record& r) -> int& { return r.flag[4]; }),
+    choice(V(flag[1]), traits::calf_daily_gain_1, traits::calf_weight_1),
+    choice(V(flag[2]), traits::calf_daily_gain_2, traits::calf_weight_2),
+    choice(V(flag[3]), traits::calf_daily_gain_3, traits::calf_weight_3),
+    choice(V(flag[4]), traits::cow_losses, traits::productive_life),
 };
 
 namespace {

@@ -77,6 +77,16 @@ Item<R> integer_in(const char* name, F ref, Count<R> lo, Count<R> hi, Gate<R> wh
     return it;
 }
 
+// An integer that chooses one trait of a pair: the number of the first or of the second.
+template <class F, class R = record_of<F>>
+Item<R> choice(const char* name, F ref, int first, int second, Gate<R> when = {})
+{
+    Item<R> it = integer(name, std::move(ref), std::move(when));
+    it.one_of[0] = first;
+    it.one_of[1] = second;
+    return it;
+}
+
 // A date, stored as its day of the year in an integer or a real quantity.
 template <class F, class R = record_of<F>> Item<R> date(const char* name, F ref, Gate<R> when = {})
 {
@@ -207,6 +217,14 @@ template <class R> Item<R> share(Item<R> it)
     it.bounded = true;
     it.lo_value = 0.0;
     it.hi_value = 1.0;
+    return it;
+}
+
+// Marks an item whose number of values an earlier item of the same file sets, by
+// that item's name: a message on too few values names it as a cause.
+template <class R> Item<R> counted_by(Item<R> it, const char* count_item)
+{
+    it.count_from = count_item;
     return it;
 }
 

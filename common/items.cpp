@@ -62,8 +62,12 @@ void fail_values(InFile& f, const char* name, int needed, int got)
         std::ungetc(c, f.fp);
         description_ahead(f);
         std::string at = part_ref(f, f.done + 1, name);
-        stop_printf("\nError: in the file %s, %s: %d values are needed, the item holds %d.\n%s", f.name.c_str(),
-                    at.c_str(), needed, got, reading_notes(f, "").c_str());
+        std::string count;
+        if (f.count_item > 0)
+            count = "The number of values needed follows from " + part_ref(f, f.count_item) +
+                    ": where the item holds all of its values, that number may be wrong.\n";
+        stop_printf("\nError: in the file %s, %s: %d values are needed, the item holds %d.\n%s%s", f.name.c_str(),
+                    at.c_str(), needed, got, reading_notes(f, "").c_str(), count.c_str());
     }
     if (c != EOF)
         std::ungetc(c, f.fp);
@@ -81,6 +85,12 @@ void fail_range_real(const InFile& f, const char* name, double value, int lo, in
     stop_printf("\nError: in the file %s, %s: the value %s is outside the allowed range %d to %d.\n%s",
                 f.name.c_str(), part_ref(f, f.done, name).c_str(), value_text(value, lo, hi).c_str(), lo, hi,
                 shift_hint(f, f.done).c_str());
+}
+
+void fail_choice(const InFile& f, const char* name, int value, int first, int second)
+{
+    stop_printf("\nError: in the file %s, %s: the value %d is neither %d nor %d.\n%s", f.name.c_str(),
+                part_ref(f, f.done, name).c_str(), value, first, second, shift_hint(f, f.done).c_str());
 }
 
 void fail_bounds(const InFile& f, const char* name, int k, int n, double value, double lo, double hi)

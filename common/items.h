@@ -66,6 +66,8 @@ template <class R> struct Item {
     const char* fmt = "%7.3f";           // Vector, Matrix: echo format of one value
     // Integer, Truncated: allowed range, checked right after the value is read.
     Count lo, hi;
+    // Integer: the two values of a choice between the traits of a pair (both 0: any integer).
+    int one_of[2] = {0, 0};
     const char* sep = "";                 // Vector: written between two values
     Gate keep;                            // Vector: when it fails, the values are read and dropped, the echo shows the elements
     Count rows;                           // Matrix: number of rows (count: values per row)
@@ -86,6 +88,9 @@ template <class R> struct Item {
     // The values that are amounts of money, in the file's order: the pattern
     // repeats over the values, '$' one in money and '-' one not (empty: none).
     const char* money = "";
+    // Vector, Matrix, Custom: the name of the item of the same file whose number
+    // sets how many values this one holds (null: none there).
+    const char* count_from = nullptr;
 };
 
 // Echo of a pair item whose values the caller has read: the description,
@@ -109,6 +114,8 @@ void inp15b(InFile& in, FILE* out, int cb, int gp, int gc, float pure, float cro
 // the item, the value and the allowed range; the run stops.
 [[noreturn]] void fail_range(const InFile& f, const char* name, int value, int lo, int hi);
 [[noreturn]] void fail_range_real(const InFile& f, const char* name, double value, int lo, int hi);
+// A choice of one of a pair that is neither of its two values: the file, the item and both values.
+[[noreturn]] void fail_choice(const InFile& f, const char* name, int value, int first, int second);
 
 // A record whose every count and option that sizes an item (cycles, classes, breed
 // groups, grid rows and columns, age classes) stands at the largest value its check
@@ -193,6 +200,8 @@ template <class R> void read_item(R& r, FILE* out, InFile& f, const Item<R>& it)
         int v = readint_exact(out, f);
         if (it.lo && (v < it.lo(r) || v > it.hi(r)))
             fail_range(f, it.name, v, it.lo(r), it.hi(r));
+        if ((it.one_of[0] != 0 || it.one_of[1] != 0) && v != it.one_of[0] && v != it.one_of[1])
+            fail_choice(f, it.name, v, it.one_of[0], it.one_of[1]);
         it.whole(r) = v;
         break;
     }
@@ -391,11 +400,15 @@ std::string item_ref(std::span<const FileItems<R>> tables, const std::string& fi
 // to it, else the words of why.
 void nonzero_base(float v, const std::string& file, int item, const char* name, const char* why = nullptr);
 
-// Reads the items of a table in order.
+// Reads the items of a table in order. An item whose count an earlier item of
+// the table sets has that item's number at hand for its messages.
 template <class R> void read_items(R& r, FILE* out, InFile& f, const std::vector<Item<R>>& items)
 {
-    for (const Item<R>& it : items)
+    for (const Item<R>& it : items) {
+        f.count_item = it.count_from ? item_number(items, it.count_from) : 0;
         read_item(r, out, f, it);
+        f.count_item = 0;
+    }
 }
 
 // The same on a program's run: its record r and its results file out.

@@ -25,6 +25,9 @@ struct InFile {
     int done = 0;      // parts consumed completely
     std::string desc;  // the description of part desc_of, as the file gives it
     int desc_of = 0;
+    // Whether that description holds a typographic quote anywhere, also past where
+    // desc is cut short for the messages.
+    bool desc_typographic = false;
     // Items the options leave unread at the end of the file: they may stand
     // there or not, and are passed over when the file's end is looked at.
     int may_follow = 0;
@@ -35,6 +38,9 @@ struct InFile {
     // The item being read: the most values it can take under any option, and
     // the values read of it so far, as written, for a warning on numbers after them.
     int most = 1;
+    // The item of this file whose number sets how many values the item being read
+    // holds (0: none in this file), for the message on an item short of values.
+    int count_item = 0;
     int values_read = 0;
     std::string values_text;
     // For the messages on a mistake found later in the file: the item in front of

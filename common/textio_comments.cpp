@@ -45,6 +45,7 @@ bool pass_unread_item(InFile& f)
     if (count < 4)
         return false;
     f.desc = shown(text, 100);
+    f.desc_typographic = holds_typographic_quote(text);
     f.desc_of = ++f.done;
     return true;
 }

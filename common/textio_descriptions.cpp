@@ -40,6 +40,7 @@ void note_description(InFile& in, const std::string& text)
 {
     in.desc = tidy(text);
     in.desc_of = in.done + 1;
+    in.desc_typographic = holds_typographic_quote(text);
     descriptions()[{in.name, in.desc_of}] = in.desc;
 }
 
@@ -184,7 +185,7 @@ void note_text_over_value(InFile& in, const std::string& text, bool unit)
     if (!in.quote_note.empty() || value.empty())
         return;
     const std::string desc = unit ? in.desc : tidy(text.substr(0, text.find_first_of("\r\n")));
-    in.quote_typographic = holds_typographic_quote(text) || (unit && holds_typographic_quote(in.desc));
+    in.quote_typographic = holds_typographic_quote(text) || (unit && in.desc_typographic);
     in.quote_note = std::string(unit ? "The unit" : "The description") + " of " +
                     ref(in.done + 1, in.unit.c_str(), desc, "") + " may lack its closing quote: the value after it, " +
                     shown(value, 40) + ", was then read inside the double quotes, and every text in double quotes " +
@@ -206,7 +207,7 @@ void note_text_before_unit(InFile& in, const std::string& before, const std::str
     std::string first = item;
     first[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(first[0])));
     in.quote_typographic =
-        holds_typographic_quote(before) || holds_typographic_quote(unit) || holds_typographic_quote(in.desc);
+        holds_typographic_quote(before) || holds_typographic_quote(unit) || in.desc_typographic;
     if (first_non_number(before).empty())
         in.quote_note = first + " may lack its unit: the value and the description of the item after it (" + text +
                         " \"" + shown(unit, 60) + "\") were then read as its unit, and every text in double " +

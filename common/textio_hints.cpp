@@ -202,13 +202,67 @@ bool spreadsheet_cells(const std::string& text)
     return text_seen && joined;
 }
 
+// Whether a line of text holds a tab between two cells, one of them text: a
+// spreadsheet's row saved as tab-delimited text, its texts unquoted.
+bool tab_cells(const std::string& text)
+{
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t nl = std::min(text.find_first_of("\r\n", start), text.size());
+        const std::string line = text.substr(start, nl - start);
+        const std::size_t tab = line.find('\t');
+        const char* const blank = " \t\f\v";
+        if (tab != std::string::npos && line.find_first_not_of(blank) < tab &&
+            line.find_first_not_of(blank, tab) != std::string::npos) {
+            bool text_seen = false;
+            for (const std::string& w : words(line))
+                text_seen = text_seen || text_word(w);
+            if (text_seen)
+                return true;
+        }
+        start = nl + 1;
+    }
+    return false;
+}
+
 // The line on such cells, naming the mark that parts them.
 std::string spreadsheet_line(const std::string& text)
 {
     return std::string("The texts stand without their double quotes and the cells are parted by ") +
-           (text.find(',') != std::string::npos ? "commas" : "semicolons") +
+           (tab_cells(text) ? "tabs" : text.find(',') != std::string::npos ? "commas" : "semicolons") +
            ", as a spreadsheet saves them: write each description and unit between straight double quotes, and "
            "part the values by blanks and line breaks only, as a plain text editor does.\n";
+}
+
+// Whether the file holds a row of spreadsheet cells, its texts unquoted: a line of
+// its text outside double quotes and comments (from a / to the next) whose cells,
+// one of them text, are parted by commas, semicolons or tabs; the first such line
+// in row. The file's place moves.
+bool spreadsheet_rows(FILE* fp, std::string& row)
+{
+    std::rewind(fp);
+    bool quoted = false, comment = false;
+    std::string line;
+    int c;
+    do {
+        c = std::getc(fp);
+        if (c == EOF || c == '\n' || c == '\r') {
+            if (spreadsheet_cells(line) || tab_cells(line)) {
+                row = line;
+                return true;
+            }
+            line.clear();
+        } else if (c == '"' && !comment) {
+            quoted = !quoted;
+            line += ' ';
+        } else if (c == '/' && !quoted) {
+            comment = !comment;
+            line += ' ';
+        } else if (!quoted && !comment && line.size() < 4096) {
+            line += static_cast<char>(c);
+        }
+    } while (c != EOF);
+    return false;
 }
 
 } // namespace
@@ -267,8 +321,9 @@ std::string reading_notes(const InFile& f, const std::string& found, const std::
                  "ordinary blank in its place.\n";
     if (holds_typographic_quote(found) && !f.quote_typographic)
         notes += typographic_line;
-    const std::string cells = found + " " + around;
-    if (!comment_left(f, cells) && !holds_typographic_quote(cells) && spreadsheet_cells(cells))
+    // A further comment that the text around runs into is no part of the cells.
+    const std::string cells = found + " " + around.substr(0, around.find("/*"));
+    if (!comment_left(f, cells) && !holds_typographic_quote(cells) && (spreadsheet_cells(cells) || tab_cells(cells)))
         notes += spreadsheet_line(cells);
     else if (holds_cell_mark(found))
         notes += "Values are parted by blanks and line breaks only, and a decimal point is written as a point: a "
@@ -280,12 +335,16 @@ std::string reading_notes(const InFile& f, const std::string& found, const std::
 // Whether a description read after lead is read past an unquoted text: a word that
 // is text stands in lead, and after the line it stands on more than white space,
 // as where a spreadsheet saved the texts without their double quotes; the
-// description is then another item's. What a comment that may have ended early
+// description is then another item's; so it is after a row of a spreadsheet's
+// cells, its texts unquoted. What a comment that may have ended early
 // left in front of the item is passed over: the description after it is its own.
 bool past_unquoted_text(const InFile& in, const std::string& lead)
 {
     if (comment_left(in, lead))
         return false;
+    // A row of cells, its texts unquoted: the next text in double quotes is another's.
+    if (spreadsheet_cells(lead) || tab_cells(lead))
+        return true;
     const char* const space = " \t\r\n\f\v";
     std::size_t i = 0;
     while ((i = lead.find_first_not_of(space, i)) != std::string::npos) {
@@ -355,6 +414,11 @@ void fail_ended(const InFile& f)
         quotes_of_file(f.fp, typographic, straight);
     if (typographic && !(straight && f.quote_typographic))
         hint = (straight ? hint : "") + typographic_line;
+    // Rows of a spreadsheet, their texts unquoted, hold too few double quotes for
+    // the items: the file ends before an item is complete.
+    std::string cells;
+    if (!typographic && f.fp && spreadsheet_rows(f.fp, cells))
+        hint = spreadsheet_line(cells);
     stop_printf("\nError: the file %s ends before %s is complete.\n%s", f.name.c_str(),
                 ref(f.done + 1, f.unit.c_str(), desc, "").c_str(), hint.c_str());
 }

@@ -151,19 +151,19 @@ const Items input27 = {
     integer_in(V(acdc), one, [](const Record&) { return ACDC; }, beef_system),
     integer_in(V(n_sac), one, selection_classes),
     investment_period(),
-    path({1, "PM: sires to sires", first_sire, first_sire, sires}),
-    path({2, "PM: sires to dams", first_dam, first_sire, sires}),
-    path({3, "PM: dams to sires", first_sire, first_dam, dams}),
+    counted_by(path({1, "PM: sires to sires", first_sire, first_sire, sires}), "acsd"),
+    counted_by(path({2, "PM: sires to dams", first_dam, first_sire, sires}), "acsd"),
+    counted_by(path({3, "PM: dams to sires", first_sire, first_dam, dams}), "acdd"),
     // Only read when economic values of the cross-bred group are computed;
     // otherwise the file may end before it, so it is not skipped either: it may
     // stand there unread.
-    custom("PM: beef sires to cross-bred progeny", [](Record& r, common::InFile& f, FILE* out) {
+    counted_by(custom("PM: beef sires to cross-bred progeny", [](Record& r, common::InFile& f, FILE* out) {
         if (r.ewopt > 0)
             read_path(r, f, out, {4, "PM: beef sires to cross-bred progeny", first_after_sires, first_beef_sire,
                                   beef_sires});
         else
             f.may_follow = 1;
-    }, {}, beef_sires),
+    }, {}, beef_sires), "acsb"),
 };
 
 void read_input24(Run& run)

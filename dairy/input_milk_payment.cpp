@@ -168,11 +168,11 @@ const Items input28 = {
     // block 2: classes of fat and protein content
     comment(),
     count("nfat", &Record::nfat, components),
-    thresholds("thfat", &Record::nfat, &Record::thfat, components),
+    counted_by(thresholds("thfat", &Record::nfat, &Record::thfat, components), "nfat"),
     count("nprot", &Record::nprot, components),
-    thresholds("thprot", &Record::nprot, &Record::thprot, components),
-    money(class_prices("rf", &Record::nfat, &Record::rf, "%8.3f", components), "$$-"),
-    money(class_prices("rp", &Record::nprot, &Record::rp, "%8.3f", components), "$$-"),
+    counted_by(thresholds("thprot", &Record::nprot, &Record::thprot, components), "nprot"),
+    counted_by(money(class_prices("rf", &Record::nfat, &Record::rf, "%8.3f", components), "$$-"), "nfat"),
+    counted_by(money(class_prices("rp", &Record::nprot, &Record::rp, "%8.3f", components), "$$-"), "nprot"),
     deviation("sigmafat", &Record::sigmafat, [](const Record& r) { return r.nfat >= 0; }, components),
     deviation("sigmaprot", &Record::sigmaprot, [](const Record& r) { return r.nprot >= 0; }, components),
     // block 3: distribution of the somatic cell score and the SCC classes
@@ -181,15 +181,16 @@ const Items input28 = {
     deviation("sigmaSCS", &Record::sigmaSCS, [](const Record&) { return true; }, scc_classes),
     // the share of the last class needs at least one limit
     integer_in(V(nSCC), [](const Record&) { return 2; }, [](const Record&) { return NSCC; }, scc_classes),
-    scc_limits(),
+    counted_by(scc_limits(), "nSCC"),
     // block 4: a price term per SCC class
     comment(),
-    money(vec(
-        "prSCC", [](const Record& r) { return r.nSCC; }, [](Record& r, int k) -> float& { return r.prSCC[k]; },
-        "%8.4f", scc_terms)),
+    counted_by(money(vec(
+                   "prSCC", [](const Record& r) { return r.nSCC; },
+                   [](Record& r, int k) -> float& { return r.prSCC[k]; }, "%8.4f", scc_terms)),
+               "nSCC"),
     // block 5: a price factor and a term per SCC class
     comment(),
-    money(scc_factors_and_terms(), "-$"),
+    counted_by(money(scc_factors_and_terms(), "-$"), "nSCC"),
     // block 6: milk property a30
     comment(),
     real(V(a30), a30_block),
@@ -201,11 +202,11 @@ const Items input28 = {
     // block 8: classes of a30 and RCT
     comment(),
     count_with_deviation("na30", &Record::na30, &Record::sigmaa30, "sigmaa30", a30_paid),
-    thresholds("tha30", &Record::na30, &Record::tha30, a30_paid),
-    money(class_prices("ra30", &Record::na30, &Record::ra30, "%12.6f", a30_paid), "$$-"),
+    counted_by(thresholds("tha30", &Record::na30, &Record::tha30, a30_paid), "na30"),
+    counted_by(money(class_prices("ra30", &Record::na30, &Record::ra30, "%12.6f", a30_paid), "$$-"), "na30"),
     count_with_deviation("nRCT", &Record::nRCT, &Record::sigmaRCT, "sigmaRCT", rct_paid),
-    thresholds("thRCT", &Record::nRCT, &Record::thRCT, rct_paid),
-    money(class_prices("rRCT", &Record::nRCT, &Record::rRCT, "%12.6f", rct_paid), "$$-"),
+    counted_by(thresholds("thRCT", &Record::nRCT, &Record::thRCT, rct_paid), "nRCT"),
+    counted_by(money(class_prices("rRCT", &Record::nRCT, &Record::rRCT, "%12.6f", rct_paid), "$$-"), "nRCT"),
 };
 
 void read_input28(Run& run)

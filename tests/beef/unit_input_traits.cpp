@@ -293,7 +293,15 @@ TEST_F(TraitFiles, GeneFlowClassesOutsideTheMatrixAreRefused)
         {8, 1, "3", "8.5", "1", "20", in26("acd") + "\"Dam classes\": the value \"8.5\" is not a whole number; a whole "
                                       "number is needed here"},
         {4, 1, "3", "5", "1e-1", "20", in26("n_sac") + "\"Class\": the value \"1e-1\" is not a whole number"},
-        {4, 1, "10", "49", "1", "20", in26("acd") + "\"Dam classes\": the value 49 is outside the allowed range 4 to 48"},
+        // dam classes that fit beside one sire class but not beside the sire classes read: the sire classes
+        // leave them too little room; beside no sire class at all, the dam classes are refused
+        {4, 1, "10", "49", "1", "20", in26("acs") + "\"Sire classes\": the value 10 leaves room for 48 dam classes at most, "
+                                      "and " + in26("acd") + "\"Dam classes\" is 49: the sire and dam age classes are 58 at "
+                                      "most together.\n"},
+        {4, 1, "2", "57", "1", "20", in26("acs") + "\"Sire classes\": the value 2 leaves room for 56 dam classes at most, "
+                                     "and " + in26("acd") + "\"Dam classes\" is 57"},
+        {4, 1, "10", "58", "1", "20", in26("acd") + "\"Dam classes\": the value 58 is outside the allowed range 4 to 48.\n" +
+                                      testutil::shift_line},
         {4, 1, "3", "5", "0", "20", in26("n_sac") + "\"Class\": the value 0 is outside the allowed range 1 to 3"},
         {4, 1, "3", "5", "4", "20", in26("n_sac") + "\"Class\": the value 4 is outside the allowed range 1 to 3"},
         {4, 2, "3", "5", "6", "20", in26("n_sac") + "\"Class\": the value 6 is outside the allowed range 1 to 5"},
@@ -372,7 +380,7 @@ TEST_F(TraitFiles, TraitStatusFollowsTheChoiceAndTheOptions)
          {9, 26, 27, 28, 29, 30, 32, 33},
          {1, 2, 3, 5, 6, 7, 8, 10, 12, 18, 23, 31},
          {1, 2, 3, 4, 5, 6, 7, 8, 11, 13}},
-        {"a mixed choice, any flag other than the first of a pair", 2, 2, 1, 0, 1, 1, 6, 0, 8, 29,
+        {"a mixed choice of first and second traits of the pairs", 2, 2, 1, 0, 1, 1, 6, 27, 8, 29,
          {26, 7, 28, 11, 31},
          {1, 2, 3, 5, 6, 8, 9, 10, 12, 18, 23, 27, 30, 32},
          {1, 2, 3, 4, 5, 6, 8, 13, 27, 29, 33}},
@@ -427,12 +435,35 @@ TEST_F(TraitFiles, TransferFileOfSystemThree)
     EXPECT_EQ(t.substr(second + 1, 4), "\n26\n");
     EXPECT_EQ(t.find('/', second + 1), std::string::npos);
 
-    // The flags go out as read, whatever they are.
-    write_file("INPUT34.TXT", flags_file(6, 0, 8, -3));
-    kaldu::init_record(r);
-    r.prodsys = 3;
-    ASSERT_FALSE(stops(kaldu::read_input34));
-    EXPECT_EQ(read_file("T.TXT"), std::string(t_txt_head) + "6\n0\n8\n-3\n1\n1\n1\n1\n");
+}
+
+// A flag that is neither trait of its pair stops the run as it is read, before
+// T.TXT is written: KALMI would refuse it there.
+TEST_F(TraitFiles, AChoiceOutsideItsPairIsRefusedAsRead)
+{
+    const std::string pre = "\nError: in the file INPUT34.TXT, item ";
+    struct Case {
+        int f1, f2, f3, f4;
+        std::string message;
+    };
+    const Case cases[] = {
+        {27, 7, 8, 11, pre + "1 \"Trait of calf growth 1\": the value 27 is neither 6 nor 26.\n"},
+        {-6, 7, 8, 11, pre + "1 \"Trait of calf growth 1\": the value -6 is neither 6 nor 26.\n"},
+        {6, 0, 8, 11, pre + "2 \"Trait of calf growth 2\": the value 0 is neither 7 nor 27.\n" + testutil::shift_line},
+        {6, 7, 99, 11, pre + "3 \"Trait of calf growth 3\": the value 99 is neither 8 nor 28.\n" + testutil::shift_line},
+        // the second trait of another pair
+        {6, 7, 8, 26, pre + "4 \"Trait of cow losses\": the value 26 is neither 11 nor 29.\n" + testutil::shift_line},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        kaldu::init_record(r);
+        r.prodsys = 3;
+        write_file("T.TXT", "kept");
+        write_file("INPUT34.TXT", flags_file(c.f1, c.f2, c.f3, c.f4));
+        ASSERT_TRUE(stops(kaldu::read_input34));
+        EXPECT_NE(console_text.find(c.message), std::string::npos) << console_text;
+        EXPECT_EQ(read_file("T.TXT"), "kept");
+    }
 }
 
 TEST_F(TraitFiles, NoTransferFileOutsideSystemThree)

@@ -261,20 +261,21 @@ void save_as_cells(const ScratchDir& d, const std::string& file)
 
 // The file as a spreadsheet saves it as text: each line a row, whose cells are the
 // texts of the line in double quotes, or else its words (a line of a comment one
-// cell), parted by commas; a cell is quoted only where it holds a comma or a double
-// quote. With an item to a row, its values, description and unit share one row.
-void save_as_spreadsheet(const ScratchDir& d, const std::string& file, bool item_to_a_row)
+// cell), parted by commas (or by sep, as tab-delimited text); a cell is quoted only
+// where it holds the separator or a double quote. With an item to a row, its values,
+// description and unit share one row.
+void save_as_spreadsheet(const ScratchDir& d, const std::string& file, bool item_to_a_row, char sep = ',')
 {
     const std::string text = read_file(d.file(file));
     std::string out, row;
     bool in_comment = false, cells = false;
     auto cell = [&](std::string c) {
-        if (c.find_first_of(",\"") != std::string::npos) {
+        if (c.find_first_of(std::string(1, sep) + "\"") != std::string::npos) {
             for (std::size_t q = 0; (q = c.find('"', q)) != std::string::npos; q += 2)
                 c.insert(q, "\"");
             c = "\"" + c + "\"";
         }
-        row += (cells ? "," : "") + c;
+        row += (cells ? std::string(1, sep) : "") + c;
         cells = true;
     };
     auto end_row = [&] {
@@ -350,6 +351,8 @@ TEST(Mistakes, ReadingEdgesAreNamedByWhatTheyAre)
                                     "a spreadsheet saves them: write each description and unit between straight double "
                                     "quotes, and part the values by blanks and line breaks only, as a plain text "
                                     "editor does.\n";
+    std::string tabs = spreadsheet;
+    tabs.replace(tabs.find("commas"), 6, "tabs");
     const std::string open_leading = "The comment in front of item 1 may not be closed: it does not end in */, and so runs "
                                      "on to the next / in the file. " + unclosed;
     const std::string quote_off = " may lack its closing quote: the value after it, ";
@@ -469,6 +472,14 @@ TEST(Mistakes, ReadingEdgesAreNamedByWhatTheyAre)
              "of item " + dairy_item("INPUT11.TXT", "nr") + " \"" + doses + "\xE2\x80\x9D\" may lack its closing quote: the "
              "text after it, doses, was then read outside the double quotes, and every text in double quotes after it one "
              "place off.\n" + typographic},
+        // the closing quote of a description too long to be shown whole: the quote lies past the cut
+        {"a long description's closing quote typographic", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { replace(d, "INPUT16.TXT", "(1 the leanest)\" \"per cent\"", "(1 the leanest)\xE2\x80\x9D \"per cent\""); },
+         "\nError: in the file INPUT16.TXT, item " + beef_item("INPUT16.TXT", "Pc") + ": the value \"Carcass\" is not a "
+             "valid number.\nThe description of item " + beef_item("INPUT16.TXT", "Pb") + " \"" +
+             desc("beef-ps1", "INPUT16.TXT", "Carcass grid of bulls: share").substr(0, 97) + "...\" may lack its closing "
+             "quote: the text after it, per cent, was then read outside the double quotes, and every text in double quotes "
+             "after it one place off.\n" + typographic},
         // letters whose UTF-8 bytes hold those of the one-byte quotes of the Western code page
         {"a value with a Greek letter", beef_program, "beef-ps1",
          [](const ScratchDir& d) { set_item(d.file("INPUT06.TXT"), "Birth weight of female", "5\xCE\x94"); },
@@ -499,6 +510,24 @@ TEST(Mistakes, ReadingEdgesAreNamedByWhatTheyAre)
         {"a file saved from a spreadsheet, an item to a row", dairy_program, "dairy-pure",
          [](const ScratchDir& d) { save_as_spreadsheet(d, "INPUT11.TXT", true); },
          d11 + "item 1: a value is missing.\n" + spreadsheet},
+        // saved as tab-delimited text: no double quote is left for the descriptions, and the file ends early
+        {"a file saved from a spreadsheet as tab-delimited text", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { save_as_spreadsheet(d, "INPUT03.TXT", false, '\t'); },
+         "\nError: the file INPUT03.TXT ends before item 1 is complete.\n" + tabs},
+        // a file with a further comment: the cells around the item do not run into the comment's text
+        {"a file with a further comment saved from a spreadsheet, an item to a row", beef_program, "beef-ps1",
+         [](const ScratchDir& d) {
+             save_as_spreadsheet(d, "INPUT04.TXT", true);
+             ASSERT_TRUE(contains(read_file(d.file("INPUT04.TXT")), "\n450.0,Age of a breeding bull at the start of its use,days\n"));
+         },
+         "\nError: the file INPUT04.TXT ends before item " + beef_item("INPUT04.TXT", "wbbse") + " is complete.\n" + spreadsheet},
+        {"a file with a further comment saved from a spreadsheet", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { save_as_spreadsheet(d, "INPUT31.TXT", false); },
+         "\nError: in the file INPUT31.TXT, item 1: \"Fat:\" is not a number; between the values of an item and its "
+         "description only further numbers may stand.\n" + spreadsheet},
+        {"a file with a further comment saved from a spreadsheet, an item to a row", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { save_as_spreadsheet(d, "INPUT31.TXT", true); },
+         "\nError: in the file INPUT31.TXT, item 1: the value \"32,Fat:\" is not a valid number.\n" + spreadsheet},
         // cells of a spreadsheet, and a decimal comma
         {"a file saved from a spreadsheet", beef_program, "beef-ps1", [](const ScratchDir& d) { save_as_cells(d, "INPUT02.TXT"); },
          "\nError: in the file INPUT02.TXT, item " + beef_item("INPUT02.TXT", "pp (lost, calved)") + " \"" +
@@ -544,6 +573,34 @@ TEST(Mistakes, ReadingEdgesAreNamedByWhatTheyAre)
          d11 + "item " + dairy_item("INPUT11.TXT", "inmaxh") + " \"" + doses +
              "\": the value \"1.00\" is not a whole number as written; a whole number is needed here, written without a "
              "decimal point or an exponent (write 1).\n" + shift_line},
+        // a trait choice that is neither trait of its pair: refused as read, before T.TXT takes it
+        {"a trait choice outside its pair", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { set_item(d.file("INPUT34.TXT"), "Calf growth from birth", "27"); },
+         "\nError: in the file INPUT34.TXT, item " + beef_item("INPUT34.TXT", "flag[1]") + " \"" +
+             desc("beef-ps1", "INPUT34.TXT", "Calf growth from birth") + "\": the value 27 is neither 6 nor 26.\n"},
+        // 50 sire classes leave the 10 dam classes no room in the gene-flow matrix: the sire classes are named
+        {"sire age classes that leave the dam classes no room", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { set_item(d.file("INPUT26.TXT"), "Number of age classes of sires", "50"); },
+         "\nError: in the file INPUT26.TXT, item " + beef_item("INPUT26.TXT", "acs") + " \"" +
+             desc("beef-ps1", "INPUT26.TXT", "Number of age classes of sires") +
+             "\": the value 50 leaves room for 8 dam classes at most, and item " + beef_item("INPUT26.TXT", "acd") + " \"" +
+             desc("beef-ps1", "INPUT26.TXT", "Number of age classes of dams") +
+             "\" is 10: the sire and dam age classes are 58 at most together.\n"},
+        // a count one too many for the vectors it sizes: the count is named beside the vector short of values
+        {"sire age classes one more than the genes given", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { set_item(d.file("INPUT26.TXT"), "Number of age classes of sires", "6"); },
+         "\nError: in the file INPUT26.TXT, item " + beef_item("INPUT26.TXT", "PM[1][1..acs]") + " \"" +
+             desc("beef-ps1", "INPUT26.TXT", "Genes of the youngest sire class from the sire") +
+             "\": 6 values are needed, the item holds 5.\nThe number of values needed follows from item " +
+             beef_item("INPUT26.TXT", "acs") + " \"" + desc("beef-ps1", "INPUT26.TXT", "Number of age classes of sires") +
+             "\": where the item holds all of its values, that number may be wrong.\n"},
+        {"dairy sire age classes one more than the genes given", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { set_item(d.file("INPUT27.TXT"), "Number of age classes of dairy sires", "7"); },
+         "\nError: in the file INPUT27.TXT, item " + dairy_item("INPUT27.TXT", "PM: sires to sires") + " \"" +
+             desc("dairy-pure", "INPUT27.TXT", "Genes of the youngest dairy sires from the dairy sires") +
+             "\": 7 values are needed, the item holds 6.\nThe number of values needed follows from item " +
+             dairy_item("INPUT27.TXT", "acsd") + " \"" + desc("dairy-pure", "INPUT27.TXT", "Number of age classes of dairy sires") +
+             "\": where the item holds all of its values, that number may be wrong.\n"},
         // a results file in a folder that is not there
         {"a results folder that does not exist", beef_program, "beef-ps1", [](const ScratchDir&) {},
          "\nError: the results file nodir/out.txt cannot be created (the folder nodir does not exist).\n", "nodir/out.txt\n"},

@@ -127,6 +127,15 @@ const Ref dairy_refs[] = {
     {"INPUT28.TXT", "sigmaRCT", "Standard deviation of RCT"},
 };
 
+// The files each program reads from a table of items.
+const char* const beef_tables[] = {"INPUT01.TXT", "INPUT02.TXT", "INPUT03.TXT", "INPUT06.TXT", "INPUT13.TXT",
+                                   "INPUT08.TXT", "INPUT09.TXT", "INPUT10.TXT", "INPUT05.TXT", "INPUT04.TXT",
+                                   "INPUT14.TXT", "INPUT19.TXT", "INPUT20.TXT", "INPUT16.TXT", "INPUT17.TXT",
+                                   "INPUT18.TXT", "INPUT26.TXT", "INPUT34.TXT"};
+const char* const dairy_tables[] = {"INPUT15.TXT", "INPUT11.TXT", "INPUT23.TXT", "INPUT22.TXT", "INPUT21.TXT",
+                                    "INPUT12.TXT", "INPUT07.TXT", "INPUT24.TXT", "INPUT25.TXT", "INPUT27.TXT",
+                                    "INPUT28.TXT", "INPUT29.TXT", "INPUT37.TXT", "INPUT31.TXT"};
+
 // The counting rule on a small table: a further comment is no item, a row whose
 // condition fails still stands for its item, an unknown name is 0.
 TEST(ItemNumbers, CountsTheRowsThatStandForItems)
@@ -221,10 +230,7 @@ TEST(ItemNumbers, DairyReferencesMatchTheExampleFiles)
 // own after the table, in production system 1 only.
 TEST(ItemNumbers, TablesHoldEveryItemOfTheirFiles)
 {
-    for (const char* file : {"INPUT01.TXT", "INPUT02.TXT", "INPUT03.TXT", "INPUT06.TXT", "INPUT13.TXT", "INPUT08.TXT",
-                             "INPUT09.TXT", "INPUT10.TXT", "INPUT05.TXT", "INPUT04.TXT", "INPUT14.TXT", "INPUT19.TXT",
-                             "INPUT20.TXT", "INPUT16.TXT", "INPUT17.TXT", "INPUT18.TXT", "INPUT26.TXT",
-                             "INPUT34.TXT"}) {
+    for (const char* file : beef_tables) {
         SCOPED_TRACE(file);
         const auto* table = kaldu::item_table(file);
         ASSERT_NE(table, nullptr);
@@ -236,15 +242,40 @@ TEST(ItemNumbers, TablesHoldEveryItemOfTheirFiles)
     EXPECT_EQ(kaldu::item_number("INPUT01.TXT", "startbt"),
               place_in_example("beef-ps1", "INPUT01.TXT",
                                "First day of the bull performance test (read in production system 1 only)"));
-    for (const char* file : {"INPUT15.TXT", "INPUT11.TXT", "INPUT23.TXT", "INPUT22.TXT", "INPUT21.TXT", "INPUT12.TXT",
-                             "INPUT07.TXT", "INPUT24.TXT", "INPUT25.TXT", "INPUT27.TXT", "INPUT28.TXT", "INPUT29.TXT",
-                             "INPUT37.TXT", "INPUT31.TXT"}) {
+    for (const char* file : dairy_tables) {
         SCOPED_TRACE(file);
         const auto* table = kalmi::item_table(file);
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(item_rows(*table),
                   static_cast<int>(descriptions(testutil::example_dir("dairy-pure") + "/" + file).size()));
     }
+}
+
+// An item whose number of values an earlier item of its file sets names that
+// item, which stands before it in the same table.
+template <class R> void expect_counts_from_earlier_items(const std::vector<common::Item<R>>& table)
+{
+    int n = 0;
+    for (const auto& it : table) {
+        n += it.kind != common::Kind::Comment;
+        if (!it.count_from)
+            continue;
+        SCOPED_TRACE(it.name);
+        const int from = common::item_number(table, it.count_from);
+        EXPECT_GT(from, 0) << it.count_from;
+        EXPECT_LT(from, n) << it.count_from;
+    }
+}
+
+TEST(ItemNumbers, CountsOfValuesComeFromEarlierItemsOfTheFile)
+{
+    for (const char* file : beef_tables)
+        expect_counts_from_earlier_items(*kaldu::item_table(file));
+    for (const char* file : dairy_tables)
+        expect_counts_from_earlier_items(*kalmi::item_table(file));
+    // the counted items of the gene-flow and milk-payment files
+    EXPECT_EQ(kaldu::item_table("INPUT26.TXT")->at(4).count_from, std::string("acs"));
+    EXPECT_EQ(kalmi::item_table("INPUT28.TXT")->at(3).count_from, std::string("nfat"));
 }
 
 // Files read without a fixed table here have no numbers to give.

@@ -297,7 +297,10 @@ TEST_F(Payment, BrokenFileStopsWithOneLineNamingFileAndItem)
              p.rf = "-0.02 0.03 3.5\n0 0.03 4";
              return p.text();
          }(),
-         "\nError: in the file INPUT28.TXT, item " + at28("rf") + " \"rf\": 9 values are needed, the item holds 6.\n"},
+         // the 3 classes of nfat take 9 values: the count is named too
+         "\nError: in the file INPUT28.TXT, item " + at28("rf") + " \"rf\": 9 values are needed, the item holds 6.\n"
+         "The number of values needed follows from item " + at28("nfat") + " \"nfat\": where the item holds all of "
+         "its values, that number may be wrong.\n"},
         {4, [&] {
              Pay p;
              p.nSCC = "three";
