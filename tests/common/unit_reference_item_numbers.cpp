@@ -39,6 +39,14 @@ const Mention mentions[] = {
     {"docs/REFERENCE.md", "Item {M|INPUT27.TXT|PM: dams to sires} (dams to sires) holds one share per dam class"},
     {"README.md", "minus 1, and its item {M|INPUT27.TXT|PM: dams to sires} one share per class."},
     {"docs/REFERENCE.md", "KALMI's number of dairy dam age classes (`INPUT27.TXT` item {M|INPUT27.TXT|acdd})"},
+    // a vector whose length a count of its file sets, and the sire and dam classes side by side (3.3)
+    {"docs/REFERENCE.md", "KALDU `INPUT26.TXT` items {K|INPUT26.TXT|acs} and {K|INPUT26.TXT|acd} and KALMI "
+                          "`INPUT27.TXT` items {M|INPUT27.TXT|acsd} to {M|INPUT27.TXT|acsb};"},
+    {"docs/REFERENCE.md", "\"The number of values needed follows from item {K|INPUT26.TXT|acs} ...:"},
+    {"docs/REFERENCE.md", "where the dam classes (`INPUT26.TXT` item {K|INPUT26.TXT|acd}) would fit beside one sire "
+                          "class but not beside the sire classes of item {K|INPUT26.TXT|acs}, the message names item "
+                          "{K|INPUT26.TXT|acs} first, with the room it leaves and the dam classes read (\"the value 50 "
+                          "leaves room for 8 dam classes at most, and item {K|INPUT26.TXT|acd} ... is 10:"},
     // the sums of the calves' uses (3.3, 4.1, 6)
     {"docs/REFERENCE.md", "(`INPUT03.TXT` items {K|INPUT03.TXT|exfc} and {K|INPUT03.TXT|pff}, in systems 1 and 2 with "
                           "`INPUT13.TXT` items {K|INPUT13.TXT|phs} and {K|INPUT13.TXT|nphs}) and the male calves sold "
