@@ -15,6 +15,7 @@
 
 #include "cow_states.h"
 #include "dump.h"
+#include "perturb.h"
 
 namespace common {
 
@@ -86,12 +87,26 @@ void check_dump_finite(const Record& r, const std::vector<DumpParagraph<Record>>
                        const char* file)
 {
     if constexpr (check_invariants)
-        for_each_dump_value(r, table, rules, [file](const char* name, std::array<int, 3> at, double v) {
+        for_each_dump_value(r, table, rules, [file](const char* name, DumpForm, std::array<int, 3> at, double v) {
             if (!std::isfinite(v))
                 invariant_broken(std::string("the dump ") + file + " holds " + name + "[" + std::to_string(at[0]) +
                                  "][" + std::to_string(at[1]) + "][" + std::to_string(at[2]) +
                                  "], which is not a finite number");
         });
+}
+
+// The base run in every build: a value of its dump that is no finite number
+// (an input at the end of its range carried a quantity past single precision)
+// stops the run naming the quantity as the dump names it, before anything of
+// the run's values is written. So no complete run writes such a value.
+template <class Record>
+void require_finite_dump(const Record& r, const std::vector<DumpParagraph<Record>>& table,
+                         const DumpRules<Record>& rules)
+{
+    for_each_dump_value(r, table, rules, [](const char* name, DumpForm form, std::array<int, 3> at, double v) {
+        if (!std::isfinite(v))
+            require_finite_base(dump_element(form, name, at).c_str(), v);
+    });
 }
 
 } // namespace common
