@@ -23,11 +23,11 @@ bool check_fates(const float* p, int c, int LL, int rest, const char* row, int e
     for (int m = 1; m <= fates; ++m) {
         const float share = p[cow_state(c, m)];
         sum += share;
-        if (m != rest && !(share >= -negative_share_tolerance))
+        if (m != rest && !left_to_the_stops(share) && !(share >= -negative_share_tolerance))
             invariant_broken("the share of fate " + std::to_string(m) + " (" + fate_name(m) + ") of " + where() +
                              " is " + std::to_string(share));
     }
-    if (!(std::fabs(sum - 1.0) <= share_sum_tolerance))
+    if (!left_to_the_stops(sum) && !(std::fabs(sum - 1.0) <= share_sum_tolerance))
         invariant_broken("the fates of " + where() + " sum to " + std::to_string(sum));
     return p[cow_state(c, rest)] < -negative_share_tolerance;
 }

@@ -34,8 +34,23 @@ inline constexpr bool check_invariants = false;
 // matrix holds those fates of one row, in double: the same bound.
 inline constexpr double share_sum_tolerance = 1e-5;
 
-// Says which invariant broke and where, on standard error, and aborts.
+// Says which invariant broke and where, on standard error, and aborts: a
+// fault of the program. An invariant that an input can break is never left to
+// this: a check of every build stops the run on that input first, with a
+// message naming it (the checks of the inputs as read, the model's own checks
+// in a pass, the finite check of the base run's dump).
 [[noreturn]] void invariant_broken(const std::string& what);
+
+// An invariant is a rule of finite numbers. A value that is none comes of an
+// input at an end of its range (a price of 3e38 times a count): every build
+// stops on it with a message where it reaches the base run's values, and a pass
+// of the perturbation machine whose profit it makes no number gives the
+// marginal value 0 with its warning. An invariant passes such a value over, so
+// that the checked build ends as the others do.
+inline bool left_to_the_stops(double v)
+{
+    return !std::isfinite(v);
+}
 
 // The fates of cycle c of the row p (pp, or np of the cows that entered the
 // cycle open), fates 1 to 4 in the last cycle and 1 to 6 before it: their sum
@@ -64,13 +79,13 @@ template <class R, class Rest> void check_herd(const R& r, Rest rest)
             double sum = 0.0;
             for (int k = 1; k <= r.TT; ++k)
                 sum += r.t[j][k];
-            if (!(std::fabs(sum - 1.0) <= share_sum_tolerance))
+            if (!left_to_the_stops(sum) && !(std::fabs(sum - 1.0) <= share_sum_tolerance))
                 invariant_broken("row " + std::to_string(j) + " of the transition matrix sums to " +
                                  std::to_string(sum) + " in run " + std::to_string(r.evrun));
         }
         if (!negative)
             for (int s = 1; s <= r.TT; ++s)
-                if (!(r.l2[s] >= -negative_share_tolerance))
+                if (!left_to_the_stops(r.l2[s]) && !(r.l2[s] >= -negative_share_tolerance))
                     invariant_broken("the herd share l2[" + std::to_string(s) + "] is " + std::to_string(r.l2[s]) +
                                      " without a negative fate, in run " + std::to_string(r.evrun));
     }
