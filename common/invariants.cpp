@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "negative_share.h"
+#include "stop.h"
 
 namespace common {
 
@@ -38,6 +39,25 @@ void check_restored(float profit, float base_profit, int evrun, int trait)
         invariant_broken("the restore pass " + std::to_string(evrun) + " of trait " + std::to_string(trait) +
                          " gives the profit " + std::to_string(profit) + ", the base run " +
                          std::to_string(base_profit));
+}
+
+void require_finite_from(const char* quantity, double value, const std::string& inputs)
+{
+    if (std::isfinite(value))
+        return;
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    stop_printf("\nError: %s is %s, not a finite number: it follows from %s, and one of them is out of all "
+                "proportion. Correct it and restart the program.\n",
+                quantity, text, inputs.c_str());
+}
+
+std::string items_text(const std::string& file, const std::vector<int>& items)
+{
+    std::string text = file + (items.size() == 1 ? " item " : " items ");
+    for (std::size_t k = 0; k < items.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == items.size() ? " and " : ", ") + std::to_string(items[k]);
+    return text;
 }
 
 } // namespace common

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "cow_states.h"
 #include "dump.h"
@@ -90,6 +91,15 @@ template <class R, class Rest> void check_herd(const R& r, Rest rest)
                                      " without a negative fate, in run " + std::to_string(r.evrun));
     }
 }
+
+// A quantity that inputs at the ends of their ranges can carry past the finite
+// numbers (a product of prices and counts), checked in every build where the
+// model forms it: one that is no finite number stops the run naming it and the
+// inputs it follows from (inputs: "INPUT29.TXT items 4, 5 and 9").
+void require_finite_from(const char* quantity, double value, const std::string& inputs);
+
+// The items of a file for such a message: "FILE item 4", "FILE items 4, 5 and 9".
+std::string items_text(const std::string& file, const std::vector<int>& items);
 
 // The restore pass of a block, its last, gives the profit of the base run bit for bit.
 void check_restored(float profit, float base_profit, int evrun, int trait);

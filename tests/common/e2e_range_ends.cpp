@@ -72,6 +72,13 @@ std::string base_not_finite(const char* quantity, const char* value)
            ", not a finite number; check the input parameters.";
 }
 
+// The stop on a quantity that its inputs carry past the finite numbers, where the model forms it.
+std::string from(const char* quantity, const char* inputs)
+{
+    return std::string("Error: ") + quantity + " is inf, not a finite number: it follows from " + inputs +
+           ", and one of them is out of all proportion. Correct it and restart the program.";
+}
+
 } // namespace
 
 // Every item found to abort the checked build or to give the Release build a
@@ -107,15 +114,15 @@ TEST(RangeEnds, TheItemsOnceFoundBrokenStopWithTheirMessageOrComplete)
         {beef_program, "beef-ps1", "INPUT13.TXT", 36, "Error: "},
         {beef_program, "beef-ps1", "INPUT20.TXT", 1, base_not_finite("nesl[3]", "inf")},
         {beef_program, "beef-ps3", "INPUT20.TXT", 1, "Error: "},
-        {dairy_program, "dairy-pure", "INPUT29.TXT", 2, base_not_finite("costvetm", "inf")},
-        {dairy_program, "dairy-pure", "INPUT29.TXT", 4, base_not_finite("costlabm", "inf")},
-        {dairy_program, "dairy-pure", "INPUT29.TXT", 5, base_not_finite("costlabm", "inf")},
-        {dairy_program, "dairy-pure", "INPUT29.TXT", 7, base_not_finite("costom", "inf")},
-        {dairy_program, "dairy-pure", "INPUT29.TXT", 9, base_not_finite("costlabm", "inf")},
-        {dairy_program, "dairy-cross", "INPUT29.TXT", 9, base_not_finite("costlabm", "inf")},
-        {dairy_program, "dairy-pure", "INPUT37.TXT", 2, base_not_finite("costvetcd", "inf")},
-        {dairy_program, "dairy-pure", "INPUT37.TXT", 5, base_not_finite("costhcd", "inf")},
-        {dairy_program, "dairy-pure", "INPUT37.TXT", 7, base_not_finite("costhcd", "inf")},
+        {dairy_program, "dairy-pure", "INPUT29.TXT", 2, from("costvetm", "INPUT29.TXT items 1, 2, 3 and 9")},
+        {dairy_program, "dairy-pure", "INPUT29.TXT", 4, from("costlabm", "INPUT29.TXT items 4, 5 and 9")},
+        {dairy_program, "dairy-pure", "INPUT29.TXT", 5, from("costlabm", "INPUT29.TXT items 4, 5 and 9")},
+        {dairy_program, "dairy-pure", "INPUT29.TXT", 7, from("costom", "INPUT29.TXT items 6, 7, 8 and 9")},
+        {dairy_program, "dairy-pure", "INPUT29.TXT", 9, from("costvetm", "INPUT29.TXT items 1, 2, 3 and 9")},
+        {dairy_program, "dairy-cross", "INPUT29.TXT", 9, from("costvetm", "INPUT29.TXT items 1, 2, 3 and 9")},
+        {dairy_program, "dairy-pure", "INPUT37.TXT", 2, from("costvetcd", "INPUT37.TXT items 1, 2, 3, 7 and 8")},
+        {dairy_program, "dairy-pure", "INPUT37.TXT", 5, from("costhcd", "INPUT37.TXT items 4, 5, 6, 7 and 8")},
+        {dairy_program, "dairy-pure", "INPUT37.TXT", 7, from("costvetcd", "INPUT37.TXT items 1, 2, 3, 7 and 8")},
         {dairy_program, "dairy-pure", "INPUT15.TXT", 21, base_not_finite("fpdi[4]", "-nan")},
         {dairy_program, "dairy-cross", "INPUT15.TXT", 21, base_not_finite("fpdi[4]", "-nan")},
         {dairy_program, "dairy-cross", "INPUT15.TXT", 22, base_not_finite("fpdi[5]", "-nan")},
