@@ -52,6 +52,16 @@ void require_finite_from(const char* quantity, double value, const std::string& 
                 quantity, text, inputs.c_str());
 }
 
+void stop_base_not_finite(const std::string& quantity, double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    stop_printf("\nError: %s of the base run is %s, not a finite number: an input value at an end of its range "
+                "(of the order of 1e38, or near 0 where the model divides by it) carries it past single "
+                "precision. Check the input parameters.\n",
+                quantity.c_str(), text);
+}
+
 std::string items_text(const std::string& file, const std::vector<int>& items)
 {
     std::string text = file + (items.size() == 1 ? " item " : " items ");

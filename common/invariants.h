@@ -16,7 +16,6 @@
 
 #include "cow_states.h"
 #include "dump.h"
-#include "perturb.h"
 
 namespace common {
 
@@ -124,13 +123,14 @@ void check_dump_finite(const Record& r, const std::vector<DumpParagraph<Record>>
 // (an input at the end of its range carried a quantity past single precision)
 // stops the run naming the quantity as the dump names it, before anything of
 // the run's values is written. So no complete run writes such a value.
+[[noreturn]] void stop_base_not_finite(const std::string& quantity, double value);
 template <class Record>
 void require_finite_dump(const Record& r, const std::vector<DumpParagraph<Record>>& table,
                          const DumpRules<Record>& rules)
 {
     for_each_dump_value(r, table, rules, [](const char* name, DumpForm form, std::array<int, 3> at, double v) {
         if (!std::isfinite(v))
-            require_finite_base(dump_element(form, name, at).c_str(), v);
+            stop_base_not_finite(dump_element(form, name, at), v);
     });
 }
 

@@ -203,7 +203,9 @@ TEST(Dump, AValueOfTheBaseRunThatIsNoNumberStopsEveryBuildNamingIt)
         why = s.why;
     }
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(why, "\nError: adg[3] of the base run is inf, not a finite number; check the input parameters.\n");
+    EXPECT_EQ(why, "\nError: adg[3] of the base run is inf, not a finite number: an input value at an end of its "
+                   "range (of the order of 1e38, or near 0 where the model divides by it) carries it past single "
+                   "precision. Check the input parameters.\n");
     run->r.adg[3] = 0.0f;
     EXPECT_NO_THROW(require_finite_base_dump(run->r));
 }
