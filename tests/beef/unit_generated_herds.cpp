@@ -190,7 +190,7 @@ TEST_P(WholeRangeHerds, CompleteWithFiniteOutputsOrStopWithAMessage)
         const std::string why = testutil::unsound_end(dir.path, res);
         if (!why.empty() && testutil::known_fault(why, known)) {
             ++passed_over;
-            known_seeds += " " + std::to_string(seed);
+            known_seeds += "\n  seed " + std::to_string(seed) + ": " + drawn;
         }
         else if (!why.empty())
             ADD_FAILURE() << "seed " << seed << " (production system " << prodsys << ", " << herd_base(seed, prodsys)
@@ -198,7 +198,7 @@ TEST_P(WholeRangeHerds, CompleteWithFiniteOutputsOrStopWithAMessage)
         (res.status == 0 ? complete : stopped) += why.empty();
     }
     std::printf("%d whole-range herds: %d complete, %d stop with a message, %d of a known kind%s%s\n", count,
-                complete, stopped, passed_over, known_seeds.empty() ? "" : ", seeds", known_seeds.c_str());
+                complete, stopped, passed_over, known_seeds.empty() ? "" : ":", known_seeds.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, WholeRangeHerds, testing::Range(0u, 4u));
