@@ -82,7 +82,8 @@ const std::vector<Item> input03 = {
     share(real(V(crdys))),
     positive(real(V(cowb))),
     real(V(nr)),
-    real(V(intcm)),
+    // The losses and culls before mating are their part of the year.
+    within(real(V(intcm)), 0.0, 365.0),
     percent(real(V(fat))),
     percent(real(V(prot))),
     positive(real(V(wcacal[1]))),

@@ -10,6 +10,7 @@
 #include "../common/invariants.h"
 #include "../common/perturb.h"
 #include "categories.h"
+#include "dump.h"
 #include "messages.h"
 #include "profit.h"
 #include "traits.h"
@@ -499,6 +500,7 @@ void model_loop(Record& r, const Pass& pass, FILE* results)
     // The profitability ratios overflow single precision on costs beyond all proportion.
     common::require_finite_base("profitab", r.profitab);
     common::require_finite_base("profitabd", r.profitabd);
+    require_finite_base_dump(r);
     perturbation_machine(r, pass, results);
 }
 

@@ -6,32 +6,39 @@ namespace common {
 
 void dump_name(FILE* f, DumpForm form, const char* name, std::array<int, 3> at)
 {
-    switch (form) {
-    case DumpForm::Wide:
+    if (form == DumpForm::Wide)
         std::fprintf(f, "%s  = ", name);
-        return;
+    else
+        std::fprintf(f, "%s = ", dump_element(form, name, at).c_str());
+}
+
+std::string dump_element(DumpForm form, const char* name, std::array<int, 3> at)
+{
+    char text[160];
+    switch (form) {
     case DumpForm::Vector:
-        std::fprintf(f, "%s[%d] = ", name, at[0]);
-        return;
+        std::snprintf(text, sizeof text, "%s[%d]", name, at[0]);
+        return text;
     case DumpForm::Matrix:
     case DumpForm::MatrixByColumn:
-        std::fprintf(f, "%s[%d][%d] = ", name, at[0], at[1]);
-        return;
+        std::snprintf(text, sizeof text, "%s[%d][%d]", name, at[0], at[1]);
+        return text;
     case DumpForm::Cube:
-        std::fprintf(f, "%s[%d][%d][%d] = ", name, at[0], at[1], at[2]);
-        return;
+        std::snprintf(text, sizeof text, "%s[%d][%d][%d]", name, at[0], at[1], at[2]);
+        return text;
     case DumpForm::Comma2:
-        std::fprintf(f, "%s[%d,%d] = ", name, at[0], at[1]);
-        return;
+        std::snprintf(text, sizeof text, "%s[%d,%d]", name, at[0], at[1]);
+        return text;
     case DumpForm::Comma3:
-        std::fprintf(f, "%s[%d,%d,%d] = ", name, at[0], at[1], at[2]);
-        return;
+        std::snprintf(text, sizeof text, "%s[%d,%d,%d]", name, at[0], at[1], at[2]);
+        return text;
     case DumpForm::Scalar:
+    case DumpForm::Wide:
     case DumpForm::Own:
     case DumpForm::WithRowBefore:
         break;
     }
-    std::fprintf(f, "%s = ", name);
+    return name;
 }
 
 bool dump_present(double v)

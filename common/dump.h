@@ -41,6 +41,8 @@ enum class DumpForm {
 
 // The start of a line: the name with the indices the form takes, then " = ".
 void dump_name(FILE* f, DumpForm form, const char* name, std::array<int, 3> at);
+// The name with the indices the form takes, as the line of the element starts.
+std::string dump_element(DumpForm form, const char* name, std::array<int, 3> at);
 
 // One line of a dump: its start, then the value (a real or an integer) in fmt.
 template <class T> void dump_line(FILE* f, DumpForm form, const char* name, std::array<int, 3> at, const char* fmt, T v)
@@ -216,7 +218,7 @@ inline constexpr double dump_probe_value = 1.0;
 // printed only above a threshold that it would write were they numbers above
 // it (a value that is not a number is above no limit, so that it is neither
 // written nor left out by its index or condition), row by row in the order of
-// the file: value(name, indices, v) for each (a row of its own function left
+// the file: value(name, form, indices, v) for each (a row of its own function left
 // out).
 template <class Record, class Value>
 void for_each_dump_value(const Record& r, const std::vector<DumpParagraph<Record>>& table,
@@ -231,7 +233,7 @@ void for_each_dump_value(const Record& r, const std::vector<DumpParagraph<Record
             for_each_dump_element(r, row, rules, [&](int i, int j, int k) {
                 const double v = row.real(r, i, j, k);
                 if (rules.passes(r, row.test, v, i, j) || rules.passes(r, row.test, dump_probe_value, i, j))
-                    value(row.name, std::array<int, 3>{i, j, k}, v);
+                    value(row.name, row.form, std::array<int, 3>{i, j, k}, v);
             });
         }
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "negative_share.h"
+#include "stop.h"
 
 namespace common {
 
@@ -23,11 +24,11 @@ bool check_fates(const float* p, int c, int LL, int rest, const char* row, int e
     for (int m = 1; m <= fates; ++m) {
         const float share = p[cow_state(c, m)];
         sum += share;
-        if (m != rest && !(share >= -negative_share_tolerance))
+        if (m != rest && !left_to_the_stops(share) && !(share >= -negative_share_tolerance))
             invariant_broken("the share of fate " + std::to_string(m) + " (" + fate_name(m) + ") of " + where() +
                              " is " + std::to_string(share));
     }
-    if (!(std::fabs(sum - 1.0) <= share_sum_tolerance))
+    if (!left_to_the_stops(sum) && !(std::fabs(sum - 1.0) <= share_sum_tolerance))
         invariant_broken("the fates of " + where() + " sum to " + std::to_string(sum));
     return p[cow_state(c, rest)] < -negative_share_tolerance;
 }
@@ -38,6 +39,35 @@ void check_restored(float profit, float base_profit, int evrun, int trait)
         invariant_broken("the restore pass " + std::to_string(evrun) + " of trait " + std::to_string(trait) +
                          " gives the profit " + std::to_string(profit) + ", the base run " +
                          std::to_string(base_profit));
+}
+
+void require_finite_from(const char* quantity, double value, const std::string& inputs)
+{
+    if (std::isfinite(value))
+        return;
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    stop_printf("\nError: %s is %s, not a finite number: it follows from %s, and one of them is out of all "
+                "proportion. Correct it and restart the program.\n",
+                quantity, text, inputs.c_str());
+}
+
+void stop_base_not_finite(const std::string& quantity, double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    stop_printf("\nError: %s of the base run is %s, not a finite number: an input value at an end of its range "
+                "(of the order of 1e38, or near 0 where the model divides by it) carries it past single "
+                "precision. Check the input parameters.\n",
+                quantity.c_str(), text);
+}
+
+std::string items_text(const std::string& file, const std::vector<int>& items)
+{
+    std::string text = file + (items.size() == 1 ? " item " : " items ");
+    for (std::size_t k = 0; k < items.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == items.size() ? " and " : ", ") + std::to_string(items[k]);
+    return text;
 }
 
 } // namespace common

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "cow_states.h"
 #include "dump.h"
@@ -33,8 +34,23 @@ inline constexpr bool check_invariants = false;
 // matrix holds those fates of one row, in double: the same bound.
 inline constexpr double share_sum_tolerance = 1e-5;
 
-// Says which invariant broke and where, on standard error, and aborts.
+// Says which invariant broke and where, on standard error, and aborts: a
+// fault of the program. An invariant that an input can break is never left to
+// this: a check of every build stops the run on that input first, with a
+// message naming it (the checks of the inputs as read, the model's own checks
+// in a pass, the finite check of the base run's dump).
 [[noreturn]] void invariant_broken(const std::string& what);
+
+// An invariant is a rule of finite numbers. A value that is none comes of an
+// input at an end of its range (a price of 3e38 times a count): every build
+// stops on it with a message where it reaches the base run's values, and a pass
+// of the perturbation machine whose profit it makes no number gives the
+// marginal value 0 with its warning. An invariant passes such a value over, so
+// that the checked build ends as the others do.
+inline bool left_to_the_stops(double v)
+{
+    return !std::isfinite(v);
+}
 
 // The fates of cycle c of the row p (pp, or np of the cows that entered the
 // cycle open), fates 1 to 4 in the last cycle and 1 to 6 before it: their sum
@@ -63,17 +79,26 @@ template <class R, class Rest> void check_herd(const R& r, Rest rest)
             double sum = 0.0;
             for (int k = 1; k <= r.TT; ++k)
                 sum += r.t[j][k];
-            if (!(std::fabs(sum - 1.0) <= share_sum_tolerance))
+            if (!left_to_the_stops(sum) && !(std::fabs(sum - 1.0) <= share_sum_tolerance))
                 invariant_broken("row " + std::to_string(j) + " of the transition matrix sums to " +
                                  std::to_string(sum) + " in run " + std::to_string(r.evrun));
         }
         if (!negative)
             for (int s = 1; s <= r.TT; ++s)
-                if (!(r.l2[s] >= -negative_share_tolerance))
+                if (!left_to_the_stops(r.l2[s]) && !(r.l2[s] >= -negative_share_tolerance))
                     invariant_broken("the herd share l2[" + std::to_string(s) + "] is " + std::to_string(r.l2[s]) +
                                      " without a negative fate, in run " + std::to_string(r.evrun));
     }
 }
+
+// A quantity that inputs at the ends of their ranges can carry past the finite
+// numbers (a product of prices and counts), checked in every build where the
+// model forms it: one that is no finite number stops the run naming it and the
+// inputs it follows from (inputs: "INPUT29.TXT items 4, 5 and 9").
+void require_finite_from(const char* quantity, double value, const std::string& inputs);
+
+// The items of a file for such a message: "FILE item 4", "FILE items 4, 5 and 9".
+std::string items_text(const std::string& file, const std::vector<int>& items);
 
 // The restore pass of a block, its last, gives the profit of the base run bit for bit.
 void check_restored(float profit, float base_profit, int evrun, int trait);
@@ -86,12 +111,27 @@ void check_dump_finite(const Record& r, const std::vector<DumpParagraph<Record>>
                        const char* file)
 {
     if constexpr (check_invariants)
-        for_each_dump_value(r, table, rules, [file](const char* name, std::array<int, 3> at, double v) {
+        for_each_dump_value(r, table, rules, [file](const char* name, DumpForm, std::array<int, 3> at, double v) {
             if (!std::isfinite(v))
                 invariant_broken(std::string("the dump ") + file + " holds " + name + "[" + std::to_string(at[0]) +
                                  "][" + std::to_string(at[1]) + "][" + std::to_string(at[2]) +
                                  "], which is not a finite number");
         });
+}
+
+// The base run in every build: a value of its dump that is no finite number
+// (an input at the end of its range carried a quantity past single precision)
+// stops the run naming the quantity as the dump names it, before anything of
+// the run's values is written. So no complete run writes such a value.
+[[noreturn]] void stop_base_not_finite(const std::string& quantity, double value);
+template <class Record>
+void require_finite_dump(const Record& r, const std::vector<DumpParagraph<Record>>& table,
+                         const DumpRules<Record>& rules)
+{
+    for_each_dump_value(r, table, rules, [](const char* name, DumpForm form, std::array<int, 3> at, double v) {
+        if (!std::isfinite(v))
+            stop_base_not_finite(dump_element(form, name, at), v);
+    });
 }
 
 } // namespace common

@@ -228,6 +228,16 @@ template <class R> Item<R> counted_by(Item<R> it, const char* count_item)
     return it;
 }
 
+// Marks an item whose values the model takes only within lo .. hi (a number of
+// days that is a part of the year): a value outside stops the run when it is read.
+template <class R> Item<R> within(Item<R> it, double lo, double hi)
+{
+    it.bounded = true;
+    it.lo_value = lo;
+    it.hi_value = hi;
+    return it;
+}
+
 // Marks the values of an item that are amounts of money (prices, costs,
 // subsidies), by a pattern repeated over its values: "$$-" for each class's
 // intercept and slope in money and its reference value not.

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -38,7 +39,7 @@ bool integer_syntax(const std::string& t)
     return true;
 }
 
-enum class Parse { Ok, Syntax, Range };
+enum class Parse { Ok, Syntax, Range, Tiny };
 
 Parse parse(const std::string& t, int& v)
 {
@@ -52,7 +53,22 @@ Parse parse(const std::string& t, int& v)
     return Parse::Ok;
 }
 
-// A real, converted in the precision of v, in which it must be finite.
+// Whether a number written in decimal has a digit other than 0 before its exponent.
+bool nonzero_as_written(const std::string& t)
+{
+    for (char c : t) {
+        if (c == 'e' || c == 'E')
+            break;
+        if (c >= '1' && c <= '9')
+            return true;
+    }
+    return false;
+}
+
+// A real, converted in the precision of v, in which it must be finite. A value
+// other than 0 that lies below the smallest normal number of that precision in
+// magnitude (a subnormal one, or one that rounds to 0) is Tiny: no quantity of a
+// herd is meant so, and the model would divide by it or lose it.
 template <class T> Parse parse_real(const std::string& t, T& v)
 {
     if (!real_syntax(t))
@@ -65,6 +81,8 @@ template <class T> Parse parse_real(const std::string& t, T& v)
     if (!std::isfinite(x))
         return Parse::Range;
     v = x;
+    if (std::fabs(x) < std::numeric_limits<T>::min() && nonzero_as_written(t))
+        return Parse::Tiny;
     return Parse::Ok;
 }
 
@@ -112,6 +130,18 @@ void note_value(InFile& in, const std::string& text)
         in.values_text += (in.values_text.empty() ? "" : " ") + text;
 }
 
+// A value other than 0 too small in magnitude for its type (Parse::Tiny).
+template <class T> [[noreturn]] void fail_tiny(InFile& in, const std::string& text)
+{
+    std::string at = ref(in.done + 1, in.unit.c_str(), description_ahead(in), "");
+    char least[32];
+    std::snprintf(least, sizeof least, "%g", static_cast<double>(std::numeric_limits<T>::min()));
+    stop_printf("\nError: in the file %s, %s: the value \"%s\" is too small in magnitude for %s: a value other "
+                "than 0 must be at least %s in magnitude; write 0 where none is meant.\n%s",
+                in.name.c_str(), at.c_str(), cut(text).c_str(), range_of(T{}), least,
+                reading_notes(in, text).c_str());
+}
+
 template <class T> [[noreturn]] void fail_range_of(InFile& in, const std::string& text)
 {
     std::string at = ref(in.done + 1, in.unit.c_str(), description_ahead(in), "");
@@ -155,6 +185,11 @@ template <class T> bool take_value(InFile& in, const std::string& t, long start,
         return true;
     case Parse::Range:
         fail_range_of<T>(in, t);
+    case Parse::Tiny:
+        if constexpr (std::is_same_v<T, int>)
+            break;
+        else
+            fail_tiny<T>(in, t);
     case Parse::Syntax:
         refuse_syntax<T>(in, t);
         break;
@@ -369,14 +404,18 @@ int convert_value(const std::string& text, int& v)
     return static_cast<int>(parse(text, v));
 }
 
+// The transfer files hold what KALDU wrote: a value too small to be normal is
+// taken as converted there.
 int convert_value(const std::string& text, float& v)
 {
-    return static_cast<int>(parse(text, v));
+    const Parse p = parse(text, v);
+    return static_cast<int>(p == Parse::Tiny ? Parse::Ok : p);
 }
 
 int convert_value(const std::string& text, double& v)
 {
-    return static_cast<int>(parse(text, v));
+    const Parse p = parse(text, v);
+    return static_cast<int>(p == Parse::Tiny ? Parse::Ok : p);
 }
 
 bool scan_value(InFile& in, float& v)

@@ -854,6 +854,11 @@ void write_exact_dump(const Record& r, FILE* f)
     common::write_dump_paragraphs(f, r, paragraphs(), rules, "%.17g");
 }
 
+void require_finite_base_dump(const Record& r)
+{
+    common::require_finite_dump(r, paragraphs(), rules);
+}
+
 void variable_dump(const Record& r, const char* file)
 {
     if constexpr (common::check_invariants)

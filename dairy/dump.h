@@ -13,6 +13,9 @@ namespace kalmi {
 // the end), whole or not at all: a dump that cannot be written stops the run
 // and leaves no part of it.
 void variable_dump(const Record& r, const char* file);
+// Every value the dump writes of the base run is a finite number, in every
+// build; else a stop naming the first that is not.
+void require_finite_base_dump(const Record& r);
 // Writes the dump of the record to an open file.
 void write_dump(const Record& r, FILE* f);
 // The same rows with every real value to its last bit ("%.17g"), for the tests

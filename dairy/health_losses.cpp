@@ -1,9 +1,14 @@
 // The milk lost and the losses caused by clinical mastitis and by claw
 // disorders, the last blocks of the costs stage.
 #include <cmath>
+#include <initializer_list>
+#include <vector>
+
+#include "../common/invariants.h"
 
 #include "categories.h"
 #include "costs.h"
+#include "item_numbers.h"
 #include "messages.h"
 #include "nutrition.h"
 
@@ -52,6 +57,21 @@ float per_year(const Record& r, const float* lost)
     return s / r.ciav;
 }
 
+// A cost of a disease that the prices, labour and incidences of its file carry
+// past single precision stops the base run naming it and the items it follows
+// from. In a pass of the perturbation machine, a profit it makes no number
+// gives the marginal value 0 with its warning instead.
+void require_finite_cost(const Record& r, const char* quantity, float v, const char* file,
+                         std::initializer_list<const char*> items)
+{
+    if (std::isfinite(v) || r.trait != 0)
+        return;
+    std::vector<int> numbers;
+    for (const char* name : items)
+        numbers.push_back(item_number(file, name));
+    common::require_finite_from(quantity, v, common::items_text(file, numbers));
+}
+
 } // namespace
 
 void mastitis(Record& r)
@@ -67,12 +87,15 @@ void mastitis(Record& r)
     r.ymi = y;
     r.costvetm = (r.labvet * r.pricevet + r.costdrug) * r.ymi;
     r.costlabm = r.labherd * r.priceherd * r.ymi;
+    require_finite_cost(r, "costvetm", r.costvetm, "INPUT29.TXT", {"costdrug", "labvet", "pricevet", "ircmy"});
+    require_finite_cost(r, "costlabm", r.costlabm, "INPUT29.TXT", {"labherd", "priceherd", "ircmy"});
     // Dry-offs per cow and day, from the pregnant state of every cycle but the last.
     float dry = 0.0f;
     for (int c = 0; c <= r.LL - 2; ++c)
         dry = static_cast<float>(dry + r.l2[cat::matrix_state(c, cat::fate::pregnant)] / r.ci[c]);
     r.pydry = dry * (r.pdry * 365.0f);
     r.costom = 4.0f * r.pricedry * r.pydry + r.costmach * r.ymi;
+    require_finite_cost(r, "costom", r.costom, "INPUT29.TXT", {"costmach", "pricedry", "pdry", "ircmy"});
     r.losstotal = r.lossmilk + r.costvetm + r.costlabm + r.costom;
 }
 
@@ -93,6 +116,9 @@ void claw_disorders(Record& r)
     r.ycdi = r.yacdi + r.ynacdi;
     r.costvetcd = (r.labvetcd * r.prvetcd + r.costacd) * r.yacdi;
     r.costhcd = (r.labherdcd * r.prherdcd + r.costnacd) * r.ynacdi;
+    require_finite_cost(r, "costvetcd", r.costvetcd, "INPUT37.TXT", {"costacd", "labvetcd", "prvetcd", "ircdy", "pacd"});
+    require_finite_cost(r, "costhcd", r.costhcd, "INPUT37.TXT",
+                        {"costnacd", "labherdcd", "prherdcd", "ircdy", "pacd"});
     r.losstcd = r.lossmcd + r.costvetcd + r.costhcd;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -577,6 +578,125 @@ std::string not_finite_word(const std::string& text)
             return text.substr(i == 0 ? 0 : i - 1, 4);
     }
     return "";
+}
+
+} // namespace testutil
+
+namespace testutil {
+
+namespace {
+
+// One value over the whole range the reader takes, for a value now v; whole
+// where the item's value is written as a whole number, most of the time.
+std::string whole_range_value(Draw& d, double v, bool whole)
+{
+    char text[40];
+    const double r = d.u();
+    if (whole && d.chance(0.7)) {
+        const int most = static_cast<int>(std::min(std::fabs(v) * 3 + 10, 100000.0));
+        std::snprintf(text, sizeof text, "%d", r < 0.1 ? 0 : d.pick(-3, most));
+    } else if (r < 0.1) {
+        return "0";
+    } else if (r < 0.3) {
+        std::snprintf(text, sizeof text, "%.6g", d.u());
+    } else if (r < 0.5) {
+        std::snprintf(text, sizeof text, "%.7g", v * d.in(0.0, 3.0));
+    } else if (r < 0.6) {
+        std::snprintf(text, sizeof text, "%.7g", -v * d.in(0.0, 2.0));
+    } else if (r < 0.7) {
+        std::snprintf(text, sizeof text, "%d", d.pick(-10, 1000));
+    } else {
+        // any magnitude of single precision: a normal number up to 3e38
+        const double m = std::pow(10.0, d.in(-37.9, std::log10(3e38)));
+        std::snprintf(text, sizeof text, "%.6g", d.chance(0.8) ? m : -m);
+    }
+    return text;
+}
+
+} // namespace
+
+std::string draw_whole_range_items(Draw& d, const std::string& dir, int count)
+{
+    std::vector<std::string> files;
+    for (const std::string& f : files_in(dir))
+        if (f.size() == 11 && f.rfind("INPUT", 0) == 0 && f.substr(7) == ".TXT")
+            files.push_back(f);
+    if (files.empty())
+        throw std::runtime_error("no parameter file in " + dir);
+    std::string drawn;
+    for (int k = 0; k < count; ++k) {
+        const std::string file = files[static_cast<size_t>(d.pick(0, static_cast<int>(files.size()) - 1))];
+        ItemFile f(dir + "/" + file);
+        if (f.values.empty())
+            continue;
+        const int n = d.pick(1, static_cast<int>(f.values.size()));
+        std::vector<std::string> words;
+        std::istringstream in(f.values[static_cast<size_t>(n - 1)]);
+        for (std::string w; in >> w;)
+            words.push_back(w);
+        if (words.empty())
+            continue;
+        std::string values;
+        const bool date = words.size() == 2 && words[0].find_first_not_of("0123456789") == std::string::npos &&
+                          words[1].find_first_not_of("0123456789") == std::string::npos &&
+                          std::atoi(words[0].c_str()) >= 1 && std::atoi(words[0].c_str()) <= 12;
+        if (date && d.chance(0.8)) {
+            static const int len[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+            const int m = d.pick(1, 12);
+            values = std::to_string(m) + " " + std::to_string(d.pick(1, len[m - 1]));
+        } else {
+            for (const std::string& w : words) {
+                const bool whole = w.find_first_not_of("+-0123456789") == std::string::npos;
+                values += (values.empty() ? "" : " ") + whole_range_value(d, std::strtod(w.c_str(), nullptr), whole);
+            }
+        }
+        f.values[static_cast<size_t>(n - 1)] = "\n" + values + "\n";
+        f.save();
+        drawn += (drawn.empty() ? "" : "; ") + file + " item " + std::to_string(n) + " = " + values;
+    }
+    return drawn;
+}
+
+std::string unsound_end(const std::string& dir, const RunResult& res)
+{
+    for (const char* sign : {"Invariant broken", "runtime error", "Sanitizer", "LeakSanitizer"})
+        if (contains(res.out, sign))
+            return "the run aborts (status " + std::to_string(res.status) + "): " +
+                   res.out.substr(res.out.find(sign), 300);
+    if (res.status == 1) {
+        // A stop prints its message: at least a line that says something.
+        if (res.out.find_first_not_of(" \n") == std::string::npos)
+            return "the run stops with no message";
+        return "";
+    }
+    if (res.status != 0)
+        return "the run ends with status " + std::to_string(res.status) + ":\n" + last_line(res.out);
+    for (const char* file : {"results.txt", "CHECK", "CHECKD", "CHECKDhelp", "FROM1_3.TXT"}) {
+        const std::string path = dir + "/" + file;
+        if (file_exists(path)) {
+            const std::string word = not_finite_word(read_file(path));
+            if (!word.empty())
+                return std::string("the complete run writes \"") + word + "\" in " + file;
+        }
+    }
+    const std::string word = not_finite_word(res.out);
+    if (!word.empty())
+        return "the complete run shows \"" + word + "\" on the console";
+    return "";
+}
+
+int whole_range_herds(int fallback)
+{
+    const char* n = std::getenv("WHOLE_RANGE_HERDS");
+    return n && std::atoi(n) > 0 ? std::atoi(n) : fallback;
+}
+
+bool known_fault(const std::string& why, const std::vector<std::string>& kinds)
+{
+    for (const std::string& k : kinds)
+        if (contains(why, k))
+            return true;
+    return false;
 }
 
 } // namespace testutil

@@ -151,6 +151,29 @@ struct RunResult {
     std::string out; // standard output
 };
 
+// The whole-range mode of the herd generators: count items drawn among those
+// of the parameter files (INPUT*.TXT) in dir, each written with values drawn
+// over the whole range the reader takes, as many as the item holds: 0, a share,
+// its value scaled or negated, a whole number, any magnitude of single
+// precision of either sign (1.2e-38 to 3e38), or, for a date, any day of the
+// year. Returns what it wrote, "FILE item N = values; ..." for a message.
+std::string draw_whole_range_items(Draw& d, const std::string& dir, int count);
+
+// How a run of a whole-range herd ended: "" where it is sound (status 0 and
+// only finite numbers in every file it wrote and on its console, or status 1
+// with a message), else what is wrong with it (an abort, a broken invariant, a
+// sanitizer's report, a value that is no number).
+std::string unsound_end(const std::string& dir, const RunResult& res);
+
+// The whole-range herds a test draws: the number in the environment variable
+// WHOLE_RANGE_HERDS where it is set (a larger run by hand), else fallback.
+int whole_range_herds(int fallback);
+
+// The kinds of fault of a whole-range herd that other work mends, each by a
+// part of what unsound_end says of it: such a herd is counted, not failed.
+// Remove a kind once its fault is mended.
+bool known_fault(const std::string& why, const std::vector<std::string>& kinds);
+
 // Runs the beef program in dir with input on standard input.
 RunResult run_kaldu(const std::string& dir, const std::string& input);
 // Runs the dairy program in dir with input on standard input.

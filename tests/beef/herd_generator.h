@@ -271,6 +271,16 @@ inline Kind make_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsy
     return kind;
 }
 
+// The whole-range mode: the herd of make_herd, then items of its parameter
+// files drawn over the whole range the reader takes
+// (testutil::draw_whole_range_items); returns what was drawn.
+inline std::string make_whole_range_herd(unsigned seed, const testutil::ScratchDir& dir, int prodsys, int items)
+{
+    make_herd(seed, dir, prodsys);
+    testutil::Draw d(seed * 2654435761u + 1);
+    return testutil::draw_whole_range_items(d, dir.path, items);
+}
+
 // Moves the heifers' three conception rates together, by one factor, to just
 // inside the edge of a shortage of heifers: the least factor found at which
 // the herd's own heifers still fall short. False when the herd has no such

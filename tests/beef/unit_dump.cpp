@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 
 #include "beef/dump.h"
 #include "beef/run.h"
 #include "common/invariants.h"
+#include "common/stop.h"
 #include "testutil.h"
 
 using namespace kaldu;
@@ -187,6 +189,27 @@ TEST(Dump, ParagraphsInTheirOrder)
 
 // In the checked build a value of the dump that is not a number breaks an
 // invariant, in a row printed only above a threshold too, which leaves it out.
+// In every build, a value of the base run that is no number stops the run
+// naming it as the dump would, where the dump would leave it out too.
+TEST(Dump, AValueOfTheBaseRunThatIsNoNumberStopsEveryBuildNamingIt)
+{
+    auto run = small_herd();
+    run->r.adg[3] = std::numeric_limits<float>::infinity();
+    testing::internal::CaptureStdout();
+    std::string why;
+    try {
+        require_finite_base_dump(run->r);
+    } catch (const common::Stop& s) {
+        why = s.why;
+    }
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(why, "\nError: adg[3] of the base run is inf, not a finite number: an input value at an end of its "
+                   "range (of the order of 1e38, or near 0 where the model divides by it) carries it past single "
+                   "precision. Check the input parameters.\n");
+    run->r.adg[3] = 0.0f;
+    EXPECT_NO_THROW(require_finite_base_dump(run->r));
+}
+
 TEST(Dump, AValueThatIsNoNumberBreaksTheCheckedBuildWhereTheDumpLeavesItOut)
 {
     if (!common::check_invariants)

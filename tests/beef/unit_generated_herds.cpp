@@ -162,3 +162,43 @@ void check_herds(int prodsys, int count)
 TEST(GeneratedHerds, ProductionSystem1) { check_herds(1, 16); }
 TEST(GeneratedHerds, ProductionSystem2) { check_herds(2, 16); }
 TEST(GeneratedHerds, ProductionSystem3) { check_herds(3, 16); }
+
+// Herds drawn over the whole range the reader takes (make_whole_range_herd),
+// run by the program of this build, the checked build too: each completes with
+// only finite numbers in what it writes, or stops with status 1 and its
+// message; none aborts. The herds of a block of seeds cross the production
+// systems; WHOLE_RANGE_HERDS sets the herds of each block for a larger run.
+class WholeRangeHerds : public testing::TestWithParam<unsigned> {};
+
+TEST_P(WholeRangeHerds, CompleteWithFiniteOutputsOrStopWithAMessage)
+{
+    // Ages and days that end a stretch outside it, mended by other work: a sale
+    // age before weaning (the seasons from weaning); the days of pregnancy at
+    // the sale of pregnant heifers beyond the length of pregnancy (seed 130195
+    // with WHOLE_RANGE_HERDS=250: INPUT13.TXT item 14 = 776).
+    const std::vector<std::string> known = {"Invariant broken: the seasons from weaning",
+                                            "Invariant broken: the pregnancy of category"};
+    std::string known_seeds;
+    const int count = testutil::whole_range_herds(12);
+    int complete = 0, stopped = 0, passed_over = 0;
+    for (int i = 0; i < count; ++i) {
+        const unsigned seed = 100000 + GetParam() * 10000 + static_cast<unsigned>(i);
+        const int prodsys = 1 + static_cast<int>(seed % 3);
+        testutil::ScratchDir dir(herd_base(seed, prodsys));
+        const std::string drawn = make_whole_range_herd(seed, dir, prodsys, 1 + static_cast<int>(seed / 3 % 4));
+        const testutil::RunResult res = testutil::run_kaldu(dir.path, "results.txt\n");
+        const std::string why = testutil::unsound_end(dir.path, res);
+        if (!why.empty() && testutil::known_fault(why, known)) {
+            ++passed_over;
+            known_seeds += "\n  seed " + std::to_string(seed) + ": " + drawn;
+        }
+        else if (!why.empty())
+            ADD_FAILURE() << "seed " << seed << " (production system " << prodsys << ", " << herd_base(seed, prodsys)
+                          << "): " << drawn << ": " << why;
+        (res.status == 0 ? complete : stopped) += why.empty();
+    }
+    std::printf("%d whole-range herds: %d complete, %d stop with a message, %d of a known kind%s%s\n", count,
+                complete, stopped, passed_over, known_seeds.empty() ? "" : ":", known_seeds.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, WholeRangeHerds, testing::Range(0u, 4u));

@@ -636,6 +636,10 @@ TEST(BadInput, EveryValueMustFitItsTypeAndOnlyNumbersMayFollowTheValuesNeeded)
         common::scan_value(f.in, a);
     };
     const std::string at = "\nError: in the file INPUT05.TXT, item 1 \"d\": ";
+    auto tiny_single = [](const std::string& text) {
+        return "the value \"" + text + "\" is too small in magnitude for a single-precision number: a value other "
+               "than 0 must be at least 1.17549e-38 in magnitude; write 0 where none is meant.\n";
+    };
     struct Case {
         const char* text;
         Fn read;
@@ -648,7 +652,17 @@ TEST(BadInput, EveryValueMustFitItsTypeAndOnlyNumbersMayFollowTheValuesNeeded)
         {"4294967297 \"d\" \"u\"", int_item,
          at + "the value \"4294967297\" is beyond the range of an integer (-2147483648 to 2147483647).\n"},
         {"3.4e38 \"d\" \"u\"", real_item, ""},
-        {"1e-50 \"d\" \"u\"", real_item, ""},
+        // a value other than 0 below the smallest normal number of its precision is refused
+        {"1e-50 \"d\" \"u\"", real_item, at + tiny_single("1e-50")},
+        {"1e-40 \"d\" \"u\"", real_item, at + tiny_single("1e-40")},
+        {"-1.1e-38 \"d\" \"u\"", real_item, at + tiny_single("-1.1e-38")},
+        {"1.2e-38 \"d\" \"u\"", real_item, ""},
+        {"0.000e-50 \"d\" \"u\"", real_item, ""},
+        {"-0 \"d\" \"u\"", real_item, ""},
+        {"1e-40 \"d\" \"u\"", doubles, ""},
+        {"1e-310 \"d\" \"u\"", doubles,
+         at + "the value \"1e-310\" is too small in magnitude for a double-precision number: a value other than 0 "
+              "must be at least 2.22507e-308 in magnitude; write 0 where none is meant.\n"},
         {"1e39 \"d\" \"u\"", real_item, at + "the value \"1e39\" is beyond the range of a single-precision number.\n"},
         {"-1e39 \"d\" \"u\"", real_item, at + "the value \"-1e39\" is beyond the range of a single-precision number.\n"},
         {"1e39 \"d\" \"u\"", doubles, ""},
@@ -694,7 +708,7 @@ TEST(BadInput, ACountReadAsARealMustBeWholeAsWritten)
         EXPECT_NO_THROW(common::readfloat_whole(f.out, f.in)) << ok;
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << ok;
     }
-    for (const char* bad : {"10.99", "10.0000001", "105e-1", "1e-1", "0.5", "-3.25", "1.25e1", "1e-999999999999"}) {
+    for (const char* bad : {"10.99", "10.0000001", "105e-1", "1e-1", "0.5", "-3.25", "1.25e1"}) {
         Files f(std::string(bad) + " \"Dam classes\" \"u\"");
         EXPECT_EQ(stop_message([&] { common::readfloat_whole(f.out, f.in); }),
                   "\nError: in the file INPUT01.TXT, item 1 \"Dam classes\": the value \"" + std::string(bad) +

@@ -189,6 +189,16 @@ inline std::string generate_herd(const testutil::ScratchDir& dir, unsigned seed)
     return said.str();
 }
 
+// The whole-range mode: the herd of generate_herd, then items of its parameter
+// files drawn over the whole range the reader takes
+// (testutil::draw_whole_range_items); returns what was drawn.
+inline std::string generate_whole_range_herd(const testutil::ScratchDir& dir, unsigned seed, int items)
+{
+    const std::string herd = generate_herd(dir, seed);
+    testutil::Draw d(seed * 2654435761u + 1);
+    return herd + "; " + testutil::draw_whole_range_items(d, dir.path, items);
+}
+
 // The step from a seed to the next draw of its herd: a multiple of 39 keeps the
 // kind of herd (seed % 3) and its cycles (herd_cycles), so that the herds of the
 // suite still cross every kind and count; the bound on the draws makes a

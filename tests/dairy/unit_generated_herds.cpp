@@ -4,6 +4,7 @@
 // stops on is drawn again until one runs, so every seed checks a whole run.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -79,3 +80,30 @@ TEST(DairyGeneratedHerdDraws, AGeneratorWhoseHerdsAllStopEndsAtItsBound)
         EXPECT_EQ(dairy_test::herd_cycles(s), dairy_test::herd_cycles(7));
     }
 }
+
+// Herds drawn over the whole range the reader takes
+// (generate_whole_range_herd), run by the program of this build, the checked
+// build too: each completes with only finite numbers in what it writes, or
+// stops with status 1 and its message; none aborts. WHOLE_RANGE_HERDS sets the
+// herds of each block of seeds for a larger run.
+class DairyWholeRangeHerds : public testing::TestWithParam<unsigned> {};
+
+TEST_P(DairyWholeRangeHerds, CompleteWithFiniteOutputsOrStopWithAMessage)
+{
+    const int count = testutil::whole_range_herds(12);
+    int complete = 0, stopped = 0;
+    for (int i = 0; i < count; ++i) {
+        const unsigned seed = 100000 + GetParam() * 10000 + static_cast<unsigned>(i);
+        testutil::ScratchDir dir(dairy_test::herd_base(seed));
+        const std::string drawn =
+            dairy_test::generate_whole_range_herd(dir, seed, 1 + static_cast<int>(seed / 3 % 4));
+        const testutil::RunResult res = testutil::run_kalmi(dir.path, "results.txt\n");
+        const std::string why = testutil::unsound_end(dir.path, res);
+        if (!why.empty())
+            ADD_FAILURE() << "seed " << seed << " (" << dairy_test::herd_base(seed) << "): " << drawn << ": " << why;
+        (res.status == 0 ? complete : stopped) += why.empty();
+    }
+    std::printf("%d whole-range herds: %d complete, %d stop with a message\n", count, complete, stopped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, DairyWholeRangeHerds, testing::Range(0u, 4u));

@@ -1,0 +1,139 @@
+// Values at the ends of the range the reader takes: items of the example sets
+// written as 1e-40 (a subnormal single, refused as read) and as 3e38 (finite in
+// single precision, but a product of it is not). Each run either completes with
+// only finite numbers in what it writes, or stops with status 1 and its
+// message; none aborts, in the checked build too.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "testutil.h"
+
+using namespace testutil;
+
+namespace {
+
+struct EndCase {
+    Program program;
+    const char* set;
+    const char* file;
+    int item;
+    const char* value;
+    // Parts of the message, in its order; none: a complete run with finite outputs.
+    std::vector<std::string> message;
+};
+
+const char* const outputs[] = {"results.txt", "CHECK", "CHECKD", "CHECKDhelp", "FROM1_3.TXT"};
+
+void check_end_case(const EndCase& c)
+{
+    const std::string at =
+        std::string(c.set) + " " + c.file + " item " + std::to_string(c.item) + " = " + c.value;
+    SCOPED_TRACE(at);
+    ScratchDir dir(c.set);
+    ItemFile f(dir.file(c.file));
+    const std::size_t n = std::max<std::size_t>(f.numbers(c.item).size(), 1);
+    f.set(c.item, std::vector<double>(n, std::stod(c.value)));
+    f.save();
+    const RunResult res = run_program(c.program, dir.path, "results.txt\n");
+    if (c.message.empty()) {
+        EXPECT_EQ(res.status, 0) << res.out;
+        for (const char* out : outputs) {
+            if (file_exists(dir.file(out))) {
+                EXPECT_EQ(not_finite_word(read_file(dir.file(out))), "") << out;
+            }
+        }
+        EXPECT_EQ(not_finite_word(res.out), "");
+    } else {
+        EXPECT_EQ(res.status, 1) << res.out;
+        std::size_t from = 0;
+        for (const std::string& part : c.message) {
+            from = res.out.find(part, from);
+            ASSERT_NE(from, std::string::npos) << "no \"" << part << "\" in\n" << res.out;
+        }
+    }
+}
+
+// The stop of the reader on a subnormal value of item n of the file.
+std::string tiny(const char* file, int n)
+{
+    return std::string("Error: in the file ") + file + ", item " + std::to_string(n) + " ";
+}
+
+const std::string tiny_text = "the value \"1e-40\" is too small in magnitude for a single-precision number: a "
+                              "value other than 0 must be at least 1.17549e-38 in magnitude; write 0 where none "
+                              "is meant.";
+
+std::string base_not_finite(const char* quantity, const char* value)
+{
+    return std::string("Error: ") + quantity + " of the base run is " + value +
+           ", not a finite number: an input value at an end of its range (of the order of 1e38, or near 0 where "
+           "the model divides by it) carries it past single precision. Check the input parameters.";
+}
+
+// The stop on a quantity that its inputs carry past the finite numbers, where the model forms it.
+std::string from(const char* quantity, const char* inputs)
+{
+    return std::string("Error: ") + quantity + " is inf, not a finite number: it follows from " + inputs +
+           ", and one of them is out of all proportion. Correct it and restart the program.";
+}
+
+} // namespace
+
+// Every item found to abort the checked build or to give the Release build a
+// value that is no number, at both ends.
+TEST(RangeEnds, TheItemsOnceFoundBrokenStopWithTheirMessageOrComplete)
+{
+    struct Item {
+        Program program;
+        const char* set;
+        const char* file;
+        int item;
+        std::string at_3e38;
+    };
+    const std::string profit = "Error: the profit of the base run is not a finite number; check the input parameters.";
+    const std::string follow = "Error: the model would follow an animal over ";
+    const Item items[] = {
+        {beef_program, "beef-ps1", "INPUT03.TXT", 1,
+         "Error: in the file INPUT03.TXT, item 1 \"Conception rate of heifers in the insemination period\": the "
+         "value 3e+38 is outside the allowed range 0 to 1."},
+        {beef_program, "beef-ps3", "INPUT03.TXT", 1, "the value 3e+38 is outside the allowed range 0 to 1."},
+        {beef_program, "beef-ps1", "INPUT03.TXT", 4, "the value 3e+38 is outside the allowed range 0 to 1."},
+        {beef_program, "beef-ps1", "INPUT03.TXT", 7, follow + "-3e+38 days"},
+        {beef_program, "beef-ps1", "INPUT03.TXT", 11,
+         "Error: in the file INPUT03.TXT, item 11 \"Interval from calving to the start of mating\": the value "
+         "3e+38 is outside the allowed range 0 to 365."},
+        {beef_program, "beef-ps1", "INPUT08.TXT", 1, base_not_finite("fe[4]", "-nan")},
+        {beef_program, "beef-ps1", "INPUT08.TXT", 2, follow + "1.11111e+38 days"},
+        {beef_program, "beef-ps1", "INPUT08.TXT", 3, "the value 3e+38 is outside the allowed range 0 to 1."},
+        {beef_program, "beef-ps1", "INPUT10.TXT", 2, base_not_finite("fe[6]", "-nan")},
+        {beef_program, "beef-ps1", "INPUT10.TXT", 4, follow + "1.42857e+38 days"},
+        // the sale ages: a stop with a message, whichever check names them
+        {beef_program, "beef-ps1", "INPUT13.TXT", 35, "Error: "},
+        {beef_program, "beef-ps1", "INPUT13.TXT", 36, "Error: "},
+        {beef_program, "beef-ps1", "INPUT20.TXT", 1, base_not_finite("nesl[3]", "inf")},
+        {beef_program, "beef-ps3", "INPUT20.TXT", 1, "Error: "},
+        {dairy_program, "dairy-pure", "INPUT29.TXT", 2, from("costvetm", "INPUT29.TXT items 1, 2, 3 and 9")},
+        {dairy_program, "dairy-pure", "INPUT29.TXT", 4, from("costlabm", "INPUT29.TXT items 4, 5 and 9")},
+        {dairy_program, "dairy-pure", "INPUT29.TXT", 5, from("costlabm", "INPUT29.TXT items 4, 5 and 9")},
+        {dairy_program, "dairy-pure", "INPUT29.TXT", 7, from("costom", "INPUT29.TXT items 6, 7, 8 and 9")},
+        {dairy_program, "dairy-pure", "INPUT29.TXT", 9, from("costvetm", "INPUT29.TXT items 1, 2, 3 and 9")},
+        {dairy_program, "dairy-cross", "INPUT29.TXT", 9, from("costvetm", "INPUT29.TXT items 1, 2, 3 and 9")},
+        {dairy_program, "dairy-pure", "INPUT37.TXT", 2, from("costvetcd", "INPUT37.TXT items 1, 2, 3, 7 and 8")},
+        {dairy_program, "dairy-pure", "INPUT37.TXT", 5, from("costhcd", "INPUT37.TXT items 4, 5, 6, 7 and 8")},
+        {dairy_program, "dairy-pure", "INPUT37.TXT", 7, from("costvetcd", "INPUT37.TXT items 1, 2, 3, 7 and 8")},
+        {dairy_program, "dairy-pure", "INPUT15.TXT", 21, base_not_finite("fpdi[4]", "-nan")},
+        {dairy_program, "dairy-cross", "INPUT15.TXT", 21, base_not_finite("fpdi[4]", "-nan")},
+        {dairy_program, "dairy-cross", "INPUT15.TXT", 22, base_not_finite("fpdi[5]", "-nan")},
+        {dairy_program, "dairy-cross", "INPUT12.TXT", 5,
+         "Error: in the file INPUT12.TXT, item 5 \"Dry matter content of the ration of male calves for breeding "
+         "after weaning\": the value 3e+38 is outside the allowed range 0 to 1."},
+        {dairy_program, "dairy-cross", "INPUT23.TXT", 16, follow + "1.11111e+38 days"},
+    };
+    for (const Item& i : items) {
+        check_end_case({i.program, i.set, i.file, i.item, "1e-40", {tiny(i.file, i.item), tiny_text}});
+        check_end_case({i.program, i.set, i.file, i.item, "3e38", {i.at_3e38}});
+    }
+}
