@@ -3,6 +3,7 @@
 
 #include "../common/perturb.h"
 #include "../common/textio.h"
+#include "messages.h"
 #include "run.h"
 
 namespace kaldu {
@@ -162,6 +163,10 @@ void bulls(Record& r)
         r.agebbt = r.agebbst + r.lengbt;
         r.wbbt = r.lengbt * r.adgbbt + r.wbbst;
         r.mwb = r.mcw * r.kmwbc;
+        // The selected bulls are sold after the end of the test, not before.
+        if (!(r.dtse >= 0.0f))
+            stop_negative_days("INPUT05.TXT", "dtse", r.dtse,
+                               "the days from the end of the test to the sale must be 0 or more");
         r.agebbse = r.agebbt + r.dtse;
         r.adgtm = (r.mwb - r.wbbt) / (r.agebbm - r.agebbt);
         r.wbbse = r.dtse * r.adgtm + r.wbbt;
