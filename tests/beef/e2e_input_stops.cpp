@@ -129,3 +129,94 @@ TEST(InputStops, BrokenParameterFilesNameTheFileAndTheItem)
         }
     }
 }
+
+// A group the model keeps from weaning to an age that comes at or before
+// weaning stops the pass with the whole message: the open heifers of each
+// sale (beef-ps2 weans at 231.92 days), the heifers that fail to conceive
+// culled before weaning by negative days from mating, the fattened heifers
+// whose slaughter weight lies below their weight at weaning; the bulls'
+// negative days from the test to the sale stop as read; beef-ps1 weaning on
+// 25 February, between the cows' mean calving (day 55.98) and the herd's
+// (day 56.08), would wean the calves of another calving than its cows suckle.
+TEST(InputStops, AgesBeforeWeaningStopWithTheirWholeMessage)
+{
+    const std::string weaning_age = "  the weaning age: 231.92 days, from the weaning day in INPUT01.TXT,\n"
+                                    "  item " + beef_item("INPUT01.TXT", "dw0") +
+                                    ": 10 15 (month, day), day 288 of the year,\n"
+                                    "  and the herd's mean calving day, day 56.08 of the year, 2 25 (month, day)\n";
+    const std::string sources = "  The mean calving day follows from the mating periods (INPUT01.TXT, items " +
+                                beef_item("INPUT01.TXT", "dsmp") + " to " + beef_item("INPUT01.TXT", "denm3") +
+                                "), the\n  conception rates of heifers and cows in them (INPUT03.TXT, items " +
+                                beef_item("INPUT03.TXT", "crinh") + " to " + beef_item("INPUT03.TXT", "ecr3nmc") +
+                                ") and the length\n  of pregnancy (INPUT03.TXT, item " +
+                                beef_item("INPUT03.TXT", "lgpre") + " \"Length of pregnancy\").\n";
+    const std::string before = "\n  at an age at or below the weaning age, so before they are weaned; the model keeps "
+                               "them\n  from weaning to that age:\n";
+    auto sale = [&](const char* which, const char* name, const char* description, const char* age) {
+        return std::string("\nError: the open heifers of the ") + which + " sale are sold" + before +
+               "  the age at the sale, INPUT13.TXT, item " + beef_item("INPUT13.TXT", name) + " \"" + description +
+               "\": " + age + " days\n" + weaning_age + sources +
+               "  Correct the age at the sale in INPUT13.TXT or the weaning day in INPUT01.TXT and restart the "
+               "program.\n";
+    };
+    struct Case {
+        const char* name;
+        const char* set;
+        const char* file;
+        const char* description;
+        const char* value;
+        std::string message;
+    } cases[] = {
+        {"the first sale at 190 days", "beef-ps2", "INPUT13.TXT", "Age of open breeding heifers at the first sale",
+         "190", sale("first", "anphse1", "Age of open breeding heifers at the first sale", "190")},
+        {"the second sale at 210 days", "beef-ps2", "INPUT13.TXT", "Age of open breeding heifers at the second sale",
+         "210", sale("second", "anphse2", "Age of open breeding heifers at the second sale", "210")},
+        {"the second sale just before weaning", "beef-ps2", "INPUT13.TXT",
+         "Age of open breeding heifers at the second sale", "231.9",
+         sale("second", "anphse2", "Age of open breeding heifers at the second sale", "231.9")},
+        {"heifers culled 300 days before mating", "beef-ps2", "INPUT13.TXT", "Days from mating to the culling",
+         "-300",
+         "\nError: the heifers that fail to conceive in the first mating season are culled" + before +
+             "  their age at culling: 145.478 days, their age at the first mating (445.478 days) and the days\n"
+             "  from mating to culling (INPUT13.TXT, item " + beef_item("INPUT13.TXT", "dayshc") +
+             " \"Days from mating to the culling of heifers that did not conceive\": -300)\n" + weaning_age +
+             sources + "  Correct the days from mating to culling in INPUT13.TXT and restart the program.\n"},
+        {"heifers fattened to less than their weaning weight", "beef-ps1", "INPUT10.TXT",
+         "Live weight of fattened heifers at slaughter", "200",
+         "\nError: the fattened heifers reach their slaughter weight" + before +
+             "  their age at slaughter: 178.871 days, from the slaughter weight (INPUT10.TXT, item " +
+             beef_item("INPUT10.TXT", "whfat") +
+             " \"Live weight of fattened heifers at slaughter\": 200 kg),\n"
+             "  the weight at weaning (255.697 kg) and the daily gain in fattening (1.05 kg per day)\n" +
+             weaning_age + sources +
+             "  Correct the slaughter weight or the daily gain in INPUT10.TXT and restart the program.\n"},
+        {"bulls sold before the end of their test", "beef-ps1", "INPUT05.TXT",
+         "Days from the end of the test to the sale", "-200",
+         "\nError: in the file INPUT05.TXT, item " + beef_item("INPUT05.TXT", "dtse") +
+             " \"Days from the end of the test to the sale of selected bulls\": the value -200 is negative; the days "
+             "from the end of the test to the sale must be 0 or more.\n"},
+        {"weaning between the cows' mean calving and the herd's", "beef-ps1", "INPUT01.TXT", "Weaning day",
+         "2 25",
+         "\nError: the weaning day in INPUT01.TXT lies between the cows' mean calving day and the herd's,\n"
+         "  so the cows would suckle their calves for 0.02 days while the herd's calves are weaned at\n"
+         "  364.92 days: those are the calves of calvings a year apart, and the model weans the calves\n"
+         "  of one calving:\n  the weaning day, item " + beef_item("INPUT01.TXT", "dw0") +
+             ": 2 25 (month, day), day 56 of the year\n"
+             "  the cows' mean calving day: day 55.98 of the year, 2 25 (month, day)\n"
+             "  the herd's mean calving day: day 56.08 of the year, 2 25 (month, day)\n" + sources +
+             "  Correct the weaning day or the mating dates in INPUT01.TXT and restart the program.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir(c.set);
+        set_item(dir.file(c.file), c.description, c.value);
+        RunResult res = run_kaldu(dir.path, "results.txt\n");
+        EXPECT_EQ(res.status, 1);
+        EXPECT_NE(res.out.find(c.message + closing), std::string::npos) << res.out;
+        EXPECT_EQ(res.out.find("Calculating economic values"), std::string::npos);
+    }
+    // a sale just after weaning runs
+    ScratchDir dir("beef-ps2");
+    set_item(dir.file("INPUT13.TXT"), "Age of open breeding heifers at the first sale", "233");
+    EXPECT_EQ(run_kaldu(dir.path, "results.txt\n").status, 0);
+}
