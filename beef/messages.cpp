@@ -262,7 +262,8 @@ std::string weaning_day_text(const Record& r)
 // calendar as read where the model moved it, the inputs the mean calving day
 // follows from, and in a pass other than the base run the trait whose pass
 // moved that day, with the base run's day and age.
-std::string weaning_age_sources(const Record& r)
+std::string weaning_age_sources(const Record& r,
+                                const char* moved = "  moves the mean calving day to the one above.\n")
 {
     char line[1200];
     std::string text;
@@ -285,10 +286,9 @@ std::string weaning_age_sources(const Record& r)
     if (r.trait != 0) {
         std::snprintf(line, sizeof line,
                       "  This stop comes in a pass of trait %d, not in the base run, which weans the calves at\n"
-                      "  %.2f days after a mean calving on %s: the pass\n"
-                      "  moves the mean calving day to the one above.\n",
+                      "  %.2f days after a mean calving on %s: the pass\n%s",
                       r.trait, static_cast<double>(weaning_age(r.dw0, r.davcal0)),
-                      day_as_read(r, r.davcal0).c_str());
+                      day_as_read(r, r.davcal0).c_str(), moved);
         text += line;
     }
     return text;
@@ -340,7 +340,7 @@ void stop_age_before_weaning(const Record& r, const std::string& who, const std:
     text += line;
     text += "  " + weaning_day_text(r) + ",\n";
     text += "  and the herd's mean calving day, " + day_as_read(r, r.davcal) + "\n";
-    text += weaning_age_sources(r);
+    text += weaning_age_sources(r, "  moves the age above, or the weaning age with the mean calving day.\n");
     text += "  Correct " + fix + " and restart the program.\n";
     common::stop_printf("%s", text.c_str());
 }

@@ -215,6 +215,25 @@ TEST(InputStops, AgesBeforeWeaningStopWithTheirWholeMessage)
         EXPECT_NE(res.out.find(c.message + closing), std::string::npos) << res.out;
         EXPECT_EQ(res.out.find("Calculating economic values"), std::string::npos);
     }
+    {
+        // 257 kg runs the base run; the pass of the mature weight (trait 4)
+        // moves the slaughter weight, mcw times its ratio, to 254.43 kg
+        ScratchDir dir("beef-ps1");
+        set_item(dir.file("INPUT10.TXT"), "Live weight of fattened heifers at slaughter", "257");
+        RunResult res = run_kaldu(dir.path, "results.txt\n");
+        EXPECT_EQ(res.status, 1);
+        EXPECT_NE(res.out.find("slaughter weight (INPUT10.TXT, item " + beef_item("INPUT10.TXT", "whfat") +
+                               " \"Live weight of fattened heifers at slaughter\": 254.43 kg),\n" +
+                               "  the weight at weaning (255.697 kg)"),
+                  std::string::npos)
+            << res.out;
+        EXPECT_NE(res.out.find(sources + "  This stop comes in a pass of trait 4, not in the base run, which weans the "
+                                         "calves at\n  231.92 days after a mean calving on day 56.08 of the year, 2 25 "
+                                         "(month, day): the pass\n  moves the age above, or the weaning age with the "
+                                         "mean calving day.\n  Correct the slaughter weight"),
+                  std::string::npos)
+            << res.out;
+    }
     // a sale just after weaning runs
     ScratchDir dir("beef-ps2");
     set_item(dir.file("INPUT13.TXT"), "Age of open breeding heifers at the first sale", "233");
