@@ -238,6 +238,13 @@ void check_ages_after_weaning(const Record& r)
         stop_age_before_weaning(r, "the heifers that fail to conceive in the first mating season are culled", age,
                                 "the days from mating to culling in INPUT13.TXT");
     }
+    if (r.prodsys <= 2 && !(r.agehmat1 > r.agew)) {
+        // the heifers' first mating comes after weaning, but for a pass that
+        // moves their mean mating day back over the weaning day
+        stop_age_before_weaning(r, "the heifers meet their first mating season",
+                                age_text("their age at their mean first mating", r.agehmat1),
+                                "the weaning day or the mating dates in INPUT01.TXT");
+    }
     // the fattened groups (those fattened with pasture stay a stable and a
     // pasture season at least)
     const bool intensive = r.feedlot == 1;

@@ -1,4 +1,6 @@
 #include "growth.h"
+
+#include <cmath>
 #include "seasons.h"
 
 #include "../common/perturb.h"
@@ -266,8 +268,19 @@ void heifers(Record& r)
         r.dpasmat = r.davmath - r.depas;
 
     // A heifer weaned on the day of the mean mating meets her first mating
-    // season a year later, like one weaned after it.
-    if (r.davmath > r.dw0)
+    // season a year later, like one weaned after it. A later pass mates the
+    // heifers in the season the base run mates them: where it moves the mean
+    // mating day over the weaning day, the days from weaning to mating move
+    // with it rather than by a year.
+    if (base_run(r))
+        r.davmath0 = r.davmath;
+    auto this_year = [&r](float davmath) { return davmath > r.dw0; };
+    bool same_year = this_year(r.davmath);
+    if (!base_run(r) && same_year != this_year(r.davmath0)) {
+        const float base = this_year(r.davmath0) ? r.davmath0 - r.dw0 : 365 - r.dw0 + r.davmath0;
+        same_year = std::fabs((r.davmath - r.dw0) - base) < std::fabs((365 - r.dw0 + r.davmath) - base);
+    }
+    if (same_year)
         r.agehmat1 = r.agew + r.davmath - r.dw0;
     else
         r.agehmat1 = r.agew + 365 - r.dw0 + r.davmath;
