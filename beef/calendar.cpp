@@ -254,6 +254,11 @@ void check_ages_after_weaning(const Record& r)
         slaughter_age(r, "heifers", r.agesf, "INPUT10.TXT", "whfat", r.whfat, r.wwf, r.adgwsf);
     if (intensive && r.pcmf > 1e-6f)
         slaughter_age(r, "castrates", r.agesc, "INPUT10.TXT", "wcfat", r.wcfat, r.wwm, r.adgwsc);
+    // with pasture, the finishing after pasture has days 0 or more
+    if (r.feedlot == 2 && r.pff > 1e-6f && !(r.dasf >= 0.0f))
+        stop_finishing_below_zero(r, "heifers", "dgfxas", r.dasf, r.wfxs, r.whxfat, r.dgfxas);
+    if (r.feedlot == 2 && r.pcmf > 1e-6f && !(r.dasc >= 0.0f))
+        stop_finishing_below_zero(r, "castrates", "dgcxas", r.dasc, r.wcxs, r.wcxfat, r.dgcxas);
 }
 
 } // namespace kaldu

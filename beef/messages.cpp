@@ -330,6 +330,28 @@ void stop_weaning_between_calvings(const Record& r, float suckling)
     common::stop_printf("%s", text.c_str());
 }
 
+void stop_finishing_below_zero(const Record& r, const char* group, const char* gain_name, float das, float wxs,
+                               float wslaughter, float gain)
+{
+    char text[1400];
+    int n = std::snprintf(text, sizeof text,
+                          "\nError: the %s fattened with pasture would be finished after pasture in %g days, a\n"
+                          "  number below 0: they weigh %g kg at the end of pasture, below their slaughter weight\n"
+                          "  (%g kg), and gain %g kg a day after pasture (INPUT09.TXT, %s),\n"
+                          "  which must be above 0 for them to reach it.\n",
+                          group, static_cast<double>(das), static_cast<double>(wxs), static_cast<double>(wslaughter),
+                          static_cast<double>(gain), item_ref("INPUT09.TXT", gain_name).c_str());
+    if (r.trait != 0)
+        n += std::snprintf(text + n, sizeof text - n,
+                           "  This stop comes in a pass of trait %d, not in the base run: the pass moves the weights\n"
+                           "  or the gains above.\n",
+                           r.trait);
+    std::snprintf(text + n, sizeof text - n,
+                  "  Correct the daily gain after pasture or the slaughter weight in INPUT09.TXT and restart the\n"
+                  "  program.\n");
+    common::stop_printf("%s", text);
+}
+
 void stop_age_before_weaning(const Record& r, const std::string& who, const std::string& age, const std::string& fix)
 {
     char line[200];

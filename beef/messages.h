@@ -64,6 +64,12 @@ inline constexpr double share_sum_tolerance = 1e-4;
 // the herd's, so that the cows suckle (suckling days) the calves of one
 // calving and the herd weans (agew) those of another, a year apart.
 [[noreturn]] void stop_weaning_between_calvings(const Record& r, float suckling);
+// A group fattened with pasture (heifers or castrates) below its slaughter
+// weight wslaughter at the end of pasture (wxs) gains gain, not above 0, after
+// pasture (the item gain_name of INPUT09.TXT), so its finishing days das are
+// below 0; in a pass other than the base run the message names its trait.
+[[noreturn]] void stop_finishing_below_zero(const Record& r, const char* group, const char* gain_name, float das,
+                                            float wxs, float wslaughter, float gain);
 // Animals that leave at an age at or below the weaning age agew of the pass,
 // though the model keeps them from weaning to that age: who (with the verb
 // of their leaving), the age with the inputs it follows from, and what to

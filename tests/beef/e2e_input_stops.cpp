@@ -134,8 +134,9 @@ TEST(InputStops, BrokenParameterFilesNameTheFileAndTheItem)
 // weaning stops the pass with the whole message: the open heifers of each
 // sale (beef-ps2 weans at 231.92 days), the heifers that fail to conceive
 // culled before weaning by negative days from mating, the fattened heifers
-// whose slaughter weight lies below their weight at weaning; the bulls'
-// negative days from the test to the sale stop as read; beef-ps1 weaning on
+// whose slaughter weight lies below their weight at weaning, the heifers
+// fattened with pasture that lose weight after it; the bulls' negative days
+// from the test to the sale stop where the test's ages are formed; beef-ps1 weaning on
 // 25 February, between the cows' mean calving (day 55.98) and the herd's
 // (day 56.08), would wean the calves of another calving than its cows suckle.
 TEST(InputStops, AgesBeforeWeaningStopWithTheirWholeMessage)
@@ -190,6 +191,16 @@ TEST(InputStops, AgesBeforeWeaningStopWithTheirWholeMessage)
              "  the weight at weaning (255.697 kg) and the daily gain in fattening (1.05 kg per day)\n" +
              weaning_age + sources +
              "  Correct the slaughter weight or the daily gain in INPUT10.TXT and restart the program.\n"},
+        {"heifers with pasture losing weight after pasture", "beef-ps2", "INPUT09.TXT",
+         "Daily gain of fattened heifers in the finishing period after pasture", "-0.5",
+         "\nError: the heifers fattened with pasture would be finished after pasture in -79.3059 days, a\n"
+         "  number below 0: they weigh 520.347 kg at the end of pasture, below their slaughter weight\n"
+         "  (560 kg), and gain -0.5 kg a day after pasture (INPUT09.TXT, item " +
+             beef_item("INPUT09.TXT", "dgfxas") +
+             " \"Daily gain of fattened heifers in the finishing period after pasture\"),\n"
+             "  which must be above 0 for them to reach it.\n"
+             "  Correct the daily gain after pasture or the slaughter weight in INPUT09.TXT and restart the\n"
+             "  program.\n"},
         {"bulls sold before the end of their test", "beef-ps1", "INPUT05.TXT",
          "Days from the end of the test to the sale", "-200",
          "\nError: in the file INPUT05.TXT, item " + beef_item("INPUT05.TXT", "dtse") +
