@@ -176,6 +176,10 @@ void check_weaning_age(const Record& r)
     // is a pass that moves the mean calving beyond the weaning day.
     if (!(r.agew > least_weaning_age || (r.agew <= 0.0f && base_run(r))))
         stop_weaning_age(r);
+    // Nor may a pass carry the weaning past a year of age: the calves would be
+    // weaned after their dams calve again.
+    if (r.agew > 365.0f)
+        stop_weaning_age(r, true);
     // The cows suckle their calves from their own mean calving day to
     // weaning: they must wean the calves the herd weans, not those of the
     // calving a year before or after.

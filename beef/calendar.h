@@ -55,7 +55,8 @@ inline constexpr float least_weaning_age = 2.0f;
 // In every pass, once the weaning age agew is formed from the weaning day and
 // the herd's mean calving day (the reproductive cycle): stops the run
 // (stop_weaning_age) where agew is least_weaning_age or less, but above 0 in
-// the base run (in a later pass at or below 0 as well).
+// the base run (in a later pass at or below 0 as well), and where a later pass
+// carries it beyond a year.
 void check_weaning_age(const Record& r);
 
 // In every pass, after the growth stage: stops the run (stop_age_before_weaning)

@@ -296,13 +296,17 @@ std::string weaning_age_sources(const Record& r,
 
 } // namespace
 
-void stop_weaning_age(const Record& r)
+void stop_weaning_age(const Record& r, bool beyond_a_year)
 {
     char line[200];
-    std::string text = "\nError: the weaning day in INPUT01.TXT comes 2 days or less after the herd's mean calving day,\n"
-                       "  so the calves would be weaned at an age the model cannot hold: it lets calves die within\n"
-                       "  48 hours of birth and then between 48 hours and weaning, and a weaning age of 2 days or\n"
-                       "  less leaves that time empty:\n";
+    std::string text =
+        beyond_a_year
+            ? "\nError: the weaning day in INPUT01.TXT comes more than a year after the herd's mean calving day,\n"
+              "  so the calves would be weaned at an age the model cannot hold: after their dams calve again:\n"
+            : "\nError: the weaning day in INPUT01.TXT comes 2 days or less after the herd's mean calving day,\n"
+              "  so the calves would be weaned at an age the model cannot hold: it lets calves die within\n"
+              "  48 hours of birth and then between 48 hours and weaning, and a weaning age of 2 days or\n"
+              "  less leaves that time empty:\n";
     text += "  the weaning day, " + weaning_day_text(r) + "\n";
     text += "  the herd's mean calving day: " + day_as_read(r, r.davcal) + "\n";
     std::snprintf(line, sizeof line, "  the weaning age they give: %.2f days\n", static_cast<double>(r.agew));

@@ -59,7 +59,9 @@ inline constexpr double share_sum_tolerance = 1e-4;
 // less (the weaning age agew of the pass); the message names the weaning day, the
 // mean calving day and the age, as dates of the calendar as read, and in a pass
 // other than the base run which trait's pass moved the mean calving day.
-[[noreturn]] void stop_weaning_age(const Record& r);
+// With beyond_a_year: a pass carries the weaning age (moved with the mean
+// calving, weaning_age_in_pass) past a year.
+[[noreturn]] void stop_weaning_age(const Record& r, bool beyond_a_year = false);
 // The weaning day of INPUT01.TXT lies between the cows' mean calving day and
 // the herd's, so that the cows suckle (suckling days) the calves of one
 // calving and the herd weans (agew) those of another, a year apart.

@@ -223,7 +223,8 @@ TEST(ReproductiveCycle, WeaningAgeOfTwoDaysOrLessStops)
 // days later); where nothing crosses it is the base run's formula to the bit.
 // In the herd, calving 3 days before weaning: the pass that moves the calving
 // 3.5 days later stops at -0.50 days, naming the trait, where the wrapped age
-// of 364.50 days would have run on the calves of another calving.
+// of 364.50 days would have run on the calves of another calving; one that
+// carries the age beyond a year stops too.
 TEST(ReproductiveCycle, APassMovesTheWeaningAgeWithTheCalving)
 {
     using kaldu::weaning_age;
@@ -256,6 +257,27 @@ TEST(ReproductiveCycle, APassMovesTheWeaningAgeWithTheCalving)
                        "  3.00 days after a mean calving on day 300.00 of the year"),
               std::string::npos)
         << out;
+    // Weaning on the mean calving day itself, at 365 days: the pass that moves
+    // the calving half a day earlier stops at 365.50 days, not at 0.50.
+    auto year = calendar();
+    Record& y = year->r;
+    y.dsmp = 10, y.deai = 20;
+    first_period_only(y);
+    y.prodsys = 3, y.dprfrep = 90.0f;
+    y.dw0 = 300;
+    EXPECT_EQ(run_stage(*year), "");
+    EXPECT_EQ(y.agew, 365.0f);
+    y.trait = 13;
+    y.lgpre = 284.5f;
+    const std::string beyond = run_stage(*year);
+    EXPECT_EQ(y.agew, 365.5f);
+    EXPECT_EQ(beyond.rfind("STOP\nError: the weaning day in INPUT01.TXT comes more than a year after the herd's mean "
+                           "calving day,\n  so the calves would be weaned at an age the model cannot hold: after their "
+                           "dams calve again:\n",
+                           0),
+              0u)
+        << beyond;
+    EXPECT_NE(beyond.find("  the weaning age they give: 365.50 days\n"), std::string::npos) << beyond;
 }
 
 // The mean calving day may lie on the first or last day of pasture, not
