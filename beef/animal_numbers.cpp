@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calendar.h"
 #include "categories.h"
 #include "messages.h"
 #include "seasons.h"
@@ -353,6 +354,9 @@ void animal_numbers(Record& r)
         r.whcal = r.wcacal[0];
 
     cows(r);
+
+    // Every group kept from weaning to an age leaves after weaning.
+    check_ages_after_weaning(r);
 }
 
 } // namespace kaldu

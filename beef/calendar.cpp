@@ -1,15 +1,19 @@
 #include "calendar.h"
 
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "common/days.h"
 #include "item_numbers.h"
 #include "messages.h"
+#include "run.h"
+#include "seasons.h"
 
 namespace kaldu {
 
@@ -167,9 +171,98 @@ void check_weaning_age(const Record& r)
     // A weaning age of 0 or less is no weaning close to calving: it comes from
     // a mean calving day a year or more beyond the weaning day, a length of
     // pregnancy out of all proportion, which later checks stop on. A weaning
-    // age that is not a number fails.
-    if (!(r.agew > least_weaning_age || r.agew <= 0.0f))
+    // age that is not a number fails. In a later pass the age follows the
+    // base run's over the weaning day (weaning_age_in_pass): one of 0 or less
+    // is a pass that moves the mean calving beyond the weaning day.
+    if (!(r.agew > least_weaning_age || (r.agew <= 0.0f && base_run(r))))
         stop_weaning_age(r);
+    // Nor may a pass carry the weaning past a year of age: the calves would be
+    // weaned after their dams calve again.
+    if (r.agew > 365.0f)
+        stop_weaning_age(r, true);
+    // The cows suckle their calves from their own mean calving day to
+    // weaning: they must wean the calves the herd weans, not those of the
+    // calving a year before or after.
+    const float suckling = static_cast<float>(next_after(r.dw0, r.davcalc) - r.davcalc);
+    if (std::fabs(suckling - r.agew) > 182.5f)
+        stop_weaning_between_calvings(r, suckling);
+}
+
+namespace {
+
+std::string age_text(const char* what, float age)
+{
+    char text[400];
+    std::snprintf(text, sizeof text, "%s: %g days", what, static_cast<double>(age));
+    return text;
+}
+
+// A slaughter at or before weaning: the group's slaughter weight, of the
+// item name of file, its weight at weaning and its daily gain in fattening.
+void slaughter_age(const Record& r, const char* group, float ages, const char* file, const char* name,
+                   float wslaughter, float ww, float gain)
+{
+    if (ages > r.agew)
+        return;
+    char age[600];
+    std::snprintf(age, sizeof age,
+                  "their age at slaughter: %g days, from the slaughter weight (%s, %s: %g kg),\n"
+                  "  the weight at weaning (%g kg) and the daily gain in fattening (%g kg per day)",
+                  static_cast<double>(ages), file, item_ref(file, name).c_str(), static_cast<double>(wslaughter),
+                  static_cast<double>(ww), static_cast<double>(gain));
+    stop_age_before_weaning(r, std::string("the fattened ") + group + " reach their slaughter weight", age,
+                            std::string("the slaughter weight or the daily gain in ") + file);
+}
+
+} // namespace
+
+void check_ages_after_weaning(const Record& r)
+{
+    // Every group the model keeps from weaning to an age must leave after
+    // weaning; an age that is not a number fails.
+    if (r.prodsys <= 2 && r.nphs > 0.0f) {
+        // the open heifers of a sale that takes a share of them
+        for (auto [name, age, share, which] : {std::tuple{"anphse1", r.anphse1, r.nphsold1, "first"},
+                                               std::tuple{"anphse2", r.anphse2, r.nphsold2, "second"}})
+            if (share > 0.0f && !(age > r.agew))
+                stop_age_before_weaning(
+                    r, std::string("the open heifers of the ") + which + " sale are sold",
+                    age_text(("the age at the sale, INPUT13.TXT, " + item_ref("INPUT13.TXT", name)).c_str(), age),
+                    "the age at the sale in INPUT13.TXT or the weaning day in INPUT01.TXT");
+    }
+    if (r.prodsys <= 2 && !(r.agehcmat1 > r.agew)) {
+        // the heifers that fail to conceive, culled a number of days after
+        // their first mating, which comes after weaning: the days are negative
+        char age[400];
+        std::snprintf(age, sizeof age,
+                      "their age at culling: %g days, their age at the first mating (%g days) and the days\n"
+                      "  from mating to culling (INPUT13.TXT, %s: %g)",
+                      static_cast<double>(r.agehcmat1), static_cast<double>(r.agehmat1),
+                      item_ref("INPUT13.TXT", "dayshc").c_str(), static_cast<double>(r.dayshc));
+        stop_age_before_weaning(r, "the heifers that fail to conceive in the first mating season are culled", age,
+                                "the days from mating to culling in INPUT13.TXT");
+    }
+    if (r.prodsys <= 2 && !(r.agehmat1 > r.agew)) {
+        // the heifers' first mating comes after weaning, but for a pass that
+        // moves their mean mating day back over the weaning day
+        stop_age_before_weaning(r, "the heifers meet their first mating season",
+                                age_text("their age at their mean first mating", r.agehmat1),
+                                "the weaning day or the mating dates in INPUT01.TXT");
+    }
+    // the fattened groups (those fattened with pasture stay a stable and a
+    // pasture season at least)
+    const bool intensive = r.feedlot == 1;
+    if ((r.feedlot == 1 || r.feedlot == 2) && r.pbf == 1)
+        slaughter_age(r, "bulls", r.agesm, "INPUT08.TXT", "wbfat", r.wbfat, r.wwm, r.adgwsm);
+    if (intensive && r.pff > 1e-6f)
+        slaughter_age(r, "heifers", r.agesf, "INPUT10.TXT", "whfat", r.whfat, r.wwf, r.adgwsf);
+    if (intensive && r.pcmf > 1e-6f)
+        slaughter_age(r, "castrates", r.agesc, "INPUT10.TXT", "wcfat", r.wcfat, r.wwm, r.adgwsc);
+    // with pasture, the finishing after pasture has days 0 or more
+    if (r.feedlot == 2 && r.pff > 1e-6f && !(r.dasf >= 0.0f))
+        stop_finishing_below_zero(r, "heifers", "dgfxas", r.dasf, r.wfxs, r.whxfat, r.dgfxas);
+    if (r.feedlot == 2 && r.pcmf > 1e-6f && !(r.dasc >= 0.0f))
+        stop_finishing_below_zero(r, "castrates", "dgcxas", r.dasc, r.wcxs, r.wcxfat, r.dgcxas);
 }
 
 } // namespace kaldu

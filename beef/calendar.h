@@ -54,7 +54,16 @@ inline constexpr float least_weaning_age = 2.0f;
 
 // In every pass, once the weaning age agew is formed from the weaning day and
 // the herd's mean calving day (the reproductive cycle): stops the run
-// (stop_weaning_age) where agew is least_weaning_age or less, but above 0.
+// (stop_weaning_age) where agew is least_weaning_age or less, but above 0 in
+// the base run (in a later pass at or below 0 as well), and where a later pass
+// carries it beyond a year.
 void check_weaning_age(const Record& r);
+
+// In every pass, after the growth stage: stops the run (stop_age_before_weaning)
+// where a group the model keeps from weaning leaves at or before weaning: the
+// open heifers of a sale that takes a share of them, the heifers that fail to
+// conceive (culled a number of days after their first mating) and the groups
+// in fattening that reach their slaughter weight.
+void check_ages_after_weaning(const Record& r);
 
 } // namespace kaldu

@@ -1,8 +1,11 @@
 #include "growth.h"
+
+#include <cmath>
 #include "seasons.h"
 
 #include "../common/perturb.h"
 #include "../common/textio.h"
+#include "messages.h"
 #include "run.h"
 
 namespace kaldu {
@@ -160,6 +163,10 @@ void bulls(Record& r)
         r.agebbt = r.agebbst + r.lengbt;
         r.wbbt = r.lengbt * r.adgbbt + r.wbbst;
         r.mwb = r.mcw * r.kmwbc;
+        // The selected bulls are sold after the end of the test, not before.
+        if (!(r.dtse >= 0.0f))
+            stop_negative_days("INPUT05.TXT", "dtse", r.dtse,
+                               "the days from the end of the test to the sale must be 0 or more");
         r.agebbse = r.agebbt + r.dtse;
         r.adgtm = (r.mwb - r.wbbt) / (r.agebbm - r.agebbt);
         r.wbbse = r.dtse * r.adgtm + r.wbbt;
@@ -248,9 +255,20 @@ void heifers(Record& r)
     r.dpasmat = static_cast<float>(days_from(r.depas, r.davmath, SameDay::none));
 
     // A heifer weaned on the day of the mean mating meets her first mating
-    // season a year later, like one weaned after it.
+    // season a year later, like one weaned after it. A later pass mates the
+    // heifers in the season the base run mates them: where it moves the mean
+    // mating day over the weaning day, the days from weaning to mating move
+    // with it rather than by a year.
+    if (base_run(r))
+        r.davmath0 = r.davmath;
+    auto this_year = [&r](float davmath) { return davmath > r.dw0; };
+    bool same_year = this_year(r.davmath);
+    if (!base_run(r) && same_year != this_year(r.davmath0)) {
+        const float base = this_year(r.davmath0) ? r.davmath0 - r.dw0 : 365 - r.dw0 + r.davmath0;
+        same_year = std::fabs((r.davmath - r.dw0) - base) < std::fabs((365 - r.dw0 + r.davmath) - base);
+    }
     // (the sums in the order of the model's single precision)
-    if (r.davmath > r.dw0)
+    if (same_year)
         r.agehmat1 = r.agew + r.davmath - r.dw0;
     else
         r.agehmat1 = r.agew + 365 - r.dw0 + r.davmath;

@@ -244,22 +244,29 @@ std::string day_as_read(const Record& r, float day)
 
 } // namespace
 
-void stop_weaning_age(const Record& r)
+namespace {
+
+// The weaning day of INPUT01.TXT in a message: its item, date and day.
+std::string weaning_day_text(const Record& r)
 {
     const int dw0 = moved_day(r.dw0, -r.calmove);
     int m, d;
     common::month_and_day(dw0, m, d);
-    char line[1200];
-    std::string text = "\nError: the weaning day in INPUT01.TXT comes 2 days or less after the herd's mean calving day,\n"
-                       "  so the calves would be weaned at an age the model cannot hold: it lets calves die within\n"
-                       "  48 hours of birth and then between 48 hours and weaning, and a weaning age of 2 days or\n"
-                       "  less leaves that time empty:\n";
-    std::snprintf(line, sizeof line, "  the weaning day, item %d: %d %d (month, day), day %d of the year\n",
+    char text[96];
+    std::snprintf(text, sizeof text, "item %d: %d %d (month, day), day %d of the year",
                   item_number("INPUT01.TXT", "dw0"), m, d, dw0);
-    text += line;
-    text += "  the herd's mean calving day: " + day_as_read(r, r.davcal) + "\n";
-    std::snprintf(line, sizeof line, "  the weaning age they give: %.2f days\n", static_cast<double>(r.agew));
-    text += line;
+    return text;
+}
+
+// What the weaning age follows from, after the lines that give it: the
+// calendar as read where the model moved it, the inputs the mean calving day
+// follows from, and in a pass other than the base run the trait whose pass
+// moved that day, with the base run's day and age.
+std::string weaning_age_sources(const Record& r,
+                                const char* moved = "  moves the mean calving day to the one above.\n")
+{
+    char line[1200];
+    std::string text;
     if (r.calmove != 0) {
         std::snprintf(line, sizeof line,
                       "  (dates of the calendar as read; the model computes with the calendar moved by %d days,\n"
@@ -279,13 +286,88 @@ void stop_weaning_age(const Record& r)
     if (r.trait != 0) {
         std::snprintf(line, sizeof line,
                       "  This stop comes in a pass of trait %d, not in the base run, which weans the calves at\n"
-                      "  %.2f days after a mean calving on %s: the pass\n"
-                      "  moves the mean calving day to the one above.\n",
+                      "  %.2f days after a mean calving on %s: the pass\n%s",
                       r.trait, static_cast<double>(weaning_age(r.dw0, r.davcal0)),
-                      day_as_read(r, r.davcal0).c_str());
+                      day_as_read(r, r.davcal0).c_str(), moved);
         text += line;
     }
+    return text;
+}
+
+} // namespace
+
+void stop_weaning_age(const Record& r, bool beyond_a_year)
+{
+    char line[200];
+    std::string text =
+        beyond_a_year
+            ? "\nError: the weaning day in INPUT01.TXT comes more than a year after the herd's mean calving day,\n"
+              "  so the calves would be weaned at an age the model cannot hold: after their dams calve again:\n"
+            : "\nError: the weaning day in INPUT01.TXT comes 2 days or less after the herd's mean calving day,\n"
+              "  so the calves would be weaned at an age the model cannot hold: it lets calves die within\n"
+              "  48 hours of birth and then between 48 hours and weaning, and a weaning age of 2 days or\n"
+              "  less leaves that time empty:\n";
+    text += "  the weaning day, " + weaning_day_text(r) + "\n";
+    text += "  the herd's mean calving day: " + day_as_read(r, r.davcal) + "\n";
+    std::snprintf(line, sizeof line, "  the weaning age they give: %.2f days\n", static_cast<double>(r.agew));
+    text += line;
+    text += weaning_age_sources(r);
     text += "  Correct the weaning day or the mating dates in INPUT01.TXT and restart the program.\n";
+    common::stop_printf("%s", text.c_str());
+}
+
+void stop_weaning_between_calvings(const Record& r, float suckling)
+{
+    char line[400];
+    std::snprintf(line, sizeof line,
+                  "\nError: the weaning day in INPUT01.TXT lies between the cows' mean calving day and the herd's,\n"
+                  "  so the cows would suckle their calves for %.2f days while the herd's calves are weaned at\n"
+                  "  %.2f days: those are the calves of calvings a year apart, and the model weans the calves\n"
+                  "  of one calving:\n",
+                  static_cast<double>(suckling), static_cast<double>(r.agew));
+    std::string text = line;
+    text += "  the weaning day, " + weaning_day_text(r) + "\n";
+    text += "  the cows' mean calving day: " + day_as_read(r, r.davcalc) + "\n";
+    text += "  the herd's mean calving day: " + day_as_read(r, r.davcal) + "\n";
+    text += weaning_age_sources(r);
+    text += "  Correct the weaning day or the mating dates in INPUT01.TXT and restart the program.\n";
+    common::stop_printf("%s", text.c_str());
+}
+
+void stop_finishing_below_zero(const Record& r, const char* group, const char* gain_name, float das, float wxs,
+                               float wslaughter, float gain)
+{
+    char text[1400];
+    int n = std::snprintf(text, sizeof text,
+                          "\nError: the %s fattened with pasture would be finished after pasture in %g days, a\n"
+                          "  number below 0: they weigh %g kg at the end of pasture, below their slaughter weight\n"
+                          "  (%g kg), and gain %g kg a day after pasture (INPUT09.TXT, %s),\n"
+                          "  which must be above 0 for them to reach it.\n",
+                          group, static_cast<double>(das), static_cast<double>(wxs), static_cast<double>(wslaughter),
+                          static_cast<double>(gain), item_ref("INPUT09.TXT", gain_name).c_str());
+    if (r.trait != 0)
+        n += std::snprintf(text + n, sizeof text - n,
+                           "  This stop comes in a pass of trait %d, not in the base run: the pass moves the weights\n"
+                           "  or the gains above.\n",
+                           r.trait);
+    std::snprintf(text + n, sizeof text - n,
+                  "  Correct the daily gain after pasture or the slaughter weight in INPUT09.TXT and restart the\n"
+                  "  program.\n");
+    common::stop_printf("%s", text);
+}
+
+void stop_age_before_weaning(const Record& r, const std::string& who, const std::string& age, const std::string& fix)
+{
+    char line[200];
+    std::string text = "\nError: " + who + "\n  at an age at or below the weaning age, so before they are "
+                       "weaned; the model keeps them\n  from weaning to that age:\n  " + age + "\n";
+    std::snprintf(line, sizeof line, "  the weaning age: %.2f days, from the weaning day in INPUT01.TXT,\n",
+                  static_cast<double>(r.agew));
+    text += line;
+    text += "  " + weaning_day_text(r) + ",\n";
+    text += "  and the herd's mean calving day, " + day_as_read(r, r.davcal) + "\n";
+    text += weaning_age_sources(r, "  moves the age above, or the weaning age with the mean calving day.\n");
+    text += "  Correct " + fix + " and restart the program.\n";
     common::stop_printf("%s", text.c_str());
 }
 
@@ -318,13 +400,17 @@ void stop_bull_matures_before_use()
                "Correct these input parameters in INPUT04.TXT and restart the program.\n"});
 }
 
+void stop_negative_days(const char* file, const char* name, float days, const char* rule)
+{
+    char what[160];
+    std::snprintf(what, sizeof what, "the value %g is negative; %s", static_cast<double>(days), rule);
+    common::bad_input(file, item_number(file, name), name, what);
+}
+
 void stop_negative_dprfrep(bool ps3, float dprfrep)
 {
-    const char* file = ps3 ? "INPUT14.TXT" : "INPUT13.TXT";
-    char what[128];
-    std::snprintf(what, sizeof what, "the value %g is negative; the days of pregnancy at purchase must be 0 or more",
-                  static_cast<double>(dprfrep));
-    common::bad_input(file, item_number(file, "dprfrep"), "dprfrep", what);
+    stop_negative_days(ps3 ? "INPUT14.TXT" : "INPUT13.TXT", "dprfrep", dprfrep,
+                       "the days of pregnancy at purchase must be 0 or more");
 }
 
 void stop_heifers_never_conceive(bool ps3, float crh1mp)

@@ -1,6 +1,7 @@
 // Validation stops: each prints its message on standard output and ends the run.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "record.h"
@@ -58,7 +59,27 @@ inline constexpr double share_sum_tolerance = 1e-4;
 // less (the weaning age agew of the pass); the message names the weaning day, the
 // mean calving day and the age, as dates of the calendar as read, and in a pass
 // other than the base run which trait's pass moved the mean calving day.
-[[noreturn]] void stop_weaning_age(const Record& r);
+// With beyond_a_year: a pass carries the weaning age (moved with the mean
+// calving, weaning_age_in_pass) past a year.
+[[noreturn]] void stop_weaning_age(const Record& r, bool beyond_a_year = false);
+// The weaning day of INPUT01.TXT lies between the cows' mean calving day and
+// the herd's, so that the cows suckle (suckling days) the calves of one
+// calving and the herd weans (agew) those of another, a year apart.
+[[noreturn]] void stop_weaning_between_calvings(const Record& r, float suckling);
+// A group fattened with pasture (heifers or castrates) below its slaughter
+// weight wslaughter at the end of pasture (wxs) gains gain, not above 0, after
+// pasture (the item gain_name of INPUT09.TXT), so its finishing days das are
+// below 0; in a pass other than the base run the message names its trait.
+[[noreturn]] void stop_finishing_below_zero(const Record& r, const char* group, const char* gain_name, float das,
+                                            float wxs, float wslaughter, float gain);
+// Animals that leave at an age at or below the weaning age agew of the pass,
+// though the model keeps them from weaning to that age: who (with the verb
+// of their leaving), the age with the inputs it follows from, and what to
+// correct; the message adds the weaning age with the weaning day and the mean
+// calving day, and in a pass other than the base run which trait's pass moved
+// the mean calving day.
+[[noreturn]] void stop_age_before_weaning(const Record& r, const std::string& who, const std::string& age,
+                                          const std::string& fix);
 // A purchased replacement female (category 20) has no days in the herd before her
 // first calving: pregnant at purchase for the whole pregnancy, or bought at or after
 // the age at first calving (INPUT14.TXT in production system 3, else INPUT13.TXT).
@@ -66,6 +87,9 @@ inline constexpr double share_sum_tolerance = 1e-4;
 // A bought-in breeding bull reaches its mature weight at or before the start of its
 // use, so its gain up to maturity has no days (INPUT04.TXT).
 [[noreturn]] void stop_bull_matures_before_use();
+// A number of days of the item name of file that is negative (days, or not a
+// number), where rule says why it must be 0 or more.
+[[noreturn]] void stop_negative_days(const char* file, const char* name, float days, const char* rule);
 // Negative days of pregnancy at purchase (INPUT14.TXT in production system 3, else INPUT13.TXT).
 [[noreturn]] void stop_negative_dprfrep(bool ps3, float dprfrep);
 // The heifers conceive in none of the three mating periods, so they have no calving day.

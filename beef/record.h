@@ -310,6 +310,7 @@ struct Record {
     float crh1mp;                    // heifers conceiving within one mating season (periods 1 to 3)
     float davcal, davcalc, davcalh;  // mean calving day: herd, cows, heifers
     float davcal0;                   // the base run's mean calving day of the herd, kept for a message
+    float davmath0;                  // the base run's heifers' mean mating day, kept for the passes
     float davmat, davmatc, davmath;  // mean mating day: herd, cows, heifers
     float dcalai;                    // calving day after a conception on the middle day of the insemination period
     float dcalnm2, dcalnm3;          // calving day after a conception on the middle day of mating period 2, 3

@@ -1,5 +1,7 @@
 #include "reproductive_cycle.h"
 
+#include <cmath>
+
 #include "calendar.h"
 #include "messages.h"
 #include "run.h"
@@ -17,6 +19,16 @@ float weaning_age(int dw0, float davcal)
     if (dw0 > davcal)
         return dw0 - davcal;
     return (dw0 + 365) - davcal;
+}
+
+float weaning_age_in_pass(int dw0, float davcal, float agew0)
+{
+    // The two ages the weaning day gives on the circle, a year apart: the
+    // one of the calving of this year and the one of the calving a year
+    // before; the pass weans the calves of the calving the base run weans.
+    const float this_year = dw0 - davcal;
+    const float year_before = (dw0 + 365) - davcal;
+    return std::fabs(year_before - agew0) <= std::fabs(this_year - agew0) ? year_before : this_year;
 }
 
 namespace {
@@ -118,7 +130,13 @@ void reproductive_cycle(Record& r)
     into_year(r.davcalh);
     into_year(r.davmath);
 
-    r.agew = weaning_age(r.dw0, r.davcal);
+    // In a later pass the calves are those the base run weans: a pass that
+    // moves the mean calving over the weaning day moves their age with it
+    // rather than weaning other calves a year apart.
+    if (base_run(r))
+        r.davcal0 = r.davcal;
+    r.agew = base_run(r) ? weaning_age(r.dw0, r.davcal)
+                         : weaning_age_in_pass(r.dw0, r.davcal, weaning_age(r.dw0, r.davcal0));
 
     r.dwx = static_cast<float>(365 - r.depas + r.dbpas);
     r.dsx = static_cast<float>(r.depas - r.dbpas);
@@ -131,8 +149,6 @@ void reproductive_cycle(Record& r)
         stop_calving_in_pasture();
 
     // The calves must be weaned at an age the model holds, in every pass.
-    if (base_run(r))
-        r.davcal0 = r.davcal;
     check_weaning_age(r);
 }
 

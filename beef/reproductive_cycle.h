@@ -21,4 +21,10 @@ int middle_day(int start, int end);
 // calving day davcal: a year when the two fall on one day.
 float weaning_age(int dw0, float davcal);
 
+// The calves' age at weaning in a pass other than the base run, whose
+// weaning age is agew0: of the two ages the circle gives (the calving of this
+// year or of the year before), the one nearer agew0, so that a pass that
+// moves the mean calving over the weaning day moves the age with it.
+float weaning_age_in_pass(int dw0, float davcal, float agew0);
+
 } // namespace kaldu

@@ -211,11 +211,11 @@ void heifer(const Checker& c, int k, double age)
     heifer(c, CC + 4, r.ageh1cal);
     heifer(c, CC + 5, 0.0);
     heifer(c, CC + 6, 0.0);
-    // the open heifers of a sale that takes none are computed all the same,
-    // at whatever age the sale is written for
-    if (r.nphsold1 != 0.0f)
+    // the open heifers of a sale that takes none (or where none are sold
+    // open) are computed all the same, at whatever age the sale is written for
+    if (r.nphs > 0.0f && r.nphsold1 != 0.0f)
         heifer(c, CC + 7, r.anphse1);
-    if (r.nphsold2 != 0.0f)
+    if (r.nphs > 0.0f && r.nphsold2 != 0.0f)
         heifer(c, CC + 8, r.anphse2);
     heifer(c, CC + 9, r.aphse1);
     heifer(c, CC + 10, 0.0);

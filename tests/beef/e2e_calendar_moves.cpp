@@ -331,6 +331,10 @@ const Herd herds[] = {
      {{4, 5}, {10, 31}, {6, 1}, {6, 30}, {7, 1}, {8, 15}, {8, 16}, {9, 30}, {10, 15}, {11, 1}},
      {{"INPUT13.TXT", "dprfrep", {280.0}}},
      {{"insc", 2}}},
+    // calves weaned a day before the cows' mean calving (day 55.98), at
+    // 363.92 days: the calves of the calving a year before
+    {"WeaningADayBeforeTheMeanCalving", "beef-ps1",
+     {{5, 1}, {10, 31}, {4, 15}, {5, 15}, {5, 16}, {6, 15}, {6, 16}, {7, 15}, {2, 24}, {11, 1}}},
     // calves weaned the day after pasture opens, the heifers mated 15 days
     // later: those culled before mating leave on pasture
     {"SoldPregnantAfter150Days", "beef-ps2", sold_after_whole_days, {{"INPUT13.TXT", "dprfrep", {150.0}}}},

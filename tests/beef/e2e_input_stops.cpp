@@ -129,3 +129,124 @@ TEST(InputStops, BrokenParameterFilesNameTheFileAndTheItem)
         }
     }
 }
+
+// A group the model keeps from weaning to an age that comes at or before
+// weaning stops the pass with the whole message: the open heifers of each
+// sale (beef-ps2 weans at 231.92 days), the heifers that fail to conceive
+// culled before weaning by negative days from mating, the fattened heifers
+// whose slaughter weight lies below their weight at weaning, the heifers
+// fattened with pasture that lose weight after it; the bulls' negative days
+// from the test to the sale stop where the test's ages are formed; beef-ps1 weaning on
+// 25 February, between the cows' mean calving (day 55.98) and the herd's
+// (day 56.08), would wean the calves of another calving than its cows suckle.
+TEST(InputStops, AgesBeforeWeaningStopWithTheirWholeMessage)
+{
+    const std::string weaning_age = "  the weaning age: 231.92 days, from the weaning day in INPUT01.TXT,\n"
+                                    "  item " + beef_item("INPUT01.TXT", "dw0") +
+                                    ": 10 15 (month, day), day 288 of the year,\n"
+                                    "  and the herd's mean calving day, day 56.08 of the year, 2 25 (month, day)\n";
+    const std::string sources = "  The mean calving day follows from the mating periods (INPUT01.TXT, items " +
+                                beef_item("INPUT01.TXT", "dsmp") + " to " + beef_item("INPUT01.TXT", "denm3") +
+                                "), the\n  conception rates of heifers and cows in them (INPUT03.TXT, items " +
+                                beef_item("INPUT03.TXT", "crinh") + " to " + beef_item("INPUT03.TXT", "ecr3nmc") +
+                                ") and the length\n  of pregnancy (INPUT03.TXT, item " +
+                                beef_item("INPUT03.TXT", "lgpre") + " \"Length of pregnancy\").\n";
+    const std::string before = "\n  at an age at or below the weaning age, so before they are weaned; the model keeps "
+                               "them\n  from weaning to that age:\n";
+    auto sale = [&](const char* which, const char* name, const char* description, const char* age) {
+        return std::string("\nError: the open heifers of the ") + which + " sale are sold" + before +
+               "  the age at the sale, INPUT13.TXT, item " + beef_item("INPUT13.TXT", name) + " \"" + description +
+               "\": " + age + " days\n" + weaning_age + sources +
+               "  Correct the age at the sale in INPUT13.TXT or the weaning day in INPUT01.TXT and restart the "
+               "program.\n";
+    };
+    struct Case {
+        const char* name;
+        const char* set;
+        const char* file;
+        const char* description;
+        const char* value;
+        std::string message;
+    } cases[] = {
+        {"the first sale at 190 days", "beef-ps2", "INPUT13.TXT", "Age of open breeding heifers at the first sale",
+         "190", sale("first", "anphse1", "Age of open breeding heifers at the first sale", "190")},
+        {"the second sale at 210 days", "beef-ps2", "INPUT13.TXT", "Age of open breeding heifers at the second sale",
+         "210", sale("second", "anphse2", "Age of open breeding heifers at the second sale", "210")},
+        {"the second sale just before weaning", "beef-ps2", "INPUT13.TXT",
+         "Age of open breeding heifers at the second sale", "231.9",
+         sale("second", "anphse2", "Age of open breeding heifers at the second sale", "231.9")},
+        {"heifers culled 300 days before mating", "beef-ps2", "INPUT13.TXT", "Days from mating to the culling",
+         "-300",
+         "\nError: the heifers that fail to conceive in the first mating season are culled" + before +
+             "  their age at culling: 145.478 days, their age at the first mating (445.478 days) and the days\n"
+             "  from mating to culling (INPUT13.TXT, item " + beef_item("INPUT13.TXT", "dayshc") +
+             " \"Days from mating to the culling of heifers that did not conceive\": -300)\n" + weaning_age +
+             sources + "  Correct the days from mating to culling in INPUT13.TXT and restart the program.\n"},
+        {"heifers fattened to less than their weaning weight", "beef-ps1", "INPUT10.TXT",
+         "Live weight of fattened heifers at slaughter", "200",
+         "\nError: the fattened heifers reach their slaughter weight" + before +
+             "  their age at slaughter: 178.871 days, from the slaughter weight (INPUT10.TXT, item " +
+             beef_item("INPUT10.TXT", "whfat") +
+             " \"Live weight of fattened heifers at slaughter\": 200 kg),\n"
+             "  the weight at weaning (255.697 kg) and the daily gain in fattening (1.05 kg per day)\n" +
+             weaning_age + sources +
+             "  Correct the slaughter weight or the daily gain in INPUT10.TXT and restart the program.\n"},
+        {"heifers with pasture losing weight after pasture", "beef-ps2", "INPUT09.TXT",
+         "Daily gain of fattened heifers in the finishing period after pasture", "-0.5",
+         "\nError: the heifers fattened with pasture would be finished after pasture in -79.3059 days, a\n"
+         "  number below 0: they weigh 520.347 kg at the end of pasture, below their slaughter weight\n"
+         "  (560 kg), and gain -0.5 kg a day after pasture (INPUT09.TXT, item " +
+             beef_item("INPUT09.TXT", "dgfxas") +
+             " \"Daily gain of fattened heifers in the finishing period after pasture\"),\n"
+             "  which must be above 0 for them to reach it.\n"
+             "  Correct the daily gain after pasture or the slaughter weight in INPUT09.TXT and restart the\n"
+             "  program.\n"},
+        {"bulls sold before the end of their test", "beef-ps1", "INPUT05.TXT",
+         "Days from the end of the test to the sale", "-200",
+         "\nError: in the file INPUT05.TXT, item " + beef_item("INPUT05.TXT", "dtse") +
+             " \"Days from the end of the test to the sale of selected bulls\": the value -200 is negative; the days "
+             "from the end of the test to the sale must be 0 or more.\n"},
+        {"weaning between the cows' mean calving and the herd's", "beef-ps1", "INPUT01.TXT", "Weaning day",
+         "2 25",
+         "\nError: the weaning day in INPUT01.TXT lies between the cows' mean calving day and the herd's,\n"
+         "  so the cows would suckle their calves for 0.02 days while the herd's calves are weaned at\n"
+         "  364.92 days: those are the calves of calvings a year apart, and the model weans the calves\n"
+         "  of one calving:\n  the weaning day, item " + beef_item("INPUT01.TXT", "dw0") +
+             ": 2 25 (month, day), day 56 of the year\n"
+             "  the cows' mean calving day: day 55.98 of the year, 2 25 (month, day)\n"
+             "  the herd's mean calving day: day 56.08 of the year, 2 25 (month, day)\n" + sources +
+             "  Correct the weaning day or the mating dates in INPUT01.TXT and restart the program.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir(c.set);
+        set_item(dir.file(c.file), c.description, c.value);
+        RunResult res = run_kaldu(dir.path, "results.txt\n");
+        EXPECT_EQ(res.status, 1);
+        EXPECT_NE(res.out.find(c.message + closing), std::string::npos) << res.out;
+        EXPECT_EQ(res.out.find("Calculating economic values"), std::string::npos);
+    }
+    {
+        // 257 kg runs the base run; the pass of the mature weight (trait 4)
+        // moves the slaughter weight, mcw times its ratio, to 254.43 kg
+        ScratchDir dir("beef-ps1");
+        set_item(dir.file("INPUT10.TXT"), "Live weight of fattened heifers at slaughter", "257");
+        RunResult res = run_kaldu(dir.path, "results.txt\n");
+        EXPECT_EQ(res.status, 1);
+        EXPECT_NE(res.out.find("slaughter weight (INPUT10.TXT, item " + beef_item("INPUT10.TXT", "whfat") +
+                               " \"Live weight of fattened heifers at slaughter\": 254.43 kg),\n" +
+                               "  the weight at weaning (255.697 kg)"),
+                  std::string::npos)
+            << res.out;
+        EXPECT_NE(res.out.find(sources + "  This stop comes in a pass of trait 4, not in the base run, which weans the "
+                                         "calves at\n  231.92 days after a mean calving on day 56.08 of the year, 2 25 "
+                                         "(month, day): the pass\n  moves the age above, or the weaning age with the "
+                                         "mean calving day.\n  Correct the slaughter weight"),
+                  std::string::npos)
+            << res.out;
+    }
+    // a sale just after weaning runs
+    ScratchDir dir("beef-ps2");
+    set_item(dir.file("INPUT13.TXT"), "Age of open breeding heifers at the first sale", "233");
+    EXPECT_EQ(run_kaldu(dir.path, "results.txt\n").status, 0);
+}

@@ -448,3 +448,32 @@ TEST(Growth, ShareOfHeifersHeavyEnoughForTheFirstSeason)
         EXPECT_NEAR(run.r.phmat2, 1 - c.phmat1, 2e-7) << c.kmcwhmin;
     }
 }
+
+// A later pass mates the heifers in the season the base run mates them: a
+// pass that moves their mean mating day over the weaning day (day 280, at 220
+// days) moves their age at the first mating by the same days, not by a year;
+// where nothing crosses, the age is the base run's formula.
+TEST(Growth, APassMovesTheAgeAtFirstMatingWithTheMating)
+{
+    struct Case {
+        float base, pass, agehmat1;
+    } cases[] = {
+        {280.3f, 279.8f, 220 + (279.8f - 280)},       // mated just after weaning, moved before it
+        {279.5f, 280.2f, 220 + 365 - 280 + 280.2f},   // mated a year later, moved to just after weaning
+        {300.0f, 301.5f, 220 + 301.5f - 280},         // no crossing
+        {100.0f, 99.0f, 220 + 365 - 280 + 99.0f},     // no crossing
+    };
+    for (const Case& c : cases) {
+        kaldu::Run run;
+        Record& r = run.r;
+        fill(r);
+        r.davmath = c.base;
+        r.davcalh = c.base - 80;
+        kaldu::growth(r);
+        r.trait = 12;
+        r.davmath = c.pass;
+        r.davcalh = c.pass - 80;
+        kaldu::growth(r);
+        EXPECT_FLOAT_EQ(r.agehmat1, c.agehmat1) << c.base << " to " << c.pass;
+    }
+}

@@ -216,6 +216,70 @@ TEST(ReproductiveCycle, WeaningAgeOfTwoDaysOrLessStops)
         << out;
 }
 
+// A pass weans the calves the base run weans: where it moves the mean calving
+// over the weaning day, their age moves with it by the same days instead of
+// jumping a year (beef-ps1 weaning on day 56 at 364.92 days, its calving moved
+// to day 55.87 and to day 56.29; a weaning at 3 days, the calving moved 3.5
+// days later); where nothing crosses it is the base run's formula to the bit.
+// In the herd, calving 3 days before weaning: the pass that moves the calving
+// 3.5 days later stops at -0.50 days, naming the trait, where the wrapped age
+// of 364.50 days would have run on the calves of another calving; one that
+// carries the age beyond a year stops too.
+TEST(ReproductiveCycle, APassMovesTheWeaningAgeWithTheCalving)
+{
+    using kaldu::weaning_age;
+    using kaldu::weaning_age_in_pass;
+    EXPECT_EQ(weaning_age_in_pass(56, 55.8724f, 364.916f), (56 + 365) - 55.8724f);
+    EXPECT_EQ(weaning_age_in_pass(56, 56.2946f, 364.916f), (56 + 365) - 56.2946f);
+    EXPECT_EQ(weaning_age_in_pass(57, 57.5f, 3.0f), -0.5f);
+    EXPECT_EQ(weaning_age_in_pass(57, 56.5f, 364.0f), 365.5f);
+    for (float davcal : {56.3f, 200.25f, 364.9f, 0.6f})
+        EXPECT_EQ(weaning_age_in_pass(288, davcal, weaning_age(288, 56.08f)), weaning_age(288, davcal)) << davcal;
+
+    auto run = calendar();
+    Record& r = run->r;
+    r.dsmp = 10, r.deai = 20; // calving on day 300
+    first_period_only(r);
+    r.prodsys = 3, r.dprfrep = 90.0f;
+    r.dw0 = 303;
+    EXPECT_EQ(run_stage(*run), "");
+    EXPECT_EQ(r.agew, 3.0f);
+    r.trait = 13;
+    r.lgpre = 288.5f;
+    const std::string out = run_stage(*run);
+    EXPECT_EQ(r.agew, -0.5f);
+    EXPECT_EQ(out.rfind("STOP\nError: the weaning day in INPUT01.TXT comes 2 days or less after the herd's mean calving "
+                        "day,\n", 0),
+              0u)
+        << out;
+    EXPECT_NE(out.find("  the weaning age they give: -0.50 days\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("  This stop comes in a pass of trait 13, not in the base run, which weans the calves at\n"
+                       "  3.00 days after a mean calving on day 300.00 of the year"),
+              std::string::npos)
+        << out;
+    // Weaning on the mean calving day itself, at 365 days: the pass that moves
+    // the calving half a day earlier stops at 365.50 days, not at 0.50.
+    auto year = calendar();
+    Record& y = year->r;
+    y.dsmp = 10, y.deai = 20;
+    first_period_only(y);
+    y.prodsys = 3, y.dprfrep = 90.0f;
+    y.dw0 = 300;
+    EXPECT_EQ(run_stage(*year), "");
+    EXPECT_EQ(y.agew, 365.0f);
+    y.trait = 13;
+    y.lgpre = 284.5f;
+    const std::string beyond = run_stage(*year);
+    EXPECT_EQ(y.agew, 365.5f);
+    EXPECT_EQ(beyond.rfind("STOP\nError: the weaning day in INPUT01.TXT comes more than a year after the herd's mean "
+                           "calving day,\n  so the calves would be weaned at an age the model cannot hold: after their "
+                           "dams calve again:\n",
+                           0),
+              0u)
+        << beyond;
+    EXPECT_NE(beyond.find("  the weaning age they give: 365.50 days\n"), std::string::npos) << beyond;
+}
+
 // The mean calving day may lie on the first or last day of pasture, not
 // between them; a day that is not a number fails as well.
 TEST(ReproductiveCycle, CalvingInsidePastureStops)

@@ -110,6 +110,7 @@ const Dump dumps[] = {
       {"whxfat0", "the base value a pass restores, not the model's own"},
       {"wcxfat0", "the base value a pass restores, not the model's own"},
       {"davcal0", "the base run's mean calving day, kept for a message; the dump lists davcal"},
+      {"davmath0", "the base run's heifers' mean mating day, kept for the passes; the dump lists davmath"},
       {"avh", "a trait value of the machine's last pair, which this dump does not list"},
       {"avl", "a trait value of the machine's last pair, which this dump does not list"},
       {"rfi_base", "the base values that an absolute step moves from, not the model's own"},
