@@ -182,9 +182,10 @@ void check_weaning_age(const Record& r)
         stop_weaning_age(r, true);
     // The cows suckle their calves from their own mean calving day to
     // weaning: they must wean the calves the herd weans, not those of the
-    // calving a year before or after.
+    // calving a year before or after. (A weaning age of 0 or less in the base
+    // run is left to the later checks, as above.)
     const float suckling = static_cast<float>(next_after(r.dw0, r.davcalc) - r.davcalc);
-    if (std::fabs(suckling - r.agew) > 182.5f)
+    if (r.agew > 0.0f && std::fabs(suckling - r.agew) > 182.5f)
         stop_weaning_between_calvings(r, suckling);
 }
 
