@@ -42,6 +42,16 @@ void stop_pregnant_beyond_pregnancy(bool ps3)
                "  respectively, and restart the program.\n"});
 }
 
+void stop_sold_pregnant_beyond_pregnancy(float dprfrep, float lgpre)
+{
+    char what[300];
+    std::snprintf(what, sizeof what,
+                  "the value %g is above the length of pregnancy (INPUT03.TXT, %s: %g days); the heifers sold pregnant "
+                  "would have calved before their sale",
+                  static_cast<double>(dprfrep), item_ref("INPUT03.TXT", "lgpre").c_str(), static_cast<double>(lgpre));
+    common::bad_input("INPUT13.TXT", item_number("INPUT13.TXT", "dprfrep"), "dprfrep", what);
+}
+
 namespace {
 
 // A share of INPUT03.TXT or INPUT13.TXT for the line of a sum: its item and the

@@ -92,6 +92,9 @@ inline constexpr double share_sum_tolerance = 1e-4;
 [[noreturn]] void stop_negative_days(const char* file, const char* name, float days, const char* rule);
 // Negative days of pregnancy at purchase (INPUT14.TXT in production system 3, else INPUT13.TXT).
 [[noreturn]] void stop_negative_dprfrep(bool ps3, float dprfrep);
+// The days of pregnancy of the heifers sold pregnant (INPUT13.TXT) beyond the
+// length of pregnancy, where a share of heifers is sold pregnant.
+[[noreturn]] void stop_sold_pregnant_beyond_pregnancy(float dprfrep, float lgpre);
 // The heifers conceive in none of the three mating periods, so they have no calving day.
 [[noreturn]] void stop_heifers_never_conceive(bool ps3, float crh1mp);
 // An input equal to another one where the coefficient stage divides by their

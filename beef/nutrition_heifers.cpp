@@ -4,6 +4,7 @@
 
 #include "../common/daysum.h"
 #include "categories.h"
+#include "messages.h"
 #include "nutrition_helpers.h"
 #include "seasons.h"
 
@@ -513,7 +514,10 @@ void nutrition_sold_heifers(Record& r)
     sold_pregnant2(r, c10, c2, c3, c9);
 
     // The pregnancy of a heifer sold pregnant; the one sold a year later
-    // carries it on the same days of the year.
+    // carries it on the same days of the year. A sale after the pregnancy's
+    // end would be one of a cow that has calved.
+    if (r.phs > 0.0f && !(r.dprfrep <= r.lgpre))
+        stop_sold_pregnant_beyond_pregnancy(r.dprfrep, r.lgpre);
     pregnancy(r, c9, sold_pregnant_days(r.davmath, r.dprfrep, cal.P, cal.Q), r.dprfrep);
     for (int k : {c9, c10}) {
         r.new_[k] = r.new_[k] + r.newp[c9];

@@ -250,3 +250,26 @@ TEST(InputStops, AgesBeforeWeaningStopWithTheirWholeMessage)
     set_item(dir.file("INPUT13.TXT"), "Age of open breeding heifers at the first sale", "233");
     EXPECT_EQ(run_kaldu(dir.path, "results.txt\n").status, 0);
 }
+
+// Heifers sold pregnant after the days of a whole pregnancy would be cows that
+// have calved: where a share is sold pregnant, the days stop the run; the whole
+// length of pregnancy is a sale on the day of calving and runs.
+TEST(InputStops, PregnantSaleAfterThePregnancyStops)
+{
+    const char* days = "Days of pregnancy of heifers sold pregnant and of purchased replacement heifers";
+    ScratchDir dir("beef-ps2");
+    set_item(dir.file("INPUT13.TXT"), days, "290");
+    const RunResult res = run_kaldu(dir.path, "results.txt\n");
+    EXPECT_EQ(res.status, 1);
+    EXPECT_NE(res.out.find("\nError: in the file INPUT13.TXT, item " + beef_item("INPUT13.TXT", "dprfrep") + " \"" +
+                           days + "\": the value 290 is above the length of pregnancy (INPUT03.TXT, item " +
+                           beef_item("INPUT03.TXT", "lgpre") +
+                           " \"Length of pregnancy\": 285 days); the heifers sold pregnant would have calved "
+                           "before their sale.\n"),
+              std::string::npos)
+        << res.out;
+    EXPECT_FALSE(file_exists(dir.file("CHECK")));
+    ScratchDir whole("beef-ps2");
+    set_item(whole.file("INPUT13.TXT"), days, "285");
+    EXPECT_EQ(run_kaldu(whole.path, "results.txt\n").status, 0);
+}

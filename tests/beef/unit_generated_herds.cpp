@@ -172,12 +172,9 @@ class WholeRangeHerds : public testing::TestWithParam<unsigned> {};
 
 TEST_P(WholeRangeHerds, CompleteWithFiniteOutputsOrStopWithAMessage)
 {
-    // Ages and days that end a stretch outside it, mended by other work: a sale
-    // age before weaning (the seasons from weaning); the days of pregnancy at
-    // the sale of pregnant heifers beyond the length of pregnancy (seed 130195
-    // with WHOLE_RANGE_HERDS=250: INPUT13.TXT item 14 = 776).
-    const std::vector<std::string> known = {"Invariant broken: the seasons from weaning",
-                                            "Invariant broken: the pregnancy of category"};
+    // Kinds of fault known and not yet mended, passed over by their message
+    // and counted (none at present).
+    const std::vector<std::string> known = {};
     std::string known_seeds;
     const int count = testutil::whole_range_herds(12);
     int complete = 0, stopped = 0, passed_over = 0;

@@ -101,14 +101,18 @@ TEST(RangeEnds, TheItemsOnceFoundBrokenStopWithTheirMessageOrComplete)
          "value 3e+38 is outside the allowed range 0 to 1."},
         {beef_program, "beef-ps3", "INPUT03.TXT", 1, "the value 3e+38 is outside the allowed range 0 to 1."},
         {beef_program, "beef-ps1", "INPUT03.TXT", 4, "the value 3e+38 is outside the allowed range 0 to 1."},
-        {beef_program, "beef-ps1", "INPUT03.TXT", 7, follow + "-3e+38 days"},
+        {beef_program, "beef-ps1", "INPUT03.TXT", 7,
+         "Error: the heifers that fail to conceive in the first mating season are culled\n  at an age at or below the "
+         "weaning age"},
         {beef_program, "beef-ps1", "INPUT03.TXT", 11,
          "Error: in the file INPUT03.TXT, item 11 \"Interval from calving to the start of mating\": the value "
          "3e+38 is outside the allowed range 0 to 365."},
-        {beef_program, "beef-ps1", "INPUT08.TXT", 1, base_not_finite("fe[4]", "-nan")},
+        {beef_program, "beef-ps1", "INPUT08.TXT", 1,
+         "Error: the fattened bulls reach their slaughter weight\n  at an age at or below the weaning age"},
         {beef_program, "beef-ps1", "INPUT08.TXT", 2, follow + "1.11111e+38 days"},
         {beef_program, "beef-ps1", "INPUT08.TXT", 3, "the value 3e+38 is outside the allowed range 0 to 1."},
-        {beef_program, "beef-ps1", "INPUT10.TXT", 2, base_not_finite("fe[6]", "-nan")},
+        {beef_program, "beef-ps1", "INPUT10.TXT", 2,
+         "Error: the fattened heifers reach their slaughter weight\n  at an age at or below the weaning age"},
         {beef_program, "beef-ps1", "INPUT10.TXT", 4, follow + "1.42857e+38 days"},
         // the sale ages: a stop with a message, whichever check names them
         {beef_program, "beef-ps1", "INPUT13.TXT", 35, "Error: "},
