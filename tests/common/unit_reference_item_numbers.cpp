@@ -107,6 +107,26 @@ const Mention mentions[] = {
     {"docs/REFERENCE.md", "| KALMI | `INPUT29.TXT` | item {M|INPUT29.TXT|ircmy} (mastitis cases)"},
     {"docs/REFERENCE.md", "| KALMI | `INPUT37.TXT` | items {M|INPUT37.TXT|ircdy} and {M|INPUT37.TXT|pacd} (claw "
                           "disorders)"},
+    // the interval from calving to mating, and a cost past single precision (3.3)
+    {"docs/REFERENCE.md", "KALDU's interval from calving to the start of mating (`INPUT03.TXT` item "
+                          "{K|INPUT03.TXT|intcm}) must lie between 0 and 365 days"},
+    {"docs/REFERENCE.md", "\"costlabm is inf, not a finite number: it follows from INPUT29.TXT items "
+                          "{M|INPUT29.TXT|labherd}, {M|INPUT29.TXT|priceherd} and {M|INPUT29.TXT|ircmy}, and one of "
+                          "them is out of all proportion."},
+    // the groups kept from weaning to an age (3.5)
+    {"docs/REFERENCE.md", "the open heifers of a sale that takes a share of them (`INPUT13.TXT` items "
+                          "{K|INPUT13.TXT|anphse1} and {K|INPUT13.TXT|anphse2}, where item {K|INPUT13.TXT|nphs} and "
+                          "the item of the sale's share, {K|INPUT13.TXT|nphsold1} or {K|INPUT13.TXT|nphsold2}, are "
+                          "above 0:"},
+    {"docs/REFERENCE.md", "the heifers that fail to conceive, culled the days of `INPUT13.TXT` item "
+                          "{K|INPUT13.TXT|dayshc} after their first mating"},
+    {"docs/REFERENCE.md", "The days from the end of the bull test to the sale (`INPUT05.TXT` item "
+                          "{K|INPUT05.TXT|dtse}) must be 0 or more"},
+    {"docs/REFERENCE.md", "heifers and castrates that weigh less than their slaughter weight at the end of pasture "
+                          "must gain after it (`INPUT09.TXT` items {K|INPUT09.TXT|dgcxas} and {K|INPUT09.TXT|dgfxas} "
+                          "above 0)"},
+    {"docs/REFERENCE.md", "a pregnant heifer's sale `INPUT13.TXT` item {K|INPUT13.TXT|dprfrep} (0 or more) after "
+                          "mating"},
     // production system 3 and KALMI's breeding calves (6, 7)
     {"docs/REFERENCE.md", "(`INPUT14.TXT` item {K|INPUT14.TXT|dprfrep}, days of pregnancy at purchase, 150 in "
                           "`beef-ps3`)"},
