@@ -127,6 +127,9 @@ const Mention mentions[] = {
                           "above 0)"},
     {"docs/REFERENCE.md", "a pregnant heifer's sale `INPUT13.TXT` item {K|INPUT13.TXT|dprfrep} (0 or more) after "
                           "mating"},
+    {"docs/REFERENCE.md", "Where a share of heifers is sold pregnant (`INPUT13.TXT` item {K|INPUT13.TXT|phs} above "
+                          "0), their days of pregnancy at the sale (item {K|INPUT13.TXT|dprfrep}) must not pass the "
+                          "length of pregnancy (`INPUT03.TXT` item {K|INPUT03.TXT|lgpre}):"},
     // production system 3 and KALMI's breeding calves (6, 7)
     {"docs/REFERENCE.md", "(`INPUT14.TXT` item {K|INPUT14.TXT|dprfrep}, days of pregnancy at purchase, 150 in "
                           "`beef-ps3`)"},
