@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/days.h"
+#include "common/daysum.h"
 #include "item_numbers.h"
 #include "messages.h"
 #include "run.h"
@@ -230,6 +231,8 @@ void check_ages_after_weaning(const Record& r)
                     r, std::string("the open heifers of the ") + which + " sale are sold",
                     age_text(("the age at the sale, INPUT13.TXT, " + item_ref("INPUT13.TXT", name)).c_str(), age),
                     "the age at the sale in INPUT13.TXT or the weaning day in INPUT01.TXT");
+            else if (share > 0.0f)
+                common::whole_days(age - r.agew); // the days kept from weaning to the sale, within reason
     }
     if (r.prodsys <= 2 && !(r.agehcmat1 > r.agew)) {
         // the heifers that fail to conceive, culled a number of days after

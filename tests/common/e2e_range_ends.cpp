@@ -101,9 +101,7 @@ TEST(RangeEnds, TheItemsOnceFoundBrokenStopWithTheirMessageOrComplete)
          "value 3e+38 is outside the allowed range 0 to 1."},
         {beef_program, "beef-ps3", "INPUT03.TXT", 1, "the value 3e+38 is outside the allowed range 0 to 1."},
         {beef_program, "beef-ps1", "INPUT03.TXT", 4, "the value 3e+38 is outside the allowed range 0 to 1."},
-        {beef_program, "beef-ps1", "INPUT03.TXT", 7,
-         "Error: the heifers that fail to conceive in the first mating season are culled\n  at an age at or below the "
-         "weaning age"},
+        {beef_program, "beef-ps1", "INPUT03.TXT", 7, follow + "3e+38 days"},
         {beef_program, "beef-ps1", "INPUT03.TXT", 11,
          "Error: in the file INPUT03.TXT, item 11 \"Interval from calving to the start of mating\": the value "
          "3e+38 is outside the allowed range 0 to 365."},
