@@ -4,11 +4,13 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
 #include "../common/invariants.h"
 #include "categories.h"
+#include "messages.h"
 
 namespace kaldu {
 
@@ -224,72 +226,120 @@ void heifer(const Checker& c, int k, double age)
     pregnancy(c, CC + 9, r.davmath, r.dprfrep);
 }
 
-// The requirements of the stretches: each a finite number not below 0, none
-// for a season of no days, and a pregnancy's pieces adding up to its whole.
-struct Need {
+// One requirement of a stretch: energy (ne...) or PDI (pdi...) of category k
+// over the days of a season of the stretch; any_days where the requirement is
+// not that of one season's days alone.
+struct Requirement {
+    const char* stretch;
+    int k;
     const char* name;
     float value;
+    float days;
 };
 
-void requirement(const Checker& c, const char* what, int k, float days, std::initializer_list<Need> needs)
-{
-    for (const Need& n : needs) {
-        if (!(std::isfinite(n.value) && n.value >= 0.0f))
-            common::invariant_broken(c.where(what, k) + ": its requirement " + n.name + " is " +
-                                     std::to_string(n.value));
-        if (days == 0.0f && n.value != 0.0f)
-            common::invariant_broken(c.where(what, k) + ": it has no days, yet its requirement " + n.name + " is " +
-                                     std::to_string(n.value));
-    }
-}
+constexpr float any_days = 1.0f;
 
-void pregnancy_energy(const Checker& c, int k)
+// The categories with a pregnancy: the pregnant cow state of each cycle but
+// the last, and in production systems 1 and 2 the heifers' first pregnancy and
+// the heifers sold pregnant.
+template <class F> void for_each_pregnancy(const Record& r, F f)
 {
-    const Record& r = c.r;
-    requirement(c, "the pregnancy", k, r.dwp1[k], {{"newp1", r.newp1[k]}, {"pdiwp1", r.pdiwp1[k]}});
-    requirement(c, "the pregnancy", k, r.dwp2[k], {{"newp2", r.newp2[k]}, {"pdiwp2", r.pdiwp2[k]}});
-    // the pasture part holds the days after the three pieces too
-    requirement(c, "the pregnancy", k, 1.0f,
-                {{"nepc", r.nepc[k]}, {"nesp", r.nesp[k]}, {"pdipc", r.pdipc[k]}, {"pdisp", r.pdisp[k]}});
-    for (auto [whole, first, second, pasture, what] :
-         {std::tuple{r.nepc[k], r.newp1[k], r.newp2[k], r.nesp[k], "energy"},
-          {r.pdipc[k], r.pdiwp1[k], r.pdiwp2[k], r.pdisp[k], "PDI"}}) {
-        const double sum = static_cast<double>(first) + second + pasture;
-        if (!(std::fabs(sum - whole) <= 1e-5 * std::fabs(whole) + 1e-4))
-            common::invariant_broken(c.where("the pregnancy", k) + ": its " + what + " pieces add up to " +
-                                     std::to_string(sum) + ", the whole is " + std::to_string(whole));
-    }
-}
-
-void requirements(const Checker& c)
-{
-    const Record& r = c.r;
     for (int i = 1; i < r.LL; ++i)
-        pregnancy_energy(c, cat::cow_state(i - 1, cat::fate::pregnant));
+        f(cat::cow_state(i - 1, cat::fate::pregnant));
+    if (r.prodsys <= 2) {
+        f(cat::heifers_first_calving);
+        f(r.CC + 9);
+    }
+}
+
+// Every requirement of a stretch after the nutrition stage of a pass: the
+// one list that the stop of every build and the invariants of the checked
+// build go through.
+template <class F> void for_each_requirement(const Record& r, F f)
+{
+    for_each_pregnancy(r, [&](int k) {
+        const char* p = "the pregnancy";
+        for (const Requirement& q : {Requirement{p, k, "newp1", r.newp1[k], r.dwp1[k]}, {p, k, "pdiwp1", r.pdiwp1[k], r.dwp1[k]},
+                                     {p, k, "newp2", r.newp2[k], r.dwp2[k]}, {p, k, "pdiwp2", r.pdiwp2[k], r.dwp2[k]},
+                                     // the pasture part holds the days after the three pieces too
+                                     {p, k, "nesp", r.nesp[k], any_days}, {p, k, "pdisp", r.pdisp[k], any_days},
+                                     {p, k, "nepc", r.nepc[k], any_days}, {p, k, "pdipc", r.pdipc[k], any_days}})
+            f(q);
+    });
     for (int i = 1; i <= r.LL; ++i) {
         const int fates = i < r.LL ? common::fates_per_cycle : cat::fate::culled_open;
         for (int m = 1; m <= fates; ++m) {
             const int k = cat::cow_state(i - 1, m);
-            requirement(c, "the lactation", k, r.dwl[k], {{"newl", r.newl[k]}, {"pdiwl", r.pdiwl[k]}});
-            requirement(c, "the lactation", k, r.dsl[k], {{"nesl", r.nesl[k]}, {"pdisl", r.pdisl[k]}});
+            const char* l = "the lactation";
+            for (const Requirement& q : {Requirement{l, k, "newl", r.newl[k], r.dwl[k]}, {l, k, "pdiwl", r.pdiwl[k], r.dwl[k]},
+                                         {l, k, "nesl", r.nesl[k], r.dsl[k]}, {l, k, "pdisl", r.pdisl[k], r.dsl[k]}})
+                f(q);
         }
+    }
+    for (int k : {cat::calves_dead_weaning, cat::female_calves_sold, cat::male_calves_sold}) {
+        const char* w = "the days to weaning";
+        for (const Requirement& q : {Requirement{w, k, "new", r.new_[k], r.dw[k]}, {w, k, "pdiw", r.pdiw[k], r.dw[k]},
+                                     {w, k, "nes", r.nes[k], r.ds[k]}, {w, k, "pdis", r.pdis[k], r.ds[k]}})
+            f(q);
     }
     if (r.prodsys > 2)
         return;
-    pregnancy_energy(c, cat::heifers_first_calving);
-    pregnancy_energy(c, r.CC + 9);
     for (int k = r.CC + 1; k <= r.GG; ++k) {
         // calved 1 and sold pregnant 1 take their first year from failed 2,
         // as its requirements stand, whatever days of it they have
         const bool first_year_taken = k == r.CC + 4 || k == r.CC + 9;
-        const float ds0 = first_year_taken ? 1.0f : r.ds0[k], ds1 = first_year_taken ? 1.0f : r.ds1[k];
-        requirement(c, "the seasons from weaning", k, ds0, {{"nes0", r.nes0[k]}, {"pdis0", r.pdis0[k]}});
-        requirement(c, "the seasons from weaning", k, ds1, {{"nes1", r.nes1[k]}, {"pdis1", r.pdis1[k]}});
-        requirement(c, "the seasons from weaning", k, r.dw2[k], {{"new2", r.new2[k]}, {"pdiw2", r.pdiw2[k]}});
-        requirement(c, "the seasons from weaning", k, r.ds2[k], {{"nes2", r.nes2[k]}, {"pdis2", r.pdis2[k]}});
-        requirement(c, "the seasons from weaning", k, r.dw3[k], {{"new3", r.new3[k]}, {"pdiw3", r.pdiw3[k]}});
-        requirement(c, "the seasons from weaning", k, r.ds3[k], {{"nes3", r.nes3[k]}, {"pdis3", r.pdis3[k]}});
+        const float ds0 = first_year_taken ? any_days : r.ds0[k], ds1 = first_year_taken ? any_days : r.ds1[k];
+        const char* h = "the seasons from weaning";
+        for (const Requirement& q :
+             {Requirement{h, k, "nes0", r.nes0[k], ds0}, {h, k, "pdis0", r.pdis0[k], ds0}, {h, k, "nes1", r.nes1[k], ds1},
+              {h, k, "pdis1", r.pdis1[k], ds1}, {h, k, "new2", r.new2[k], r.dw2[k]}, {h, k, "pdiw2", r.pdiw2[k], r.dw2[k]},
+              {h, k, "nes2", r.nes2[k], r.ds2[k]}, {h, k, "pdis2", r.pdis2[k], r.ds2[k]},
+              {h, k, "new3", r.new3[k], r.dw3[k]}, {h, k, "pdiw3", r.pdiw3[k], r.dw3[k]},
+              {h, k, "nes3", r.nes3[k], r.ds3[k]}, {h, k, "pdis3", r.pdis3[k], r.ds3[k]}})
+            f(q);
     }
+}
+
+std::string requirement_text(const Requirement& q)
+{
+    const bool pdi = std::string_view(q.name).starts_with("pdi");
+    return std::string(pdi ? "the PDI requirement " : "the energy requirement ") + q.name + " of category " +
+           std::to_string(q.k) + " in " + q.stretch;
+}
+
+// In the checked build: a season of no days has no requirement, and each
+// pregnancy's energy and PDI pieces add up to its whole. A value that is no
+// finite number is left to the stops.
+void requirements(const Checker& c)
+{
+    const Record& r = c.r;
+    for_each_requirement(r, [&c](const Requirement& q) {
+        if (q.days == 0.0f && q.value != 0.0f && !common::left_to_the_stops(q.value))
+            common::invariant_broken(c.where(q.stretch, q.k) + ": it has no days, yet its requirement " + q.name +
+                                     " is " + std::to_string(q.value));
+    });
+    for_each_pregnancy(r, [&](int k) {
+        for (auto [whole, first, second, pasture, what] :
+             {std::tuple{r.nepc[k], r.newp1[k], r.newp2[k], r.nesp[k], "energy"},
+              {r.pdipc[k], r.pdiwp1[k], r.pdiwp2[k], r.pdisp[k], "PDI"}}) {
+            const double sum = static_cast<double>(first) + second + pasture;
+            if (!common::left_to_the_stops(sum + whole) && !(std::fabs(sum - whole) <= 1e-5 * std::fabs(whole) + 1e-4))
+                common::invariant_broken(c.where("the pregnancy", k) + ": its " + what + " pieces add up to " +
+                                         std::to_string(sum) + ", the whole is " + std::to_string(whole));
+        }
+    });
+}
+
+// Rounding leaves a requirement (a sum of daily terms of the order of 1 to
+// 100 MJ or g of PDI) below 0 by far less than this.
+constexpr float requirement_tolerance = 1e-3f;
+
+void stop_on_negative_requirements(const Record& r)
+{
+    for_each_requirement(r, [&r](const Requirement& q) {
+        if (q.value < -requirement_tolerance)
+            stop_requirement_below_zero(r, requirement_text(q), q.value);
+    });
 }
 
 } // namespace
@@ -298,14 +348,18 @@ void check_stretches(const Record& r)
 {
     // a plain test, not a constexpr one: the checks stay used in every build,
     // and the Release build drops them as dead code
-    if (!common::check_invariants)
-        return;
     const Checker c{r, static_cast<double>(r.depas - r.dbpas), Circle{r.dbpas, r.depas}};
-    cows(c);
-    calves(c);
-    if (r.prodsys <= 2)
-        heifers(c);
-    requirements(c);
+    if (common::check_invariants) {
+        cows(c);
+        calves(c);
+        if (r.prodsys <= 2)
+            heifers(c);
+    }
+    // the days first: a stretch of days that breaks its rule is a fault of
+    // the program, a requirement below 0 one of the inputs
+    stop_on_negative_requirements(r);
+    if (common::check_invariants)
+        requirements(c);
 }
 
 } // namespace kaldu

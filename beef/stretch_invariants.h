@@ -1,11 +1,14 @@
-// What every stretch of days of a pass must hold, checked in the checked
-// build (common/invariants.h) after the nutrition stage of every pass: the
-// pieces of each stretch of an animal's life (a cow state's lactation and
-// dry time, a pregnancy, a heifer's seasons from weaning to leaving, a
-// calf's days to weaning) add up to the stretch, none is below 0, and none on
-// pasture is longer than the pasture period. Each stretch's length is formed
-// here from the ages and days it stands for, not from its pieces. In the
-// Release build the check is nothing.
+// What every stretch of days of a pass must hold, checked after the nutrition
+// stage of every pass. In the checked build (common/invariants.h): the pieces
+// of each stretch of an animal's life (a cow state's lactation and dry time, a
+// pregnancy, a heifer's seasons from weaning to leaving, a calf's days to
+// weaning) add up to the stretch, none is below 0, and none on pasture is
+// longer than the pasture period; each stretch's length is formed here from
+// the ages and days it stands for, not from its pieces. A season of no days
+// has no requirement, and a pregnancy's energy and PDI pieces add up to its
+// whole. In every build: a requirement of a stretch (energy or PDI, of the
+// heifers, the calves, the cows or a pregnancy) below 0 is an input out of
+// proportion, not a fault of the program: the run stops naming it and the pass.
 #pragma once
 
 #include "record.h"

@@ -273,3 +273,38 @@ TEST(InputStops, PregnantSaleAfterThePregnancyStops)
     set_item(whole.file("INPUT13.TXT"), days, "285");
     EXPECT_EQ(run_kaldu(whole.path, "results.txt\n").status, 0);
 }
+
+// A requirement of a stretch below 0 is an input out of proportion: the
+// female calves' gain after their second weighing, which the heifers keep
+// after weaning, so far below 0 that the weight they lose would more than
+// cover their upkeep. Every build stops, naming the requirement and the pass; a
+// loss the model holds (130 kg at the third age) runs.
+TEST(InputStops, ARequirementBelowZeroStopsInEveryBuild)
+{
+    const char* weight = "Weight of female calves at the third age";
+    auto message = [](const char* pass, const char* value) {
+        return std::string("\nError: a requirement of a stretch is below 0 ") + pass +
+               ":\n  the PDI requirement pdis0 of category 71 in the seasons from weaning is " + value +
+               ".\n  An input weight, daily gain or length of a stretch is out of proportion to the others.\n"
+               "  Check the input parameters and restart the program.\n";
+    };
+    struct Case {
+        const char* value;
+        std::string message;
+    } cases[] = {
+        {"3.22587e-08", message("in the base run", "-3582.56")},
+        // the base run holds; the pass of the calves' third gain moves it below 0
+        {"128.5", message("in the pass of trait 8, not in the base run", "-6.38916")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        ScratchDir dir("beef-ps2");
+        set_item(dir.file("INPUT06.TXT"), weight, c.value);
+        const RunResult res = run_kaldu(dir.path, "results.txt\n");
+        EXPECT_EQ(res.status, 1);
+        EXPECT_NE(res.out.find(c.message + closing), std::string::npos) << res.out;
+    }
+    ScratchDir dir("beef-ps2");
+    set_item(dir.file("INPUT06.TXT"), weight, "130");
+    EXPECT_EQ(run_kaldu(dir.path, "results.txt\n").status, 0);
+}
