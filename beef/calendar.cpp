@@ -185,8 +185,9 @@ void check_weaning_age(const Record& r)
     // weaning: they must wean the calves the herd weans, not those of the
     // calving a year before or after. (A weaning age of 0 or less in the base
     // run is left to the later checks, as above.)
+    // The base run decides it: a later pass keeps its ages continuous with it.
     const float suckling = static_cast<float>(next_after(r.dw0, r.davcalc) - r.davcalc);
-    if (r.agew > 0.0f && std::fabs(suckling - r.agew) > 182.5f)
+    if (base_run(r) && r.agew > 0.0f && std::fabs(suckling - r.agew) > 182.5f)
         stop_weaning_between_calvings(r, suckling);
 }
 

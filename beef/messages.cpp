@@ -42,6 +42,17 @@ void stop_pregnant_beyond_pregnancy(bool ps3)
                "  respectively, and restart the program.\n"});
 }
 
+void stop_mature_age_before_test_end(float agebbm, float agebbt)
+{
+    char what[400];
+    std::snprintf(what, sizeof what,
+                  "the value %g is at or below the age of the bulls at the end of the performance test (%g days, "
+                  "from the weaning age and the test's start and length in INPUT05.TXT); the bulls would reach "
+                  "their mature weight before the test ends",
+                  static_cast<double>(agebbm), static_cast<double>(agebbt));
+    common::bad_input("INPUT04.TXT", item_number("INPUT04.TXT", "agebbm"), "agebbm", what);
+}
+
 void stop_sold_pregnant_beyond_pregnancy(float dprfrep, float lgpre)
 {
     char what[300];

@@ -95,6 +95,9 @@ inline constexpr double share_sum_tolerance = 1e-4;
 // The days of pregnancy of the heifers sold pregnant (INPUT13.TXT) beyond the
 // length of pregnancy, where a share of heifers is sold pregnant.
 [[noreturn]] void stop_sold_pregnant_beyond_pregnancy(float dprfrep, float lgpre);
+// The age at which breeding bulls reach their mature weight (INPUT04.TXT) at or
+// below their age at the end of the performance test.
+[[noreturn]] void stop_mature_age_before_test_end(float agebbm, float agebbt);
 // The heifers conceive in none of the three mating periods, so they have no calving day.
 [[noreturn]] void stop_heifers_never_conceive(bool ps3, float crh1mp);
 // An input equal to another one where the coefficient stage divides by their

@@ -55,7 +55,9 @@ SeasonPieces season_pieces(int P, int Q, double from, double to)
     Walk w(P, Q, from);
     double at = from;
     while (s.n < SeasonPieces::most) {
-        const double stop = w.end < to ? w.end : to;
+        // the last piece there is room for takes every day left
+        const bool final = s.n == SeasonPieces::most - 1;
+        const double stop = w.end < to && !final ? w.end : to;
         const float days = static_cast<float>(stop - at);
         if (s.n == 0 || days > 0.0f)
             s.piece[s.n++] = {w.pasture, days};
@@ -75,7 +77,8 @@ SeasonPieces season_pieces_of(int P, int Q, float from, float len)
     float left = len;
     while (s.n < SeasonPieces::most) {
         const float to_end = static_cast<float>(w.end - at);
-        const bool last = !(to_end < left);
+        // the last piece there is room for takes every day left
+        const bool last = !(to_end < left) || s.n == SeasonPieces::most - 1;
         const float days = last ? left : to_end;
         if (s.n == 0 || days > 0.0f)
             s.piece[s.n++] = {w.pasture, days};

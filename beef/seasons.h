@@ -13,8 +13,9 @@ struct SeasonPiece {
     float days;
 };
 
-// The pieces of a stretch of up to five years: a heifer's life from weaning
-// to her third calving has eight.
+// The pieces of a stretch, season by season for up to five years (a heifer's
+// life from weaning to her third calving has eight); the last piece takes
+// every day after the first eleven, whatever their seasons.
 struct SeasonPieces {
     static constexpr int most = 12;
     SeasonPiece piece[most];

@@ -203,6 +203,15 @@ void heifer(const Checker& c, int k, double age)
                                      std::to_string(stable));
 }
 
+// The open heifers of a sale that takes none (or where none are sold open)
+// are computed all the same, at whatever age the sale is written for: no
+// herd holds them.
+bool open_sale_of_none(const Record& r, int k)
+{
+    return (k == r.CC + 7 && !(r.nphs > 0.0f && r.nphsold1 != 0.0f)) ||
+           (k == r.CC + 8 && !(r.nphs > 0.0f && r.nphsold2 != 0.0f));
+}
+
 [[maybe_unused]] void heifers(const Checker& c)
 {
     const Record& r = c.r;
@@ -213,11 +222,9 @@ void heifer(const Checker& c, int k, double age)
     heifer(c, CC + 4, r.ageh1cal);
     heifer(c, CC + 5, 0.0);
     heifer(c, CC + 6, 0.0);
-    // the open heifers of a sale that takes none (or where none are sold
-    // open) are computed all the same, at whatever age the sale is written for
-    if (r.nphs > 0.0f && r.nphsold1 != 0.0f)
+    if (!open_sale_of_none(r, CC + 7))
         heifer(c, CC + 7, r.anphse1);
-    if (r.nphs > 0.0f && r.nphsold2 != 0.0f)
+    if (!open_sale_of_none(r, CC + 8))
         heifer(c, CC + 8, r.anphse2);
     heifer(c, CC + 9, r.aphse1);
     heifer(c, CC + 10, 0.0);
@@ -285,6 +292,8 @@ template <class F> void for_each_requirement(const Record& r, F f)
     if (r.prodsys > 2)
         return;
     for (int k = r.CC + 1; k <= r.GG; ++k) {
+        if (open_sale_of_none(r, k))
+            continue;
         // calved 1 and sold pregnant 1 take their first year from failed 2,
         // as its requirements stand, whatever days of it they have
         const bool first_year_taken = k == r.CC + 4 || k == r.CC + 9;

@@ -308,3 +308,26 @@ TEST(InputStops, ARequirementBelowZeroStopsInEveryBuild)
     set_item(dir.file("INPUT06.TXT"), weight, "130");
     EXPECT_EQ(run_kaldu(dir.path, "results.txt\n").status, 0);
 }
+
+// Breeding bulls that reach their mature weight by the end of their test would
+// shrink after it: the age stops the run naming its item; an open sale that
+// takes none is computed at whatever age it is written for and runs.
+TEST(InputStops, AgesOfTheBullsAndOfASaleOfNone)
+{
+    ScratchDir bulls("beef-ps1");
+    set_item(bulls.file("INPUT04.TXT"), "Age at which breeding bulls reach their mature weight", "300");
+    const RunResult res = run_kaldu(bulls.path, "results.txt\n");
+    EXPECT_EQ(res.status, 1);
+    EXPECT_NE(res.out.find("\nError: in the file INPUT04.TXT, item " + beef_item("INPUT04.TXT", "agebbm") +
+                           " \"Age at which breeding bulls reach their mature weight\": the value 300 is at or below "
+                           "the age of the bulls at the end of the performance test (388.916 days, from the weaning "
+                           "age and the test's start and length in INPUT05.TXT); the bulls would reach their mature "
+                           "weight before the test ends.\n"),
+              std::string::npos)
+        << res.out;
+    ScratchDir none("beef-ps2");
+    set_item(none.file("INPUT13.TXT"), "Age of open breeding heifers at the first sale", "190");
+    set_item(none.file("INPUT13.TXT"), "Open breeding heifers sold at the first sale", "0");
+    const RunResult runs = run_kaldu(none.path, "results.txt\n");
+    EXPECT_EQ(runs.status, 0) << runs.out;
+}

@@ -73,6 +73,35 @@ TEST(Seasons, PiecesAreTheRunsOfTheWalk)
     EXPECT_GT(compared, 3000);
 }
 
+// A stretch of more seasons than the pieces hold (a heifer culled years after
+// her mating): the first eleven pieces are the walk's, the last takes every
+// day after them, so the pieces still add up to the stretch.
+TEST(Seasons, TheLastPieceTakesTheDaysBeyondThePiecesRoom)
+{
+    int compared = 0;
+    for (const Pasture& p : pastures)
+        for (double from : {0.0, 100.5, 300.25})
+            for (double len : {2143.5, 9000.0}) {
+                const std::vector<Span> want = walk(p.P, p.Q, from, from + len);
+                if (want.size() <= static_cast<size_t>(SeasonPieces::most))
+                    continue;
+                ++compared;
+                for (const SeasonPieces& s : {season_pieces(p.P, p.Q, from, from + len),
+                                              season_pieces_of(p.P, p.Q, static_cast<float>(from),
+                                                               static_cast<float>(len))}) {
+                    ASSERT_EQ(s.n, SeasonPieces::most);
+                    double rest = 0.0;
+                    for (size_t i = SeasonPieces::most - 1; i < want.size(); ++i)
+                        rest += want[i].days;
+                    for (int i = 0; i + 1 < s.n; ++i)
+                        EXPECT_NEAR(s.piece[i].days, want[i].days, 1e-3) << from << " " << len << " piece " << i;
+                    EXPECT_NEAR(s.piece[s.n - 1].days, rest, 1e-2) << from << " " << len;
+                    EXPECT_NEAR(s.stable() + s.pasture(), len, 1e-2) << from << " " << len;
+                }
+            }
+    EXPECT_GT(compared, 20);
+}
+
 TEST(Seasons, DaysFromOneDayToTheNextCountTheDaysBetween)
 {
     // a quarter of a day at a time from the one day until the day of the year of the other

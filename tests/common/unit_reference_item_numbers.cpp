@@ -130,6 +130,8 @@ const Mention mentions[] = {
     {"docs/REFERENCE.md", "Where a share of heifers is sold pregnant (`INPUT13.TXT` item {K|INPUT13.TXT|phs} above "
                           "0), their days of pregnancy at the sale (item {K|INPUT13.TXT|dprfrep}) must not pass the "
                           "length of pregnancy (`INPUT03.TXT` item {K|INPUT03.TXT|lgpre}):"},
+    {"docs/REFERENCE.md", "the age at which breeding bulls reach their mature weight (`INPUT04.TXT` item "
+                          "{K|INPUT04.TXT|agebbm}) must come after the end of their performance test"},
     // production system 3 and KALMI's breeding calves (6, 7)
     {"docs/REFERENCE.md", "(`INPUT14.TXT` item {K|INPUT14.TXT|dprfrep}, days of pregnancy at purchase, 150 in "
                           "`beef-ps3`)"},
