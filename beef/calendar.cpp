@@ -247,6 +247,8 @@ void check_ages_after_weaning(const Record& r)
         stop_age_before_weaning(r, "the heifers that fail to conceive in the first mating season are culled", age,
                                 "the days from mating to culling in INPUT13.TXT");
     }
+    if (r.prodsys <= 2)
+        common::whole_days(r.agehcmat1 - r.agew); // the days kept from weaning to that culling, within reason
     if (r.prodsys <= 2 && !(r.agehmat1 > r.agew)) {
         // the heifers' first mating comes after weaning, but for a pass that
         // moves their mean mating day back over the weaning day

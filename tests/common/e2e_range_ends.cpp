@@ -115,6 +115,7 @@ TEST(RangeEnds, TheItemsOnceFoundBrokenStopWithTheirMessageOrComplete)
         // the sale ages: a stop with a message, whichever check names them
         {beef_program, "beef-ps1", "INPUT13.TXT", 35, "Error: "},
         {beef_program, "beef-ps1", "INPUT13.TXT", 36, "Error: "},
+        {beef_program, "beef-ps1", "INPUT13.TXT", 13, follow + "3e+38 days"},
         {beef_program, "beef-ps1", "INPUT20.TXT", 1, base_not_finite("nesl[3]", "inf")},
         {beef_program, "beef-ps3", "INPUT20.TXT", 1, "Error: "},
         {dairy_program, "dairy-pure", "INPUT29.TXT", 2, from("costvetm", "INPUT29.TXT items 1, 2, 3 and 9")},
