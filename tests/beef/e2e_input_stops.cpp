@@ -22,18 +22,32 @@ std::string lines(std::initializer_list<const char*> ls)
 
 const std::string closing = "\nThank you for using the program KALDU.\n";
 
+// A set with one item of a file changed, and the message its run stops with.
+struct StopCase {
+    const char* name;
+    const char* set;
+    const char* file;
+    const char* description;
+    const char* value;
+    std::string message;
+};
+
+// Runs the case in dir, a copy of its set: it stops with status 1 and its
+// whole message, then the closing lines.
+RunResult run_stop_case(const StopCase& c, const ScratchDir& dir)
+{
+    set_item(dir.file(c.file), c.description, c.value);
+    RunResult res = run_kaldu(dir.path, "results.txt\n");
+    EXPECT_EQ(res.status, 1);
+    EXPECT_NE(res.out.find(c.message + closing), std::string::npos) << res.out;
+    return res;
+}
+
 } // namespace
 
 TEST(InputStops, MessagesOfTheChecksOnTheUseOfTheCalves)
 {
-    struct Case {
-        const char* name;
-        const char* set;
-        const char* file;
-        const char* description;
-        const char* value;
-        std::string message;
-    } cases[] = {
+    const StopCase cases[] = {
         {"males sold and tested above 1", "beef-ps1", "INPUT03.TXT", "Male calves sold at weaning", "0.90",
          lines({"\n\n\nSomething is going wrong.", "The sum of the following two input parameters from the file ",
                 "  INPUT03.TXT must be less than 1 or equal to 1:",
@@ -56,13 +70,10 @@ TEST(InputStops, MessagesOfTheChecksOnTheUseOfTheCalves)
         {"too many age classes", "beef-ps1", "INPUT26.TXT", "Number of age classes of dams", "60",
          "\nError: in the file INPUT26.TXT, item " + beef_item("INPUT26.TXT", "acd") + " \"Number of age classes of dams (at least the number of reproductive cycles)\": the value 60 is outside the allowed range 8 to 53.\n" + shift_line},
     };
-    for (const Case& c : cases) {
+    for (const StopCase& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchDir dir(c.set);
-        set_item(dir.file(c.file), c.description, c.value);
-        RunResult res = run_kaldu(dir.path, "results.txt\n");
-        EXPECT_EQ(res.status, 1);
-        EXPECT_NE(res.out.find(c.message + closing), std::string::npos) << res.out;
+        const RunResult res = run_stop_case(c, dir);
         EXPECT_EQ(res.out.find("Calculating the structure"), std::string::npos);
         EXPECT_FALSE(file_exists(dir.file("CHECK")));
     }
@@ -160,14 +171,7 @@ TEST(InputStops, AgesBeforeWeaningStopWithTheirWholeMessage)
                "  Correct the age at the sale in INPUT13.TXT or the weaning day in INPUT01.TXT and restart the "
                "program.\n";
     };
-    struct Case {
-        const char* name;
-        const char* set;
-        const char* file;
-        const char* description;
-        const char* value;
-        std::string message;
-    } cases[] = {
+    const StopCase cases[] = {
         {"the first sale at 190 days", "beef-ps2", "INPUT13.TXT", "Age of open breeding heifers at the first sale",
          "190", sale("first", "anphse1", "Age of open breeding heifers at the first sale", "190")},
         {"the second sale at 210 days", "beef-ps2", "INPUT13.TXT", "Age of open breeding heifers at the second sale",
@@ -217,13 +221,10 @@ TEST(InputStops, AgesBeforeWeaningStopWithTheirWholeMessage)
              "  the herd's mean calving day: day 56.08 of the year, 2 25 (month, day)\n" + sources +
              "  Correct the weaning day or the mating dates in INPUT01.TXT and restart the program.\n"},
     };
-    for (const Case& c : cases) {
+    for (const StopCase& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchDir dir(c.set);
-        set_item(dir.file(c.file), c.description, c.value);
-        RunResult res = run_kaldu(dir.path, "results.txt\n");
-        EXPECT_EQ(res.status, 1);
-        EXPECT_NE(res.out.find(c.message + closing), std::string::npos) << res.out;
+        const RunResult res = run_stop_case(c, dir);
         EXPECT_EQ(res.out.find("Calculating economic values"), std::string::npos);
     }
     {

@@ -236,12 +236,18 @@ TEST(ReproductiveCycle, APassMovesTheWeaningAgeWithTheCalving)
     for (float davcal : {56.3f, 200.25f, 364.9f, 0.6f})
         EXPECT_EQ(weaning_age_in_pass(288, davcal, weaning_age(288, 56.08f)), weaning_age(288, davcal)) << davcal;
 
-    auto run = calendar();
+    // a herd of production system 3 calving on day 300, weaned on day dw0
+    const auto weaned_on = [](int dw0) {
+        auto run = calendar();
+        Record& r = run->r;
+        r.dsmp = 10, r.deai = 20;
+        first_period_only(r);
+        r.prodsys = 3, r.dprfrep = 90.0f;
+        r.dw0 = dw0;
+        return run;
+    };
+    auto run = weaned_on(303);
     Record& r = run->r;
-    r.dsmp = 10, r.deai = 20; // calving on day 300
-    first_period_only(r);
-    r.prodsys = 3, r.dprfrep = 90.0f;
-    r.dw0 = 303;
     EXPECT_EQ(run_stage(*run), "");
     EXPECT_EQ(r.agew, 3.0f);
     r.trait = 13;
@@ -259,12 +265,8 @@ TEST(ReproductiveCycle, APassMovesTheWeaningAgeWithTheCalving)
         << out;
     // Weaning on the mean calving day itself, at 365 days: the pass that moves
     // the calving half a day earlier stops at 365.50 days, not at 0.50.
-    auto year = calendar();
+    auto year = weaned_on(300);
     Record& y = year->r;
-    y.dsmp = 10, y.deai = 20;
-    first_period_only(y);
-    y.prodsys = 3, y.dprfrep = 90.0f;
-    y.dw0 = 300;
     EXPECT_EQ(run_stage(*year), "");
     EXPECT_EQ(y.agew, 365.0f);
     y.trait = 13;
