@@ -6,9 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "../common/dump.h"
-#include "../common/invariants.h"
-#include "../common/output_file.h"
+#include "../common/dump_table.h"
 #include "categories.h"
 
 namespace kaldu {
@@ -1155,44 +1153,76 @@ bool holds(const Record& r, int when)
     return true;
 }
 
-const common::DumpRules<Record> rules = {indices, passes, holds};
+// The young-stock categories in words, for a message naming a value of one.
+const char* const young_stock[cat::last_young_stock + 1] = {
+    "",
+    "calves dead at calving",
+    "calves dead within 48 hours",
+    "calves dead before weaning",
+    "fattened bulls that died",
+    "fattened castrates that died",
+    "fattened heifers that died",
+    "rearing heifers lost",
+    "female calves sold at weaning",
+    "male calves sold at weaning",
+    "test bulls selected for breeding",
+    "test bulls not selected",
+    "fattened heifers slaughtered",
+    "fattened heifers culled",
+    "fattened bulls slaughtered",
+    "fattened bulls culled",
+    "fattened castrates culled",
+    "fattened castrates slaughtered",
+    "heifers culled before mating",
+    "heifers failing to conceive",
+    "purchased replacement females",
+    "no animals (unused)",
+    "heifers calving for the first time",
+    "breeding heifers sold open",
+    "breeding heifers sold pregnant",
+};
+
+// The heifer sub-groups CC+1 .. CC+10 in words.
+const char* const subgroup[cat::heifer_subgroups + 1] = {
+    "",
+    "heifers failing to conceive in their first mating season",
+    "heifers failing to conceive in their second mating season",
+    "heifers failing to conceive in their third mating season",
+    "heifers calving after a conception in their first mating season",
+    "heifers calving after a conception in their second mating season",
+    "heifers calving after a conception in their third mating season",
+    "heifers sold open at the first sale",
+    "heifers sold open at the second sale",
+    "heifers sold pregnant, mated in their first mating season",
+    "heifers sold pregnant, mated in their second mating season",
+};
+
+std::string words(const Record& r, int range, int k)
+{
+    if (range != R_CC && range != R_GG && range != R_RFI)
+        return "";
+    if (k > r.CC && k <= r.GG)
+        return "category " + std::to_string(k) + ", " + subgroup[k - r.CC];
+    return common::category_words(k, r.CC, young_stock);
+}
+
+// A cow state's fate that takes what the others leave is below 0.
+bool negative_share(const Record& r)
+{
+    for (int k = cat::first_cow_state; k <= r.CC; ++k)
+        if (r.pp[k] < -common::negative_share_tolerance || r.np[k] < -common::negative_share_tolerance)
+            return true;
+    return false;
+}
+
+const std::vector<Paragraph>& table() { return paragraphs(); }
 
 } // namespace
 
-std::vector<std::string> dump_paragraph_names(const Record& r)
+const common::DumpTable<Record>& dump_table()
 {
-    std::vector<std::string> names;
-    for (const Paragraph& p : paragraphs())
-        if (holds(r, p.when))
-            names.push_back(p.rows.front().name);
-    return names;
-}
-
-std::vector<std::string> dump_row_names()
-{
-    return common::dump_row_names(paragraphs());
-}
-
-void write_dump(const Record& r, FILE* f)
-{
-    common::write_dump_paragraphs(f, r, paragraphs(), rules);
-}
-
-void write_exact_dump(const Record& r, FILE* f)
-{
-    common::write_dump_paragraphs(f, r, paragraphs(), rules, "%.17g");
-}
-
-void require_finite_base_dump(const Record& r)
-{
-    common::require_finite_dump(r, paragraphs(), rules);
-}
-
-void variable_dump(const Record& r, const char* file)
-{
-    if constexpr (common::check_invariants)
-        common::check_dump_finite(r, paragraphs(), rules, file);
-    common::write_output_file(file, [&](FILE* f) { write_dump(r, f); });
+    static const common::DumpTable<Record> t = {table, {indices, passes, holds, words, negative_share}};
+    return t;
 }
 
 } // namespace kaldu

@@ -377,17 +377,6 @@ void stop_finishing_below_zero(const Record& r, const char* group, const char* g
     common::stop_printf("%s", text);
 }
 
-void stop_requirement_below_zero(const Record& r, const std::string& what, float value)
-{
-    const std::string pass =
-        r.trait != 0 ? "in the pass of trait " + std::to_string(r.trait) + ", not in the base run" : "in the base run";
-    common::stop_printf("\nError: a requirement of a stretch is below 0 %s:\n"
-                        "  %s is %g.\n"
-                        "  An input weight, daily gain or length of a stretch is out of proportion to the others.\n"
-                        "  Check the input parameters and restart the program.\n",
-                        pass.c_str(), what.c_str(), static_cast<double>(value));
-}
-
 void stop_age_before_weaning(const Record& r, const std::string& who, const std::string& age, const std::string& fix)
 {
     char line[200];

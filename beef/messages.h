@@ -107,10 +107,6 @@ inline constexpr double share_sum_tolerance = 1e-4;
 enum class Alike { ages, female_weights };
 [[noreturn]] void stop_inputs_alike(const char* file, const char* name, float v, const char* other_file,
                                     const char* other_name, Alike why);
-// A requirement of a stretch (energy or PDI) below 0 after the nutrition stage of
-// a pass: what names it with its category and stretch; in a pass other than the
-// base run the message names its trait.
-[[noreturn]] void stop_requirement_below_zero(const Record& r, const std::string& what, float value);
 // The profit of the base run is not a finite number.
 [[noreturn]] void stop_profit_not_finite();
 

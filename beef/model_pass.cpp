@@ -6,6 +6,7 @@
 
 #include "animal_numbers.h"
 #include "costs.h"
+#include "dump.h"
 #include "discounting.h"
 #include "feed.h"
 #include "gene_flow.h"
@@ -60,6 +61,8 @@ void model_pass(Record& r, FILE* results)
     discounting(r);
     say("Calculating profit");
     profit(r);
+    // every value of the pass of a kind that cannot be below 0 is at least 0
+    dump_table().require_signs(r, r.trait);
     if (base) {
         say("Calculating gene flow");
         gene_flow(r);

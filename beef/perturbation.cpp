@@ -500,7 +500,7 @@ void model_loop(Record& r, const Pass& pass, FILE* results)
     // The profitability ratios overflow single precision on costs beyond all proportion.
     common::require_finite_base("profitab", r.profitab);
     common::require_finite_base("profitabd", r.profitabd);
-    require_finite_base_dump(r);
+    dump_table().require_finite_base(r);
     perturbation_machine(r, pass, results);
 }
 

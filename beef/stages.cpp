@@ -24,7 +24,7 @@ void run_stages(Run& run)
     model_loop(r, [&run](Record& x) { model_pass(x, run.out); }, run.out);
     weighting(r);
     results_report(run);
-    variable_dump(r, "CHECK");
+    dump_table().dump(r, "CHECK");
     run.wrote_check = true;
     if (r.prodsys == 3)
         write_from1_3(r);

@@ -10,6 +10,7 @@
 
 #include "../common/invariants.h"
 #include "categories.h"
+#include "dump.h"
 #include "messages.h"
 
 namespace kaldu {
@@ -233,19 +234,6 @@ bool open_sale_of_none(const Record& r, int k)
     pregnancy(c, CC + 9, r.davmath, r.dprfrep);
 }
 
-// One requirement of a stretch: energy (ne...) or PDI (pdi...) of category k
-// over the days of a season of the stretch; any_days where the requirement is
-// not that of one season's days alone.
-struct Requirement {
-    const char* stretch;
-    int k;
-    const char* name;
-    float value;
-    float days;
-};
-
-constexpr float any_days = 1.0f;
-
 // The categories with a pregnancy: the pregnant cow state of each cycle but
 // the last, and in production systems 1 and 2 the heifers' first pregnancy and
 // the heifers sold pregnant.
@@ -259,74 +247,19 @@ template <class F> void for_each_pregnancy(const Record& r, F f)
     }
 }
 
-// Every requirement of a stretch after the nutrition stage of a pass: the
-// one list that the stop of every build and the invariants of the checked
-// build go through.
-template <class F> void for_each_requirement(const Record& r, F f)
+// Calved 1 and sold pregnant 1 take their first year from failed 2, as its
+// requirements stand, whatever days of it they have.
+bool takes_other_days(const Record& r, const char* row, int k)
 {
-    for_each_pregnancy(r, [&](int k) {
-        const char* p = "the pregnancy";
-        for (const Requirement& q : {Requirement{p, k, "newp1", r.newp1[k], r.dwp1[k]}, {p, k, "pdiwp1", r.pdiwp1[k], r.dwp1[k]},
-                                     {p, k, "newp2", r.newp2[k], r.dwp2[k]}, {p, k, "pdiwp2", r.pdiwp2[k], r.dwp2[k]},
-                                     // the pasture part holds the days after the three pieces too
-                                     {p, k, "nesp", r.nesp[k], any_days}, {p, k, "pdisp", r.pdisp[k], any_days},
-                                     {p, k, "nepc", r.nepc[k], any_days}, {p, k, "pdipc", r.pdipc[k], any_days}})
-            f(q);
-    });
-    for (int i = 1; i <= r.LL; ++i) {
-        const int fates = i < r.LL ? common::fates_per_cycle : cat::fate::culled_open;
-        for (int m = 1; m <= fates; ++m) {
-            const int k = cat::cow_state(i - 1, m);
-            const char* l = "the lactation";
-            for (const Requirement& q : {Requirement{l, k, "newl", r.newl[k], r.dwl[k]}, {l, k, "pdiwl", r.pdiwl[k], r.dwl[k]},
-                                         {l, k, "nesl", r.nesl[k], r.dsl[k]}, {l, k, "pdisl", r.pdisl[k], r.dsl[k]}})
-                f(q);
-        }
-    }
-    for (int k : {cat::calves_dead_weaning, cat::female_calves_sold, cat::male_calves_sold}) {
-        const char* w = "the days to weaning";
-        for (const Requirement& q : {Requirement{w, k, "new", r.new_[k], r.dw[k]}, {w, k, "pdiw", r.pdiw[k], r.dw[k]},
-                                     {w, k, "nes", r.nes[k], r.ds[k]}, {w, k, "pdis", r.pdis[k], r.ds[k]}})
-            f(q);
-    }
-    if (r.prodsys > 2)
-        return;
-    for (int k = r.CC + 1; k <= r.GG; ++k) {
-        if (open_sale_of_none(r, k))
-            continue;
-        // calved 1 and sold pregnant 1 take their first year from failed 2,
-        // as its requirements stand, whatever days of it they have
-        const bool first_year_taken = k == r.CC + 4 || k == r.CC + 9;
-        const float ds0 = first_year_taken ? any_days : r.ds0[k], ds1 = first_year_taken ? any_days : r.ds1[k];
-        const char* h = "the seasons from weaning";
-        for (const Requirement& q :
-             {Requirement{h, k, "nes0", r.nes0[k], ds0}, {h, k, "pdis0", r.pdis0[k], ds0}, {h, k, "nes1", r.nes1[k], ds1},
-              {h, k, "pdis1", r.pdis1[k], ds1}, {h, k, "new2", r.new2[k], r.dw2[k]}, {h, k, "pdiw2", r.pdiw2[k], r.dw2[k]},
-              {h, k, "nes2", r.nes2[k], r.ds2[k]}, {h, k, "pdis2", r.pdis2[k], r.ds2[k]},
-              {h, k, "new3", r.new3[k], r.dw3[k]}, {h, k, "pdiw3", r.pdiw3[k], r.dw3[k]},
-              {h, k, "nes3", r.nes3[k], r.ds3[k]}, {h, k, "pdis3", r.pdis3[k], r.ds3[k]}})
-            f(q);
-    }
+    const std::string_view name(row);
+    return (k == r.CC + 4 || k == r.CC + 9) && (name == "nes0" || name == "pdis0" || name == "nes1" || name == "pdis1");
 }
 
-std::string requirement_text(const Requirement& q)
-{
-    const bool pdi = std::string_view(q.name).starts_with("pdi");
-    return std::string(pdi ? "the PDI requirement " : "the energy requirement ") + q.name + " of category " +
-           std::to_string(q.k) + " in " + q.stretch;
-}
-
-// In the checked build: a season of no days has no requirement, and each
-// pregnancy's energy and PDI pieces add up to its whole. A value that is no
-// finite number is left to the stops.
-void requirements(const Checker& c)
+// In the checked build: each pregnancy's energy and PDI pieces add up to its
+// whole. A value that is no finite number is left to the stops.
+void pregnancy_sums(const Checker& c)
 {
     const Record& r = c.r;
-    for_each_requirement(r, [&c](const Requirement& q) {
-        if (q.days == 0.0f && q.value != 0.0f && !common::left_to_the_stops(q.value))
-            common::invariant_broken(c.where(q.stretch, q.k) + ": it has no days, yet its requirement " + q.name +
-                                     " is " + std::to_string(q.value));
-    });
     for_each_pregnancy(r, [&](int k) {
         for (auto [whole, first, second, pasture, what] :
              {std::tuple{r.nepc[k], r.newp1[k], r.newp2[k], r.nesp[k], "energy"},
@@ -336,18 +269,6 @@ void requirements(const Checker& c)
                 common::invariant_broken(c.where("the pregnancy", k) + ": its " + what + " pieces add up to " +
                                          std::to_string(sum) + ", the whole is " + std::to_string(whole));
         }
-    });
-}
-
-// Rounding leaves a requirement (a sum of daily terms of the order of 1 to
-// 100 MJ or g of PDI) below 0 by far less than this.
-constexpr float requirement_tolerance = 1e-3f;
-
-void stop_on_negative_requirements(const Record& r)
-{
-    for_each_requirement(r, [&r](const Requirement& q) {
-        if (q.value < -requirement_tolerance)
-            stop_requirement_below_zero(r, requirement_text(q), q.value);
     });
 }
 
@@ -364,11 +285,11 @@ void check_stretches(const Record& r)
         if (r.prodsys <= 2)
             heifers(c);
     }
-    // the days first: a stretch of days that breaks its rule is a fault of
-    // the program, a requirement below 0 one of the inputs
-    stop_on_negative_requirements(r);
-    if (common::check_invariants)
-        requirements(c);
+    // a requirement of a season of no days is none, whatever row it stands in
+    if (common::check_invariants) {
+        dump_table().check_days_of(r, takes_other_days);
+        pregnancy_sums(c);
+    }
 }
 
 } // namespace kaldu

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace common {
@@ -17,6 +18,11 @@ namespace common {
 // rows pp and PM. A value that is not a number is above no limit.
 inline constexpr double dump_limit = 1e-6;
 inline constexpr double dump_fine_limit = 1e-7;
+
+// Category k in words for a message, "category 22, heifers calving for the
+// first time": young stock (1 .. 24) by the program's names young[k], the
+// cow states (25 .. CC) by their cycle and fate.
+std::string category_words(int k, int CC, const char* const* young);
 
 // The presence tests: the absolute value above the limit (present), or the
 // value itself above it, so that a negative value is left out (above); the
@@ -52,6 +58,32 @@ template <class T> void dump_line(FILE* f, DumpForm form, const char* name, std:
     std::fputc('\n', f);
 }
 
+// What a row's values are, so whether one may be below 0. Every row has its
+// kind; the kinds before K_MONEY are of quantities that no animal, ration or
+// herd has below 0, those from K_MONEY on may be.
+namespace dump_codes {
+enum Kind : int {
+    K_NONE,        // no kind given: a fault of the table, which a test finds
+    K_DAYS,        // days of a stretch, a season or a stay
+    K_AGE,         // an age, in days
+    K_REQUIREMENT, // an energy (MJ) or PDI (g) requirement, or one of an animal's days
+    K_FEED,        // dry matter, a feed amount or an intake of a ration
+    K_WEIGHT,      // a live, birth, carcass or mature weight
+    K_RATE,        // a share of a whole, a probability or a frequency
+    K_ANIMALS,     // a number or share of animals, or a quantity of the herd summed over them
+    K_AMOUNT,      // another quantity no animal has below 0: a size, a yield, a factor, a count
+    // the kinds that may be below 0
+    K_MONEY,       // an amount of money: a price, cost, revenue, profit, economic value
+    K_DIFFERENCE,  // a difference or a change: a gain, a deviation, a difference of two quantities
+    K_ECHO,        // a value as read or an option, whose own checks hold it, or a code
+};
+} // namespace dump_codes
+
+// Whether a value of the kind may be below 0.
+constexpr bool dump_kind_signed(int kind) { return kind >= dump_codes::K_MONEY; }
+// The kind in words for a message: "a number of days", ...
+const char* dump_kind_words(int kind);
+
 template <class Record> struct DumpRow {
     const char* name;
     DumpForm form;
@@ -62,7 +94,28 @@ template <class Record> struct DumpRow {
     double (*real)(const Record&, int, int, int) = nullptr; // a real element [i][j][k], or
     int (*whole)(const Record&, int, int, int) = nullptr;   // an integer one
     void (*own)(FILE*, const Record&, const char* fmt) = nullptr;
+    int kind = dump_codes::K_NONE; // what its values are (set with |)
+    // a requirement of a season's days: the row of those days, element for element
+    const char* per = nullptr;
 };
+
+// A row with its kind: DUMP_REALS(ds, ...) | K_DAYS.
+template <class Record> constexpr DumpRow<Record> operator|(DumpRow<Record> row, dump_codes::Kind kind)
+{
+    row.kind = kind;
+    return row;
+}
+
+// A requirement row of the days of a season, element for element: | days_of("dw2").
+struct DaysOf {
+    const char* row;
+};
+constexpr DaysOf days_of(const char* row) { return {row}; }
+template <class Record> constexpr DumpRow<Record> operator|(DumpRow<Record> row, DaysOf days)
+{
+    row.per = days.row;
+    return row;
+}
 
 template <class Record> struct DumpParagraph {
     std::vector<DumpRow<Record>> rows;
@@ -75,6 +128,12 @@ template <class Record> struct DumpRules {
     std::vector<int> (*indices)(const Record&, int range);           // the run of a range
     bool (*passes)(const Record&, int test, double v, int i, int j); // element [i][j] of value v is written
     bool (*holds)(const Record&, int when);                          // a condition holds
+    // index i of a range in words, where the range counts categories ("" else):
+    // "category 22, heifers calving for the first time"
+    std::string (*words)(const Record&, int range, int i) = nullptr;
+    // the pass holds a negative share of cows, which the warning names: the
+    // animals it counts are below 0 with it
+    bool (*negative_share)(const Record&) = nullptr;
 };
 
 // A condition or test left out of a row: code 0.
@@ -219,24 +278,35 @@ inline constexpr double dump_probe_value = 1.0;
 // it (a value that is not a number is above no limit, so that it is neither
 // written nor left out by its index or condition), row by row in the order of
 // the file: value(name, form, indices, v) for each (a row of its own function left
-// out).
+// out), and with whole, the integer values too: value(row, indices, v) for each.
 template <class Record, class Value>
 void for_each_dump_value(const Record& r, const std::vector<DumpParagraph<Record>>& table,
-                         const DumpRules<Record>& rules, Value value)
+                         const DumpRules<Record>& rules, Value value, bool whole = false)
 {
     for (const DumpParagraph<Record>& p : table) {
         if (!rules.holds(r, p.when))
             continue;
         for (const DumpRow<Record>& row : p.rows) {
-            if (!row.real || !rules.holds(r, row.when))
+            if (!(row.real || (whole && row.whole)) || !rules.holds(r, row.when))
                 continue;
             for_each_dump_element(r, row, rules, [&](int i, int j, int k) {
-                const double v = row.real(r, i, j, k);
+                const double v = row.real ? row.real(r, i, j, k) : row.whole(r, i, j, k);
                 if (rules.passes(r, row.test, v, i, j) || rules.passes(r, row.test, dump_probe_value, i, j))
-                    value(row.name, row.form, std::array<int, 3>{i, j, k}, v);
+                    value(row, std::array<int, 3>{i, j, k}, v);
             });
         }
     }
+}
+
+// The row of a table by its name, or null.
+template <class Record>
+const DumpRow<Record>* find_dump_row(const std::vector<DumpParagraph<Record>>& table, const char* name)
+{
+    for (const DumpParagraph<Record>& p : table)
+        for (const DumpRow<Record>& row : p.rows)
+            if (std::string_view(row.name) == name)
+                return &row;
+    return nullptr;
 }
 
 // The paragraphs whose condition holds, each followed by its blank line but the last;
@@ -254,6 +324,17 @@ void write_dump_paragraphs(FILE* f, const Record& r, const std::vector<DumpParag
         if (n + 1 < table.size() && rules.holds(r, p.blank_when))
             std::fputc('\n', f);
     }
+}
+
+// The names of a table's rows that have no kind.
+template <class Record> std::vector<std::string> dump_rows_without_kind(const std::vector<DumpParagraph<Record>>& table)
+{
+    std::vector<std::string> names;
+    for (const DumpParagraph<Record>& p : table)
+        for (const DumpRow<Record>& row : p.rows)
+            if (row.kind == dump_codes::K_NONE)
+                names.push_back(row.name);
+    return names;
 }
 
 // The names of a table's rows, in the order they are written.

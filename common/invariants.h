@@ -111,26 +111,27 @@ void check_dump_finite(const Record& r, const std::vector<DumpParagraph<Record>>
                        const char* file)
 {
     if constexpr (check_invariants)
-        for_each_dump_value(r, table, rules, [file](const char* name, DumpForm, std::array<int, 3> at, double v) {
+        for_each_dump_value(r, table, rules, [file](const DumpRow<Record>& row, std::array<int, 3> at, double v) {
             if (!std::isfinite(v))
-                invariant_broken(std::string("the dump ") + file + " holds " + name + "[" + std::to_string(at[0]) +
-                                 "][" + std::to_string(at[1]) + "][" + std::to_string(at[2]) +
-                                 "], which is not a finite number");
+                invariant_broken(std::string("the dump ") + file + " holds " + row.name + "[" +
+                                 std::to_string(at[0]) + "][" + std::to_string(at[1]) + "][" +
+                                 std::to_string(at[2]) + "], which is not a finite number");
         });
 }
 
 // The base run in every build: a value of its dump that is no finite number
-// (an input at the end of its range carried a quantity past single precision)
-// stops the run naming the quantity as the dump names it, before anything of
-// the run's values is written. So no complete run writes such a value.
+// (an input at the end of its range carried a quantity past single precision,
+// or the program formed it wrongly) stops the run naming the quantity as the
+// dump names it, before anything of the run's values is written. So no
+// complete run writes such a value.
 [[noreturn]] void stop_base_not_finite(const std::string& quantity, double value);
 template <class Record>
 void require_finite_dump(const Record& r, const std::vector<DumpParagraph<Record>>& table,
                          const DumpRules<Record>& rules)
 {
-    for_each_dump_value(r, table, rules, [](const char* name, DumpForm form, std::array<int, 3> at, double v) {
+    for_each_dump_value(r, table, rules, [](const DumpRow<Record>& row, std::array<int, 3> at, double v) {
         if (!std::isfinite(v))
-            stop_base_not_finite(dump_element(form, name, at), v);
+            stop_base_not_finite(dump_element(row.form, row.name, at), v);
     });
 }
 

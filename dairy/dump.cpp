@@ -6,9 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "../common/dump.h"
-#include "../common/invariants.h"
-#include "../common/output_file.h"
+#include "../common/dump_table.h"
 #include "categories.h"
 #include "traits.h"
 
@@ -821,7 +819,61 @@ bool holds(const Record& r, int when)
     return when == W_ALWAYS || (when == W_CLAW && r.claw_inc == 1);
 }
 
-const common::DumpRules<Record> rules = {indices, passes, holds};
+// The young-stock categories in words, for a message naming a value of one.
+const char* const young_stock[cat::last_young_stock + 1] = {
+    "",
+    "calves dead at calving",
+    "calves dead within 48 hours",
+    "calves dead before weaning",
+    "fattened bulls that died",
+    "fattened castrates that died",
+    "fattened heifers that died",
+    "rearing heifers lost",
+    "female calves sold",
+    "male calves sold",
+    "male calves kept for breeding",
+    "no animals (unused)",
+    "fattened heifers slaughtered",
+    "fattened heifers culled",
+    "fattened bulls slaughtered",
+    "fattened bulls culled",
+    "fattened castrates culled",
+    "fattened castrates slaughtered",
+    "heifers culled before mating",
+    "heifers failing to conceive",
+    "no animals (unused)",
+    "no animals (unused)",
+    "heifers calving for the first time",
+    "breeding heifers sold before mating",
+    "breeding heifers sold pregnant",
+};
+
+// Element e of a per-category array in words: category k of breed group g
+// stands at CC*g + k, the cow states in group 0 only.
+std::string words(const Record& r, int range, int e)
+{
+    switch (range) {
+    case R_K: case R_K3: case R_RFI2: case R_SECOND: case R_CC0: case R_CC: case R_COWS: break;
+    case R_PTOT: return common::category_words(e, r.CC, young_stock);
+    default: return "";
+    }
+    if (e <= r.CC || r.CC <= 0)
+        return common::category_words(e, r.CC, young_stock) + (r.cb == 1 ? ", pure-bred" : "");
+    const int g = e / r.CC, k = e - r.CC * g;
+    if (k < cat::first_young_stock || k > cat::last_young_stock)
+        return "element " + std::to_string(e) + ", no category of the herd";
+    return "element " + std::to_string(e) + ": " + common::category_words(k, r.CC, young_stock) +
+           ", cross-bred";
+}
+
+// A cow state's fate that takes what the others leave is below 0.
+bool negative_share(const Record& r)
+{
+    for (int k = cat::first_cow_state; k <= r.CC; ++k)
+        if (r.pp[k] < -common::negative_share_tolerance)
+            return true;
+    return false;
+}
 
 // ew0 and ew in one loop over the traits and the columns: for each, ew0
 // (columns 0 and 1 only), then ew, each when present.
@@ -837,33 +889,14 @@ void write_ew_pair(FILE* f, const Record& r, const char* fmt)
         }
 }
 
+const std::vector<Paragraph>& table() { return paragraphs(); }
+
 } // namespace
 
-std::vector<std::string> dump_row_names()
+const common::DumpTable<Record>& dump_table()
 {
-    return common::dump_row_names(paragraphs());
-}
-
-void write_dump(const Record& r, FILE* f)
-{
-    common::write_dump_paragraphs(f, r, paragraphs(), rules);
-}
-
-void write_exact_dump(const Record& r, FILE* f)
-{
-    common::write_dump_paragraphs(f, r, paragraphs(), rules, "%.17g");
-}
-
-void require_finite_base_dump(const Record& r)
-{
-    common::require_finite_dump(r, paragraphs(), rules);
-}
-
-void variable_dump(const Record& r, const char* file)
-{
-    if constexpr (common::check_invariants)
-        common::check_dump_finite(r, paragraphs(), rules, file);
-    common::write_output_file(file, [&](FILE* f) { write_dump(r, f); });
+    static const common::DumpTable<Record> t = {table, {indices, passes, holds, words, negative_share}};
+    return t;
 }
 
 } // namespace kalmi

@@ -8,6 +8,7 @@
 
 #include "costs.h"
 #include "discounting.h"
+#include "dump.h"
 #include "growth.h"
 #include "herd_structure.h"
 #include "milk_price.h"
@@ -57,6 +58,8 @@ void model_pass(Record& r, FILE* results)
     discounting(r);
     progress(r, "Calculating profit");
     profit(r);
+    // every value of the pass of a kind that cannot be below 0 is at least 0
+    dump_table().require_signs(r, r.trait);
 }
 
 } // namespace kalmi

@@ -24,11 +24,11 @@ void run_stages(Run& run)
     // CHECKDhelp holds the base run.
     model_loop(
         r, [&run](Record& x) { model_pass(x, run.out); },
-        [](const Record& base) { variable_dump(base, "CHECKDhelp"); }, run.out);
+        [](const Record& base) { dump_table().dump(base, "CHECKDhelp"); }, run.out);
     gene_flow(r);
     weighting(r);
     results_report(run);
-    variable_dump(r, "CHECKD");
+    dump_table().dump(r, "CHECKD");
 }
 
 } // namespace kalmi

@@ -25,7 +25,7 @@ namespace restore_identity {
 
 inline std::string dump_of(const kaldu::Record& r)
 {
-    return testutil::written([&r](FILE* f) { kaldu::write_dump(r, f); });
+    return testutil::written([&r](FILE* f) { kaldu::dump_table().write(r, f); });
 }
 
 // What only the machine sets, of the quantities in the dump: its trait

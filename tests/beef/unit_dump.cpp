@@ -30,7 +30,7 @@ std::unique_ptr<Run> small_herd()
 std::string dump_of(const Record& r)
 {
     FILE* f = std::tmpfile();
-    write_dump(r, f);
+    dump_table().write(r, f);
     std::rewind(f);
     std::string s;
     int c;
@@ -99,7 +99,7 @@ TEST(Dump, ConditionalParagraphs)
     EXPECT_TRUE(has(without, "rfi_h = 0\nsdcd ="));
     EXPECT_FALSE(has(without, "adgwsc"));
     // no residual feed intake, no castrates, insc 2: paragraphs drop out of the list
-    auto names_with = dump_paragraph_names(run->r);
+    auto names_with = dump_table().paragraph_names(run->r);
     EXPECT_EQ(names_with.front(), "a2");
     EXPECT_EQ(names_with.back(), "zzlosc");
 }
@@ -176,7 +176,7 @@ TEST(Dump, ParagraphsInTheirOrder)
     "ws2", "ws3", "ww", "ww1", "ww2", "ww3", "wwf", "zzlosc",
     };
     auto run = small_herd(); // castrates, insc 1 and residual feed intake: every paragraph
-    EXPECT_EQ(dump_paragraph_names(run->r), expected);
+    EXPECT_EQ(dump_table().paragraph_names(run->r), expected);
     Record& r = run->r;
     r.pcmf = 0.0f;
     r.insc = 2;
@@ -184,7 +184,7 @@ TEST(Dump, ParagraphsInTheirOrder)
     std::vector<std::string> fewer = expected;
     for (const char* gone : {"Pcs", "Prcs", "pinmatd", "pinmatnd", "rfi", "rfis", "rfiw"})
         fewer.erase(std::find(fewer.begin(), fewer.end(), gone));
-    EXPECT_EQ(dump_paragraph_names(r), fewer);
+    EXPECT_EQ(dump_table().paragraph_names(r), fewer);
 }
 
 // In the checked build a value of the dump that is not a number breaks an
@@ -198,16 +198,17 @@ TEST(Dump, AValueOfTheBaseRunThatIsNoNumberStopsEveryBuildNamingIt)
     testing::internal::CaptureStdout();
     std::string why;
     try {
-        require_finite_base_dump(run->r);
+        dump_table().require_finite_base(run->r);
     } catch (const common::Stop& s) {
         why = s.why;
     }
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(why, "\nError: adg[3] of the base run is inf, not a finite number: an input value at an end of its "
-                   "range (of the order of 1e38, or near 0 where the model divides by it) carries it past single "
-                   "precision. Check the input parameters.\n");
+    EXPECT_EQ(why, "\nError: adg[3] of the base run is inf, not a finite number: either an input value at an end "
+                   "of its range (of the order of 1e38, or near 0 where the model divides by it) carries it past "
+                   "single precision, or the program forms it wrongly from inputs within their ranges. Check the "
+                   "input parameters; where they are within proportion, report the input files with this message.\n");
     run->r.adg[3] = 0.0f;
-    EXPECT_NO_THROW(require_finite_base_dump(run->r));
+    EXPECT_NO_THROW(dump_table().require_finite_base(run->r));
 }
 
 TEST(Dump, AValueThatIsNoNumberBreaksTheCheckedBuildWhereTheDumpLeavesItOut)
@@ -219,6 +220,6 @@ TEST(Dump, AValueThatIsNoNumberBreaksTheCheckedBuildWhereTheDumpLeavesItOut)
     run->r.adg[3] = std::nanf("");
     EXPECT_FALSE(has(dump_of(run->r), "adg[3]"));
     const std::string file = dir.path + "/CHECK";
-    EXPECT_DEATH(variable_dump(run->r, file.c_str()),
+    EXPECT_DEATH(dump_table().dump(run->r, file.c_str()),
                  "Invariant broken: the dump .*CHECK holds adg\\[3\\]\\[0\\]\\[0\\], which is not a finite number");
 }

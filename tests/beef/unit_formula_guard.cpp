@@ -42,7 +42,7 @@ formula_guard::Outcome run_with(const testutil::ScratchDir& dir, bool whole,
     std::fclose(run->out);
     run->out = nullptr;
     Record& r = run->r;
-    o.inputs = testutil::written([&r](FILE* f) { write_exact_dump(r, f); });
+    o.inputs = testutil::written([&r](FILE* f) { dump_table().write(r, f, true); });
     testing::internal::CaptureStdout();
     try {
         int passes = 0;
@@ -58,7 +58,7 @@ formula_guard::Outcome run_with(const testutil::ScratchDir& dir, bool whole,
     } catch (const common::Stop&) {
     }
     o.console += testing::internal::GetCapturedStdout();
-    o.model = testutil::written([&r](FILE* f) { write_exact_dump(r, f); });
+    o.model = testutil::written([&r](FILE* f) { dump_table().write(r, f, true); });
     if (look && o.ran)
         look(r);
     return o;
@@ -178,7 +178,7 @@ const std::set<std::string> results = {"Tprof",  "profitab", "profitabd", "ew", 
 
 TEST(BeefFormulaGuard, ResultsAreRowsOfTheDump)
 {
-    const std::vector<std::string> rows = dump_row_names();
+    const std::vector<std::string> rows = dump_table().row_names();
     for (const std::string& row : results)
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
 }

@@ -224,11 +224,11 @@ TEST(DairyChain, FileChangedAfterTheInputStageIsNotReadAgain)
                     common::write_beef_values(other);
                 kalmi::coefficients(r.r);
                 kalmi::model_loop(r.r, [](kalmi::Record& x) { kalmi::model_pass(x); },
-                                  [](const kalmi::Record& base) { kalmi::variable_dump(base, "CHECKDhelp"); });
+                                  [](const kalmi::Record& base) { kalmi::dump_table().dump(base, "CHECKDhelp"); });
                 kalmi::gene_flow(r.r);
                 kalmi::weighting(r.r);
                 kalmi::results_report(r);
-                kalmi::variable_dump(r.r, "CHECKD");
+                kalmi::dump_table().dump(r.r, "CHECKD");
             },
             &console);
         ASSERT_TRUE(done) << console;

@@ -69,8 +69,10 @@ const std::string tiny_text = "the value \"1e-40\" is too small in magnitude for
 std::string base_not_finite(const char* quantity, const char* value)
 {
     return std::string("Error: ") + quantity + " of the base run is " + value +
-           ", not a finite number: an input value at an end of its range (of the order of 1e38, or near 0 where "
-           "the model divides by it) carries it past single precision. Check the input parameters.";
+           ", not a finite number: either an input value at an end of its range (of the order of 1e38, or near 0 "
+           "where the model divides by it) carries it past single precision, or the program forms it wrongly from "
+           "inputs within their ranges. Check the input parameters; where they are within proportion, report the "
+           "input files with this message.";
 }
 
 // The stop on a quantity that its inputs carry past the finite numbers, where the model forms it.

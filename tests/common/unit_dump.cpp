@@ -233,9 +233,9 @@ TEST(CommonDump, EveryValueWrittenOrHiddenByAThreshold)
     EXPECT_EQ(text, "v[1] =  2.0\nv[3] =  3.0\n\nm[0][0] =  1.0\nm[0][1] =  0.0\nm[0][2] =  2.0\n");
     std::vector<std::string> seen;
     std::vector<std::string> not_numbers;
-    for_each_dump_value(r, table, rules, [&](const char* name, DumpForm, std::array<int, 3> at, double v) {
+    for_each_dump_value(r, table, rules, [&](const DumpRow<Record>& row, std::array<int, 3> at, double v) {
         const std::string element =
-            std::string(name) + "[" + std::to_string(at[0]) + "][" + std::to_string(at[1]) + "]";
+            std::string(row.name) + "[" + std::to_string(at[0]) + "][" + std::to_string(at[1]) + "]";
         seen.push_back(element);
         if (std::isnan(v))
             not_numbers.push_back(element);

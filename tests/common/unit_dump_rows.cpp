@@ -89,6 +89,7 @@ struct Dump {
     const char* program;
     const char* record;                      // its record's header
     std::vector<std::string> (*rows)();      // the table's row names
+    std::vector<std::string> (*without_kind)(); // the rows that have no kind
     std::map<std::string, std::string> left_out; // members without a row, and why
     std::map<std::string, std::string> written_as; // members whose row writes another name
     std::set<std::pair<std::string, std::string>> out_of_order; // neighbouring rows against the order of names
@@ -102,7 +103,8 @@ const std::string work_array = "a work array of a threshold shift: the blocks ke
 const Dump dumps[] = {
     {"KALDU",
      "beef/record.h",
-     kaldu::dump_row_names,
+     [] { return kaldu::dump_table().row_names(); },
+     [] { return kaldu::dump_table().rows_without_kind(); },
      {{"trait", bookkeeping}, {"evrun", bookkeeping}, {"nsect", bookkeeping}, {"nfile", bookkeeping},
       {"outname", "the results file's name, not a quantity of the model"},
       {"calmove", "how far the calendar was moved; the results file says it, the dump holds the moved days"},
@@ -124,7 +126,8 @@ const Dump dumps[] = {
      {}},
     {"KALMI",
      "dairy/record.h",
-     kalmi::dump_row_names,
+     [] { return kalmi::dump_table().row_names(); },
+     [] { return kalmi::dump_table().rows_without_kind(); },
      {{"evrun", bookkeeping}, {"nsect", bookkeeping}, {"nfile", bookkeeping},
       {"t", "the transition matrix of the cow states"}, {"l2_0", "the iteration buffer of the herd structure"},
       {"iter", "the steps of the iteration of the herd structure"},
@@ -203,6 +206,18 @@ TEST(DumpRows, EveryMemberOfTheRecordHasItsRowOrIsLeftOutForAReason)
         for (const std::string& row : std::set<std::string>(rows.begin(), rows.end()))
             EXPECT_TRUE(fields.count(row) || decl.limits.count(row) || written.count(row))
                 << "the row " << row << " is of no member or limit";
+    }
+}
+
+// Every row says what its values are, so that the check of signs walks it:
+// a row added without a kind fails here, not in a herd that happens to give
+// it a value below 0.
+TEST(DumpRows, EveryRowHasItsKind)
+{
+    for (const Dump& d : dumps) {
+        SCOPED_TRACE(d.program);
+        for (const std::string& row : d.without_kind())
+            ADD_FAILURE() << "the row " << row << " has no kind (| K_DAYS, K_MONEY, ...: common/dump.h)";
     }
 }
 

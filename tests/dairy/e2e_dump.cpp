@@ -52,7 +52,7 @@ std::string base_name(const std::string& line) { return line.substr(0, line.find
 // The line structure common to both dumps.
 void expect_structure(const Dump& d, const std::string& which)
 {
-    const std::vector<std::string> rows = kalmi::dump_row_names();
+    const std::vector<std::string> rows = kalmi::dump_table().row_names();
     std::map<std::string, int> order;
     for (size_t i = 0; i < rows.size(); ++i)
         if (!order.count(rows[i]))

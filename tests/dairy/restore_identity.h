@@ -29,7 +29,7 @@ namespace dairy_test {
 inline std::vector<std::string> dump_lines(const kalmi::Record& r)
 {
     FILE* f = std::tmpfile();
-    kalmi::write_dump(r, f);
+    kalmi::dump_table().write(r, f);
     std::fflush(f);
     std::rewind(f);
     std::vector<std::string> lines;
@@ -132,7 +132,7 @@ inline Restored run_restored(const testutil::ScratchDir& dir, bool complete)
                 [&](const kalmi::Record& r) {
                     base = model_lines(r);
                     if (complete)
-                        kalmi::variable_dump(r, "CHECKDhelp");
+                        kalmi::dump_table().dump(r, "CHECKDhelp");
                 });
             // and at the machine's end, after the sections that run no passes
             if (differences(base, model_lines(run.r), "the machine's end") > 0)
@@ -142,7 +142,7 @@ inline Restored run_restored(const testutil::ScratchDir& dir, bool complete)
             kalmi::gene_flow(run.r);
             kalmi::weighting(run.r);
             kalmi::results_report(run);
-            kalmi::variable_dump(run.r, "CHECKD");
+            kalmi::dump_table().dump(run.r, "CHECKD");
         },
         &out.console);
     out.base_lines = base.size();

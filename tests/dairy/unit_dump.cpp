@@ -44,7 +44,7 @@ std::unique_ptr<Run> stand_in(int cb = 1)
 
 std::string dump_of(const Record& r)
 {
-    return testutil::written([&](FILE* f) { write_dump(r, f); });
+    return testutil::written([&](FILE* f) { dump_table().write(r, f); });
 }
 
 std::vector<std::string> lines_of(const std::string& text)
@@ -86,7 +86,7 @@ bool has(const std::string& text, const std::string& part)
 // (ew0 and ew interleave, so they count as one block).
 void expect_table_order(const std::vector<std::string>& lines)
 {
-    std::vector<std::string> table = dump_row_names();
+    std::vector<std::string> table = dump_table().row_names();
     size_t at = 0;
     std::string last;
     for (const std::string& l : lines) {
@@ -189,7 +189,7 @@ struct InDir {
 TEST(DairyDump, TableHoldsEveryRowOnceInItsPlace)
 {
     // (that every member of the record has its row is held against the record itself)
-    std::vector<std::string> names = dump_row_names();
+    std::vector<std::string> names = dump_table().row_names();
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.front(), "a1");
     EXPECT_EQ(names.back(), "zzmilksum");
@@ -507,14 +507,14 @@ TEST(DairyDump, BothDumpsShareTheirRowsAndForm)
     r.evrun = 1;
     r.costmilkv[30] = -2.0f;
     r.l1[30] = 0.2f, r.adg[3] = 0.7f, r.Tprof = 300.0f;
-    variable_dump(run->r, "CHECKDhelp");
+    dump_table().dump(run->r, "CHECKDhelp");
     ASSERT_TRUE(testutil::file_exists("CHECKDhelp"));
     EXPECT_FALSE(testutil::file_exists("CHECKD"));
     // the end of the run: the last pass changed the values
     r.evrun = kalmi::machine_end();
     r.costmilkv[30] = 4.0f, r.dmilksum[30] = 10.0f;
     r.adg[3] = 0.75f, r.Tprof = 310.0f;
-    variable_dump(run->r, "CHECKD");
+    dump_table().dump(run->r, "CHECKD");
     std::string help = testutil::read_file("CHECKDhelp"), end = testutil::read_file("CHECKD");
     EXPECT_EQ(files_in(dir.path), (std::vector<std::string>{"CHECKD", "CHECKDhelp"}));
 
@@ -542,7 +542,7 @@ TEST(DairyDump, TheCallerNamesTheFileAndAnOlderDumpIsReplacedWhole)
     auto run = stand_in();
     // the file is the caller's choice, whatever the run counter says
     run->r.evrun = 7;
-    variable_dump(run->r, "CHECKD");
+    dump_table().dump(run->r, "CHECKD");
     EXPECT_EQ(files_in(dir.path), (std::vector<std::string>{"CHECKD"}));
     EXPECT_EQ(testutil::read_file("CHECKD"), dump_of(run->r));
 
@@ -551,7 +551,7 @@ TEST(DairyDump, TheCallerNamesTheFileAndAnOlderDumpIsReplacedWhole)
     testutil::write_file("CHECKD.0.tmp", "the user's own\n");
     run->r.evrun = kalmi::machine_end();
     run->r.Trev = 5.0f;
-    variable_dump(run->r, "CHECKD");
+    dump_table().dump(run->r, "CHECKD");
     EXPECT_EQ(testutil::read_file("CHECKD"), dump_of(run->r));
     EXPECT_EQ(testutil::read_file("CHECKD.0.tmp"), "the user's own\n");
     EXPECT_EQ(files_in(dir.path), (std::vector<std::string>{"CHECKD", "CHECKD.0.tmp"}));
@@ -567,7 +567,7 @@ TEST(DairyDump, ADumpThatCannotBeWrittenStopsAndLeavesNoPart)
     // CHECKD cannot take the place of a directory of that name
     fs::create_directories("CHECKD/inside");
     testing::internal::CaptureStdout();
-    EXPECT_THROW(variable_dump(run->r, "CHECKD"), common::Stop);
+    EXPECT_THROW(dump_table().dump(run->r, "CHECKD"), common::Stop);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nError: the file CHECKD cannot be created (Is a directory).\n");
     EXPECT_EQ(files_in(dir.path), (std::vector<std::string>{"CHECKD"}));
     EXPECT_TRUE(fs::is_directory("CHECKD/inside"));
@@ -579,7 +579,7 @@ TEST(DairyDump, ADumpThatCannotBeWrittenStopsAndLeavesNoPart)
         fs::remove(fs::path(dir.path) / "gone");
         run->r.evrun = 1;
         testing::internal::CaptureStdout();
-        EXPECT_THROW(variable_dump(run->r, "CHECKDhelp"), common::Stop);
+        EXPECT_THROW(dump_table().dump(run->r, "CHECKDhelp"), common::Stop);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nError: the file CHECKDhelp cannot be created.\n");
     }
     EXPECT_EQ(files_in(dir.path), (std::vector<std::string>{"CHECKD"}));
@@ -597,6 +597,6 @@ TEST(DairyDump, AValueThatIsNoNumberBreaksTheCheckedBuildWhereTheDumpLeavesItOut
     run->r.evrun = kalmi::machine_end();
     run->r.adg[5] = std::nanf("");
     EXPECT_FALSE(has(dump_of(run->r), "adg[5]"));
-    EXPECT_DEATH(variable_dump(run->r, "CHECKD"),
+    EXPECT_DEATH(dump_table().dump(run->r, "CHECKD"),
                  "Invariant broken: the dump CHECKD holds adg\\[5\\]\\[0\\]\\[0\\], which is not a finite number");
 }

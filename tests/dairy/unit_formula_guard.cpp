@@ -41,7 +41,7 @@ formula_guard::Outcome run_with(const testutil::ScratchDir& dir, bool whole,
         [&](Run& run) {
             testutil::dairy_inputs(run);
             Record& r = run.r;
-            o.inputs = testutil::written([&r](FILE* f) { write_exact_dump(r, f); });
+            o.inputs = testutil::written([&r](FILE* f) { dump_table().write(r, f, true); });
             try {
                 model_loop(
                     r, [&pass](Record& x) { pass(x); },
@@ -53,7 +53,7 @@ formula_guard::Outcome run_with(const testutil::ScratchDir& dir, bool whole,
                 weighting(r);
             } catch (const BaseRunDone&) {
             }
-            o.model = testutil::written([&r](FILE* f) { write_exact_dump(r, f); });
+            o.model = testutil::written([&r](FILE* f) { dump_table().write(r, f, true); });
             if (look)
                 look(r);
         },
@@ -229,7 +229,7 @@ const std::set<std::string> results = {"Tprof",  "profitab", "profitabd", "ew", 
 
 TEST(DairyFormulaGuard, ResultsAreRowsOfTheDump)
 {
-    const std::vector<std::string> rows = dump_row_names();
+    const std::vector<std::string> rows = dump_table().row_names();
     for (const std::string& row : results)
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
 }
