@@ -8,6 +8,7 @@
 
 #include "../common/dump_table.h"
 #include "categories.h"
+#include "stretch_invariants.h"
 
 namespace kaldu {
 
@@ -1215,13 +1216,21 @@ bool negative_share(const Record& r)
     return false;
 }
 
+// What a day count or age of a category follows from.
+std::string about(const Record& r, int kind, int range, int k)
+{
+    if ((kind != K_DAYS && kind != K_AGE) || (range != R_CC && range != R_GG))
+        return "";
+    return stretch_sources(r, k);
+}
+
 const std::vector<Paragraph>& table() { return paragraphs(); }
 
 } // namespace
 
 const common::DumpTable<Record>& dump_table()
 {
-    static const common::DumpTable<Record> t = {table, {indices, passes, holds, words, negative_share}};
+    static const common::DumpTable<Record> t = {table, {indices, passes, holds, words, negative_share, about}};
     return t;
 }
 

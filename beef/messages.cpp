@@ -317,6 +317,14 @@ std::string weaning_age_sources(const Record& r,
 
 } // namespace
 
+std::string weaning_age_text(const Record& r)
+{
+    char line[80];
+    std::snprintf(line, sizeof line, "the weaning age, %.2f days, ", static_cast<double>(r.agew));
+    return line + std::string("from the weaning day (INPUT01.TXT, ") + weaning_day_text(r) +
+           ")\n  and the herd's mean calving day, " + day_as_read(r, r.davcal);
+}
+
 void stop_weaning_age(const Record& r, bool beyond_a_year)
 {
     char line[200];

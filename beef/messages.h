@@ -110,4 +110,9 @@ enum class Alike { ages, female_weights };
 // The profit of the base run is not a finite number.
 [[noreturn]] void stop_profit_not_finite();
 
+// The weaning age with what it follows from, for a message: "the weaning age,
+// 222.08 days, from the weaning day (INPUT01.TXT, item 12: ...)\n  and the
+// herd's mean calving day, day ...".
+std::string weaning_age_text(const Record& r);
+
 } // namespace kaldu

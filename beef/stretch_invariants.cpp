@@ -216,22 +216,14 @@ bool open_sale_of_none(const Record& r, int k)
 [[maybe_unused]] void heifers(const Checker& c)
 {
     const Record& r = c.r;
-    const int CC = r.CC;
-    heifer(c, CC + 1, r.agehcmat1);
-    heifer(c, CC + 2, r.agehcmat2);
-    heifer(c, CC + 3, r.agehcmat3);
-    heifer(c, CC + 4, r.ageh1cal);
-    heifer(c, CC + 5, 0.0);
-    heifer(c, CC + 6, 0.0);
-    if (!open_sale_of_none(r, CC + 7))
-        heifer(c, CC + 7, r.anphse1);
-    if (!open_sale_of_none(r, CC + 8))
-        heifer(c, CC + 8, r.anphse2);
-    heifer(c, CC + 9, r.aphse1);
-    heifer(c, CC + 10, 0.0);
-    heifer(c, cat::heifers_culled_before_mating, r.agehmat1);
+    for (int k = r.CC + 1; k <= r.GG + 1; ++k) {
+        // the sub-groups, then category 18, laid out as they are
+        const int h = k <= r.GG ? k : cat::heifers_culled_before_mating;
+        if (!open_sale_of_none(r, h))
+            heifer(c, h, heifer_end_age(r, h).age);
+    }
     pregnancy(c, cat::heifers_first_calving, r.davmath, Circle::days_to(r.davmath, r.davcalh));
-    pregnancy(c, CC + 9, r.davmath, r.dprfrep);
+    pregnancy(c, r.CC + 9, r.davmath, r.dprfrep);
 }
 
 // The categories with a pregnancy: the pregnant cow state of each cycle but
@@ -274,11 +266,40 @@ void pregnancy_sums(const Checker& c)
 
 } // namespace
 
+EndAge heifer_end_age(const Record& r, int k)
+{
+    const int CC = r.CC;
+    if (k == cat::heifers_culled_before_mating)
+        return {"agehmat1", r.agehmat1};
+    const std::pair<const char*, float> ends[cat::heifer_subgroups + 1] = {
+        {}, {"agehcmat1", r.agehcmat1}, {"agehcmat2", r.agehcmat2}, {"agehcmat3", r.agehcmat3},
+        {"ageh1cal", r.ageh1cal}, {}, {}, {"anphse1", r.anphse1}, {"anphse2", r.anphse2}, {"aphse1", r.aphse1}, {}};
+    if (k > CC && k <= CC + cat::heifer_subgroups)
+        return {ends[k - CC].first, ends[k - CC].first ? ends[k - CC].second : 0.0f};
+    return {};
+}
+
+std::string stretch_sources(const Record& r, int k)
+{
+    if (r.prodsys > 2 || !((k > r.CC && k <= r.GG) || k == cat::heifers_culled_before_mating))
+        return "";
+    const EndAge end = heifer_end_age(r, k);
+    char line[160] = "  It is of the heifers' seasons from weaning";
+    if (end.name)
+        std::snprintf(line, sizeof line, "  It is of the heifers' seasons from weaning to the age %s, %.2f days", end.name,
+                      static_cast<double>(end.age));
+    return line + std::string(";\n  ") + weaning_age_text(r) + ".\n";
+}
+
 void check_stretches(const Record& r)
 {
     // a plain test, not a constexpr one: the checks stay used in every build,
     // and the Release build drops them as dead code
     const Checker c{r, static_cast<double>(r.depas - r.dbpas), Circle{r.dbpas, r.depas}};
+    // A value below 0 of a kind that cannot be is an input out of proportion
+    // (a stretch that would end before it begins): a stop in every build,
+    // before the checked build holds the stretches to their rules.
+    dump_table().require_signs(r, r.trait);
     if (common::check_invariants) {
         cows(c);
         calves(c);

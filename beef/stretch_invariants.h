@@ -11,10 +11,25 @@
 // proportion, not a fault of the program: the run stops naming it and the pass.
 #pragma once
 
+#include <string>
+
 #include "record.h"
 
 namespace kaldu {
 
 void check_stretches(const Record& r);
+
+// The age that ends a heifer group's seasons from weaning (category 18 and the
+// sub-groups CC+1 .. CC+10), with its name; none (null, 0) for a sub-group a
+// year behind another, which keeps the seasons of those it follows.
+struct EndAge {
+    const char* name = nullptr;
+    float age = 0.0f;
+};
+EndAge heifer_end_age(const Record& r, int k);
+
+// What the days of category k's seasons follow from, for a stop on one below
+// 0: lines of the message, "" for a category the program cannot tell of.
+std::string stretch_sources(const Record& r, int k);
 
 } // namespace kaldu

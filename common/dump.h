@@ -134,6 +134,9 @@ template <class Record> struct DumpRules {
     // the pass holds a negative share of cows, which the warning names: the
     // animals it counts are below 0 with it
     bool (*negative_share)(const Record&) = nullptr;
+    // what a value of a kind at index i of a range follows from, as lines of a
+    // message, each from "  " ("" where the program cannot tell)
+    std::string (*about)(const Record&, int kind, int range, int i) = nullptr;
 };
 
 // A condition or test left out of a row: code 0.

@@ -22,12 +22,6 @@ namespace common {
 // of tens of thousands of MJ) below 0 by far less than this, where it is 0.
 inline constexpr double dump_sign_tolerance = 1e-3;
 
-// A value below 0 of a kind that cannot be: the run stops naming the element
-// as the dump names it, the category in words where its index is one, the
-// kind and the pass (trait 0: the base run).
-[[noreturn]] void stop_below_zero(const std::string& element, const std::string& category, int kind, double value,
-                                  int trait);
-
 template <class Record> struct DumpTable {
     const std::vector<DumpParagraph<Record>>& (*paragraphs)();
     DumpRules<Record> rules;
@@ -83,7 +77,8 @@ template <class Record> struct DumpTable {
                     return;
                 const double v = probe(row, at, value);
                 if (v < -dump_sign_tolerance)
-                    stop_below_zero(element(row, at), category(r, row, at), row.kind, v, trait);
+                    stop_below_zero(element(row, at), category(r, row, at), row.kind, v, trait,
+                                    rules.about ? rules.about(r, row.kind, row.range[0], at[0]) : std::string());
             },
             true);
     }

@@ -63,17 +63,19 @@ void stop_base_not_finite(const std::string& quantity, double value)
                 quantity.c_str(), text);
 }
 
-void stop_below_zero(const std::string& element, const std::string& category, int kind, double value, int trait)
+void stop_below_zero(const std::string& element, const std::string& category, int kind, double value, int trait,
+                     const std::string& about)
 {
     const std::string pass =
         trait != 0 ? "in the pass of trait " + std::to_string(trait) + ", not in the base run" : "in the base run";
     const std::string of = category.empty() ? "" : " (" + category + ")";
     stop_printf("\nError: %s%s is %g %s, but it is %s, which cannot be below 0.\n"
+                "%s"
                 "  Some input is out of proportion to the others (a weight, a daily gain, an age, a length of a\n"
                 "  stretch, a share past its whole), or the program forms it wrongly from sound inputs.\n"
                 "  Check the input parameters and restart the program; where they are within proportion,\n"
                 "  report the input files with this message.\n",
-                element.c_str(), of.c_str(), value, pass.c_str(), dump_kind_words(kind));
+                element.c_str(), of.c_str(), value, pass.c_str(), dump_kind_words(kind), about.c_str());
 }
 
 std::string items_text(const std::string& file, const std::vector<int>& items)

@@ -125,6 +125,13 @@ void check_dump_finite(const Record& r, const std::vector<DumpParagraph<Record>>
 // dump names it, before anything of the run's values is written. So no
 // complete run writes such a value.
 [[noreturn]] void stop_base_not_finite(const std::string& quantity, double value);
+// A value below 0 of a kind that cannot be: the run stops naming the element
+// as the dump names it, the category in words where its index is one, the
+// kind and the pass (trait 0: the base run).
+// about: what it follows from, lines of the message ("" where not known).
+[[noreturn]] void stop_below_zero(const std::string& element, const std::string& category, int kind, double value,
+                                  int trait, const std::string& about);
+
 template <class Record>
 void require_finite_dump(const Record& r, const std::vector<DumpParagraph<Record>>& table,
                          const DumpRules<Record>& rules)
