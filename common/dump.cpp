@@ -54,7 +54,7 @@ const char* dump_kind_words(int kind)
     case K_FEED: return "an amount of feed";
     case K_WEIGHT: return "a weight";
     case K_RATE: return "a share or rate";
-    case K_ANIMALS: return "a number of animals";
+    case K_ANIMALS: return "a number of animals or a quantity of the herd summed over them";
     case K_AMOUNT: return "a quantity";
     case K_MONEY: return "an amount of money";
     case K_DIFFERENCE: return "a difference";
