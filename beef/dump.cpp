@@ -707,7 +707,8 @@ const std::vector<Paragraph>& paragraphs()
     {{
         // "new" is spelt new_ in the record, new being a word of the language
         common::DumpRow<Record>{.name = "new", .form = common::DumpForm::Vector, .fmt = "%14.4f", .range = {R_GG},
-                                .test = T_PRESENT, .real = DUMP_AT(double, r.new_[i])} | K_REQUIREMENT | common::days_of("dw"),
+                                .test = T_PRESENT, .real = DUMP_AT(double, r.new_[i])} |
+            K_REQUIREMENT | common::days_of("dw"),
     }},
     {{DUMP_REALS(new1, R_GG, T_PRESENT, "%14.4f") | K_REQUIREMENT}},
     {{DUMP_REALS(new2, R_GG, T_PRESENT, "%14.4f") | K_REQUIREMENT | common::days_of("dw2")}},

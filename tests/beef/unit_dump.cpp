@@ -280,9 +280,9 @@ TEST(Dump, AValueBelowZeroOfAKindThatCannotBeStopsEveryBuild)
                     return; // the herd has no element of this row
                 SCOPED_TRACE(at);
                 EXPECT_EQ(why.rfind("\nError: " + at + " ", 0), 0u) << why;
-                EXPECT_TRUE(has(why, std::string(" is -1 ") +
-                                         (trait == 0 ? "in the base run" : "in the pass of trait 7, not in the base run") +
-                                         ", but it is " + common::dump_kind_words(kind) + ", which cannot be below 0.\n"))
+                const std::string pass = trait == 0 ? "in the base run" : "in the pass of trait 7, not in the base run";
+                EXPECT_TRUE(has(why, " is -1 " + pass + ", but it is " + common::dump_kind_words(kind) +
+                                         ", which cannot be below 0.\n"))
                     << why;
             }
             ++tried;
