@@ -282,20 +282,26 @@ TEST(InputStops, PregnantSaleAfterThePregnancyStops)
 // loss the model holds (130 kg at the third age) runs.
 TEST(InputStops, ARequirementBelowZeroStopsInEveryBuild)
 {
+    // Female calves that lose weight after their second weighing: the heifers
+    // culled before mating need less than nothing, and the stop names the
+    // first row of the dump that is below 0, its category and the pass.
     const char* weight = "Weight of female calves at the third age";
-    auto message = [](const char* pass, const char* value) {
-        return std::string("\nError: a requirement of a stretch is below 0 ") + pass +
-               ":\n  the PDI requirement pdis0 of category 71 in the seasons from weaning is " + value +
-               ".\n  An input weight, daily gain or length of a stretch is out of proportion to the others.\n"
-               "  Check the input parameters and restart the program.\n";
+    auto message = [](const char* element, const char* value, const char* pass, const char* kind) {
+        return std::string("\nError: ") + element + " (category 18, heifers culled before mating) is " + value +
+               " " + pass + ", but it is " + kind +
+               ", which cannot be below 0.\n"
+               "  Some input is out of proportion to the others (a weight, a daily gain, an age, a length of a\n"
+               "  stretch, a share past its whole), or the program forms it wrongly from sound inputs.\n"
+               "  Check the input parameters and restart the program; where they are within proportion,\n"
+               "  report the input files with this message.\n";
     };
     struct Case {
         const char* value;
         std::string message;
     } cases[] = {
-        {"3.22587e-08", message("in the base run", "-3582.56")},
+        {"3.22587e-08", message("pdis0[18]", "-3582.56", "in the base run", "a requirement")},
         // the base run holds; the pass of the calves' third gain moves it below 0
-        {"128.5", message("in the pass of trait 8, not in the base run", "-6.38916")},
+        {"145", message("fwpdi[18]", "-5.90391", "in the pass of trait 8, not in the base run", "an amount of feed")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -306,7 +312,7 @@ TEST(InputStops, ARequirementBelowZeroStopsInEveryBuild)
         EXPECT_NE(res.out.find(c.message + closing), std::string::npos) << res.out;
     }
     ScratchDir dir("beef-ps2");
-    set_item(dir.file("INPUT06.TXT"), weight, "130");
+    set_item(dir.file("INPUT06.TXT"), weight, "146");
     EXPECT_EQ(run_kaldu(dir.path, "results.txt\n").status, 0);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -222,4 +223,91 @@ TEST(Dump, AValueThatIsNoNumberBreaksTheCheckedBuildWhereTheDumpLeavesItOut)
     const std::string file = dir.path + "/CHECK";
     EXPECT_DEATH(dump_table().dump(run->r, file.c_str()),
                  "Invariant broken: the dump .*CHECK holds adg\\[3\\]\\[0\\]\\[0\\], which is not a finite number");
+}
+
+namespace {
+
+// The sign check of the small herd with the probe giving value in place of the
+// first element of the row name that the check walks (its indices to at), the
+// other elements as they are; the message of the stop, "" where none.
+std::string sign_stop(const Record& r, int trait, const std::string& name, double value, std::string& at)
+{
+    at.clear();
+    testing::internal::CaptureStdout();
+    std::string why;
+    try {
+        dump_table().require_signs(r, trait, [&](const common::DumpRow<Record>& row, std::array<int, 3> i, double v) {
+            if (at.empty() && name == row.name) {
+                at = common::dump_element(row.form, row.name, i);
+                return value;
+            }
+            return v;
+        });
+    } catch (const common::Stop& s) {
+        why = s.why;
+    }
+    testing::internal::GetCapturedStdout();
+    return why;
+}
+
+} // namespace
+
+// A value below 0 stops every build where its row's kind cannot be below 0,
+// naming the element and the pass; a row of a kind that may be below 0 lets it
+// through. Each kind is tried on a row of its own that the small herd walks.
+TEST(Dump, AValueBelowZeroOfAKindThatCannotBeStopsEveryBuild)
+{
+    using namespace common::dump_codes;
+    auto run = small_herd();
+    const Record& r = run->r;
+    ASSERT_NO_THROW(dump_table().require_signs(r, 0));
+    for (int kind = K_DAYS; kind <= K_ECHO; ++kind) {
+        SCOPED_TRACE(common::dump_kind_words(kind));
+        int tried = 0;
+        dump_table().for_each_row([&](const common::DumpRow<Record>& row) {
+            if (row.kind != kind || tried == 2)
+                return;
+            std::string at;
+            for (int trait : {0, 7}) {
+                const std::string why = sign_stop(r, trait, row.name, -1.0, at);
+                if (common::dump_kind_signed(kind)) {
+                    // the check passes the row by without asking its values
+                    EXPECT_EQ(why, "") << row.name;
+                    EXPECT_EQ(at, "") << row.name;
+                    continue;
+                }
+                if (at.empty())
+                    return; // the herd has no element of this row
+                SCOPED_TRACE(at);
+                EXPECT_EQ(why.rfind("\nError: " + at + " ", 0), 0u) << why;
+                const std::string pass = trait == 0 ? "in the base run" : "in the pass of trait 7, not in the base run";
+                EXPECT_TRUE(has(why, " is -1 " + pass + ", but it is " + common::dump_kind_words(kind) +
+                                         ", which cannot be below 0.\n"))
+                    << why;
+            }
+            ++tried;
+        });
+        EXPECT_EQ(tried, 2) << "no two rows of the kind that the small herd walks";
+    }
+}
+
+TEST(Dump, AValueBelowZeroOfACategoryIsNamedWithTheCategoryInWords)
+{
+    auto run = small_herd(); // CC 46: the heifer sub-groups are categories 47 to 56
+    std::string at;
+    const std::string why = sign_stop(run->r, 0, "d", -2.5, at);
+    EXPECT_EQ(at, "d[1]");
+    EXPECT_EQ(why, "\nError: d[1] (category 1, calves dead at calving) is -2.5 in the base run, but it is a number of "
+                   "days, which cannot be below 0.\n"
+                   "  Some input is out of proportion to the others (a weight, a daily gain, an age, a length of a\n"
+                   "  stretch, a share past its whole), or the program forms it wrongly from sound inputs.\n"
+                   "  Check the input parameters and restart the program; where they are within proportion,\n"
+                   "  report the input files with this message.\n");
+    // a heifer sub-group by its own words, and a value just within rounding passes
+    run->r.ds0[50] = -0.25f;
+    EXPECT_TRUE(has(sign_stop(run->r, 12, "", 0.0, at),
+                    "\nError: ds0[50] (category 50, heifers calving after a conception in their first mating season) "
+                    "is -0.25 in the pass of trait 12, not in the base run, but it is a number of days"));
+    run->r.ds0[50] = -0.0005f;
+    EXPECT_EQ(sign_stop(run->r, 12, "", 0.0, at), "");
 }
