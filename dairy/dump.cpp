@@ -56,7 +56,8 @@ using Paragraph = common::DumpParagraph<Record>;
 // feedcost and gene_flow. Reals whose conversion the model leaves open keep the
 // decimals of the same quantity in the beef program's dump, in a width of 10
 // ("%f" for its six decimals); others take four decimals, and the money per cow
-// and year two.
+// and year two. Each row has its kind: what its values are, so whether one
+// may be below 0 in a sound herd.
 const std::vector<Paragraph>& paragraphs()
 {
     static const std::vector<Paragraph> table = {
