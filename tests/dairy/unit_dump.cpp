@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -599,4 +601,135 @@ TEST(DairyDump, AValueThatIsNoNumberBreaksTheCheckedBuildWhereTheDumpLeavesItOut
     EXPECT_FALSE(has(dump_of(run->r), "adg[5]"));
     EXPECT_DEATH(dump_table().dump(run->r, "CHECKD"),
                  "Invariant broken: the dump CHECKD holds adg\\[5\\]\\[0\\]\\[0\\], which is not a finite number");
+}
+
+namespace {
+
+// The stop of the sign check on the record of run with the probe in place of
+// the values: the message, or "" where it does not stop.
+template <class Probe> std::string sign_stop(const Run& run, int trait, Probe probe)
+{
+    testing::internal::CaptureStdout();
+    try {
+        dump_table().require_signs(run.r, trait, probe);
+    } catch (const common::Stop& s) {
+        const std::string console = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(console, s.why);
+        return s.why;
+    }
+    testing::internal::GetCapturedStdout();
+    return "";
+}
+
+// A probe that gives -1 for the first element of the named row that the check
+// walks, and keeps it in first.
+struct FirstElement {
+    std::string row;
+    std::string* first;
+    double operator()(const common::DumpRow<Record>& at_row, std::array<int, 3> at, double v) const
+    {
+        if (at_row.name != row || !(first->empty() || *first == common::dump_element(at_row.form, at_row.name, at)))
+            return v;
+        *first = common::dump_element(at_row.form, at_row.name, at);
+        return -1.0;
+    }
+};
+
+} // namespace
+
+// Every row of the table, each with -1 for the first element the check walks:
+// a row of a kind that cannot be below 0 stops naming the element, its kind
+// and the pass, one of a signed kind passes; and every kind has its rows.
+TEST(DairyDump, TheSignCheckStopsOnAValueBelowZeroOfEveryKindThatCannotBe)
+{
+    auto run = stand_in();
+    ASSERT_EQ(sign_stop(*run, 0, [](const common::DumpRow<Record>&, std::array<int, 3>, double v) { return v; }), "");
+    std::map<int, int> stops, passes;
+    dump_table().for_each_row([&](const common::DumpRow<Record>& row) {
+        SCOPED_TRACE(row.name);
+        EXPECT_GT(row.kind, common::dump_codes::K_NONE);
+        EXPECT_LE(row.kind, common::dump_codes::K_ECHO);
+        if (!row.real && !row.whole)
+            return;
+        // the first row of its kind in a pass too, the others in the base run
+        const bool in_pass = stops[row.kind] + passes[row.kind] == 0;
+        std::string first;
+        const std::string message = sign_stop(*run, in_pass ? 13 : 0, FirstElement{row.name, &first});
+        if (common::dump_kind_signed(row.kind)) {
+            EXPECT_EQ(message, "");
+            ++passes[row.kind];
+            return;
+        }
+        if (first.empty()) // no element in this herd (a range it leaves empty)
+            return;
+        ++stops[row.kind];
+        EXPECT_EQ(message.rfind("\nError: " + first + " ", 0), 0u) << message;
+        EXPECT_TRUE(has(message, " is -1 " +
+                                     std::string(in_pass ? "in the pass of trait 13, not in the base run"
+                                                         : "in the base run") +
+                                     ", but it is " + common::dump_kind_words(row.kind) + ", which cannot be below 0."))
+            << message;
+    });
+    for (int kind = common::dump_codes::K_DAYS; kind <= common::dump_codes::K_ECHO; ++kind)
+        EXPECT_GT(common::dump_kind_signed(kind) ? passes[kind] : stops[kind], 0)
+            << "no row of the kind " << common::dump_kind_words(kind);
+}
+
+// A category row's element in words, pure-bred and cross-bred (category k of
+// group 1 at CC + k), and the whole message; a row printed only above its
+// limit is walked where its value leaves it out of the dump.
+TEST(DairyDump, TheSignCheckNamesTheCategoryOfItsElement)
+{
+    auto run = stand_in();
+    const auto minus_one_at = [](const char* row, int e) {
+        return [row, e](const common::DumpRow<Record>& r, std::array<int, 3> at, double v) {
+            return std::string(r.name) == row && at[0] == e ? -1.0 : v;
+        };
+    };
+    const std::string rest =
+        "  Some input is out of proportion to the others (a weight, a daily gain, an age, a length of a\n"
+        "  stretch, a share past its whole), or the program forms it wrongly from sound inputs.\n"
+        "  Check the input parameters and restart the program; where they are within proportion,\n"
+        "  report the input files with this message.\n";
+    EXPECT_EQ(sign_stop(*run, 0, minus_one_at("d", 22)),
+              "\nError: d[22] (category 22, heifers calving for the first time, pure-bred) is -1 in the base run, "
+              "but it is a number of days, which cannot be below 0.\n" + rest);
+    EXPECT_EQ(sign_stop(*run, 12, minus_one_at("ne", 46 + 22)),
+              "\nError: ne[68] (element 68: category 22, heifers calving for the first time, cross-bred) is -1 in "
+              "the pass of trait 12, not in the base run, but it is a requirement, which cannot be below 0.\n" + rest);
+    EXPECT_EQ(sign_stop(*run, 0, minus_one_at("dc2", 46 + 9)),
+              "\nError: dc2[55] (element 55: category 9, male calves sold, cross-bred) is -1 in the base run, but it "
+              "is a number of days, which cannot be below 0.\n" + rest);
+    // a cow state is of group 0 alone; the totals over the groups name the category alone
+    EXPECT_TRUE(has(sign_stop(*run, 0, minus_one_at("dl", 30)), "dl[30] (category 30, cows of cycle 1, "));
+    EXPECT_TRUE(has(sign_stop(*run, 0, minus_one_at("p_tot", 8)), "p_tot[8] (category 8, female calves sold) is -1"));
+    // a per-group row has no category
+    EXPECT_TRUE(has(sign_stop(*run, 0, minus_one_at("agesf", 1)), "\nError: agesf[1] is -1 in the base run, but it is an age"));
+    // a pure-bred herd names no group
+    auto pure = stand_in(0);
+    EXPECT_TRUE(has(sign_stop(*pure, 0, minus_one_at("ww", 22)),
+                    "\nError: ww[22] (category 22, heifers calving for the first time) is -1 in the base run"));
+    // the dump leaves the element out (T_ABOVE), the check does not
+    run->r.ne[68] = -5.0f;
+    EXPECT_FALSE(has(dump_of(run->r), "ne[68]"));
+    EXPECT_TRUE(has(sign_stop(*run, 0, [](const common::DumpRow<Record>&, std::array<int, 3>, double v) { return v; }),
+                    "\nError: ne[68] (element 68: category 22, heifers calving for the first time, cross-bred) is -5 "));
+}
+
+// Where the pass holds a negative share of cows, which its warning names, the
+// animals it counts may be below 0 with it; every other kind is held still.
+TEST(DairyDump, ANegativeShareOfCowsLeavesTheAnimalsToItsWarning)
+{
+    auto run = stand_in();
+    run->r.pp[30] = -0.2f;
+    run->r.l1[30] = -0.05f;
+    EXPECT_EQ(sign_stop(*run, 0, [](const common::DumpRow<Record>&, std::array<int, 3>, double v) { return v; }), "");
+    run->r.ne[30] = -1.0f;
+    EXPECT_TRUE(has(sign_stop(*run, 0, [](const common::DumpRow<Record>&, std::array<int, 3>, double v) { return v; }),
+                    "\nError: ne[30] (category 30, cows of cycle 1, "));
+    // the share within rounding of 0 is no negative share
+    run->r.ne[30] = 0.0f;
+    run->r.pp[30] = -1e-7f;
+    EXPECT_TRUE(has(sign_stop(*run, 0, [](const common::DumpRow<Record>&, std::array<int, 3>, double v) { return v; }),
+                    "\nError: l1[30] (category 30, cows of cycle 1, "));
 }
