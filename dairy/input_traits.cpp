@@ -32,8 +32,15 @@ common::BeefValuesTransfer read_from1_3(Run& run)
 
 } // namespace
 
+// The fat, protein and losses choices are each the number of one trait of their
+// pair, as KALDU takes its losses choice; any other number is refused as read.
 const Items input31 = {
-    integer(V(flag[1])), integer(V(flag[2])), integer(V(flag[3])), comment(), integer(V(flag[7])), integer(V(flag[8])),
+    choice(V(flag[1]), traits::fat_content, traits::fat_yield),
+    choice(V(flag[2]), traits::protein_content, traits::protein_yield),
+    choice(V(flag[3]), traits::cow_losses, traits::productive_life),
+    comment(),
+    integer(V(flag[7])),
+    integer(V(flag[8])),
 };
 
 namespace {
