@@ -262,12 +262,13 @@ bool decimal_comma(const std::string& text)
 // commas of numbers where the cells are parted otherwise.
 std::string spreadsheet_line(const std::string& text)
 {
-    const char* const mark = tab_cells(text) ? "tabs" : cell_mark(text) == ',' ? "commas" : "semicolons";
-    if (mark[0] != 'c' && decimal_comma(text))
+    const bool tabs = tab_cells(text), commas = !tabs && cell_mark(text) == ',';
+    const char* const mark = tabs ? "tabs" : commas ? "commas" : "semicolons";
+    if (!commas && decimal_comma(text))
         return std::string("The texts stand without their double quotes, the cells are parted by ") + mark +
-               " and the numbers are written with a decimal comma, as a spreadsheet saves them: write each description and unit "
-               "between straight double quotes, part the values by blanks and line breaks only, as a plain text "
-               "editor does, and write each decimal comma as a point.\n";
+               " and the numbers are written with a decimal comma, as a spreadsheet saves them: write each "
+               "description and unit between straight double quotes, part the values by blanks and line breaks "
+               "only, as a plain text editor does, and write each decimal comma as a point.\n";
     return std::string("The texts stand without their double quotes and the cells are parted by ") + mark +
            ", as a spreadsheet saves them: write each description and unit between straight double quotes, and "
            "part the values by blanks and line breaks only, as a plain text editor does.\n";
