@@ -433,7 +433,7 @@ TEST_F(Traits, BrokenFilesStopWithOneLineNamingFileAndItem)
     }
 }
 
-// A fat, protein or losses choice that is neither trait of its pair stops the run
+// A fat, protein, losses or fertility choice that is neither trait of its pair stops the run
 // as it is read, naming the item and both numbers; a number of another pair too.
 TEST_F(Traits, AChoiceOutsideItsPairIsRefusedAsRead)
 {
@@ -447,6 +447,8 @@ TEST_F(Traits, AChoiceOutsideItsPairIsRefusedAsRead)
         {{32, 33, 11, 12, 13}, pre + at31("flag[2]") + " \"Protein\": the value 33 is neither 34 nor 35.\n" + testutil::shift_line},
         {{32, 34, 12, 12, 13}, pre + at31("flag[3]") + " \"Losses\": the value 12 is neither 11 nor 29.\n" + testutil::shift_line},
         {{32, 34, -11, 12, 13}, pre + at31("flag[3]") + " \"Losses\": the value -11 is neither 11 nor 29.\n" + testutil::shift_line},
+        {{32, 34, 11, 13, 13}, pre + at31("flag[7]") + " \"Heifers\": the value 13 is neither 12 nor 40.\n" + testutil::shift_line},
+        {{32, 34, 11, 12, 40}, pre + at31("flag[8]") + " \"Cows\": the value 40 is neither 13 nor 41.\n" + testutil::shift_line},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
