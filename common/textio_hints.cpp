@@ -225,11 +225,51 @@ bool tab_cells(const std::string& text)
     return false;
 }
 
-// The line on such cells, naming the mark that parts them.
+// The mark that parts cells in text: the first comma or semicolon that joins a
+// piece of text to another piece, as the mark after a value does; a comma in a
+// text or between the digits of a number parts no cells. Else the first that
+// joins two pieces, else a comma where one stands.
+char cell_mark(const std::string& text)
+{
+    char joining = 0;
+    for (const std::string& w : words(text)) {
+        std::size_t from = 0;
+        for (std::size_t i = w.find_first_of(",;"); i != std::string::npos; i = w.find_first_of(",;", i + 1)) {
+            const std::size_t next = std::min(w.find_first_of(",;", i + 1), w.size());
+            const std::string before = w.substr(from, i - from), after = w.substr(i + 1, next - i - 1);
+            if (!before.empty() && !after.empty()) {
+                if (!real_syntax(before) || !real_syntax(after))
+                    return w[i];
+                joining = joining ? joining : w[i];
+            }
+            from = i + 1;
+        }
+    }
+    return joining ? joining : text.find(',') != std::string::npos ? ',' : ';';
+}
+
+// Whether a comma stands between two digits of a word: a decimal comma.
+bool decimal_comma(const std::string& text)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = text.find(','); i != std::string::npos; i = text.find(',', i + 1))
+        if (i > 0 && i + 1 < text.size() && digit(text[i - 1]) && digit(text[i + 1]))
+            return true;
+    return false;
+}
+
+// The line on such cells, naming the mark that parts them, and the decimal
+// commas of numbers where the cells are parted otherwise.
 std::string spreadsheet_line(const std::string& text)
 {
-    return std::string("The texts stand without their double quotes and the cells are parted by ") +
-           (tab_cells(text) ? "tabs" : text.find(',') != std::string::npos ? "commas" : "semicolons") +
+    const bool tabs = tab_cells(text), commas = !tabs && cell_mark(text) == ',';
+    const char* const mark = tabs ? "tabs" : commas ? "commas" : "semicolons";
+    if (!commas && decimal_comma(text))
+        return std::string("The texts stand without their double quotes, the cells are parted by ") + mark +
+               " and the numbers are written with a decimal comma, as a spreadsheet saves them: write each "
+               "description and unit between straight double quotes, part the values by blanks and line breaks "
+               "only, as a plain text editor does, and write each decimal comma as a point.\n";
+    return std::string("The texts stand without their double quotes and the cells are parted by ") + mark +
            ", as a spreadsheet saves them: write each description and unit between straight double quotes, and "
            "part the values by blanks and line breaks only, as a plain text editor does.\n";
 }

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -130,15 +131,33 @@ void note_value(InFile& in, const std::string& text)
         in.values_text += (in.values_text.empty() ? "" : " ") + text;
 }
 
+// The smallest normal number of T in six digits, rounded up where the digits as
+// written would lie below it (1.1755e-38, not 1.17549e-38): a value the reader takes.
+template <class T> std::string least_taken()
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.5e", static_cast<double>(std::numeric_limits<T>::min()));
+    std::string mantissa(text, std::strchr(text, 'e')), exponent(std::strchr(text, 'e'));
+    T v;
+    if (parse(text, v) != Parse::Ok) {
+        std::snprintf(text, sizeof text, "%.5f", std::strtod(mantissa.c_str(), nullptr) + 1e-5);
+        mantissa = text;
+    }
+    // The digits as %g writes them: no trailing zeros, no point without digits after it.
+    mantissa.erase(mantissa.find_last_not_of('0') + 1);
+    if (mantissa.back() == '.')
+        mantissa.pop_back();
+    return mantissa + exponent;
+}
+
 // A value other than 0 too small in magnitude for its type (Parse::Tiny).
 template <class T> [[noreturn]] void fail_tiny(InFile& in, const std::string& text)
 {
     std::string at = ref(in.done + 1, in.unit.c_str(), description_ahead(in), "");
-    char least[32];
-    std::snprintf(least, sizeof least, "%g", static_cast<double>(std::numeric_limits<T>::min()));
+    const std::string least = least_taken<T>();
     stop_printf("\nError: in the file %s, %s: the value \"%s\" is too small in magnitude for %s: a value other "
                 "than 0 must be at least %s in magnitude; write 0 where none is meant.\n%s",
-                in.name.c_str(), at.c_str(), cut(text).c_str(), range_of(T{}), least,
+                in.name.c_str(), at.c_str(), cut(text).c_str(), range_of(T{}), least.c_str(),
                 reading_notes(in, text).c_str());
 }
 

@@ -32,8 +32,17 @@ common::BeefValuesTransfer read_from1_3(Run& run)
 
 } // namespace
 
+// The fat, protein, losses and fertility choices are each the number of one
+// trait of their pair, as KALDU takes its losses choice; any other number is
+// refused as read, the fertility choices too where the beef system leaves
+// them unused.
 const Items input31 = {
-    integer(V(flag[1])), integer(V(flag[2])), integer(V(flag[3])), comment(), integer(V(flag[7])), integer(V(flag[8])),
+    choice(V(flag[1]), traits::fat_content, traits::fat_yield),
+    choice(V(flag[2]), traits::protein_content, traits::protein_yield),
+    choice(V(flag[3]), traits::cow_losses, traits::productive_life),
+    comment(),
+    choice(V(flag[7]), traits::heifer_conception_rate, traits::heifer_conception_interval),
+    choice(V(flag[8]), traits::cow_conception_rate, traits::calving_interval),
 };
 
 namespace {

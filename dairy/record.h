@@ -51,8 +51,8 @@ struct Record {
     int cb;          // 1: part of the cows mated to beef sires (breed group 1 exists)
     int tech1;       // maintenance factor of young stock: 1 ktb, 2 ktf
     int tech2;       // maintenance factor of cows: 1 ktb, 2 ktf, 3 ktp
-    int matpur;      // maturity type 1..3 of pure-bred fattened animals
-    int matcross;    // maturity type 1..3 of cross-bred fattened animals
+    int matpur;      // maturity type of pure-bred fattened animals (a row of common/maturity.h)
+    int matcross;    // maturity type of cross-bred fattened animals (a row of common/maturity.h)
     int utifemp;     // use of surplus pure-bred female calves, 1..4
     int utifemcr;    // use of cross-bred female calves, 1..4 (3: heifers for beef system 3)
     int cast[J];     // castrates fattened, per group (cast[1] forced to 0 without cb)

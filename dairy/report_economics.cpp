@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "categories.h"
 #include "report.h"
@@ -321,11 +322,43 @@ void ew_row(ReportRun& run, int t)
     }
 }
 
+// The heading of the marginal values where only the cross-bred group has them
+// (the label text of the cross-bred values): the line on the dashes of the
+// pure-bred column stands in it before its last blank line, that of the column
+// heading, as the heading of the pure-bred values names its own dashes.
+void cross_bred_heading(ReportRun& run)
+{
+    const char* const dashes = "Economic values are computed for the cross-bred group only; the pure-bred\n"
+                               "column shows a dash.\n";
+    common::skip_texts(run.lab, 1);
+    FILE* tmp = std::tmpfile();
+    if (!tmp) {
+        common::copy_texts(run.lab, run.out, 1);
+        std::fprintf(run.out, "\n%s", dashes);
+        return;
+    }
+    common::outputrw(run.lab, tmp);
+    std::rewind(tmp);
+    std::string text;
+    for (int c; (c = std::getc(tmp)) != EOF;)
+        text += static_cast<char>(c);
+    std::fclose(tmp);
+    const std::size_t blank = text.rfind("\n\n");
+    if (blank == std::string::npos)
+        text += "\n" + std::string(dashes);
+    else
+        text.insert(blank + 1, dashes);
+    std::fwrite(text.data(), 1, text.size(), run.out);
+}
+
 // The label texts of the marginal economic values (label_texts::marginal_values on).
 void marginal_values(ReportRun& run)
 {
     const Record& r = run.r;
-    common::copy_one_of_two(run.lab, run.out, r.ewopt == 0);
+    if (r.ewopt == 1)
+        cross_bred_heading(run);
+    else
+        common::copy_one_of_two(run.lab, run.out, r.ewopt == 0);
     auto shown = [&](int t) {
         double p = std::fabs(r.ew[t][0]), c = std::fabs(r.ew[t][1]), b = std::fabs(r.ew[t][2]);
         return (r.ewopt == 1 ? c + b : p + c + b) > 1e-6;

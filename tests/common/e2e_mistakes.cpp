@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <string>
 
 #include "beef/beef_testutil.h"
@@ -353,6 +354,13 @@ TEST(Mistakes, ReadingEdgesAreNamedByWhatTheyAre)
                                     "editor does.\n";
     std::string tabs = spreadsheet;
     tabs.replace(tabs.find("commas"), 6, "tabs");
+    std::string semicolons = spreadsheet;
+    semicolons.replace(semicolons.find("commas"), 6, "semicolons");
+    const std::string decimal_commas =
+        "The texts stand without their double quotes, the cells are parted by semicolons and the numbers are written "
+        "with a decimal comma, as a spreadsheet saves them: write each description and unit between straight double "
+        "quotes, part the values by blanks and line breaks only, as a plain text editor does, and write each decimal "
+        "comma as a point.\n";
     const std::string open_leading = "The comment in front of item 1 may not be closed: it does not end in */, and so runs "
                                      "on to the next / in the file. " + unclosed;
     const std::string quote_off = " may lack its closing quote: the value after it, ";
@@ -544,6 +552,37 @@ TEST(Mistakes, ReadingEdgesAreNamedByWhatTheyAre)
          },
          "\nError: in the file T.TXT, value 1 (choice of calf daily gain or calf weight 1): the value \"6,\" is not a valid "
          "number.\n" + comma_line},
+        // cells parted by semicolons, a comma in the text; and a spreadsheet of a locale with decimal commas
+        {"a row of cells parted by semicolons, a comma in its text", beef_program, "beef-ps1",
+         [](const ScratchDir& d) {
+             replace(d, "INPUT03.TXT", "0.85\n\"Conception rate of heifers in the insemination period\" \"fraction\"",
+                     "0.85;Conception rate of heifers, insemination period;fraction");
+         },
+         "\nError: in the file INPUT03.TXT, item 1: the value \"0.85;Conception\" is not a valid number.\n" +
+             semicolons},
+        {"a row of cells parted by semicolons, its number with a decimal comma", beef_program, "beef-ps1",
+         [](const ScratchDir& d) {
+             replace(d, "INPUT03.TXT", "0.85\n\"Conception rate of heifers in the insemination period\" \"fraction\"",
+                     "0,85;Conception rate of heifers in the insemination period;fraction");
+         },
+         "\nError: in the file INPUT03.TXT, item 1: the value \"0,85;Conception\" is not a valid number.\n" +
+             decimal_commas},
+        {"a file saved from a spreadsheet with semicolons and decimal commas", beef_program, "beef-ps1",
+         [](const ScratchDir& d) {
+             save_as_spreadsheet(d, "INPUT03.TXT", true, ';');
+             const std::string text = read_file(d.file("INPUT03.TXT"));
+             const std::size_t body = text.find("*/");
+             write_file(d.file("INPUT03.TXT"),
+                        text.substr(0, body) + std::regex_replace(text.substr(body), std::regex("([0-9])\\.([0-9])"), "$1,$2"));
+         },
+         "\nError: in the file INPUT03.TXT, item 1: the value \"0,85;Conception\" is not a valid number.\n" +
+             decimal_commas},
+        // the smallest value the message gives is one the reader takes; the smallest normal number cut at six digits is not
+        {"the smallest normal number cut at six digits", beef_program, "beef-ps1",
+         [](const ScratchDir& d) { set_item(d.file("INPUT06.TXT"), "Birth weight of female", "1.17549e-38"); },
+         b06 + "item " + beef_item("INPUT06.TXT", "bwf") + " \"Birth weight of female calves\": the value "
+             "\"1.17549e-38\" is too small in magnitude for a single-precision number: a value other than 0 must be "
+             "at least 1.1755e-38 in magnitude; write 0 where none is meant.\n"},
         // the leading comment runs on to the further comment's first /: the items of bought bulls
         // skipped in production system 1 take what follows, and a share the PDI density
         {"a leading comment not closed in front of a further comment", beef_program, "beef-ps1",
@@ -578,6 +617,14 @@ TEST(Mistakes, ReadingEdgesAreNamedByWhatTheyAre)
          [](const ScratchDir& d) { set_item(d.file("INPUT34.TXT"), "Calf growth from birth", "27"); },
          "\nError: in the file INPUT34.TXT, item " + beef_item("INPUT34.TXT", "flag[1]") + " \"" +
              desc("beef-ps1", "INPUT34.TXT", "Calf growth from birth") + "\": the value 27 is neither 6 nor 26.\n"},
+        {"a trait choice outside its pair", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { set_item(d.file("INPUT31.TXT"), "Fat: content", "36"); },
+         "\nError: in the file INPUT31.TXT, item " + dairy_item("INPUT31.TXT", "flag[1]") + " \"" +
+             desc("dairy-pure", "INPUT31.TXT", "Fat: content") + "\": the value 36 is neither 32 nor 33.\n"},
+        {"a trait choice of another pair", dairy_program, "dairy-pure",
+         [](const ScratchDir& d) { set_item(d.file("INPUT31.TXT"), "Cow losses", "12"); },
+         "\nError: in the file INPUT31.TXT, item " + dairy_item("INPUT31.TXT", "flag[3]") + " \"" +
+             desc("dairy-pure", "INPUT31.TXT", "Cow losses") + "\": the value 12 is neither 11 nor 29.\n" + shift_line},
         // 50 sire classes leave the 10 dam classes no room in the gene-flow matrix: the sire classes are named
         {"sire age classes that leave the dam classes no room", beef_program, "beef-ps1",
          [](const ScratchDir& d) { set_item(d.file("INPUT26.TXT"), "Number of age classes of sires", "50"); },

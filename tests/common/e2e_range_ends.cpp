@@ -63,7 +63,7 @@ std::string tiny(const char* file, int n)
 }
 
 const std::string tiny_text = "the value \"1e-40\" is too small in magnitude for a single-precision number: a "
-                              "value other than 0 must be at least 1.17549e-38 in magnitude; write 0 where none "
+                              "value other than 0 must be at least 1.1755e-38 in magnitude; write 0 where none "
                               "is meant.";
 
 std::string base_not_finite(const char* quantity, const char* value)

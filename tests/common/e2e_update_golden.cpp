@@ -111,12 +111,24 @@ std::string copies_outputs(const std::string& more = "")
 // the sh pattern dest of that command (an empty one never), else running the
 // real command; where that argument matches mv_interrupt instead, mv renames
 // and then interrupts its caller, once, as a key pressed just after the rename
-// would: the assignment of PATH that puts them first.
+// would; so does mktemp where its template matches mktemp_interrupt, once the
+// file or folder is made and before it gives the name: the assignment of PATH
+// that puts them first.
 std::string failing_once(const std::string& dir, const std::string& cp_dest, const std::string& mv_dest,
-                         const std::string& mv_interrupt = "")
+                         const std::string& mv_interrupt = "", const std::string& mktemp_interrupt = "")
 {
     const std::string bin = dir + "/bin", path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
     fs::create_directories(bin);
+    const std::string mktemp = bin + "/mktemp";
+    write_file(mktemp, "#!/bin/sh\nfor last; do :; done\nPATH='" + path + "'\nexport PATH\n" +
+                           (mktemp_interrupt.empty()
+                                ? ""
+                                : "case $last in " + mktemp_interrupt + ")\n  if [ ! -e '" + dir +
+                                      "/failed' ]; then\n    echo \"$last\" >'" + dir +
+                                      "/failed'\n    made=$(mktemp \"$@\") || exit\n    kill -INT $PPID\n    echo "
+                                      "\"$made\"\n    exit 0\n  fi ;;\nesac\n") +
+                           "exec mktemp \"$@\"\n");
+    fs::permissions(mktemp, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
     for (const auto& [command, dest] : {std::pair{"cp", cp_dest}, std::pair{"mv", mv_dest}}) {
         const std::string file = bin + "/" + command;
         std::string body = "#!/bin/sh\nfor last; do :; done\n";
@@ -359,7 +371,7 @@ TEST(UpdateGolden, TheDairySetsTakeTheTransferFilesOfTheChainSetsRun)
 // with status 1 and leave the golden copies and every dairy set as they were,
 // with no file of the script left beside them. So does an interrupt just after
 // a rename: of a transfer file, of tests/golden aside, of the new copies into
-// its place.
+// its place; and one at each mktemp, once it has made its file or folder.
 TEST(UpdateGolden, AChangeThatFailsOnTheWayLeavesEverythingAsItWas)
 {
     struct Case {
@@ -367,6 +379,7 @@ TEST(UpdateGolden, AChangeThatFailsOnTheWayLeavesEverythingAsItWas)
         std::string cp_dest, mv_dest;  // sh patterns of what cp and mv fail to write, once
         std::string mv_interrupt;      // of what mv writes, then interrupts the script, once
         const char* message;           // "" for an interrupt, which ends the script after its report
+        std::string mktemp_interrupt = ""; // of the template of what mktemp makes, then interrupts the script, once
     };
     const std::vector<Case> cases = {
         {"a new transfer file cannot be written", "*/examples/dairy-pure/*", "", "",
@@ -380,6 +393,13 @@ TEST(UpdateGolden, AChangeThatFailsOnTheWayLeavesEverythingAsItWas)
         {"an interrupt after the last transfer file took its place", "", "", "*/examples/dairy-pure/FROM1_3.TXT", ""},
         {"an interrupt after tests/golden was moved aside", "", "", "*/tests/.golden-old-*", ""},
         {"an interrupt after the new copies took the place of tests/golden", "", "", "*/tests/golden", ""},
+        // at each mktemp, the file or folder made before the script knows its name
+        {"an interrupt at the making of the temporary folder", "", "", "", "", "*/update-golden-XXXXXX"},
+        {"an interrupt at the making of the first new transfer file", "", "", "", "",
+         "*/examples/dairy-beef3/.FROM1_3.TXT.new-XXXXXX"},
+        {"an interrupt at the making of the last old copy of a transfer file", "", "", "", "",
+         "*/examples/dairy-pure/.FROM1_3.TXT.old-XXXXXX"},
+        {"an interrupt at the making of the staging folder", "", "", "", "", "*/tests/.golden-new-XXXXXX"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -403,7 +423,8 @@ TEST(UpdateGolden, AChangeThatFailsOnTheWayLeavesEverythingAsItWas)
         const auto tests = files_in(tree + "/tests");
 
         const RunResult r =
-            update_golden(tree, build, tmp, failing_once(scratch.path, c.cp_dest, c.mv_dest, c.mv_interrupt));
+            update_golden(tree, build, tmp,
+                          failing_once(scratch.path, c.cp_dest, c.mv_dest, c.mv_interrupt, c.mktemp_interrupt));
         EXPECT_TRUE(file_exists(scratch.file("failed"))) << "the step failed: " << r.out;
         EXPECT_EQ(r.status, 1) << r.out;
         EXPECT_TRUE(contains(r.out, c.message)) << r.out;

@@ -113,6 +113,12 @@ const Mention mentions[] = {
     {"docs/REFERENCE.md", "\"costlabm is inf, not a finite number: it follows from INPUT29.TXT items "
                           "{M|INPUT29.TXT|labherd}, {M|INPUT29.TXT|priceherd} and {M|INPUT29.TXT|ircmy}, and one of "
                           "them is out of all proportion."},
+    // a birth weight written into the input, beside its passes (5.6)
+    {"docs/REFERENCE.md", "`beef-ps1`'s `INPUT06.TXT` item {K|INPUT06.TXT|bwm}, the male calves' birth weight"},
+    // KALMI's trait choices checked as KALDU's (3.3)
+    {"docs/REFERENCE.md", "So are KALMI's choices of `INPUT31.TXT` items {M|INPUT31.TXT|flag[1]} to "
+                          "{M|INPUT31.TXT|flag[8]}: 32 or 33 (fat content or yield), 34 or 35 (protein), 11 or 29 (cow "
+                          "losses and culling or productive life, as KALDU's item {K|INPUT34.TXT|flag[4]};"},
     // the groups kept from weaning to an age (3.5)
     {"docs/REFERENCE.md", "the open heifers of a sale that takes a share of them (`INPUT13.TXT` items "
                           "{K|INPUT13.TXT|anphse1} and {K|INPUT13.TXT|anphse2}, where item {K|INPUT13.TXT|nphs} and "

@@ -638,7 +638,7 @@ TEST(BadInput, EveryValueMustFitItsTypeAndOnlyNumbersMayFollowTheValuesNeeded)
     const std::string at = "\nError: in the file INPUT05.TXT, item 1 \"d\": ";
     auto tiny_single = [](const std::string& text) {
         return "the value \"" + text + "\" is too small in magnitude for a single-precision number: a value other "
-               "than 0 must be at least 1.17549e-38 in magnitude; write 0 where none is meant.\n";
+               "than 0 must be at least 1.1755e-38 in magnitude; write 0 where none is meant.\n";
     };
     struct Case {
         const char* text;
@@ -657,12 +657,20 @@ TEST(BadInput, EveryValueMustFitItsTypeAndOnlyNumbersMayFollowTheValuesNeeded)
         {"1e-40 \"d\" \"u\"", real_item, at + tiny_single("1e-40")},
         {"-1.1e-38 \"d\" \"u\"", real_item, at + tiny_single("-1.1e-38")},
         {"1.2e-38 \"d\" \"u\"", real_item, ""},
+        // the smallest value the message gives is taken; the smallest normal number cut at six digits lies below it
+        {"1.17549e-38 \"d\" \"u\"", real_item, at + tiny_single("1.17549e-38")},
+        {"1.1755e-38 \"d\" \"u\"", real_item, ""},
+        {"-1.1755e-38 \"d\" \"u\"", real_item, ""},
+        {"2.22507e-308 \"d\" \"u\"", doubles,
+         at + "the value \"2.22507e-308\" is too small in magnitude for a double-precision number: a value other than "
+              "0 must be at least 2.22508e-308 in magnitude; write 0 where none is meant.\n"},
+        {"2.22508e-308 \"d\" \"u\"", doubles, ""},
         {"0.000e-50 \"d\" \"u\"", real_item, ""},
         {"-0 \"d\" \"u\"", real_item, ""},
         {"1e-40 \"d\" \"u\"", doubles, ""},
         {"1e-310 \"d\" \"u\"", doubles,
          at + "the value \"1e-310\" is too small in magnitude for a double-precision number: a value other than 0 "
-              "must be at least 2.22507e-308 in magnitude; write 0 where none is meant.\n"},
+              "must be at least 2.22508e-308 in magnitude; write 0 where none is meant.\n"},
         {"1e39 \"d\" \"u\"", real_item, at + "the value \"1e39\" is beyond the range of a single-precision number.\n"},
         {"-1e39 \"d\" \"u\"", real_item, at + "the value \"-1e39\" is beyond the range of a single-precision number.\n"},
         {"1e39 \"d\" \"u\"", doubles, ""},

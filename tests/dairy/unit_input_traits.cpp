@@ -247,7 +247,7 @@ TEST_F(Traits, StatusOfEveryTraitFollowsItsTableOverManySettings)
         s.paf1 = s.cb == 1 ? pick({0, 1}) : 0;
         s.rfi_calf = pick({0, 1}), s.rfi_h = pick({0, 1}), s.rfi_fa = pick({0, 1}), s.rfi_cow = pick({0, 1});
         s.mast_inc = pick({0, 1}), s.claw_inc = pick({0, 1}), s.ind_RCT = pick({0, 1}), s.ind_a30 = pick({0, 1});
-        s.flags = {pick({32, 33}), pick({34, 35, 0}), pick({11, 29, 5}), pick({12, 40}), pick({13, 41})};
+        s.flags = {pick({32, 33}), pick({34, 35}), pick({11, 29}), pick({12, 40}), pick({13, 41})};
         s.g1 = pick({6, 26}), s.g2 = pick({7, 27}), s.g3 = pick({8, 28}), s.losses = pick({11, 29});
         s.s43 = pick({1, 2}), s.s44 = pick({1, 2}), s.s47 = pick({1, 2}), s.s45 = pick({1, 2});
         SCOPED_TRACE(n);
@@ -430,6 +430,32 @@ TEST_F(Traits, BrokenFilesStopWithOneLineNamingFileAndItem)
         write_file(c.name, c.text);
         EXPECT_TRUE(stops(c.name == std::string("INPUT31.TXT") ? kalmi::read_input31 : kalmi::read_input33));
         EXPECT_EQ(console, "Reading data from " + std::string(c.name) + "\n" + c.message);
+    }
+}
+
+// A fat, protein, losses or fertility choice that is neither trait of its pair stops the run
+// as it is read, naming the item and both numbers; a number of another pair too.
+TEST_F(Traits, AChoiceOutsideItsPairIsRefusedAsRead)
+{
+    struct Case {
+        Flags flags;
+        std::string message;
+    };
+    const std::string pre = "\nError: in the file INPUT31.TXT, item ";
+    const Case cases[] = {
+        {{36, 34, 11, 12, 13}, pre + at31("flag[1]") + " \"Fat\": the value 36 is neither 32 nor 33.\n"},
+        {{32, 33, 11, 12, 13}, pre + at31("flag[2]") + " \"Protein\": the value 33 is neither 34 nor 35.\n" + testutil::shift_line},
+        {{32, 34, 12, 12, 13}, pre + at31("flag[3]") + " \"Losses\": the value 12 is neither 11 nor 29.\n" + testutil::shift_line},
+        {{32, 34, -11, 12, 13}, pre + at31("flag[3]") + " \"Losses\": the value -11 is neither 11 nor 29.\n" + testutil::shift_line},
+        {{32, 34, 11, 13, 13}, pre + at31("flag[7]") + " \"Heifers\": the value 13 is neither 12 nor 40.\n" + testutil::shift_line},
+        {{32, 34, 11, 12, 40}, pre + at31("flag[8]") + " \"Cows\": the value 40 is neither 13 nor 41.\n" + testutil::shift_line},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        reset();
+        write_file("INPUT31.TXT", input31(c.flags));
+        EXPECT_TRUE(stops(kalmi::read_input31));
+        EXPECT_EQ(console, "Reading data from INPUT31.TXT\n" + c.message);
     }
 }
 

@@ -490,7 +490,8 @@ TEST(DairyMachine, AValueThatCannotBeFormedIsZeroWithAWarning)
 // group run; one whose option is off takes no pass and leaves the trait as it is.
 // Each case names the trait it ends on; a trait whose section starts later and
 // that the case leaves on (a trait added at the end of the chain) fails it by
-// name, rather than every case ending on that trait.
+// name, rather than every case ending on that trait; the message says what to
+// do for a trait with an option and for one without.
 TEST(DairyMachine, TraitAndTrialValuesLeftAtTheEnd)
 {
     struct Case {
@@ -524,7 +525,9 @@ TEST(DairyMachine, TraitAndTrialValuesLeftAtTheEnd)
         for (int k = t::first_trait; k <= t::last_trait; ++k)
             ASSERT_FALSE(!holds(c.off, k) && kalmi::section_first(k) > kalmi::section_first(c.ends_on))
                 << "trait " << k << " has a section after that of trait " << c.ends_on
-                << " and the case leaves it on: turn its option off in the case too, and add a case that ends on it";
+                << " and the case leaves it on: turn its option off in the case too, and add a case that ends on it; "
+                   "a trait that no option turns off runs last in every case: make it the trait every case ends on, "
+                   "keep each case's options off as they are, and state its trial values in the switch below";
         auto res = machine(2, c.adjust);
         const Record& r = res->run->r;
         const Record& b = res->base;

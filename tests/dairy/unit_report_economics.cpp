@@ -168,11 +168,11 @@ struct Report {
     bool files_open = false; // the section leaves both files to the end of the report
 };
 
-// Runs the report part with the label file standing at text 459.
-Report report(Run& run)
+// Runs the report part with the label file (by default numbered_labels) standing at text 459.
+Report report(Run& run, const std::string& labels = numbered_labels())
 {
     testutil::ScratchDir dir;
-    testutil::write_file(dir.file("TEXTD_OUT.TXT"), numbered_labels());
+    testutil::write_file(dir.file("TEXTD_OUT.TXT"), labels);
     run.lab = common::open_input(dir.file("TEXTD_OUT.TXT"), "label text");
     for (int i = 0; i < 458; ++i)
         common::outputr(run.lab);
@@ -471,6 +471,38 @@ TEST(DairyReportEconomics, MarginalValuesInTheirRowForms)
                 EXPECT_EQ(rep.after[n], k.forms[col]) << "trait " << t << ", ewopt " << o.ewopt << ", utifemcr "
                                                       << o.utifemcr;
             }
+}
+
+// Where only the cross-bred group has values, the heading names the dashes of
+// the pure-bred column, as that of the pure-bred values names its own: before
+// the blank line in front of the column heading, or after a heading without one.
+TEST(DairyReportEconomics, TheHeadingOfCrossBredValuesNamesThePureBredDashes)
+{
+    const std::string dashes = "Economic values are computed for the cross-bred group only; the pure-bred\n"
+                               "column shows a dash.\n";
+    std::string labels = numbered_labels();
+    const std::string own = "\"<" + std::to_string(lt::marginal_values + 1) + ">\"";
+    ASSERT_NE(labels.find(own), std::string::npos);
+    labels.replace(labels.find(own), own.size(), "\"\n\nVALUES\nA dash stands where a column is not computed.\n\n"
+                                                 "   Pure-bred   Cross-bred\"");
+    for (int ewopt : {0, 1, 2})
+        for (int utifemcr : {3, 1}) {
+            SCOPED_TRACE("ewopt " + std::to_string(ewopt) + ", utifemcr " + std::to_string(utifemcr));
+            Options o;
+            o.ewopt = ewopt, o.utifemcr = utifemcr;
+            auto run = herd(o);
+            Report rep = report(*run, labels);
+            const std::string heading = "\n\nVALUES\nA dash stands where a column is not computed.\n" +
+                                        std::string(ewopt == 1 ? dashes : "") + "\n   Pure-bred   Cross-bred";
+            EXPECT_EQ(rep.text.find(heading) != std::string::npos, ewopt != 0) << rep.text.substr(0, 2000);
+            EXPECT_EQ(rep.text.find("cross-bred group only") != std::string::npos, ewopt == 1);
+            // a heading of one line: the line follows it
+            auto numbered = herd(o);
+            Report plain = report(*numbered);
+            if (ewopt == 1) {
+                EXPECT_EQ(plain.after[lt::marginal_values + 1].substr(0, dashes.size() + 1), "\n" + dashes);
+            }
+        }
 }
 
 TEST(DairyReportEconomics, PresenceOfATraitFollowsTheColumnsTheOptionsFill)
