@@ -11,6 +11,7 @@
 #include "../common/invariants.h"
 #include "categories.h"
 #include "messages.h"
+#include "nutrition_heifers.h"
 
 namespace kaldu {
 
@@ -33,8 +34,6 @@ struct Circle {
     }
     double pasture(double from, double len) const { return pasture_to(from + len) - pasture_to(from); }
     double stable(double from, double len) const { return len - pasture(from, len); }
-    // whether the day that begins at x lies on pasture
-    bool pasture_day(double x) const { return pasture(x, 1e-3) > 0.0; }
     // the days from day from forward to the next day to, in (0, 365]
     static double days_to(double from, double to)
     {
@@ -118,14 +117,10 @@ void stretch(const Checker& c, const char* what, int k, std::initializer_list<Pi
 // A pregnancy of len days from day from in three parts: the stable days
 // before a pasture (dwp1), the pasture (dsp) and the stable days after it
 // (dwp2); where more days follow they lie on pasture again and count as
-// pasture. One that begins and ends on pasture has none of the three and
-// counts as on pasture as a whole.
+// pasture.
 void pregnancy(const Checker& c, int k, double from, double len)
 {
     const Record& r = c.r;
-    if (r.dwp1[k] == 0.0f && r.dsp[k] == 0.0f && r.dwp2[k] == 0.0f && c.circle.pasture_day(from) &&
-        c.circle.pasture_day(from + len - 1e-2))
-        return;
     const double parts = static_cast<double>(r.dwp1[k]) + r.dsp[k] + r.dwp2[k];
     const double rest = len - parts;
     stretch(c, "the pregnancy", k,
@@ -203,15 +198,6 @@ void heifer(const Checker& c, int k, double age)
                                      std::to_string(stable));
 }
 
-// The open heifers of a sale that takes none (or where none are sold open)
-// are computed all the same, at whatever age the sale is written for: no
-// herd holds them.
-bool open_sale_of_none(const Record& r, int k)
-{
-    return (k == r.CC + 7 && !(r.nphs > 0.0f && r.nphsold1 != 0.0f)) ||
-           (k == r.CC + 8 && !(r.nphs > 0.0f && r.nphsold2 != 0.0f));
-}
-
 [[maybe_unused]] void heifers(const Checker& c)
 {
     const Record& r = c.r;
@@ -222,10 +208,8 @@ bool open_sale_of_none(const Record& r, int k)
     heifer(c, CC + 4, r.ageh1cal);
     heifer(c, CC + 5, 0.0);
     heifer(c, CC + 6, 0.0);
-    if (!open_sale_of_none(r, CC + 7))
-        heifer(c, CC + 7, r.anphse1);
-    if (!open_sale_of_none(r, CC + 8))
-        heifer(c, CC + 8, r.anphse2);
+    heifer(c, CC + 7, open_sale_age(r, 1));
+    heifer(c, CC + 8, open_sale_age(r, 2));
     heifer(c, CC + 9, r.aphse1);
     heifer(c, CC + 10, 0.0);
     heifer(c, cat::heifers_culled_before_mating, r.agehmat1);
@@ -292,8 +276,6 @@ template <class F> void for_each_requirement(const Record& r, F f)
     if (r.prodsys > 2)
         return;
     for (int k = r.CC + 1; k <= r.GG; ++k) {
-        if (open_sale_of_none(r, k))
-            continue;
         // calved 1 and sold pregnant 1 take their first year from failed 2,
         // as its requirements stand, whatever days of it they have
         const bool first_year_taken = k == r.CC + 4 || k == r.CC + 9;
