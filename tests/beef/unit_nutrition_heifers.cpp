@@ -107,12 +107,23 @@ double curve_sum(double (*f)(double), int a, int b)
 
 } // namespace
 
+// The calendar is that of the year of birth for a calving on or before the
+// first day of pasture, of the next year for one from its last day on; weaning
+// and the end days follow the same rule.
 TEST(HeiferCalendar, StartAndEndDays)
 {
-    EXPECT_FLOAT_EQ(heifer_start_day(60.0f, 200.0f, P, Q), 260.0f);
-    EXPECT_FLOAT_EQ(heifer_start_day(300.0f, 200.0f, P, Q), 135.0f); // calendar starts the year after birth
-    EXPECT_FLOAT_EQ(heifer_end_day(515.0f, 60.0f, P, Q), 575.0f);
-    EXPECT_FLOAT_EQ(heifer_end_day(515.0f, 300.0f, P, Q), 450.0f);
+    struct Case {
+        float davcal, B, E; // weaning at 200 days, leaving at 515
+    } cases[] = {
+        {60.0f, 260.0f, 575.0f},
+        {100.0f, 300.0f, 615.0f}, // on the first day of pasture: still the year of birth
+        {280.0f, 115.0f, 430.0f}, // on the last: the next year
+        {300.0f, 135.0f, 450.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(heifer_start_day(c.davcal, 200.0f, P, Q), c.B) << c.davcal;
+        EXPECT_FLOAT_EQ(heifer_end_day(515.0f, c.davcal, P, Q), c.E) << c.davcal;
+    }
 }
 
 TEST(HeiferCalendar, StretchesUpToTheEndDay)
