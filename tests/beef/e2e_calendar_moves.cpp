@@ -572,6 +572,18 @@ TEST(CalendarMoves, PregnancyEnergyPiecesByHand)
         // the stable season lies late in the pregnancy: most of its energy
         EXPECT_GT(r.newp[k], 0.6f * r.nepc[k]);
         expect_pregnancy_by_hand(r, k, r.lgpre, "from pasture to pasture");
+        // the same heifers sold pregnant on the day they calve have the same pieces
+        const Herd& h = herd("FirstPregnancyFromPastureToPasture");
+        std::vector<Item> items = h.items;
+        items.push_back({"INPUT13.TXT", "dprfrep", {static_cast<double>(r.lgpre)}});
+        const std::unique_ptr<kaldu::Run> sold = base_pass(h.set, h.dates, items);
+        ASSERT_TRUE(sold);
+        const Record& q = sold->r;
+        ASSERT_GT(q.phs, 0.0f);
+        for (auto [a, name] : {std::pair{q.dwp1, "dwp1"}, {q.dsp, "dsp"}, {q.dwp2, "dwp2"}})
+            EXPECT_NEAR(a[r.CC + 9], a[k], 1e-3) << name;
+        for (auto [a, name] : {std::pair{q.newp, "newp"}, {q.nesp, "nesp"}, {q.pdiwp, "pdiwp"}, {q.pdisp, "pdisp"}})
+            EXPECT_NEAR(a[r.CC + 9], a[k], 1e-5 * a[k] + 1e-3) << name;
     }
     {
         // conceived and calving on one pasture: all its days there
