@@ -253,10 +253,8 @@ void heifers(Record& r)
     // On the year's circle: the pasture days from the mean mating to the next
     // end of pasture (a whole pasture period for a mating in the stable), and
     // the days from the last end of pasture to the calving and to the mating.
-    if (on_pasture(r.dbpas, r.depas, r.davmath))
-        r.dmatpas = r.depas - r.davmath;
-    else
-        r.dmatpas = static_cast<float>(r.depas - r.dbpas);
+    const double mating = r.davmath;
+    r.dmatpas = season_pieces(r.dbpas, r.depas, mating, next_after(r.depas, mating)).pasture();
     r.dpascal = static_cast<float>(days_from(r.depas, r.davcalh, SameDay::none));
     r.dpasmat = static_cast<float>(days_from(r.depas, r.davmath, SameDay::none));
 
@@ -267,7 +265,9 @@ void heifers(Record& r)
     // with it rather than by a year.
     if (base_run(r))
         r.davmath0 = r.davmath;
-    auto this_year = [&r](float davmath) { return davmath > r.dw0; };
+    auto this_year = [&r](float davmath) {
+        return r.dw0 + days_from(r.dw0, davmath, SameDay::year) <= 365.0;
+    };
     bool same_year = this_year(r.davmath);
     if (!base_run(r) && same_year != this_year(r.davmath0)) {
         const float base = this_year(r.davmath0) ? r.davmath0 - r.dw0 : 365 - r.dw0 + r.davmath0;

@@ -53,6 +53,7 @@ void model_pass(Record& r, FILE* results)
     nutrition_cows(r);
     check_stretches(r);
     feed_costs(r);
+    check_requirement_days(r);
     say("Calculating costs");
     costs(r);
     say("Calculating revenues");

@@ -10,19 +10,17 @@
 
 namespace kaldu {
 
-float heifer_start_day(float davcal, float agew, int Q)
+// The heifer calendar counts from the year of the first pasture on or after
+// birth: the year of birth for a calving before pasture, the next for one
+// after it.
+float heifer_start_day(float davcal, float agew, int P, int Q)
 {
-    // Born after the pasture period: the calendar starts the following year.
-    if (davcal >= static_cast<float>(Q))
-        return davcal + agew - 365.0f;
-    return davcal + agew;
+    return davcal + agew + heifer_calendar_shift(P, Q, davcal);
 }
 
-float heifer_end_day(float age, float davcal, int P)
+float heifer_end_day(float age, float davcal, int P, int Q)
 {
-    if (davcal <= static_cast<float>(P))
-        return age + davcal;
-    return age + davcal - 365.0f;
+    return age + davcal + heifer_calendar_shift(P, Q, davcal);
 }
 
 namespace {
@@ -98,27 +96,26 @@ void put_days(Record& r, int k, const Stretches& s)
 struct Calendar {
     int P, Q;
     float B;
-    float later;        // days added to every end day: 365 where weaning lies before the first pasture
-    bool first_pasture; // weaning before the end of the pasture period
-    float end_day(float age, float davcal) const { return heifer_end_day(age, davcal, P) + later; }
+    float later;        // days added to every end day to bring weaning into the calendar's first year
+    bool first_pasture; // weaned on pasture: the rest of that pasture is her first stretch
+    float end_day(float age, float davcal) const { return heifer_end_day(age, davcal, P, Q) + later; }
 };
 
-// A heifer weaned in the stable before her first pasture has that stable
-// season as her first one: her calendar is then laid a year on, so that
-// weaning falls in its first stable stretch, as for a heifer weaned after
-// pasture, and no stable day counts as pasture.
+// The calendar's first year runs from the first day of pasture to the next:
+// a heifer weaned in the stable before her first pasture has that stable
+// season as her first one, so her calendar is laid a year on, weaning then in
+// its first stable stretch as for a heifer weaned after pasture, and no
+// stable day counts as pasture; one weaned on the first day of a later
+// pasture is weaned on the calendar's first pasture.
 Calendar calendar(const Record& r)
 {
     Calendar c;
     c.P = r.dbpas;
     c.Q = r.depas;
-    c.B = heifer_start_day(r.davcal, r.agew, c.Q);
-    c.later = 0.0f;
-    if (c.B < day(c.P)) {
-        c.B = c.B + 365.0f;
-        c.later = 365.0f;
-    }
-    c.first_pasture = day(c.Q) > c.B;
+    c.B = heifer_start_day(r.davcal, r.agew, c.P, c.Q);
+    c.later = into_pasture_year(c.P, c.B);
+    c.B = c.B + c.later;
+    c.first_pasture = on_pasture(c.P, c.Q, c.B);
     return c;
 }
 
@@ -406,12 +403,20 @@ void nutrition_heifers(Record& r)
         r.pdisp[cat::heifers_first_calving] + r.php1 * r.pdis[c4] + r.php2 * r.pdis[c5] + r.php3 * r.pdis[c6];
 }
 
+float open_sale_age(const Record& r, int sale)
+{
+    const float age = sale == 1 ? r.anphse1 : r.anphse2;
+    const float share = sale == 1 ? r.nphsold1 : r.nphsold2;
+    const bool none = !(r.nphs > 0.0f && share > 0.0f);
+    return none && !(age > r.agew) ? r.agew : age;
+}
+
 namespace {
 
 // Sold open at the first sale: first pasture, first stable, second pasture.
 void sold_open1(Record& r, const Calendar& cal, int k)
 {
-    own_calendar(r, cal, k, r.anphse1);
+    own_calendar(r, cal, k, open_sale_age(r, 1));
     if (cal.first_pasture)
         put(stretch_need(r.ds0[k], r.wwf, r.adgs0[k], r.ktf), r.nes0[k], r.pdis0[k]);
     put(stretch_need(r.dw1[k], dw1_start(r, cal, k), r.adgw1[k], r.ktf), r.new_[k], r.pdiw[k]);
@@ -423,7 +428,7 @@ void sold_open1(Record& r, const Calendar& cal, int k)
 // Sold open at the second sale: its own stretches to the second pasture.
 void sold_open2(Record& r, const Calendar& cal, int k)
 {
-    own_calendar(r, cal, k, r.anphse2);
+    own_calendar(r, cal, k, open_sale_age(r, 2));
     r.adgw2[k] = r.adgh2w;
     r.adgs2[k] = r.adgh2s;
     r.ws1[k] = r.ww1[k] + r.adgh1s * r.ds1[k];
@@ -460,7 +465,7 @@ void culled_before_mating(Record& r, const Calendar& cal)
     r.adgs0[k] = r.adgw1[k] = r.adgcon3f;
     r.adgs1[k] = r.adgh1s;
     r.adgw2[k] = r.adgh2w;
-    if (cal.B <= day(cal.Q)) {
+    if (cal.first_pasture) {
         r.ws0[k] = r.wwf + r.adgs0[k] * day(weaning_to_first_pasture_end(r, cal));
         r.ww1[k] = r.ws0[k] + r.adgw1[k] * r.dw1[k];
     } else {

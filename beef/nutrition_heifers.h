@@ -15,13 +15,13 @@ void nutrition_heifers(Record& r);
 void nutrition_sold_heifers(Record& r);
 
 // The heifer calendar counts from January 1st of the year of the first pasture
-// period after birth; P and Q are the first and last pasture day.
+// period on or after birth; P and Q are the first and last pasture day.
 
 // Weaning day on the heifer calendar.
-float heifer_start_day(float davcal, float agew, int Q);
+float heifer_start_day(float davcal, float agew, int P, int Q);
 
 // Day on the heifer calendar at which a heifer of the given age leaves.
-float heifer_end_day(float age, float davcal, int P);
+float heifer_end_day(float age, float davcal, int P, int Q);
 
 // Days that the span from weaning B to the end day E spends in each season
 // of the heifer's life, laid on the year's circle: the rest of the pasture
@@ -35,6 +35,12 @@ struct Stretches {
     float ds0, dw1, ds1, dw2, ds2, dw3, ds3, dw4;
 };
 Stretches season_stretches(float B, float E, int P, int Q);
+
+// The age to which the heifers of the first or second sale of open heifers
+// (sale 1 or 2) are laid on the calendar: the age of the sale; for a sale
+// that takes none at an age at or before weaning, the weaning age, so that
+// the group, which holds no heifer, has no days and no requirement.
+float open_sale_age(const Record& r, int sale);
 
 // Energy (MJ) and PDI (g) of D days from the weight W0 with the daily gain g
 // and the maintenance factor k.

@@ -141,11 +141,10 @@ void reproductive_cycle(Record& r)
     r.dwx = static_cast<float>(365 - r.depas + r.dbpas);
     r.dsx = static_cast<float>(r.depas - r.dbpas);
 
-    // The mean calving day must lie outside the pasture period; a day that is
-    // not a number fails the check too.
-    const float dbpas = static_cast<float>(r.dbpas);
-    const float depas = static_cast<float>(r.depas);
-    if (!(r.davcal <= dbpas || r.davcal >= depas))
+    // The mean calving day must lie outside the pasture period (on its first
+    // day at the latest, or from its end on); a day that is not a number fails
+    // the check too.
+    if (calving_within_pasture(r.dbpas, r.depas, r.davcal))
         stop_calving_in_pasture();
 
     // The calves must be weaned at an age the model holds, in every pass.

@@ -94,13 +94,10 @@ SeasonPieces season_pieces_of(int P, int Q, float from, float len)
 PregnancyStretches pregnancy_stretches(int P, int Q, float c, float F)
 {
     const double calving = next_after(F, c);
-    const SeasonPieces s = season_pieces(P, Q, c, calving);
-    if (s.piece[0].pasture && (s.n == 1 || s.n == 3))
-        return {}; // conceived and calving on pasture
-    PregnancyStretches d = pregnancy_parts(s);
-    // a calving in the next year, after the stable days from this year's end
-    // of pasture: the days to the end of the year first
-    if (d.second > 0.0f && calving > 365.0 && F < static_cast<float>(Q))
+    PregnancyStretches d = pregnancy_parts(season_pieces(P, Q, c, calving));
+    // a calving in the next year's stable before pasture, after the stable
+    // days from this year's end of pasture: the days to the end of the year first
+    if (d.second > 0.0f && calving > 365.0 && F < static_cast<float>(P))
         d.second = (F + 365.0f) - static_cast<float>(Q);
     return d;
 }
@@ -123,6 +120,27 @@ bool on_pasture(int P, int Q, double d)
 {
     const double at = d - P - year * std::floor((d - P) / year);
     return at < Q - P;
+}
+
+bool calving_before_pasture(int P, int, double d)
+{
+    return d <= P;
+}
+
+bool calving_within_pasture(int P, int Q, double d)
+{
+    return !(calving_before_pasture(P, Q, d) || d >= Q);
+}
+
+float heifer_calendar_shift(int P, int Q, float davcal)
+{
+    return calving_before_pasture(P, Q, davcal) ? 0.0f : -365.0f;
+}
+
+float into_pasture_year(int P, float d)
+{
+    const double years = std::floor((static_cast<double>(d) - P) / year);
+    return std::isfinite(years) && years != 0.0 ? static_cast<float>(-year * years) : 0.0f;
 }
 
 int season_ends_between(int P, int Q, double from, double to)

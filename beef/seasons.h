@@ -39,9 +39,9 @@ SeasonPieces season_pieces_of(int P, int Q, float from, float len);
 
 // A pregnancy from conception day c to calving day F (days of the year) in
 // the stable before pasture (first), on pasture and in the stable after it
-// (second), by where it lies against the pasture period. A pregnancy that
-// begins and ends on pasture has no such three parts and gets none (all 0):
-// its whole requirement is taken as on pasture.
+// (second), by where it lies against the pasture period; the days after
+// the three (a pasture again) are on pasture. One wholly on one pasture has
+// all its days in the pasture part.
 struct PregnancyStretches {
     float first, pasture, second;
 };
@@ -52,10 +52,31 @@ PregnancyStretches pregnancy_stretches(int P, int Q, float c, float F);
 // that; what follows (a pasture again) is neither, and so counts as pasture.
 PregnancyStretches pregnancy_parts(const SeasonPieces& s);
 
-// Whether day d lies on pasture: from P up to the day before Q, in any year.
-// This is the one season rule of the model: a stretch's pieces, a calving
-// outside the pasture period and a heifer's first season all follow it.
+// The two boundary conventions of the pasture period, the one rule that
+// every stretch, calving and calendar of the model follows:
+//
+// Whether the day that begins at d lies on pasture: from P up to the day
+// before Q, in any year. A stretch's pieces, a heifer weaned on pasture and
+// her first season follow it.
 bool on_pasture(int P, int Q, double d);
+
+// Whether a mean calving on day d of the year (as the model brings it into
+// the year) comes before the year's pasture: on or before its first day P,
+// whose calves go out on pasture the day they are born; one from Q on comes
+// after it. A calving strictly between P and Q lies within the pasture
+// period, which no herd's mean calving may (a day that is no number lies
+// within it too).
+bool calving_before_pasture(int P, int Q, double d);
+bool calving_within_pasture(int P, int Q, double d);
+
+// The days to add to a day of the calving's year to count it on the heifer
+// calendar, which begins with the year of the first pasture on or after the
+// calving: 0 for a calving before pasture, -365 for one after it.
+float heifer_calendar_shift(int P, int Q, float davcal);
+
+// The days to add to day d to bring it into the year of the pasture that
+// holds it or the stable after it, from P up to P + 365: a multiple of 365.
+float into_pasture_year(int P, float d);
 
 // What the days from a day to the same day of the year are: none, or the
 // whole year round the circle.

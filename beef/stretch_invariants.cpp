@@ -12,6 +12,7 @@
 #include "categories.h"
 #include "dump.h"
 #include "messages.h"
+#include "nutrition_heifers.h"
 
 namespace kaldu {
 
@@ -34,8 +35,6 @@ struct Circle {
     }
     double pasture(double from, double len) const { return pasture_to(from + len) - pasture_to(from); }
     double stable(double from, double len) const { return len - pasture(from, len); }
-    // whether the day that begins at x lies on pasture
-    bool pasture_day(double x) const { return pasture(x, 1e-3) > 0.0; }
     // the days from day from forward to the next day to, in (0, 365]
     static double days_to(double from, double to)
     {
@@ -119,14 +118,10 @@ void stretch(const Checker& c, const char* what, int k, std::initializer_list<Pi
 // A pregnancy of len days from day from in three parts: the stable days
 // before a pasture (dwp1), the pasture (dsp) and the stable days after it
 // (dwp2); where more days follow they lie on pasture again and count as
-// pasture. One that begins and ends on pasture has none of the three and
-// counts as on pasture as a whole.
+// pasture.
 void pregnancy(const Checker& c, int k, double from, double len)
 {
     const Record& r = c.r;
-    if (r.dwp1[k] == 0.0f && r.dsp[k] == 0.0f && r.dwp2[k] == 0.0f && c.circle.pasture_day(from) &&
-        c.circle.pasture_day(from + len - 1e-2))
-        return;
     const double parts = static_cast<double>(r.dwp1[k]) + r.dsp[k] + r.dwp2[k];
     const double rest = len - parts;
     stretch(c, "the pregnancy", k,
@@ -204,23 +199,13 @@ void heifer(const Checker& c, int k, double age)
                                      std::to_string(stable));
 }
 
-// The open heifers of a sale that takes none (or where none are sold open)
-// are computed all the same, at whatever age the sale is written for: no
-// herd holds them.
-bool open_sale_of_none(const Record& r, int k)
-{
-    return (k == r.CC + 7 && !(r.nphs > 0.0f && r.nphsold1 != 0.0f)) ||
-           (k == r.CC + 8 && !(r.nphs > 0.0f && r.nphsold2 != 0.0f));
-}
-
 [[maybe_unused]] void heifers(const Checker& c)
 {
     const Record& r = c.r;
     for (int k = r.CC + 1; k <= r.GG + 1; ++k) {
         // the sub-groups, then category 18, laid out as they are
         const int h = k <= r.GG ? k : cat::heifers_culled_before_mating;
-        if (!open_sale_of_none(r, h))
-            heifer(c, h, heifer_end_age(r, h).age);
+        heifer(c, h, heifer_end_age(r, h).age);
     }
     pregnancy(c, cat::heifers_first_calving, r.davmath, Circle::days_to(r.davmath, r.davcalh));
     pregnancy(c, r.CC + 9, r.davmath, r.dprfrep);
@@ -239,12 +224,22 @@ template <class F> void for_each_pregnancy(const Record& r, F f)
     }
 }
 
-// Calved 1 and sold pregnant 1 take their first year from failed 2, as its
-// requirements stand, whatever days of it they have.
+// The requirements of a season that are not of that season's own days:
+// calved 1 and sold pregnant 1 take their first year from failed 2, as its
+// requirements stand, whatever days of it they have, and so do their totals;
+// a calf's milk in the stable lies over its days to weaning, not over the
+// cows' lactation days; and a young-stock category that holds no animals
+// has no days of its own, whatever its requirement.
 bool takes_other_days(const Record& r, const char* row, int k)
 {
     const std::string_view name(row);
-    return (k == r.CC + 4 || k == r.CC + 9) && (name == "nes0" || name == "pdis0" || name == "nes1" || name == "pdis1");
+    if (k == r.CC + 4 || k == r.CC + 9)
+        for (const char* first_year : {"nes0", "pdis0", "nes1", "pdis1", "nes", "pdis", "new", "pdiw"})
+            if (name == first_year)
+                return true;
+    if (k <= cat::last_young_stock && (name == "newl" || name == "pdiwl"))
+        return true;
+    return k <= cat::last_young_stock && !common::dump_above(r.l1[k]);
 }
 
 // In the checked build: each pregnancy's energy and PDI pieces add up to its
@@ -273,7 +268,8 @@ EndAge heifer_end_age(const Record& r, int k)
         return {"agehmat1", r.agehmat1};
     const std::pair<const char*, float> ends[cat::heifer_subgroups + 1] = {
         {}, {"agehcmat1", r.agehcmat1}, {"agehcmat2", r.agehcmat2}, {"agehcmat3", r.agehcmat3},
-        {"ageh1cal", r.ageh1cal}, {}, {}, {"anphse1", r.anphse1}, {"anphse2", r.anphse2}, {"aphse1", r.aphse1}, {}};
+        {"ageh1cal", r.ageh1cal}, {}, {}, {"anphse1", open_sale_age(r, 1)}, {"anphse2", open_sale_age(r, 2)},
+        {"aphse1", r.aphse1}, {}};
     if (k > CC && k <= CC + cat::heifer_subgroups)
         return {ends[k - CC].first, ends[k - CC].first ? ends[k - CC].second : 0.0f};
     return {};
@@ -306,11 +302,14 @@ void check_stretches(const Record& r)
         if (r.prodsys <= 2)
             heifers(c);
     }
-    // a requirement of a season of no days is none, whatever row it stands in
-    if (common::check_invariants) {
-        dump_table().check_days_of(r, takes_other_days);
+    if (common::check_invariants)
         pregnancy_sums(c);
-    }
+}
+
+void check_requirement_days(const Record& r)
+{
+    // a requirement of a season of no days is none, whatever row it stands in
+    dump_table().check_days_of(r, takes_other_days);
 }
 
 } // namespace kaldu

@@ -19,6 +19,10 @@ namespace kaldu {
 
 void check_stretches(const Record& r);
 
+// In the checked build, after the feed stage has formed every category's
+// seasons: a requirement of a season of no days is none.
+void check_requirement_days(const Record& r);
+
 // The age that ends a heifer group's seasons from weaning (category 18 and the
 // sub-groups CC+1 .. CC+10), with its name; none (null, 0) for a sub-group a
 // year behind another, which keeps the seasons of those it follows.

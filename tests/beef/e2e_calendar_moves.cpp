@@ -308,6 +308,17 @@ const std::vector<Item> sold_pregnant_after_150_5_days = {{"INPUT03.TXT", "exfc"
 const std::vector<std::array<int, 2>> sold_after_whole_days = {{3, 1},  {3, 20}, {6, 1},  {6, 20}, {6, 21},
                                                                {7, 10}, {7, 11}, {7, 30}, {11, 1}, {11, 15}};
 
+// Cows of 700 kg after their second calving and 760 kg mature, with the
+// conception rates of heifers and cows (INPUT03.TXT items 1 to 6).
+std::vector<Item> heavy_cows_conceiving(const std::array<double, 6>& rates)
+{
+    std::vector<Item> items = {{"INPUT03.TXT", "wcacal[1]", {700.0}}, {"INPUT03.TXT", "mcw", {760.0}}};
+    const char* names[] = {"crinh", "cr2nmh", "cr3nmh", "ecrinc", "ecr2nmc", "ecr3nmc"};
+    for (size_t i = 0; i < rates.size(); ++i)
+        items.push_back({"INPUT03.TXT", names[i], {rates[i]}});
+    return items;
+}
+
 const Herd herds[] = {
     {"ExampleProductionSystem1", "beef-ps1", {}},
     {"ExampleProductionSystem2", "beef-ps2", {}},
@@ -348,6 +359,17 @@ const Herd herds[] = {
      {{5, 1}, {10, 31}, {4, 10}, {4, 20}, {4, 21}, {4, 25}, {4, 26}, {4, 28}, {11, 15}, {12, 1}}},
     {"CulledBeforeMatingOnPasture", "beef-ps2",
      {{5, 1}, {10, 31}, {4, 15}, {5, 15}, {5, 16}, {6, 15}, {6, 16}, {7, 15}, {5, 2}, {11, 1}}},
+    // the heifers conceive on pasture in the third period and calve on the
+    // next pasture, a whole stable season between; the cows conceive in the
+    // first and calve in the stable
+    {"FirstPregnancyFromPastureToPasture", "beef-ps1",
+     {{1, 20}, {10, 31}, {1, 21}, {1, 30}, {1, 31}, {3, 10}, {3, 11}, {5, 31}, {9, 1}, {9, 15}},
+     heavy_cows_conceiving({0.05, 0.05, 0.95, 0.95, 0.90, 0.85})},
+    // a pasture of all but 16 days of the year: the heifers conceive and
+    // calve on one pasture, the cows calve in the stable
+    {"FirstPregnancyOnOnePasture", "beef-ps1",
+     {{1, 5}, {12, 20}, {2, 24}, {3, 6}, {3, 7}, {3, 20}, {3, 21}, {3, 29}, {8, 1}, {8, 15}},
+     heavy_cows_conceiving({0.95, 0.95, 0.95, 0.05, 0.05, 0.95})},
 };
 
 void PrintTo(const Herd& h, std::ostream* os) { *os << h.name; }
@@ -509,10 +531,11 @@ void expect_pregnancy_by_hand(const Record& r, int k, float L, const std::string
     }
 }
 
-// The three ways a pregnancy's energy left its days: a pregnancy sold after
-// whole days, the first one wholly in the stable after pasture, a last
-// fractional day on pasture after the whole days. A piece with no share of
-// a whole day carries nothing.
+// The ways a pregnancy's energy left its days: a pregnancy sold after
+// whole days, the first one wholly in the stable after pasture, the first
+// one from pasture over a stable season to the next pasture and one on a
+// single pasture, a last fractional day on pasture after the whole days. A
+// piece with no share of a whole day carries nothing.
 TEST(CalendarMoves, PregnancyEnergyPiecesByHand)
 {
     for (const char* name : {"SoldPregnantAfter150Days", "SoldPregnantAfter200Days", "SoldPregnantAfter250Days"}) {
@@ -533,6 +556,50 @@ TEST(CalendarMoves, PregnancyEnergyPiecesByHand)
         EXPECT_EQ(r.pdisp[k], 0.0f);
         EXPECT_EQ(r.newp[k], r.nepc[k]);
         expect_pregnancy_by_hand(r, k, r.lgpre, "wholly in the stable");
+    }
+    {
+        // the heifers' first pregnancy from conception on pasture to its
+        // end, the whole stable season, the last days on the next pasture
+        const std::unique_ptr<kaldu::Run> run = base_pass("FirstPregnancyFromPastureToPasture");
+        ASSERT_TRUE(run);
+        const Record& r = run->r;
+        const int k = cat::heifers_first_calving;
+        const double P = r.dbpas, Q = r.depas, c = r.davmath, L = r.lgpre;
+        ASSERT_TRUE(c > P && c < Q && c + L > P + 365 && c + L < Q + 365) << c;
+        EXPECT_EQ(r.dwp1[k], 0.0f);
+        EXPECT_NEAR(r.dsp[k], Q - c, 1e-3);
+        EXPECT_NEAR(r.dwp2[k], P + 365 - Q, 1e-3);
+        // the stable season lies late in the pregnancy: most of its energy
+        EXPECT_GT(r.newp[k], 0.6f * r.nepc[k]);
+        expect_pregnancy_by_hand(r, k, r.lgpre, "from pasture to pasture");
+        // the same heifers sold pregnant on the day they calve have the same pieces
+        const Herd& h = herd("FirstPregnancyFromPastureToPasture");
+        std::vector<Item> items = h.items;
+        items.push_back({"INPUT13.TXT", "dprfrep", {static_cast<double>(r.lgpre)}});
+        const std::unique_ptr<kaldu::Run> sold = base_pass(h.set, h.dates, items);
+        ASSERT_TRUE(sold);
+        const Record& q = sold->r;
+        ASSERT_GT(q.phs, 0.0f);
+        for (auto [a, name] : {std::pair{q.dwp1, "dwp1"}, {q.dsp, "dsp"}, {q.dwp2, "dwp2"}})
+            EXPECT_NEAR(a[r.CC + 9], a[k], 1e-3) << name;
+        for (auto [a, name] : {std::pair{q.newp, "newp"}, {q.nesp, "nesp"}, {q.pdiwp, "pdiwp"}, {q.pdisp, "pdisp"}})
+            EXPECT_NEAR(a[r.CC + 9], a[k], 1e-5 * a[k] + 1e-3) << name;
+    }
+    {
+        // conceived and calving on one pasture: all its days there
+        const std::unique_ptr<kaldu::Run> run = base_pass("FirstPregnancyOnOnePasture");
+        ASSERT_TRUE(run);
+        const Record& r = run->r;
+        const int k = cat::heifers_first_calving;
+        const double P = r.dbpas, Q = r.depas, c = r.davmath;
+        ASSERT_TRUE(c > P && c + r.lgpre < Q) << c;
+        EXPECT_EQ(r.dwp1[k], 0.0f);
+        EXPECT_NEAR(r.dsp[k], r.lgpre, 1e-3);
+        EXPECT_EQ(r.dwp2[k], 0.0f);
+        EXPECT_EQ(r.newp[k], 0.0f);
+        EXPECT_EQ(r.pdiwp[k], 0.0f);
+        EXPECT_EQ(r.nesp[k], r.nepc[k]);
+        expect_pregnancy_by_hand(r, k, r.lgpre, "on one pasture");
     }
     {
         // mated after a pasture that ends on 15 August, sold after 150.5

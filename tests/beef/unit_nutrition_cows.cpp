@@ -283,7 +283,7 @@ TEST(NutritionCows, PregnancyDaysByCase)
         {120, 40, 0, 170, 115},  // conceived on the first pasture day: still before pasture
         {290, 210, 195, 90, 0},  // conceived on the last pasture day, the first in the stable
         {20, 200, 100, 80, 0},   // calving inside the pasture season: its pasture days up to calving
-        {150, 200, 0, 0, 0},     // conception and calving in one pasture season: nothing set
+        {150, 200, 0, 50, 0},    // conception and calving in one pasture season: all on pasture
     };
     for (const Case& c : cases) {
         Herd h;
@@ -601,13 +601,13 @@ TEST(NutritionCows, SecondPassLeavesNoTraceOfTheFirst)
 {
     // First pass: short of own heifers, a conception before pasture and a
     // calving after it. Second pass: enough heifers, a conception and calving
-    // in one pasture season (no pregnancy days set). The record must equal
-    // that of a fresh run.
+    // in one stable season (no pasture days of the pregnancy). The record must
+    // equal that of a fresh run.
     auto second = [](Record& r) {
         r.Nfrp = 0.2f;
         r.Nfcw = 0.3f;
-        r.davmatc = 150.0f;
-        r.davcalc = 200.0f;
+        r.davmatc = 300.0f;
+        r.davcalc = 350.0f;
         r.dw0 = 100;
     };
     Herd twice;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "beef/nutrition_heifers.h"
 #include "beef/nutrition_helpers.h"
@@ -105,12 +107,23 @@ double curve_sum(double (*f)(double), int a, int b)
 
 } // namespace
 
+// The calendar is that of the year of birth for a calving on or before the
+// first day of pasture, of the next year for one from its last day on; weaning
+// and the end days follow the same rule.
 TEST(HeiferCalendar, StartAndEndDays)
 {
-    EXPECT_FLOAT_EQ(heifer_start_day(60.0f, 200.0f, Q), 260.0f);
-    EXPECT_FLOAT_EQ(heifer_start_day(300.0f, 200.0f, Q), 135.0f); // calendar starts the year after birth
-    EXPECT_FLOAT_EQ(heifer_end_day(515.0f, 60.0f, P), 575.0f);
-    EXPECT_FLOAT_EQ(heifer_end_day(515.0f, 300.0f, P), 450.0f);
+    struct Case {
+        float davcal, B, E; // weaning at 200 days, leaving at 515
+    } cases[] = {
+        {60.0f, 260.0f, 575.0f},
+        {100.0f, 300.0f, 615.0f}, // on the first day of pasture: still the year of birth
+        {280.0f, 115.0f, 430.0f}, // on the last: the next year
+        {300.0f, 135.0f, 450.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(heifer_start_day(c.davcal, 200.0f, P, Q), c.B) << c.davcal;
+        EXPECT_FLOAT_EQ(heifer_end_day(515.0f, c.davcal, P, Q), c.E) << c.davcal;
+    }
 }
 
 TEST(HeiferCalendar, StretchesUpToTheEndDay)
@@ -468,6 +481,21 @@ TEST(NutritionHeifers, WeightsCarryOverFromStretchToStretch)
 
 TEST(NutritionHeifers, WeanedAfterPastureStartAtTheWeaningWeightInTheStable)
 {
+    // weaned on Q, the first day in the stable, as after it: no first pasture
+    // and no weight at its end, for every sub-group and category 18 alike
+    {
+        Fixture f;
+        Record& r = f.r;
+        r.dw0 = Q;
+        r.agew = 220.0f;
+        f.run_both();
+        for (int k : {r.CC + 1, r.CC + 2, r.CC + 7, r.CC + 8, 18}) {
+            EXPECT_EQ(r.ds0[k], 0.0f) << k;
+            EXPECT_EQ(r.nes0[k], 0.0f) << k;
+            EXPECT_EQ(r.ws0[k], 0.0f) << k;
+            EXPECT_FLOAT_EQ(r.ww1[k], 230.0f + 0.9f * r.dw1[k]) << k;
+        }
+    }
     Fixture f;
     Record& r = f.r;
     autumn_weaning(r);
@@ -525,6 +553,49 @@ TEST(NutritionHeifers, HeiferCategoriesFromTheirSubGroups)
         EXPECT_EQ(v, 0.0f);
     EXPECT_GT(g.r.new_[CC + 7], 0.0f);
     EXPECT_GT(g.r.nes[CC + 8], 0.0f);
+}
+
+// A sale of open heifers that takes none, written for an age at or before
+// weaning (200 days): the group holds no heifer and has no days and no
+// requirement, where it would have a stretch that ends before it begins. A
+// sale of none at an age after weaning keeps its stretches, as the model has
+// them; one that takes a share is held by the age checks before this stage.
+TEST(NutritionHeifers, AnOpenSaleOfNoneBeforeWeaningHasNoDays)
+{
+    struct Case {
+        float nphs, nphsold1, nphsold2, anphse1, anphse2;
+        bool first_empty, second_empty;
+    } cases[] = {
+        {0.0f, 0.6f, 0.4f, 150.0f, 700.0f, true, false}, // no open heifers sold at all
+        {0.1f, 0.0f, 1.0f, 150.0f, 700.0f, true, false}, // the first sale takes none
+        {0.0f, 0.6f, 0.4f, 400.0f, 200.0f, false, true}, // the second sale on the weaning day
+        {0.1f, 0.6f, 0.0f, 400.0f, 30.0f, false, true},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        Record& r = f.r;
+        r.nphs = c.nphs;
+        r.nphsold1 = c.nphsold1;
+        r.nphsold2 = c.nphsold2;
+        r.anphse1 = c.anphse1;
+        r.anphse2 = c.anphse2;
+        f.run_both();
+        for (auto [k, empty] : {std::pair{r.CC + 7, c.first_empty}, {r.CC + 8, c.second_empty}}) {
+            SCOPED_TRACE("sub-group " + std::to_string(k) + ", ages " + std::to_string(c.anphse1) + " " +
+                         std::to_string(c.anphse2));
+            EXPECT_EQ(open_sale_age(r, k - r.CC - 6), empty ? r.agew : (k == r.CC + 7 ? c.anphse1 : c.anphse2));
+            if (empty) {
+                EXPECT_EQ(total_days(r, k), 0.0f);
+                for (const float* a : {r.ds0, r.dw1, r.ds1, r.dw2, r.ds2, r.nes0, r.nes1, r.nes2, r.new1, r.new2,
+                                       r.pdis0, r.pdis1, r.pdis2, r.pdiw1, r.pdiw2, r.new_, r.nes, r.pdiw, r.pdis})
+                    EXPECT_EQ(a[k], 0.0f);
+            } else {
+                EXPECT_NEAR(total_days(r, k), (k == r.CC + 7 ? c.anphse1 : c.anphse2) - r.agew, 1e-3);
+                EXPECT_GT(r.new_[k], 0.0f);
+                EXPECT_GT(r.nes[k], 0.0f);
+            }
+        }
+    }
 }
 
 TEST(NutritionHeifers, CulledBeforeMatingInTheFirstStableSeason)

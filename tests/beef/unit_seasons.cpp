@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "beef/seasons.h"
@@ -126,12 +127,43 @@ TEST(Seasons, OnPastureFromTheFirstDayToTheDayBeforeTheLast)
         }
 }
 
+// The two boundary conventions side by side, on every quarter day of the
+// year: a day on pasture is one from P up to the day before Q; a mean
+// calving lies within the pasture period only strictly between P and Q, so
+// that one on day P (its calves on pasture from birth) comes before it, one
+// on Q after it. So the two differ on day P alone. The heifer calendar of a
+// calving before pasture is that of its year, else of the next; a day is
+// brought into the year that runs from the first day of pasture to the next.
+TEST(Seasons, TheTwoBoundaryConventionsDifferOnTheFirstPastureDayAlone)
+{
+    for (const Pasture& p : pastures)
+        for (double d = 0.25; d <= 365.0; d += 0.25) {
+            const bool pasture = on_pasture(p.P, p.Q, d);
+            const bool within = calving_within_pasture(p.P, p.Q, d);
+            const bool before = calving_before_pasture(p.P, p.Q, d);
+            EXPECT_EQ(within, pasture && d != p.P) << p.P << "-" << p.Q << " day " << d;
+            EXPECT_EQ(before, d <= p.P) << p.P << "-" << p.Q << " day " << d;
+            if (!within) {
+                EXPECT_EQ(heifer_calendar_shift(p.P, p.Q, static_cast<float>(d)), before ? 0.0f : -365.0f) << d;
+            }
+        }
+    EXPECT_TRUE(calving_within_pasture(100, 280, std::nan("")));
+    for (const Pasture& p : pastures)
+        for (float d = -400.0f; d < 800.0f; d += 0.5f) {
+            const float in = d + into_pasture_year(p.P, d);
+            EXPECT_GE(in, static_cast<float>(p.P)) << p.P << " day " << d;
+            EXPECT_LT(in, static_cast<float>(p.P + 365)) << p.P << " day " << d;
+            EXPECT_EQ(on_pasture(p.P, p.Q, in), on_pasture(p.P, p.Q, d)) << p.P << " day " << d;
+        }
+}
+
 // A pregnancy's three parts are the walk's stable run before a pasture, that
-// pasture and the stable run after it; one that begins and ends on pasture
-// has none.
+// pasture and the stable run after it; the runs after those lie on pasture
+// again, and count as pasture. One that begins on pasture has no stable days
+// before it, and one wholly on one pasture all its days on pasture.
 TEST(Seasons, PregnancyStretchesAreTheWalksRuns)
 {
-    for (const Pasture& p : {Pasture{100, 280}, Pasture{121, 227}, Pasture{60, 300}})
+    for (const Pasture& p : {Pasture{100, 280}, Pasture{121, 227}, Pasture{60, 300}, Pasture{5, 354}})
         for (float c = 1.0f; c <= 365.0f; c += 6.5f)
             for (float L : {150.0f, 283.0f, 290.25f}) {
                 float F = c + L;
@@ -139,16 +171,20 @@ TEST(Seasons, PregnancyStretchesAreTheWalksRuns)
                     F -= 365.0f;
                 const std::vector<Span> w = walk(p.P, p.Q, c, next_after(F, c));
                 const PregnancyStretches d = pregnancy_stretches(p.P, p.Q, c, F);
-                if (w.front().pasture && w.back().pasture) {
-                    EXPECT_EQ(d.first + d.pasture + d.second, 0.0f) << c << " " << L;
-                    continue;
-                }
                 size_t i = 0;
                 const double first = w[i].pasture ? 0.0 : w[i++].days;
                 const double pasture = i < w.size() ? w[i++].days : 0.0;
-                const double second = i < w.size() ? w[i].days : 0.0;
-                EXPECT_NEAR(d.first, first, 1e-3) << p.P << "-" << p.Q << " c " << c << " L " << L;
-                EXPECT_NEAR(d.pasture, pasture, 1e-3) << p.P << "-" << p.Q << " c " << c << " L " << L;
-                EXPECT_NEAR(d.second, second, 1e-3) << p.P << "-" << p.Q << " c " << c << " L " << L;
+                const double second = i < w.size() ? w[i++].days : 0.0;
+                double after = 0.0;
+                for (; i < w.size(); ++i) {
+                    EXPECT_TRUE(w[i].pasture) << c << " " << L;
+                    after += w[i].days;
+                }
+                const std::string at = std::to_string(p.P) + "-" + std::to_string(p.Q) + " c " + std::to_string(c) +
+                                       " L " + std::to_string(L);
+                EXPECT_NEAR(d.first, first, 1e-3) << at;
+                EXPECT_NEAR(d.pasture, pasture, 1e-3) << at;
+                EXPECT_NEAR(d.second, second, 1e-3) << at;
+                EXPECT_NEAR(d.first + d.pasture + d.second + after, L, 2e-3) << at;
             }
 }
