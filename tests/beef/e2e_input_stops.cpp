@@ -279,7 +279,7 @@ TEST(InputStops, PregnantSaleAfterThePregnancyStops)
 // female calves' gain after their second weighing, which the heifers keep
 // after weaning, so far below 0 that the weight they lose would more than
 // cover their upkeep. Every build stops, naming the requirement and the pass; a
-// loss the model holds (130 kg at the third age) runs.
+// loss the model holds (146 kg at the third age) runs.
 TEST(InputStops, ARequirementBelowZeroStopsInEveryBuild)
 {
     // Female calves that lose weight after their second weighing: the heifers
@@ -301,7 +301,7 @@ TEST(InputStops, ARequirementBelowZeroStopsInEveryBuild)
     } cases[] = {
         {"3.22587e-08", message("pdis0[18]", "-3582.56", "in the base run", "a requirement")},
         // the base run holds; the pass of the calves' third gain moves it below 0
-        {"145", message("fwpdi[18]", "-5.90391", "in the pass of trait 8, not in the base run", "an amount of feed")},
+        {"145", message("pdiw[18]", "-177.117", "in the pass of trait 8, not in the base run", "a requirement")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
