@@ -15,6 +15,16 @@ namespace kaldu {
 
 namespace {
 
+// A female bought open in production system 3 is mated at her purchase at the
+// earliest: where the age at first calving leaves less than a length of pregnancy
+// after the purchase, she is mated on the day of purchase and calves a length of
+// pregnancy later, as a female bought pregnant calves the rest of her pregnancy
+// after it.
+bool mated_at_purchase(const Record& r)
+{
+    return r.prodsys == 3 && !(r.dprfrep > 0.0f) && r.agecal - r.lgpre < r.agefrep;
+}
+
 // Category 20, the purchased replacement females, from purchase to first calving.
 void purchased_females(Record& r)
 {
@@ -30,7 +40,9 @@ void purchased_females(Record& r)
         return;
 
     const bool pregnant = r.dprfrep > 0.0f;
-    r.d[cat::purchased_females] = pregnant ? r.lgpre - r.dprfrep : r.agecal - r.agefrep;
+    r.d[cat::purchased_females] = pregnant               ? r.lgpre - r.dprfrep
+                                  : mated_at_purchase(r) ? r.lgpre
+                                                         : r.agecal - r.agefrep;
     // a pregnancy longer than its length is reported by its own message below
     if (!(r.d[cat::purchased_females] > 0.0f) && r.dprfrep <= r.lgpre)
         stop_no_days_to_calving(pregnant, r.prodsys == 3);
@@ -85,7 +97,12 @@ void failed_purchased_heifers(Record& r)
     r.whcmat = 0.0f;
     if (r.dprfrep > 0.0f)
         return;
-    r.d[cat::heifers_not_conceiving] = (r.agecal - r.lgpre + r.dayshc) - r.agefrep;
+    r.d[cat::heifers_not_conceiving] =
+        mated_at_purchase(r) ? r.dayshc : (r.agecal - r.lgpre + r.dayshc) - r.agefrep;
+    // mated at purchase or later, so only days before mating can put the culling before it
+    if (!(r.d[cat::heifers_not_conceiving] >= 0.0f))
+        stop_negative_days("INPUT14.TXT", "dayshc", r.dayshc,
+                           "the purchased heifers that fail to conceive would be culled before their purchase");
     r.whcmat = r.d[cat::heifers_not_conceiving] * r.adgfrep + r.wfrep;
     const float S = common::daysum(r.wfrep, r.adgfrep, r.d[cat::heifers_not_conceiving]);
     r.ne[cat::heifers_not_conceiving] = (0.261f * r.adgfrep + 0.311f * r.ktf) * S;
