@@ -261,6 +261,8 @@ void read_input03(Run& run)
     common::InFile f = open_section(run, 3);
     read_items(run, f, input03);
     close_section(run, f);
+    refuse_whole_feed_loss("INPUT03.TXT", "loswf", run.r.loswf);
+    refuse_whole_feed_loss("INPUT03.TXT", "losfpa", run.r.losfpa);
     use_of_calves(run);
 }
 

@@ -6,6 +6,7 @@
 
 #include "input.h"
 #include "input_engine.h"
+#include "messages.h"
 
 namespace kaldu {
 
@@ -113,6 +114,7 @@ void read_input08(Run& run)
     common::InFile f = open_section(run, 8);
     read_items(run, f, input08);
     close_section(run, f);
+    refuse_whole_feed_loss("INPUT08.TXT", "losff", run.r.losff);
 }
 
 const std::vector<Item> input09 = {
@@ -359,7 +361,7 @@ void read_input19(Run& run)
 const std::vector<Item> input20 = {
     real(V(a2)), real(V(a3)), real(V(a4)), real(V(am)),
     real(V(b2)), real(V(b3)), real(V(b4)), real(V(bm)),
-    real(V(c2)), real(V(c3)), real(V(c4)), real(V(cm)),
+    nonnegative(real(V(c2))), nonnegative(real(V(c3))), nonnegative(real(V(c4))), nonnegative(real(V(cm))),
 };
 
 void read_input20(Run& run)

@@ -470,6 +470,18 @@ void stop_inputs_alike(const char* file, const char* name, float v, const char* 
     common::bad_input(file, item_number(file, name), name, what.c_str());
 }
 
+void refuse_whole_feed_loss(const char* file, const char* name, float loss)
+{
+    if (loss < 100.0f)
+        return;
+    char what[240];
+    std::snprintf(what, sizeof what,
+                  "the value %g is not allowed; the feed eaten is what the losses leave of the feed given, so a "
+                  "loss must be below 100 per cent",
+                  static_cast<double>(loss));
+    common::bad_input(file, item_number(file, name), name, what);
+}
+
 void stop_profit_not_finite()
 {
     stop_with({"\nError: the profit of the base run is not a finite number; check the input parameters."});

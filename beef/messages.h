@@ -114,4 +114,8 @@ enum class Alike { ages, female_weights };
 // The profit of the base run is not a finite number.
 [[noreturn]] void stop_profit_not_finite();
 
+// A feed loss (a percentage of an item of file) of 100 per cent or more leaves no
+// feed to eat: the run stops naming the item.
+void refuse_whole_feed_loss(const char* file, const char* name, float loss);
+
 } // namespace kaldu

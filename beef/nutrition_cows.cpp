@@ -3,10 +3,14 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "../common/daysum.h"
+#include "../common/invariants.h"
 #include "../common/textio.h"
 #include "categories.h"
+#include "item_numbers.h"
 #include "messages.h"
 #include "nutrition_helpers.h"
 #include "seasons.h"
@@ -127,6 +131,24 @@ MilkCurve curve_of(const Record& r, int i)
     if (i == 2)
         return young ? MilkCurve{r.a3, r.b3, r.c3} : MilkCurve{r.a4, r.b4, r.c4};
     return MilkCurve{r.am, r.bm, r.cm};
+}
+
+// The inputs the lactation curve of cycle i follows from, for a message: the
+// parameters of INPUT20.TXT that curve_of takes, or the yield of INPUT19.TXT
+// they are derived from; and the fat content of the milk.
+std::string curve_inputs(const Record& r, int i)
+{
+    const std::string fat = " and INPUT03.TXT item " + std::to_string(item_number("INPUT03.TXT", "fat"));
+    if (r.lactcur != 1)
+        return common::items_text("INPUT19.TXT", {item_number("INPUT19.TXT", "mpm0"), item_number("INPUT19.TXT", "pl")}) +
+               fat;
+    const bool young = r.agecal < 800.0f;
+    static const char* const names[4][3] = {{"a2", "b2", "c2"}, {"a3", "b3", "c3"}, {"a4", "b4", "c4"}, {"am", "bm", "cm"}};
+    const int g = i == 1 ? (young ? 0 : 1) : i == 2 ? (young ? 1 : 2) : 3;
+    std::vector<int> items;
+    for (const char* name : names[g])
+        items.push_back(item_number("INPUT20.TXT", name));
+    return common::items_text("INPUT20.TXT", items) + fat;
 }
 
 void clear_cow_states(Record& r)
@@ -275,6 +297,16 @@ void lactation(Record& r)
             if (held[1]) {
                 r.nesl[s] = fe * sum[1];
                 r.pdisl[s] = fp * sum[1];
+            }
+            // a curve's parameter out of all proportion carries the milk past single precision
+            if (!std::isfinite(r.newl[s]) || !std::isfinite(r.pdiwl[s]) || !std::isfinite(r.nesl[s]) ||
+                !std::isfinite(r.pdisl[s])) {
+                const std::string inputs = curve_inputs(r, i);
+                const std::string k = "[" + std::to_string(s) + "]";
+                common::require_finite_from(("newl" + k).c_str(), r.newl[s], inputs);
+                common::require_finite_from(("nesl" + k).c_str(), r.nesl[s], inputs);
+                common::require_finite_from(("pdiwl" + k).c_str(), r.pdiwl[s], inputs);
+                common::require_finite_from(("pdisl" + k).c_str(), r.pdisl[s], inputs);
             }
         }
     }
