@@ -240,8 +240,84 @@ void read_input36(Run& run)
     read_deviations(run, 36, false);
 }
 
+namespace {
+
+// The shares that split one whole, each group by what is left of it: the
+// calving-difficulty classes of each cycle (class 0 takes what the others
+// leave), the fattened animals dead and culled (the rest are slaughtered), the
+// rearing heifers lost and culled before mating (the rest are reared), and
+// the open heifers sold at the first and at the second sale.
+void check_shares_of_wholes(const Record& r)
+{
+    const double hi = 1.0 + share_sum_tolerance;
+    auto past = [hi](float sum) { return !(static_cast<double>(sum) <= hi); };
+    for (int c = 0; c < r.LL; ++c) {
+        for (int male = 0; male < 2; ++male) {
+            static const char* const names[2][6] = {{"", "dysff[1]", "dysff[2]", "dysff[3]", "dysff[4]", "dysff[5]"},
+                                                    {"", "dysmm[1]", "dysmm[2]", "dysmm[3]", "dysmm[4]", "dysmm[5]"}};
+            std::vector<ShareOfWhole> shares;
+            float sum = 0.0f;
+            for (int k = 1; k < r.DD; ++k) {
+                const float v = male ? r.dysmm[k][c] : r.dysff[k][c];
+                sum += v;
+                shares.push_back({"INPUT02.TXT", names[male][k], v});
+            }
+            if (past(sum)) {
+                char what[160];
+                std::snprintf(what, sizeof what,
+                              "the shares of %s calves born in calving-difficulty classes 2 and above in cycle %d "
+                              "(value %d of each item)",
+                              male ? "male" : "female", c + 1, c + 1);
+                stop_shares_past_whole(what, "at most 1", shares, sum,
+                                       "class 1, the calvings without difficulty, takes what they leave, and would "
+                                       "be below 0.");
+            }
+        }
+    }
+    struct Group {
+        bool present;
+        const char* what;
+        ShareOfWhole dead, culled;
+    };
+    const char* fat = r.feedlot == 2 ? "INPUT09.TXT" : "INPUT10.TXT";
+    const Group groups[] = {
+        {r.pbf == 1, "the shares of the fattened bulls dead and culled", {"INPUT08.TXT", "dmcf", r.dmcf},
+         {"INPUT08.TXT", "nmcf", r.nmcf}},
+        {r.pcmf > 1e-6, "the shares of the fattened castrates dead and culled", {fat, "dccf", r.dccf},
+         {fat, "nccf", r.nccf}},
+        {r.pff > 1e-6, "the shares of the fattened heifers dead and culled", {fat, "dfcf", r.dfcf},
+         {fat, "nfcf", r.nfcf}},
+    };
+    for (const Group& g : groups) {
+        const float sum = g.dead.value + g.culled.value;
+        if (g.present && r.feedlot != 0 && past(sum))
+            stop_shares_past_whole(g.what, "at most 1", {g.dead, g.culled}, sum,
+                                   "the animals slaughtered are what they leave, and would be fewer than none.");
+    }
+    if (r.prodsys == 3)
+        return;
+    // the heifers reared are what the losses and culls leave, and the model divides by them
+    const float reared_out = r.dfrp + r.sfrp;
+    if (!(reared_out < 1.0f))
+        stop_shares_past_whole("the shares of the rearing heifers lost and culled before mating", "less than 1",
+                               {{"INPUT13.TXT", "dfrp", r.dfrp}, {"INPUT13.TXT", "sfrp", r.sfrp}}, reared_out,
+                               "the heifers reared to their first mating are what they leave, and there would be "
+                               "none or fewer than none.");
+    const float sales = r.nphsold1 + r.nphsold2;
+    if (r.nphs > 0.0f &&
+        !(static_cast<double>(sales) >= 1.0 - share_sum_tolerance && static_cast<double>(sales) <= hi))
+        stop_shares_past_whole("the shares of the open heifers sold at the first and at the second sale", "1",
+                               {{"INPUT13.TXT", "nphsold1", r.nphsold1}, {"INPUT13.TXT", "nphsold2", r.nphsold2}},
+                               sales,
+                               "together they are every open heifer sold, and the model takes the heifers' mean age "
+                               "at sale as the ages of the two sales weighted by them.");
+}
+
+} // namespace
+
 void final_input_checks(Run& run)
 {
+    check_shares_of_wholes(run.r);
     // Each sum is formed in single precision and compared in double; a sum
     // that is not a number fails its check.
     const Record& r = run.r;

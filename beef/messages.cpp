@@ -470,6 +470,18 @@ void stop_inputs_alike(const char* file, const char* name, float v, const char* 
     common::bad_input(file, item_number(file, name), name, what.c_str());
 }
 
+void stop_shares_past_whole(const char* what, const char* sum_must, const std::vector<ShareOfWhole>& shares,
+                            float sum, const char* why)
+{
+    std::vector<common::SumPart> parts;
+    for (const ShareOfWhole& s : shares)
+        parts.push_back(share(s.file, s.name, s.value));
+    // the sum is shown with the digits that tell it from 1
+    const std::string values = common::sum_line(parts, sum, sum_lo, sum_hi);
+    common::stop_printf("\nError: %s must add up to %s: %s\n%s\nCorrect them and restart the program.\n", what,
+                        sum_must, why, values.c_str());
+}
+
 void refuse_whole_feed_loss(const char* file, const char* name, float loss)
 {
     if (loss < 100.0f)

@@ -114,6 +114,17 @@ enum class Alike { ages, female_weights };
 // The profit of the base run is not a finite number.
 [[noreturn]] void stop_profit_not_finite();
 
+// Shares of one whole whose sum is not what it must be (sum_must: "at most 1"):
+// the run stops with what the shares are, the values read with their file and
+// items and their sum, and why (what the shares leave).
+struct ShareOfWhole {
+    const char* file;
+    const char* name;
+    float value;
+};
+[[noreturn]] void stop_shares_past_whole(const char* what, const char* sum_must,
+                                         const std::vector<ShareOfWhole>& shares, float sum, const char* why);
+
 // A feed loss (a percentage of an item of file) of 100 per cent or more leaves no
 // feed to eat: the run stops naming the item.
 void refuse_whole_feed_loss(const char* file, const char* name, float loss);
