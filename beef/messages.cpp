@@ -42,14 +42,15 @@ void stop_pregnant_beyond_pregnancy(bool ps3)
                "  respectively, and restart the program.\n"});
 }
 
-void stop_mature_age_before_test_end(float agebbm, float agebbt)
+void stop_mature_age_before_use(float agebbm, float agebbse)
 {
-    char what[400];
+    char what[600];
     std::snprintf(what, sizeof what,
-                  "the value %g is at or below the age of the bulls at the end of the performance test (%g days, "
-                  "from the weaning age and the test's start and length in INPUT05.TXT); the bulls would reach "
-                  "their mature weight before the test ends",
-                  static_cast<double>(agebbm), static_cast<double>(agebbt));
+                  "the value %g is at or below the age of the bulls at the start of their use (%g days: the end of "
+                  "the performance test, from the weaning age and the test's start and length in INPUT05.TXT, and "
+                  "the days from the end of the test to the sale, INPUT05.TXT, %s); the bulls would reach their "
+                  "mature weight before their use begins",
+                  static_cast<double>(agebbm), static_cast<double>(agebbse), item_ref("INPUT05.TXT", "dtse").c_str());
     common::bad_input("INPUT04.TXT", item_number("INPUT04.TXT", "agebbm"), "agebbm", what);
 }
 
@@ -424,12 +425,16 @@ void stop_no_days_to_calving(bool pregnant, bool ps3)
                "  of pregnancy in INPUT03.TXT and restart the program.\n"});
 }
 
-void stop_bull_matures_before_use()
+void stop_bull_matures_before_use(float agebbm, float agebbse)
 {
+    char line[600];
+    std::snprintf(line, sizeof line, "In the file INPUT04.TXT, %s is %g days, %s %g days.",
+                  item_ref("INPUT04.TXT", "agebbm").c_str(), static_cast<double>(agebbm),
+                  item_ref("INPUT04.TXT", "agebbse").c_str(), static_cast<double>(agebbse));
     stop_with({"\nSomething is going wrong with the breeding bulls.",
                "Age at which breeding bulls reach their mature weight must be greater",
                "  than their age at the start of use.",
-               "Correct these input parameters in INPUT04.TXT and restart the program.\n"});
+               "Correct these input parameters in INPUT04.TXT and restart the program.\n", line});
 }
 
 void stop_negative_days(const char* file, const char* name, float days, const char* rule)
@@ -480,6 +485,26 @@ void stop_shares_past_whole(const char* what, const char* sum_must, const std::v
     const std::string values = common::sum_line(parts, sum, sum_lo, sum_hi);
     common::stop_printf("\nError: %s must add up to %s: %s\n%s\nCorrect them and restart the program.\n", what,
                         sum_must, why, values.c_str());
+}
+
+void stop_input_below(const char* file, const char* name, float v, const char* other_file, const char* other_name,
+                      float other, const char* unit, const char* why)
+{
+    char what[600];
+    std::snprintf(what, sizeof what, "the value %g is below %s, %s (%g %s); %s", static_cast<double>(v), other_file,
+                  item_ref(other_file, other_name).c_str(), static_cast<double>(other), unit, why);
+    common::bad_input(file, item_number(file, name), name, what);
+}
+
+void stop_bull_requirement_below_zero(const Record& r, const char* quantity, float value, const char* who,
+                                      const std::string& inputs)
+{
+    const std::string pass =
+        r.trait != 0 ? "in the pass of trait " + std::to_string(r.trait) + ", not in the base run" : "in the base run";
+    common::stop_printf("\nError: the requirement %s of the %s is %g, below 0, %s:\n"
+                        "  it follows from %s, which are out of proportion to one another.\n"
+                        "  Correct them and restart the program.\n",
+                        quantity, who, static_cast<double>(value), pass.c_str(), inputs.c_str());
 }
 
 void refuse_whole_feed_loss(const char* file, const char* name, float loss)

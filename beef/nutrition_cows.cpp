@@ -1,5 +1,6 @@
 #include "nutrition_cows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -149,6 +150,21 @@ std::string curve_inputs(const Record& r, int i)
     for (const char* name : names[g])
         items.push_back(item_number("INPUT20.TXT", name));
     return common::items_text("INPUT20.TXT", items) + fat;
+}
+
+// The items of file called names, in their order: "items 6, 8, 9 and 11", and
+// the same with the file in front.
+std::string items_named(const char* file, std::initializer_list<const char*> names)
+{
+    std::vector<int> items;
+    for (const char* name : names)
+        items.push_back(item_number(file, name));
+    std::sort(items.begin(), items.end());
+    return common::items_text(file, items).substr(std::string(file).size() + 1);
+}
+std::string items_in(const char* file, std::initializer_list<const char*> names)
+{
+    return std::string(file) + " " + items_named(file, names);
 }
 
 void clear_cow_states(Record& r)
@@ -391,6 +407,29 @@ void test_bulls(Record& r)
     r.pditb = (3.25f + 0.975f * r.adgst) * Sb + 220.0f * r.adgst * r.dst;
     r.pdit = (3.25f + 0.975f * r.adgwt) * St + 220.0f * r.adgwt * r.dt;
     r.pditse = (3.25f + 0.975f * r.adgtm) * Se + 220.0f * r.adgtm * r.dtse;
+    // the gains of the three stretches, of the male calves' weighing, the test and the
+    // growth to maturity, can each be out of proportion to the bulls' upkeep
+    const std::string upkeep = " and INPUT03.TXT " + items_named("INPUT03.TXT", {"ktb", "ktf"});
+    const std::string before = items_in("INPUT06.TXT", {"con_2", "w2conm", "con_3", "w3conm"}) + upkeep;
+    const std::string in_test = items_in("INPUT05.TXT", {"adgbbt", "lengbt"}) + upkeep;
+    const std::string after = items_in("INPUT05.TXT", {"lengbt", "dtse"}) + " and " +
+                              items_in("INPUT04.TXT", {"agebbm"}) + upkeep;
+    const struct {
+        const char* name;
+        float value;
+        const char* who;
+        const std::string& inputs;
+    } stretches[] = {
+        {"nebt", r.nebt, "young bulls before the performance test", before},
+        {"pditb", r.pditb, "young bulls before the performance test", before},
+        {"net", r.net, "young bulls in the performance test", in_test},
+        {"pdit", r.pdit, "young bulls in the performance test", in_test},
+        {"netse", r.netse, "selected bulls from the end of the test to the sale", after},
+        {"pditse", r.pditse, "selected bulls from the end of the test to the sale", after},
+    };
+    for (const auto& s : stretches)
+        if (s.value < 0.0f)
+            stop_bull_requirement_below_zero(r, s.name, s.value, s.who, s.inputs);
 }
 
 // The breeding bull from the start of its use: growth up to maturity, then
@@ -403,7 +442,7 @@ void breeding_bulls(Record& r)
     r.dbb = r.dm + r.dslg;
     if (r.prodsys != 1) {
         if (!(r.dm > 0.0f))
-            stop_bull_matures_before_use();
+            stop_bull_matures_before_use(r.agebbm, r.agebbse);
         r.adgtm = (r.mwb - r.wbbse) / r.dm;
     }
     const float S = common::daysum(r.wbbse, r.adgtm, r.dm);
@@ -413,6 +452,18 @@ void breeding_bulls(Record& r)
     r.pdibbm = (3.25f + 0.975f * r.adgtm) * S + 220.0f * r.adgtm * r.dm;
     r.pdibbsl = (153.0f + 0.511f * r.mwb) * r.dslg;
     r.pdibbw = r.pdibbs = 0.5f * (r.pdibbm + r.pdibbsl);
+    // The upkeep after maturity is taken off for the days a bull culled before
+    // maturity does not live (dslg below 0): that can pass what he needs to grow.
+    const std::string inputs = (r.prodsys == 1 ? items_in("INPUT04.TXT", {"lifebb", "agebbm"})
+                                               : items_in("INPUT04.TXT", {"agebbse", "wbbse", "lifebb", "agebbm"})) +
+                               " and INPUT03.TXT " + items_named("INPUT03.TXT", {"ktp", "mcw"});
+    const struct {
+        const char* name;
+        float value;
+    } parts[] = {{"nebbm", r.nebbm}, {"nebbs", r.nebbs}, {"pdibbm", r.pdibbm}, {"pdibbs", r.pdibbs}};
+    for (const auto& p : parts)
+        if (p.value < 0.0f)
+            stop_bull_requirement_below_zero(r, p.name, p.value, "breeding bulls over their use", inputs);
 }
 
 } // namespace
