@@ -361,11 +361,12 @@ void stop_finishing_below_zero(const Record& r, const char* group, const char* g
 {
     char text[1400];
     int n = std::snprintf(text, sizeof text,
-                          "\nError: the %s fattened with pasture would be finished after pasture in %g days, a\n"
-                          "  number below 0: they weigh %g kg at the end of pasture, below their slaughter weight\n"
+                          "\nError: the %s fattened with pasture would be finished after pasture in %g days, %s\n"
+                          "  %s: they weigh %g kg at the end of pasture, below their slaughter weight\n"
                           "  (%g kg), and gain %g kg a day after pasture (INPUT09.TXT, %s),\n"
                           "  which must be above 0 for them to reach it.\n",
-                          group, static_cast<double>(das), static_cast<double>(wxs), static_cast<double>(wslaughter),
+                          group, static_cast<double>(das), das < 0.0f ? "a" : "that", das < 0.0f ? "number below 0" : "is never",
+                          static_cast<double>(wxs), static_cast<double>(wslaughter),
                           static_cast<double>(gain), item_ref("INPUT09.TXT", gain_name).c_str());
     if (r.trait != 0)
         n += std::snprintf(text + n, sizeof text - n,
