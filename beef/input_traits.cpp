@@ -317,13 +317,6 @@ void check_shares_of_wholes(const Record& r)
 
 void final_input_checks(Run& run)
 {
-    check_shares_of_wholes(run.r);
-    // The cows grow from their second calving to their mature weight, not the other way.
-    if (!(run.r.wcacal[1] <= run.r.mcw))
-        stop_input_below("INPUT03.TXT", "mcw", run.r.mcw, run.r.prodsys == 3 ? "INPUT14.TXT" : "INPUT03.TXT",
-                         "wcacal[1]", run.r.wcacal[1], "kg",
-                         "the cows grow from their weight after the second calving to their mature weight, and would "
-                         "lose weight instead");
     // Each sum is formed in single precision and compared in double; a sum
     // that is not a number fails its check.
     const Record& r = run.r;
@@ -341,6 +334,13 @@ void final_input_checks(Run& run)
         if (!(static_cast<double>(females) <= hi && static_cast<double>(females) >= lo))
             stop_female_calf_uses_not_one(r, females);
     }
+    check_shares_of_wholes(r);
+    // The cows grow from their second calving to their mature weight, not the other way.
+    if (!(r.wcacal[1] <= r.mcw))
+        stop_input_below("INPUT03.TXT", "mcw", r.mcw, r.prodsys == 3 ? "INPUT14.TXT" : "INPUT03.TXT",
+                         "wcacal[1]", r.wcacal[1], "kg",
+                         "the cows grow from their weight after the second calving to their mature weight, and would "
+                         "lose weight instead");
 }
 
 } // namespace kaldu

@@ -21,13 +21,13 @@ namespace kaldu {
 namespace {
 
 // A female bought open in production system 3 is mated at her purchase at the
-// earliest: where the age at first calving leaves less than a length of pregnancy
-// after the purchase, she is mated on the day of purchase and calves a length of
-// pregnancy later, as a female bought pregnant calves the rest of her pregnancy
-// after it.
+// earliest: where the age at first calving comes after the purchase but less than
+// a length of pregnancy after it, she is mated on the day of purchase and calves a
+// length of pregnancy later, as a female bought pregnant calves the rest of her
+// pregnancy after it. (A first calving at or before the purchase stops the run.)
 bool mated_at_purchase(const Record& r)
 {
-    return r.prodsys == 3 && !(r.dprfrep > 0.0f) && r.agecal - r.lgpre < r.agefrep;
+    return r.prodsys == 3 && !(r.dprfrep > 0.0f) && r.agecal > r.agefrep && r.agecal - r.lgpre < r.agefrep;
 }
 
 // Category 20, the purchased replacement females, from purchase to first calving.

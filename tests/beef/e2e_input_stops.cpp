@@ -192,7 +192,9 @@ TEST(InputStops, AgesBeforeWeaningStopWithTheirWholeMessage)
              "  their age at slaughter: 178.871 days, from the slaughter weight (INPUT10.TXT, item " +
              beef_item("INPUT10.TXT", "whfat") +
              " \"Live weight of fattened heifers at slaughter\": 200 kg),\n"
-             "  the weight at weaning (255.697 kg) and the daily gain in fattening (1.05 kg per day)\n" +
+             "  the weight at weaning (255.697 kg) and the daily gain in fattening (INPUT10.TXT, item " +
+             beef_item("INPUT10.TXT", "adgwsf") +
+             " \"Daily gain of heifers in intensive fattening, from weaning to slaughter\": 1.05 kg per day)\n" +
              weaning_age + sources +
              "  Correct the slaughter weight or the daily gain in INPUT10.TXT and restart the program.\n"},
         {"heifers with pasture losing weight after pasture", "beef-ps2", "INPUT09.TXT",
@@ -310,25 +312,46 @@ TEST(InputStops, ARequirementBelowZeroStopsInEveryBuild)
     EXPECT_EQ(run_kaldu(dir.path, "results.txt\n").status, 0);
 }
 
-// Breeding bulls that reach their mature weight by the end of their test would
-// shrink after it: the age stops the run naming its item; an open sale that
-// takes none is computed at whatever age it is written for and runs.
+// Breeding bulls that reach their mature weight by the start of their use
+// would shrink after it: the age stops the run naming its item, in system 1
+// against the end of the test and the days to the sale (388.92 + 60 days, so
+// 400 stops too), in systems 2 and 3 against the age at the start of use; an
+// open sale that takes none is computed at whatever age it is written for and
+// runs, the other sale taking every open heifer sold.
 TEST(InputStops, AgesOfTheBullsAndOfASaleOfNone)
 {
-    ScratchDir bulls("beef-ps1");
-    set_item(bulls.file("INPUT04.TXT"), "Age at which breeding bulls reach their mature weight", "300");
-    const RunResult res = run_kaldu(bulls.path, "results.txt\n");
+    for (const char* age : {"300", "400", "448.9"}) {
+        SCOPED_TRACE(age);
+        ScratchDir bulls("beef-ps1");
+        set_item(bulls.file("INPUT04.TXT"), "Age at which breeding bulls reach their mature weight", age);
+        const RunResult res = run_kaldu(bulls.path, "results.txt\n");
+        EXPECT_EQ(res.status, 1);
+        EXPECT_NE(res.out.find("\nError: in the file INPUT04.TXT, item " + beef_item("INPUT04.TXT", "agebbm") +
+                               " \"Age at which breeding bulls reach their mature weight\": the value " + age +
+                               " is at or below the age of the bulls at the start of their use (448.916 days: the end "
+                               "of the performance test, from the weaning age and the test's start and length in "
+                               "INPUT05.TXT, and the days from the end of the test to the sale, INPUT05.TXT, item " +
+                               beef_item("INPUT05.TXT", "dtse") +
+                               " \"Days from the end of the test to the sale of selected bulls\"); the bulls would "
+                               "reach their mature weight before their use begins.\n"),
+                  std::string::npos)
+            << res.out;
+    }
+    ScratchDir bought("beef-ps2");
+    set_item(bought.file("INPUT04.TXT"), "Age at which breeding bulls reach their mature weight", "400");
+    const RunResult res = run_kaldu(bought.path, "results.txt\n");
     EXPECT_EQ(res.status, 1);
-    EXPECT_NE(res.out.find("\nError: in the file INPUT04.TXT, item " + beef_item("INPUT04.TXT", "agebbm") +
-                           " \"Age at which breeding bulls reach their mature weight\": the value 300 is at or below "
-                           "the age of the bulls at the end of the performance test (388.916 days, from the weaning "
-                           "age and the test's start and length in INPUT05.TXT); the bulls would reach their mature "
-                           "weight before the test ends.\n"),
+    EXPECT_NE(res.out.find("Correct these input parameters in INPUT04.TXT and restart the program.\n\nIn the file "
+                           "INPUT04.TXT, item " + beef_item("INPUT04.TXT", "agebbm") +
+                           " \"Age at which breeding bulls reach their mature weight\" is 400 days, item " +
+                           beef_item("INPUT04.TXT", "agebbse") +
+                           " \"Age of a breeding bull at the start of its use\" 450 days.\n"),
               std::string::npos)
         << res.out;
     ScratchDir none("beef-ps2");
     set_item(none.file("INPUT13.TXT"), "Age of open breeding heifers at the first sale", "190");
     set_item(none.file("INPUT13.TXT"), "Open breeding heifers sold at the first sale", "0");
+    set_item(none.file("INPUT13.TXT"), "Open breeding heifers sold at the second sale", "1");
     const RunResult runs = run_kaldu(none.path, "results.txt\n");
     EXPECT_EQ(runs.status, 0) << runs.out;
 }
