@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "beef/categories.h"
 #include "beef/nutrition_cows.h"
 #include "beef/run.h"
 #include "common/textio.h"
@@ -655,4 +656,30 @@ TEST(NutritionCows, SecondPassLeavesNoTraceOfTheFirst)
     EXPECT_EQ(twice.r.wfrep, 0.0f);
     EXPECT_EQ(twice.r.dsp[st(1, 6)], 0.0f);
     EXPECT_EQ(std::memcmp(&twice.r, &fresh.r, sizeof(Record)), 0);
+}
+
+// A lactation curve whose rise is out of all proportion carries the cows' milk
+// past single precision: the stop names the milk of the first state that holds
+// it and the items of the curve it follows from, those of the mature cows
+// (from the third cycle) in INPUT20.TXT, or the yield of INPUT19.TXT.
+TEST(NutritionCows, MilkBeyondSinglePrecisionNamesItsCurve)
+{
+    using testutil::beef_item;
+    const std::string fat = " and INPUT03.TXT item " + beef_item("INPUT03.TXT", "fat");
+    const std::string curve = "INPUT20.TXT items " + beef_item("INPUT20.TXT", "am") + ", " +
+                              beef_item("INPUT20.TXT", "bm") + " and " + beef_item("INPUT20.TXT", "cm") + fat;
+    const std::string yield = "INPUT19.TXT items " + beef_item("INPUT19.TXT", "mpm0") + " and " +
+                              beef_item("INPUT19.TXT", "pl") + fat;
+    for (int lactcur : {1, 2}) {
+        SCOPED_TRACE(lactcur);
+        Herd h(1);
+        h.r.lactcur = lactcur;
+        h.r.bm = 590.0f;
+        const std::string out = stop_output([&] { h.run_it(); });
+        EXPECT_NE(out.find(" not a finite number: it follows from " + (lactcur == 1 ? curve : yield) +
+                           ", and one of them is out of all proportion."),
+                  std::string::npos)
+            << out;
+        EXPECT_NE(out.find("\nError: newl[" + std::to_string(kaldu::cat::cow_state(2, 1))), std::string::npos) << out;
+    }
 }
