@@ -409,27 +409,29 @@ void test_bulls(Record& r)
     r.pditse = (3.25f + 0.975f * r.adgtm) * Se + 220.0f * r.adgtm * r.dtse;
     // the gains of the three stretches, of the male calves' weighing, the test and the
     // growth to maturity, can each be out of proportion to the bulls' upkeep
-    const std::string upkeep = " and INPUT03.TXT " + items_named("INPUT03.TXT", {"ktb", "ktf"});
-    const std::string before = items_in("INPUT06.TXT", {"con_2", "w2conm", "con_3", "w3conm"}) + upkeep;
-    const std::string in_test = items_in("INPUT05.TXT", {"adgbbt", "lengbt"}) + upkeep;
-    const std::string after = items_in("INPUT05.TXT", {"lengbt", "dtse"}) + " and " +
-                              items_in("INPUT04.TXT", {"agebbm"}) + upkeep;
+    enum Stretch { before, in_test, after };
     const struct {
         const char* name;
         float value;
-        const char* who;
-        const std::string& inputs;
-    } stretches[] = {
-        {"nebt", r.nebt, "young bulls before the performance test", before},
-        {"pditb", r.pditb, "young bulls before the performance test", before},
-        {"net", r.net, "young bulls in the performance test", in_test},
-        {"pdit", r.pdit, "young bulls in the performance test", in_test},
-        {"netse", r.netse, "selected bulls from the end of the test to the sale", after},
-        {"pditse", r.pditse, "selected bulls from the end of the test to the sale", after},
+        Stretch stretch;
+    } requirements[] = {
+        {"nebt", r.nebt, before}, {"pditb", r.pditb, before}, {"net", r.net, in_test},
+        {"pdit", r.pdit, in_test}, {"netse", r.netse, after},  {"pditse", r.pditse, after},
     };
-    for (const auto& s : stretches)
-        if (s.value < 0.0f)
-            stop_bull_requirement_below_zero(r, s.name, s.value, s.who, s.inputs);
+    for (const auto& q : requirements) {
+        if (!(q.value < 0.0f))
+            continue;
+        const std::string upkeep = " and INPUT03.TXT " + items_named("INPUT03.TXT", {"ktb", "ktf"});
+        if (q.stretch == before)
+            stop_bull_requirement_below_zero(r, q.name, q.value, "young bulls before the performance test",
+                                             items_in("INPUT06.TXT", {"con_2", "w2conm", "con_3", "w3conm"}) + upkeep);
+        if (q.stretch == in_test)
+            stop_bull_requirement_below_zero(r, q.name, q.value, "young bulls in the performance test",
+                                             items_in("INPUT05.TXT", {"adgbbt", "lengbt"}) + upkeep);
+        stop_bull_requirement_below_zero(r, q.name, q.value, "selected bulls from the end of the test to the sale",
+                                         items_in("INPUT05.TXT", {"lengbt", "dtse"}) + " and " +
+                                             items_in("INPUT04.TXT", {"agebbm"}) + upkeep);
+    }
 }
 
 // The breeding bull from the start of its use: growth up to maturity, then
@@ -454,16 +456,17 @@ void breeding_bulls(Record& r)
     r.pdibbw = r.pdibbs = 0.5f * (r.pdibbm + r.pdibbsl);
     // The upkeep after maturity is taken off for the days a bull culled before
     // maturity does not live (dslg below 0): that can pass what he needs to grow.
-    const std::string inputs = (r.prodsys == 1 ? items_in("INPUT04.TXT", {"lifebb", "agebbm"})
-                                               : items_in("INPUT04.TXT", {"agebbse", "wbbse", "lifebb", "agebbm"})) +
-                               " and INPUT03.TXT " + items_named("INPUT03.TXT", {"ktp", "mcw"});
     const struct {
         const char* name;
         float value;
     } parts[] = {{"nebbm", r.nebbm}, {"nebbs", r.nebbs}, {"pdibbm", r.pdibbm}, {"pdibbs", r.pdibbs}};
     for (const auto& p : parts)
         if (p.value < 0.0f)
-            stop_bull_requirement_below_zero(r, p.name, p.value, "breeding bulls over their use", inputs);
+            stop_bull_requirement_below_zero(
+                r, p.name, p.value, "breeding bulls over their use",
+                (r.prodsys == 1 ? items_in("INPUT04.TXT", {"lifebb", "agebbm"})
+                                : items_in("INPUT04.TXT", {"agebbse", "wbbse", "lifebb", "agebbm"})) +
+                    " and INPUT03.TXT " + items_named("INPUT03.TXT", {"ktp", "mcw"}));
 }
 
 } // namespace
