@@ -335,6 +335,12 @@ void final_input_checks(Run& run)
             stop_female_calf_uses_not_one(r, females);
     }
     check_shares_of_wholes(r);
+    // The cows grow from their first calving to their second (in production system 3
+    // both weights are inputs; in the others the heifers' calving weight has its own check).
+    if (r.prodsys == 3 && !(r.wcacal[0] <= r.wcacal[1]))
+        stop_input_below("INPUT14.TXT", "wcacal[1]", r.wcacal[1], "INPUT14.TXT", "wcacal[0]", r.wcacal[0], "kg",
+                         "the cows grow from their weight after the first calving to that after the second, and "
+                         "would lose weight instead");
     // The cows grow from their second calving to their mature weight, not the other way.
     if (!(r.wcacal[1] <= r.mcw))
         stop_input_below("INPUT03.TXT", "mcw", r.mcw, r.prodsys == 3 ? "INPUT14.TXT" : "INPUT03.TXT",

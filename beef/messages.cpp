@@ -497,7 +497,7 @@ void stop_input_below(const char* file, const char* name, float v, const char* o
     common::bad_input(file, item_number(file, name), name, what);
 }
 
-void stop_bull_requirement_below_zero(const Record& r, const char* quantity, float value, const char* who,
+void stop_group_requirement_below_zero(const Record& r, const char* quantity, float value, const char* who,
                                       const std::string& inputs)
 {
     const std::string pass =

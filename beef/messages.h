@@ -131,10 +131,11 @@ struct ShareOfWhole {
 [[noreturn]] void stop_input_below(const char* file, const char* name, float v, const char* other_file,
                                    const char* other_name, float other, const char* unit, const char* why);
 
-// A requirement of the bulls below 0 (who: "young bulls before the performance
-// test"): the run stops naming it, the pass and the inputs it follows from
-// ("INPUT06.TXT items 6, 8, 9 and 11 and INPUT03.TXT item 41").
-[[noreturn]] void stop_bull_requirement_below_zero(const Record& r, const char* quantity, float value, const char* who,
+// A requirement of a group below 0 that the model forms from a few inputs (who:
+// "young bulls before the performance test"): the run stops naming it, the pass
+// and the inputs it follows from ("INPUT06.TXT items 6, 8, 9 and 11 and INPUT03.TXT
+// item 41").
+[[noreturn]] void stop_group_requirement_below_zero(const Record& r, const char* quantity, float value, const char* who,
                                                    const std::string& inputs);
 
 // A feed loss (a percentage of an item of file) of 100 per cent or more leaves no

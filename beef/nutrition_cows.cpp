@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../common/daysum.h"
@@ -19,6 +20,21 @@
 namespace kaldu {
 
 namespace {
+
+// The items of file called names, in their order: "items 6, 8, 9 and 11", and
+// the same with the file in front.
+std::string items_named(const char* file, std::initializer_list<const char*> names)
+{
+    std::vector<int> items;
+    for (const char* name : names)
+        items.push_back(item_number(file, name));
+    std::sort(items.begin(), items.end());
+    return common::items_text(file, items).substr(std::string(file).size() + 1);
+}
+std::string items_in(const char* file, std::initializer_list<const char*> names)
+{
+    return std::string(file) + " " + items_named(file, names);
+}
 
 // A female bought open in production system 3 is mated at her purchase at the
 // earliest: where the age at first calving comes after the purchase but less than
@@ -87,6 +103,15 @@ void purchased_females(Record& r)
         (r.pdi[cat::purchased_females] + r.pdipc[cat::purchased_females]) / 2.0f;
     r.ne[cat::purchased_females] = r.nepc[cat::purchased_females] + r.ne[cat::purchased_females];
     r.pdi[cat::purchased_females] = r.pdipc[cat::purchased_females] + r.pdi[cat::purchased_females];
+    // a loss of weight from purchase to calving out of proportion to the upkeep
+    if (r.prodsys == 3)
+        for (const auto& [name, value] : {std::pair{"ne[20]", r.ne[cat::purchased_females]},
+                                          std::pair{"pdi[20]", r.pdi[cat::purchased_females]}})
+            if (value < 0.0f)
+                stop_group_requirement_below_zero(
+                    r, name, value, "purchased females from purchase to calving",
+                    items_in("INPUT14.TXT", {"agefrep", "wfrep", "dprfrep", "agecal", "wcacal[0]"}) +
+                        " and INPUT03.TXT " + items_named("INPUT03.TXT", {"lgpre", "ktf"}));
 }
 
 // Category 19 of production system 3: purchased heifers that fail to conceive,
@@ -150,21 +175,6 @@ std::string curve_inputs(const Record& r, int i)
     for (const char* name : names[g])
         items.push_back(item_number("INPUT20.TXT", name));
     return common::items_text("INPUT20.TXT", items) + fat;
-}
-
-// The items of file called names, in their order: "items 6, 8, 9 and 11", and
-// the same with the file in front.
-std::string items_named(const char* file, std::initializer_list<const char*> names)
-{
-    std::vector<int> items;
-    for (const char* name : names)
-        items.push_back(item_number(file, name));
-    std::sort(items.begin(), items.end());
-    return common::items_text(file, items).substr(std::string(file).size() + 1);
-}
-std::string items_in(const char* file, std::initializer_list<const char*> names)
-{
-    return std::string(file) + " " + items_named(file, names);
 }
 
 void clear_cow_states(Record& r)
@@ -423,12 +433,12 @@ void test_bulls(Record& r)
             continue;
         const std::string upkeep = " and INPUT03.TXT " + items_named("INPUT03.TXT", {"ktb", "ktf"});
         if (q.stretch == before)
-            stop_bull_requirement_below_zero(r, q.name, q.value, "young bulls before the performance test",
+            stop_group_requirement_below_zero(r, q.name, q.value, "young bulls before the performance test",
                                              items_in("INPUT06.TXT", {"con_2", "w2conm", "con_3", "w3conm"}) + upkeep);
         if (q.stretch == in_test)
-            stop_bull_requirement_below_zero(r, q.name, q.value, "young bulls in the performance test",
+            stop_group_requirement_below_zero(r, q.name, q.value, "young bulls in the performance test",
                                              items_in("INPUT05.TXT", {"adgbbt", "lengbt"}) + upkeep);
-        stop_bull_requirement_below_zero(r, q.name, q.value, "selected bulls from the end of the test to the sale",
+        stop_group_requirement_below_zero(r, q.name, q.value, "selected bulls from the end of the test to the sale",
                                          items_in("INPUT05.TXT", {"lengbt", "dtse"}) + " and " +
                                              items_in("INPUT04.TXT", {"agebbm"}) + upkeep);
     }
@@ -462,7 +472,7 @@ void breeding_bulls(Record& r)
     } parts[] = {{"nebbm", r.nebbm}, {"nebbs", r.nebbs}, {"pdibbm", r.pdibbm}, {"pdibbs", r.pdibbs}};
     for (const auto& p : parts)
         if (p.value < 0.0f)
-            stop_bull_requirement_below_zero(
+            stop_group_requirement_below_zero(
                 r, p.name, p.value, "breeding bulls over their use",
                 (r.prodsys == 1 ? items_in("INPUT04.TXT", {"lifebb", "agebbm"})
                                 : items_in("INPUT04.TXT", {"agebbse", "wbbse", "lifebb", "agebbm"})) +

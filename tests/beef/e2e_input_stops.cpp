@@ -382,7 +382,8 @@ TEST(InputStops, ValuesNoHerdHasStopNamingTheirItems)
                items + " and INPUT03.TXT item " + beef_item("INPUT03.TXT", "fat") +
                ", and one of them is out of all proportion. Correct it and restart the program.\n";
     };
-    auto bulls = [](const char* quantity, const char* value, const char* who, const std::string& inputs) {
+    // a requirement of a group below 0, with the inputs it follows from
+    auto group = [](const char* quantity, const char* value, const char* who, const std::string& inputs) {
         return std::string("\nError: the requirement ") + quantity + " of the " + who + " is " + value +
                ", below 0, in the base run:\n  it follows from " + inputs +
                ", which are out of proportion to one another.\n  Correct them and restart the program.\n";
@@ -449,24 +450,38 @@ TEST(InputStops, ValuesNoHerdHasStopNamingTheirItems)
              beef_item("INPUT03.TXT", "wcacal[1]") +
              " \"Weight of cows after the second calving\" (6.2e+08 kg); the cows grow from their weight after the "
              "second calving to their mature weight, and would lose weight instead.\n"},
+        {"cows after the second calving lighter than after the first", "beef-ps3", "INPUT14.TXT",
+         "Weight of cows after the second calving", "1",
+         "\nError: in the file INPUT14.TXT, item " + beef_item("INPUT14.TXT", "wcacal[1]") +
+             " \"Weight of cows after the second calving\": the value 1 is below INPUT14.TXT, item " +
+             beef_item("INPUT14.TXT", "wcacal[0]") +
+             " \"Weight of cows after the first calving\" (580 kg); the cows grow from their weight after the first "
+             "calving to that after the second, and would lose weight instead.\n"},
+        {"a purchased female of 1 kg after calving", "beef-ps3", "INPUT14.TXT", "Weight of cows after the first calving",
+         "1",
+         group("ne[20]", "-4599.11", "purchased females from purchase to calving",
+               "INPUT14.TXT items " + beef_item("INPUT14.TXT", "agefrep") + ", " + beef_item("INPUT14.TXT", "wfrep") +
+                   ", " + beef_item("INPUT14.TXT", "dprfrep") + ", " + beef_item("INPUT14.TXT", "agecal") + " and " +
+                   beef_item("INPUT14.TXT", "wcacal[0]") + " and INPUT03.TXT items " +
+                   beef_item("INPUT03.TXT", "lgpre") + " and " + beef_item("INPUT03.TXT", "ktf"))},
         {"the third weighing before the second", "beef-ps1", "INPUT06.TXT", "Third age of weighing", "1",
          "\nError: in the file INPUT06.TXT, item " + beef_item("INPUT06.TXT", "con_3") +
              " \"Third age of weighing\": the value 1 is below INPUT06.TXT, item " + beef_item("INPUT06.TXT", "con_2") +
              " \"Second age of weighing\" (200 days); the calves are weighed at the three ages in their order.\n"},
         {"male calves of 1 kg at the third age", "beef-ps1", "INPUT06.TXT", "Weight of male calves at the third age",
          "1",
-         bulls("pditb", "-4340.93", "young bulls before the performance test",
+         group("pditb", "-4340.93", "young bulls before the performance test",
                "INPUT06.TXT items " + beef_item("INPUT06.TXT", "con_2") + ", " + beef_item("INPUT06.TXT", "w2conm") +
                    ", " + beef_item("INPUT06.TXT", "con_3") + " and " + beef_item("INPUT06.TXT", "w3conm") +
                    " and INPUT03.TXT items " + beef_item("INPUT03.TXT", "ktb") + " and " +
                    beef_item("INPUT03.TXT", "ktf"))},
         {"bulls used for an instant", "beef-ps1", "INPUT04.TXT", "Years of use of a breeding bull", "3e-6",
-         bulls("pdibbs", "-44526.7", "breeding bulls over their use",
+         group("pdibbs", "-44526.7", "breeding bulls over their use",
                "INPUT04.TXT items " + beef_item("INPUT04.TXT", "lifebb") + " and " +
                    beef_item("INPUT04.TXT", "agebbm") + " and INPUT03.TXT items " + beef_item("INPUT03.TXT", "mcw") +
                    " and " + beef_item("INPUT03.TXT", "ktp"))},
         {"no upkeep on pasture", "beef-ps1", "INPUT03.TXT", "Maintenance factor on pasture", "1e-37",
-         bulls("nebbs", "-1606.01", "breeding bulls over their use",
+         group("nebbs", "-1606.01", "breeding bulls over their use",
                "INPUT04.TXT items " + beef_item("INPUT04.TXT", "lifebb") + " and " +
                    beef_item("INPUT04.TXT", "agebbm") + " and INPUT03.TXT items " + beef_item("INPUT03.TXT", "mcw") +
                    " and " + beef_item("INPUT03.TXT", "ktp"))},
