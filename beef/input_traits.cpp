@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 #include "../common/deviations.h"
@@ -274,6 +275,21 @@ void check_shares_of_wholes(const Record& r)
             }
         }
     }
+    // a calving's calf is aborted, stillborn or born alive, in a difficult calving and in a normal one
+    for (int c = 0; c < r.LL; ++c)
+        for (const auto& [name, still, how] : {std::tuple{"stcd", r.stcd[c], "a difficult"},
+                                               std::tuple{"stce", r.stce[c], "a normal"}}) {
+            const float sum = r.ab[c] + still;
+            if (past(sum)) {
+                char what[160];
+                std::snprintf(what, sizeof what,
+                              "the shares of abortions and of stillborn calves in %s calving in cycle %d (value %d of "
+                              "each item)",
+                              how, c + 1, c + 1);
+                stop_shares_past_whole(what, "at most 1", {{"INPUT02.TXT", "ab", r.ab[c]}, {"INPUT02.TXT", name, still}},
+                                       sum, "the calves born alive are what they leave, and would be fewer than none.");
+            }
+        }
     struct Group {
         bool present;
         const char* what;

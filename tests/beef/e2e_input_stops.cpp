@@ -515,6 +515,14 @@ TEST(InputStops, ValuesNoHerdHasStopNamingTheirItems)
                     item("INPUT02.TXT", "dysff[3]",
                          "Share of female calves born in calving-difficulty class 4 (caesarean section)") +
                     "); their sum is 1.03")},
+        {"every calving aborted", "beef-ps1", "INPUT02.TXT", "Share of abortions per calving",
+         "0.95 0.01 0.01 0.01 0.01 0.01 0.01 0.01",
+         shares("the shares of abortions and of stillborn calves in a difficult calving in cycle 1 (value 1 of "
+                "each item) must add up to at most 1: the calves born alive are what they leave, and would be fewer "
+                "than none.",
+                "0.95 (" + item("INPUT02.TXT", "ab", "Share of abortions per calving") + ") and 0.1 (" +
+                    item("INPUT02.TXT", "stcd", "Share of stillborn calves after a difficult calving") +
+                    "); their sum is 1.05")},
         {"every fattened heifer dead", "beef-ps1", "INPUT10.TXT", "Fattened heifers dead", "1",
          shares("the shares of the fattened heifers dead and culled must add up to at most 1: the animals "
                 "slaughtered are what they leave, and would be fewer than none.",
