@@ -200,19 +200,27 @@ std::string age_text(const char* what, float age)
     return text;
 }
 
+// The file of a daily gain in fattening: the bulls' in INPUT08.TXT, the others'
+// in the file of intensive fattening.
+const char* gain_file(const Record&, const char* gain_name)
+{
+    return std::string(gain_name) == "adgwsm" ? "INPUT08.TXT" : "INPUT10.TXT";
+}
+
 // A slaughter at or before weaning: the group's slaughter weight, of the
 // item name of file, its weight at weaning and its daily gain in fattening.
 void slaughter_age(const Record& r, const char* group, float ages, const char* file, const char* name,
-                   float wslaughter, float ww, float gain)
+                   float wslaughter, float ww, const char* gain_name, float gain)
 {
     if (ages > r.agew)
         return;
-    char age[600];
+    char age[800];
     std::snprintf(age, sizeof age,
                   "their age at slaughter: %g days, from the slaughter weight (%s, %s: %g kg),\n"
-                  "  the weight at weaning (%g kg) and the daily gain in fattening (%g kg per day)",
+                  "  the weight at weaning (%g kg) and the daily gain in fattening (%s, %s: %g kg per day)",
                   static_cast<double>(ages), file, item_ref(file, name).c_str(), static_cast<double>(wslaughter),
-                  static_cast<double>(ww), static_cast<double>(gain));
+                  static_cast<double>(ww), gain_file(r, gain_name), item_ref(gain_file(r, gain_name), gain_name).c_str(),
+                  static_cast<double>(gain));
     stop_age_before_weaning(r, std::string("the fattened ") + group + " reach their slaughter weight", age,
                             std::string("the slaughter weight or the daily gain in ") + file);
 }
@@ -260,15 +268,15 @@ void check_ages_after_weaning(const Record& r)
     // pasture season at least)
     const bool intensive = r.feedlot == 1;
     if ((r.feedlot == 1 || r.feedlot == 2) && r.pbf == 1)
-        slaughter_age(r, "bulls", r.agesm, "INPUT08.TXT", "wbfat", r.wbfat, r.wwm, r.adgwsm);
+        slaughter_age(r, "bulls", r.agesm, "INPUT08.TXT", "wbfat", r.wbfat, r.wwm, "adgwsm", r.adgwsm);
     if (intensive && r.pff > 1e-6f)
-        slaughter_age(r, "heifers", r.agesf, "INPUT10.TXT", "whfat", r.whfat, r.wwf, r.adgwsf);
+        slaughter_age(r, "heifers", r.agesf, "INPUT10.TXT", "whfat", r.whfat, r.wwf, "adgwsf", r.adgwsf);
     if (intensive && r.pcmf > 1e-6f)
-        slaughter_age(r, "castrates", r.agesc, "INPUT10.TXT", "wcfat", r.wcfat, r.wwm, r.adgwsc);
-    // with pasture, the finishing after pasture has days 0 or more
-    if (r.feedlot == 2 && r.pff > 1e-6f && !(r.dasf >= 0.0f))
+        slaughter_age(r, "castrates", r.agesc, "INPUT10.TXT", "wcfat", r.wcfat, r.wwm, "adgwsc", r.adgwsc);
+    // with pasture, the finishing after pasture has days 0 or more, and an end
+    if (r.feedlot == 2 && r.pff > 1e-6f && !(r.dasf >= 0.0f && std::isfinite(r.dasf)))
         stop_finishing_below_zero(r, "heifers", "dgfxas", r.dasf, r.wfxs, r.whxfat, r.dgfxas);
-    if (r.feedlot == 2 && r.pcmf > 1e-6f && !(r.dasc >= 0.0f))
+    if (r.feedlot == 2 && r.pcmf > 1e-6f && !(r.dasc >= 0.0f && std::isfinite(r.dasc)))
         stop_finishing_below_zero(r, "castrates", "dgcxas", r.dasc, r.wcxs, r.wcxfat, r.dgcxas);
 }
 

@@ -86,6 +86,13 @@ void coefficients(Record& r)
     r.adgcon1f = (r.w1conf - r.bwf) / days1;
     r.adgcon1m = (r.w1conm - r.bwm) / days1;
     r.kgcon1mf = r.adgcon1m / differs(r.adgcon1f, w1conf_src, r.w1conf, bwf_src, Alike::female_weights);
+    // the ages of weighing follow one another, each gain over the days between two
+    if (r.con_2 < r.con_1)
+        stop_input_below("INPUT06.TXT", "con_2", r.con_2, "INPUT06.TXT", "con_1", r.con_1, "days",
+                         "the calves are weighed at the three ages in their order");
+    if (r.con_3 < r.con_2)
+        stop_input_below("INPUT06.TXT", "con_3", r.con_3, "INPUT06.TXT", "con_2", r.con_2, "days",
+                         "the calves are weighed at the three ages in their order");
     float days2 = differs(r.con_2 - r.con_1, con_2_src, r.con_2, con_1_src, Alike::ages);
     r.adgcon2f = (r.w2conf - r.w1conf) / days2;
     r.adgcon2m = (r.w2conm - r.w1conm) / days2;

@@ -169,11 +169,12 @@ void bulls(Record& r)
             stop_negative_days("INPUT05.TXT", "dtse", r.dtse,
                                "the days from the end of the test to the sale must be 0 or more");
         r.agebbse = r.agebbt + r.dtse;
-        // The bulls grow on from the end of the test to their mature weight
-        // (a test beyond all proportion is named as such first).
+        // The bulls grow on from the end of the test to their mature weight, which
+        // comes after the start of their use (a test beyond all proportion is named
+        // as such first).
         common::whole_days(r.agebbt - r.agew);
-        if (!(r.agebbm > r.agebbt))
-            stop_mature_age_before_test_end(r.agebbm, r.agebbt);
+        if (!(r.agebbm > r.agebbse))
+            stop_mature_age_before_use(r.agebbm, r.agebbse);
         r.adgtm = (r.mwb - r.wbbt) / (r.agebbm - r.agebbt);
         r.wbbse = r.dtse * r.adgtm + r.wbbt;
     } else if (r.agebbm - r.agebbse > 0.0001) {

@@ -102,19 +102,19 @@ const std::vector<Item> input03 = {
     comment(), // the second comment
     real(V(rfis[25]), cow_rfi),
     real(V(rfiw[25]), cow_rfi),
-    real(V(eds[25])),
-    real(V(eds[8])),
-    real(V(edw[25])),
-    real(V(edw[8])),
+    positive(real(V(eds[25]))),
+    positive(real(V(eds[8]))),
+    positive(real(V(edw[25]))),
+    positive(real(V(edw[8]))),
     real(V(pdids[25])),
     real(V(pdids[8])),
     real(V(pdidw[25])),
     real(V(pdidw[8])),
-    real(V(kbd)),
-    real(V(kbl)),
-    real(V(ktp)),
-    real(V(ktb)),
-    real(V(ktf)),
+    positive(real(V(kbd))),
+    positive(real(V(kbl))),
+    positive(real(V(ktp))),
+    positive(real(V(ktb))),
+    positive(real(V(ktf))),
     real(V(min[25])),
     real(V(wat[25])),
     real(V(straw[30])),
@@ -261,6 +261,8 @@ void read_input03(Run& run)
     common::InFile f = open_section(run, 3);
     read_items(run, f, input03);
     close_section(run, f);
+    refuse_whole_feed_loss("INPUT03.TXT", "loswf", run.r.loswf);
+    refuse_whole_feed_loss("INPUT03.TXT", "losfpa", run.r.losfpa);
     use_of_calves(run);
 }
 

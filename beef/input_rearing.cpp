@@ -6,6 +6,7 @@
 
 #include "input.h"
 #include "input_engine.h"
+#include "messages.h"
 
 namespace kaldu {
 
@@ -37,7 +38,7 @@ const std::vector<Item> input13 = {
     real(V(adgh3s)),
     real(V(adgh4w)),
     positive(real(V(whmin))),
-    real(V(sigmawh)),
+    nonnegative(real(V(sigmawh))),
     share(real(V(dfrp))),
     share(real(V(sfrp))),
     share(real(V(phs))),
@@ -49,8 +50,8 @@ const std::vector<Item> input13 = {
     share(real(V(dryw[22]))),
     real(V(rfis[22])),
     real(V(rfiw[22])),
-    real(V(eds[22])),
-    real(V(edw[22])),
+    positive(real(V(eds[22]))),
+    positive(real(V(edw[22]))),
     real(V(pdids[22])),
     real(V(pdidw[22])),
     money(real(V(prw[22]))),
@@ -86,7 +87,7 @@ const std::vector<Item> input08 = {
     share(real(V(dresb))),
     share(real(V(dresc), castrates)),
     share(real(V(dresh))),
-    real(V(kdresb), bulls),
+    nonnegative(real(V(kdresb), bulls)),
     share(real(V(nmcf), bulls)),
     share(real(V(dmcf), bulls)),
     real(V(wat[14]), bulls),
@@ -94,7 +95,7 @@ const std::vector<Item> input08 = {
     real(V(strawfi), fattening),
     share(real(V(dryf[14]), bulls)),
     real(V(rfi[14]), bulls),
-    real(V(edf[14]), bulls),
+    positive(real(V(edf[14]), bulls)),
     real(V(pdidf[14]), bulls),
     money(real(V(prf[14]), bulls)),
     percent(real(V(losff))),
@@ -113,19 +114,20 @@ void read_input08(Run& run)
     common::InFile f = open_section(run, 8);
     read_items(run, f, input08);
     close_section(run, f);
+    refuse_whole_feed_loss("INPUT08.TXT", "losff", run.r.losff);
 }
 
 const std::vector<Item> input09 = {
-    real(V(dgcxw), castrates),
-    real(V(dgcxs), castrates),
+    nonnegative(real(V(dgcxw), castrates)),
+    nonnegative(real(V(dgcxs), castrates)),
     real(V(dgcxas), castrates),
-    real(V(dgfxw), heifers),
-    real(V(dgfxs), heifers),
+    nonnegative(real(V(dgfxw), heifers)),
+    nonnegative(real(V(dgfxs), heifers)),
     real(V(dgfxas), heifers),
     positive(real(V(wcxfat), castrates)),
     positive(real(V(whxfat), heifers)),
-    real(V(kdresc), castrates),
-    real(V(kdresh), heifers),
+    nonnegative(real(V(kdresc), castrates)),
+    nonnegative(real(V(kdresh), heifers)),
     share(real(V(nccf), castrates)),
     share(real(V(nfcf), heifers)),
     share(real(V(dccf), castrates)),
@@ -142,12 +144,12 @@ const std::vector<Item> input09 = {
     real(V(rfiw[12]), heifers),
     real(V(rfis[17]), castrates),
     real(V(rfis[12]), heifers),
-    real(V(edfx[17]), castrates),
-    real(V(edfx[12]), heifers),
-    real(V(eds[17]), castrates),
-    real(V(eds[12]), heifers),
-    real(V(edw[17]), castrates),
-    real(V(edw[12]), heifers),
+    positive(real(V(edfx[17]), castrates)),
+    positive(real(V(edfx[12]), heifers)),
+    positive(real(V(eds[17]), castrates)),
+    positive(real(V(eds[12]), heifers)),
+    positive(real(V(edw[17]), castrates)),
+    positive(real(V(edw[12]), heifers)),
     real(V(pdidfx[17]), castrates),
     real(V(pdidfx[12]), heifers),
     real(V(pdids[17]), castrates),
@@ -197,8 +199,8 @@ const std::vector<Item> input10 = {
     positive(real(V(whfat), heifers)),
     share(real(V(nccf), castrates)),
     share(real(V(nfcf), heifers)),
-    real(V(kdresc), castrates),
-    real(V(kdresh), heifers),
+    nonnegative(real(V(kdresc), castrates)),
+    nonnegative(real(V(kdresh), heifers)),
     share(real(V(dccf), castrates)),
     share(real(V(dfcf), heifers)),
     real(V(wat[17]), castrates),
@@ -207,8 +209,8 @@ const std::vector<Item> input10 = {
     share(real(V(dryf[12]), heifers)),
     real(V(rfi[17]), castrates),
     real(V(rfi[12]), heifers),
-    real(V(edf[17]), castrates),
-    real(V(edf[12]), heifers),
+    positive(real(V(edf[17]), castrates)),
+    positive(real(V(edf[12]), heifers)),
     real(V(pdidf[17]), castrates),
     real(V(pdidf[12]), heifers),
     money(real(V(prf[17]), castrates)),
@@ -234,7 +236,7 @@ void read_input10(Run& run)
 }
 
 const std::vector<Item> input05 = {
-    real(V(adgbbt)),
+    nonnegative(real(V(adgbbt))),
     positive(real(V(lengbt))),
     real(V(dtse)),
     share(real(V(msel))),
@@ -244,9 +246,9 @@ const std::vector<Item> input05 = {
     real(V(pdidtb)),
     real(V(pdidt)),
     real(V(pdidtse)),
-    real(V(edtb)),
-    real(V(edt)),
-    real(V(edtse)),
+    positive(real(V(edtb))),
+    positive(real(V(edt))),
+    positive(real(V(edtse))),
     share(real(V(drytb))),
     share(real(V(dryt))),
     share(real(V(drytse))),
@@ -281,8 +283,8 @@ const std::vector<Item> input04 = {
     comment(),
     real(V(rfis[10]), cow_rfi),
     real(V(rfiw[10]), cow_rfi),
-    real(V(eds[10])),
-    real(V(edw[10])),
+    positive(real(V(eds[10]))),
+    positive(real(V(edw[10]))),
     real(V(pdids[10])),
     real(V(pdidw[10])),
     money(real(V(prw[10]))),
@@ -321,8 +323,8 @@ const std::vector<Item> input14 = {
     share(real(V(dryw[22]))),
     real(V(rfis[22])),
     real(V(rfiw[22])),
-    real(V(eds[22])),
-    real(V(edw[22])),
+    positive(real(V(eds[22]))),
+    positive(real(V(edw[22]))),
     real(V(pdids[22])),
     real(V(pdidw[22])),
     money(real(V(prw[22]))),
@@ -359,7 +361,7 @@ void read_input19(Run& run)
 const std::vector<Item> input20 = {
     real(V(a2)), real(V(a3)), real(V(a4)), real(V(am)),
     real(V(b2)), real(V(b3)), real(V(b4)), real(V(bm)),
-    real(V(c2)), real(V(c3)), real(V(c4)), real(V(cm)),
+    nonnegative(real(V(c2))), nonnegative(real(V(c3))), nonnegative(real(V(c4))), nonnegative(real(V(cm))),
 };
 
 void read_input20(Run& run)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 #include "../common/deviations.h"
@@ -240,6 +241,96 @@ void read_input36(Run& run)
     read_deviations(run, 36, false);
 }
 
+namespace {
+
+// The shares that split one whole, each group by what is left of it: the
+// calving-difficulty classes of each cycle (class 0 takes what the others
+// leave), the fattened animals dead and culled (the rest are slaughtered), the
+// rearing heifers lost and culled before mating (the rest are reared), and
+// the open heifers sold at the first and at the second sale.
+void check_shares_of_wholes(const Record& r)
+{
+    const double hi = 1.0 + share_sum_tolerance;
+    auto past = [hi](float sum) { return !(static_cast<double>(sum) <= hi); };
+    for (int c = 0; c < r.LL; ++c) {
+        for (int male = 0; male < 2; ++male) {
+            static const char* const names[2][6] = {{"", "dysff[1]", "dysff[2]", "dysff[3]", "dysff[4]", "dysff[5]"},
+                                                    {"", "dysmm[1]", "dysmm[2]", "dysmm[3]", "dysmm[4]", "dysmm[5]"}};
+            std::vector<ShareOfWhole> shares;
+            float sum = 0.0f;
+            for (int k = 1; k < r.DD; ++k) {
+                const float v = male ? r.dysmm[k][c] : r.dysff[k][c];
+                sum += v;
+                shares.push_back({"INPUT02.TXT", names[male][k], v});
+            }
+            if (past(sum)) {
+                char what[160];
+                std::snprintf(what, sizeof what,
+                              "the shares of %s calves born in calving-difficulty classes 2 and above in cycle %d "
+                              "(value %d of each item)",
+                              male ? "male" : "female", c + 1, c + 1);
+                stop_shares_past_whole(what, "at most 1", shares, sum,
+                                       "class 1, the calvings without difficulty, takes what they leave, and would "
+                                       "be below 0.");
+            }
+        }
+    }
+    // a calving's calf is aborted, stillborn or born alive, in a difficult calving and in a normal one
+    for (int c = 0; c < r.LL; ++c)
+        for (const auto& [name, still, how] : {std::tuple{"stcd", r.stcd[c], "a difficult"},
+                                               std::tuple{"stce", r.stce[c], "a normal"}}) {
+            const float sum = r.ab[c] + still;
+            if (past(sum)) {
+                char what[160];
+                std::snprintf(what, sizeof what,
+                              "the shares of abortions and of stillborn calves in %s calving in cycle %d (value %d of "
+                              "each item)",
+                              how, c + 1, c + 1);
+                stop_shares_past_whole(what, "at most 1", {{"INPUT02.TXT", "ab", r.ab[c]}, {"INPUT02.TXT", name, still}},
+                                       sum, "the calves born alive are what they leave, and would be fewer than none.");
+            }
+        }
+    struct Group {
+        bool present;
+        const char* what;
+        ShareOfWhole dead, culled;
+    };
+    const char* fat = r.feedlot == 2 ? "INPUT09.TXT" : "INPUT10.TXT";
+    const Group groups[] = {
+        {r.pbf == 1, "the shares of the fattened bulls dead and culled", {"INPUT08.TXT", "dmcf", r.dmcf},
+         {"INPUT08.TXT", "nmcf", r.nmcf}},
+        {r.pcmf > 1e-6, "the shares of the fattened castrates dead and culled", {fat, "dccf", r.dccf},
+         {fat, "nccf", r.nccf}},
+        {r.pff > 1e-6, "the shares of the fattened heifers dead and culled", {fat, "dfcf", r.dfcf},
+         {fat, "nfcf", r.nfcf}},
+    };
+    for (const Group& g : groups) {
+        const float sum = g.dead.value + g.culled.value;
+        if (g.present && r.feedlot != 0 && past(sum))
+            stop_shares_past_whole(g.what, "at most 1", {g.dead, g.culled}, sum,
+                                   "the animals slaughtered are what they leave, and would be fewer than none.");
+    }
+    if (r.prodsys == 3)
+        return;
+    // the heifers reared are what the losses and culls leave, and the model divides by them
+    const float reared_out = r.dfrp + r.sfrp;
+    if (!(reared_out < 1.0f))
+        stop_shares_past_whole("the shares of the rearing heifers lost and culled before mating", "less than 1",
+                               {{"INPUT13.TXT", "dfrp", r.dfrp}, {"INPUT13.TXT", "sfrp", r.sfrp}}, reared_out,
+                               "the heifers reared to their first mating are what they leave, and there would be "
+                               "none or fewer than none.");
+    const float sales = r.nphsold1 + r.nphsold2;
+    if (r.nphs > 0.0f &&
+        !(static_cast<double>(sales) >= 1.0 - share_sum_tolerance && static_cast<double>(sales) <= hi))
+        stop_shares_past_whole("the shares of the open heifers sold at the first and at the second sale", "1",
+                               {{"INPUT13.TXT", "nphsold1", r.nphsold1}, {"INPUT13.TXT", "nphsold2", r.nphsold2}},
+                               sales,
+                               "together they are every open heifer sold, and the model takes the heifers' mean age "
+                               "at sale as the ages of the two sales weighted by them.");
+}
+
+} // namespace
+
 void final_input_checks(Run& run)
 {
     // Each sum is formed in single precision and compared in double; a sum
@@ -259,6 +350,19 @@ void final_input_checks(Run& run)
         if (!(static_cast<double>(females) <= hi && static_cast<double>(females) >= lo))
             stop_female_calf_uses_not_one(r, females);
     }
+    check_shares_of_wholes(r);
+    // The cows grow from their first calving to their second (in production system 3
+    // both weights are inputs; in the others the heifers' calving weight has its own check).
+    if (r.prodsys == 3 && !(r.wcacal[0] <= r.wcacal[1]))
+        stop_input_below("INPUT14.TXT", "wcacal[1]", r.wcacal[1], "INPUT14.TXT", "wcacal[0]", r.wcacal[0], "kg",
+                         "the cows grow from their weight after the first calving to that after the second, and "
+                         "would lose weight instead");
+    // The cows grow from their second calving to their mature weight, not the other way.
+    if (!(r.wcacal[1] <= r.mcw))
+        stop_input_below("INPUT03.TXT", "mcw", r.mcw, r.prodsys == 3 ? "INPUT14.TXT" : "INPUT03.TXT",
+                         "wcacal[1]", r.wcacal[1], "kg",
+                         "the cows grow from their weight after the second calving to their mature weight, and would "
+                         "lose weight instead");
 }
 
 } // namespace kaldu

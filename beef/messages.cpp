@@ -42,14 +42,15 @@ void stop_pregnant_beyond_pregnancy(bool ps3)
                "  respectively, and restart the program.\n"});
 }
 
-void stop_mature_age_before_test_end(float agebbm, float agebbt)
+void stop_mature_age_before_use(float agebbm, float agebbse)
 {
-    char what[400];
+    char what[600];
     std::snprintf(what, sizeof what,
-                  "the value %g is at or below the age of the bulls at the end of the performance test (%g days, "
-                  "from the weaning age and the test's start and length in INPUT05.TXT); the bulls would reach "
-                  "their mature weight before the test ends",
-                  static_cast<double>(agebbm), static_cast<double>(agebbt));
+                  "the value %g is at or below the age of the bulls at the start of their use (%g days: the end of "
+                  "the performance test, from the weaning age and the test's start and length in INPUT05.TXT, and "
+                  "the days from the end of the test to the sale, INPUT05.TXT, %s); the bulls would reach their "
+                  "mature weight before their use begins",
+                  static_cast<double>(agebbm), static_cast<double>(agebbse), item_ref("INPUT05.TXT", "dtse").c_str());
     common::bad_input("INPUT04.TXT", item_number("INPUT04.TXT", "agebbm"), "agebbm", what);
 }
 
@@ -368,11 +369,12 @@ void stop_finishing_below_zero(const Record& r, const char* group, const char* g
 {
     char text[1400];
     int n = std::snprintf(text, sizeof text,
-                          "\nError: the %s fattened with pasture would be finished after pasture in %g days, a\n"
-                          "  number below 0: they weigh %g kg at the end of pasture, below their slaughter weight\n"
+                          "\nError: the %s fattened with pasture would be finished after pasture in %g days, %s\n"
+                          "  %s: they weigh %g kg at the end of pasture, below their slaughter weight\n"
                           "  (%g kg), and gain %g kg a day after pasture (INPUT09.TXT, %s),\n"
                           "  which must be above 0 for them to reach it.\n",
-                          group, static_cast<double>(das), static_cast<double>(wxs), static_cast<double>(wslaughter),
+                          group, static_cast<double>(das), das < 0.0f ? "a" : "that", das < 0.0f ? "number below 0" : "is never",
+                          static_cast<double>(wxs), static_cast<double>(wslaughter),
                           static_cast<double>(gain), item_ref("INPUT09.TXT", gain_name).c_str());
     if (r.trait != 0)
         n += std::snprintf(text + n, sizeof text - n,
@@ -421,12 +423,16 @@ void stop_no_days_to_calving(bool pregnant, bool ps3)
                "  of pregnancy in INPUT03.TXT and restart the program.\n"});
 }
 
-void stop_bull_matures_before_use()
+void stop_bull_matures_before_use(float agebbm, float agebbse)
 {
+    char line[600];
+    std::snprintf(line, sizeof line, "In the file INPUT04.TXT, %s is %g days, %s %g days.",
+                  item_ref("INPUT04.TXT", "agebbm").c_str(), static_cast<double>(agebbm),
+                  item_ref("INPUT04.TXT", "agebbse").c_str(), static_cast<double>(agebbse));
     stop_with({"\nSomething is going wrong with the breeding bulls.",
                "Age at which breeding bulls reach their mature weight must be greater",
                "  than their age at the start of use.",
-               "Correct these input parameters in INPUT04.TXT and restart the program.\n"});
+               "Correct these input parameters in INPUT04.TXT and restart the program.\n", line});
 }
 
 void stop_negative_days(const char* file, const char* name, float days, const char* rule)
@@ -465,6 +471,50 @@ void stop_inputs_alike(const char* file, const char* name, float v, const char* 
                              : "the male calves' gain is taken in proportion to the female calves' gain between them";
     const std::string what = value + item_ref(other_file, other_name) + "; " + reason;
     common::bad_input(file, item_number(file, name), name, what.c_str());
+}
+
+void stop_shares_past_whole(const char* what, const char* sum_must, const std::vector<ShareOfWhole>& shares,
+                            float sum, const char* why)
+{
+    std::vector<common::SumPart> parts;
+    for (const ShareOfWhole& s : shares)
+        parts.push_back(share(s.file, s.name, s.value));
+    // the sum is shown with the digits that tell it from 1
+    const std::string values = common::sum_line(parts, sum, sum_lo, sum_hi);
+    common::stop_printf("\nError: %s must add up to %s: %s\n%s\nCorrect them and restart the program.\n", what,
+                        sum_must, why, values.c_str());
+}
+
+void stop_input_below(const char* file, const char* name, float v, const char* other_file, const char* other_name,
+                      float other, const char* unit, const char* why)
+{
+    char what[600];
+    std::snprintf(what, sizeof what, "the value %g is below %s, %s (%g %s); %s", static_cast<double>(v), other_file,
+                  item_ref(other_file, other_name).c_str(), static_cast<double>(other), unit, why);
+    common::bad_input(file, item_number(file, name), name, what);
+}
+
+void stop_group_requirement_below_zero(const Record& r, const char* quantity, float value, const char* who,
+                                      const std::string& inputs)
+{
+    const std::string pass =
+        r.trait != 0 ? "in the pass of trait " + std::to_string(r.trait) + ", not in the base run" : "in the base run";
+    common::stop_printf("\nError: the requirement %s of the %s is %g, below 0, %s:\n"
+                        "  it follows from %s, which are out of proportion to one another.\n"
+                        "  Correct them and restart the program.\n",
+                        quantity, who, static_cast<double>(value), pass.c_str(), inputs.c_str());
+}
+
+void refuse_whole_feed_loss(const char* file, const char* name, float loss)
+{
+    if (loss < 100.0f)
+        return;
+    char what[240];
+    std::snprintf(what, sizeof what,
+                  "the value %g is not allowed; the feed eaten is what the losses leave of the feed given, so a "
+                  "loss must be below 100 per cent",
+                  static_cast<double>(loss));
+    common::bad_input(file, item_number(file, name), name, what);
 }
 
 void stop_profit_not_finite()

@@ -86,7 +86,7 @@ inline constexpr double share_sum_tolerance = 1e-4;
 [[noreturn]] void stop_no_days_to_calving(bool pregnant, bool ps3);
 // A bought-in breeding bull reaches its mature weight at or before the start of its
 // use, so its gain up to maturity has no days (INPUT04.TXT).
-[[noreturn]] void stop_bull_matures_before_use();
+[[noreturn]] void stop_bull_matures_before_use(float agebbm, float agebbse);
 // A number of days of the item name of file that is negative (days, or not a
 // number), where rule says why it must be 0 or more.
 [[noreturn]] void stop_negative_days(const char* file, const char* name, float days, const char* rule);
@@ -96,8 +96,8 @@ inline constexpr double share_sum_tolerance = 1e-4;
 // length of pregnancy, where a share of heifers is sold pregnant.
 [[noreturn]] void stop_sold_pregnant_beyond_pregnancy(float dprfrep, float lgpre);
 // The age at which breeding bulls reach their mature weight (INPUT04.TXT) at or
-// below their age at the end of the performance test.
-[[noreturn]] void stop_mature_age_before_test_end(float agebbm, float agebbt);
+// below their age at the start of their use, after the performance test (system 1).
+[[noreturn]] void stop_mature_age_before_use(float agebbm, float agebbse);
 // The heifers conceive in none of the three mating periods, so they have no calving day.
 [[noreturn]] void stop_heifers_never_conceive(bool ps3, float crh1mp);
 // An input equal to another one where the coefficient stage divides by their
@@ -114,5 +114,33 @@ enum class Alike { ages, female_weights };
 // 222.08 days, from the weaning day (INPUT01.TXT, item 12: ...)\n  and the
 // herd's mean calving day, day ...".
 std::string weaning_age_text(const Record& r);
+
+// Shares of one whole whose sum is not what it must be (sum_must: "at most 1"):
+// the run stops with what the shares are, the values read with their file and
+// items and their sum, and why (what the shares leave).
+struct ShareOfWhole {
+    const char* file;
+    const char* name;
+    float value;
+};
+[[noreturn]] void stop_shares_past_whole(const char* what, const char* sum_must,
+                                         const std::vector<ShareOfWhole>& shares, float sum, const char* why);
+
+// An input below another that it must pass (the later of two ages of weighing,
+// the mature weight of the cows against their weight after the second calving):
+// the run stops naming both items, their values and why.
+[[noreturn]] void stop_input_below(const char* file, const char* name, float v, const char* other_file,
+                                   const char* other_name, float other, const char* unit, const char* why);
+
+// A requirement of a group below 0 that the model forms from a few inputs (who:
+// "young bulls before the performance test"): the run stops naming it, the pass
+// and the inputs it follows from ("INPUT06.TXT items 6, 8, 9 and 11 and INPUT03.TXT
+// item 41").
+[[noreturn]] void stop_group_requirement_below_zero(const Record& r, const char* quantity, float value, const char* who,
+                                                   const std::string& inputs);
+
+// A feed loss (a percentage of an item of file) of 100 per cent or more leaves no
+// feed to eat: the run stops naming the item.
+void refuse_whole_feed_loss(const char* file, const char* name, float loss);
 
 } // namespace kaldu

@@ -1,12 +1,18 @@
 #include "nutrition_cows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../common/daysum.h"
+#include "../common/invariants.h"
 #include "../common/textio.h"
 #include "categories.h"
+#include "item_numbers.h"
 #include "messages.h"
 #include "nutrition_helpers.h"
 #include "seasons.h"
@@ -14,6 +20,31 @@
 namespace kaldu {
 
 namespace {
+
+// The items of file called names, in their order: "items 6, 8, 9 and 11", and
+// the same with the file in front.
+std::string items_named(const char* file, std::initializer_list<const char*> names)
+{
+    std::vector<int> items;
+    for (const char* name : names)
+        items.push_back(item_number(file, name));
+    std::sort(items.begin(), items.end());
+    return common::items_text(file, items).substr(std::string(file).size() + 1);
+}
+std::string items_in(const char* file, std::initializer_list<const char*> names)
+{
+    return std::string(file) + " " + items_named(file, names);
+}
+
+// A female bought open in production system 3 is mated at her purchase at the
+// earliest: where the age at first calving comes after the purchase but less than
+// a length of pregnancy after it, she is mated on the day of purchase and calves a
+// length of pregnancy later, as a female bought pregnant calves the rest of her
+// pregnancy after it. (A first calving at or before the purchase stops the run.)
+bool mated_at_purchase(const Record& r)
+{
+    return r.prodsys == 3 && !(r.dprfrep > 0.0f) && r.agecal > r.agefrep && r.agecal - r.lgpre < r.agefrep;
+}
 
 // Category 20, the purchased replacement females, from purchase to first calving.
 void purchased_females(Record& r)
@@ -30,7 +61,9 @@ void purchased_females(Record& r)
         return;
 
     const bool pregnant = r.dprfrep > 0.0f;
-    r.d[cat::purchased_females] = pregnant ? r.lgpre - r.dprfrep : r.agecal - r.agefrep;
+    r.d[cat::purchased_females] = pregnant               ? r.lgpre - r.dprfrep
+                                  : mated_at_purchase(r) ? r.lgpre
+                                                         : r.agecal - r.agefrep;
     // a pregnancy longer than its length is reported by its own message below
     if (!(r.d[cat::purchased_females] > 0.0f) && r.dprfrep <= r.lgpre)
         stop_no_days_to_calving(pregnant, r.prodsys == 3);
@@ -70,6 +103,15 @@ void purchased_females(Record& r)
         (r.pdi[cat::purchased_females] + r.pdipc[cat::purchased_females]) / 2.0f;
     r.ne[cat::purchased_females] = r.nepc[cat::purchased_females] + r.ne[cat::purchased_females];
     r.pdi[cat::purchased_females] = r.pdipc[cat::purchased_females] + r.pdi[cat::purchased_females];
+    // a loss of weight from purchase to calving out of proportion to the upkeep
+    if (r.prodsys == 3)
+        for (const auto& [name, value] : {std::pair{"ne[20]", r.ne[cat::purchased_females]},
+                                          std::pair{"pdi[20]", r.pdi[cat::purchased_females]}})
+            if (value < 0.0f)
+                stop_group_requirement_below_zero(
+                    r, name, value, "purchased females from purchase to calving",
+                    items_in("INPUT14.TXT", {"agefrep", "wfrep", "dprfrep", "agecal", "wcacal[0]"}) +
+                        " and INPUT03.TXT " + items_named("INPUT03.TXT", {"lgpre", "ktf"}));
 }
 
 // Category 19 of production system 3: purchased heifers that fail to conceive,
@@ -85,7 +127,12 @@ void failed_purchased_heifers(Record& r)
     r.whcmat = 0.0f;
     if (r.dprfrep > 0.0f)
         return;
-    r.d[cat::heifers_not_conceiving] = (r.agecal - r.lgpre + r.dayshc) - r.agefrep;
+    r.d[cat::heifers_not_conceiving] =
+        mated_at_purchase(r) ? r.dayshc : (r.agecal - r.lgpre + r.dayshc) - r.agefrep;
+    // mated at purchase or later, so only days before mating can put the culling before it
+    if (!(r.d[cat::heifers_not_conceiving] >= 0.0f))
+        stop_negative_days("INPUT14.TXT", "dayshc", r.dayshc,
+                           "the purchased heifers that fail to conceive would be culled before their purchase");
     r.whcmat = r.d[cat::heifers_not_conceiving] * r.adgfrep + r.wfrep;
     const float S = common::daysum(r.wfrep, r.adgfrep, r.d[cat::heifers_not_conceiving]);
     r.ne[cat::heifers_not_conceiving] = (0.261f * r.adgfrep + 0.311f * r.ktf) * S;
@@ -110,6 +157,24 @@ MilkCurve curve_of(const Record& r, int i)
     if (i == 2)
         return young ? MilkCurve{r.a3, r.b3, r.c3} : MilkCurve{r.a4, r.b4, r.c4};
     return MilkCurve{r.am, r.bm, r.cm};
+}
+
+// The inputs the lactation curve of cycle i follows from, for a message: the
+// parameters of INPUT20.TXT that curve_of takes, or the yield of INPUT19.TXT
+// they are derived from; and the fat content of the milk.
+std::string curve_inputs(const Record& r, int i)
+{
+    const std::string fat = " and INPUT03.TXT item " + std::to_string(item_number("INPUT03.TXT", "fat"));
+    if (r.lactcur != 1)
+        return common::items_text("INPUT19.TXT", {item_number("INPUT19.TXT", "mpm0"), item_number("INPUT19.TXT", "pl")}) +
+               fat;
+    const bool young = r.agecal < 800.0f;
+    static const char* const names[4][3] = {{"a2", "b2", "c2"}, {"a3", "b3", "c3"}, {"a4", "b4", "c4"}, {"am", "bm", "cm"}};
+    const int g = i == 1 ? (young ? 0 : 1) : i == 2 ? (young ? 1 : 2) : 3;
+    std::vector<int> items;
+    for (const char* name : names[g])
+        items.push_back(item_number("INPUT20.TXT", name));
+    return common::items_text("INPUT20.TXT", items) + fat;
 }
 
 void clear_cow_states(Record& r)
@@ -259,6 +324,16 @@ void lactation(Record& r)
                 r.nesl[s] = fe * sum[1];
                 r.pdisl[s] = fp * sum[1];
             }
+            // a curve's parameter out of all proportion carries the milk past single precision
+            if (!std::isfinite(r.newl[s]) || !std::isfinite(r.pdiwl[s]) || !std::isfinite(r.nesl[s]) ||
+                !std::isfinite(r.pdisl[s])) {
+                const std::string inputs = curve_inputs(r, i);
+                const std::string k = "[" + std::to_string(s) + "]";
+                common::require_finite_from(("newl" + k).c_str(), r.newl[s], inputs);
+                common::require_finite_from(("nesl" + k).c_str(), r.nesl[s], inputs);
+                common::require_finite_from(("pdiwl" + k).c_str(), r.pdiwl[s], inputs);
+                common::require_finite_from(("pdisl" + k).c_str(), r.pdisl[s], inputs);
+            }
         }
     }
 }
@@ -342,6 +417,31 @@ void test_bulls(Record& r)
     r.pditb = (3.25f + 0.975f * r.adgst) * Sb + 220.0f * r.adgst * r.dst;
     r.pdit = (3.25f + 0.975f * r.adgwt) * St + 220.0f * r.adgwt * r.dt;
     r.pditse = (3.25f + 0.975f * r.adgtm) * Se + 220.0f * r.adgtm * r.dtse;
+    // the gains of the three stretches, of the male calves' weighing, the test and the
+    // growth to maturity, can each be out of proportion to the bulls' upkeep
+    enum Stretch { before, in_test, after };
+    const struct {
+        const char* name;
+        float value;
+        Stretch stretch;
+    } requirements[] = {
+        {"nebt", r.nebt, before}, {"pditb", r.pditb, before}, {"net", r.net, in_test},
+        {"pdit", r.pdit, in_test}, {"netse", r.netse, after},  {"pditse", r.pditse, after},
+    };
+    for (const auto& q : requirements) {
+        if (!(q.value < 0.0f))
+            continue;
+        const std::string upkeep = " and INPUT03.TXT " + items_named("INPUT03.TXT", {"ktb", "ktf"});
+        if (q.stretch == before)
+            stop_group_requirement_below_zero(r, q.name, q.value, "young bulls before the performance test",
+                                             items_in("INPUT06.TXT", {"con_2", "w2conm", "con_3", "w3conm"}) + upkeep);
+        if (q.stretch == in_test)
+            stop_group_requirement_below_zero(r, q.name, q.value, "young bulls in the performance test",
+                                             items_in("INPUT05.TXT", {"adgbbt", "lengbt"}) + upkeep);
+        stop_group_requirement_below_zero(r, q.name, q.value, "selected bulls from the end of the test to the sale",
+                                         items_in("INPUT05.TXT", {"lengbt", "dtse"}) + " and " +
+                                             items_in("INPUT04.TXT", {"agebbm"}) + upkeep);
+    }
 }
 
 // The breeding bull from the start of its use: growth up to maturity, then
@@ -354,7 +454,7 @@ void breeding_bulls(Record& r)
     r.dbb = r.dm + r.dslg;
     if (r.prodsys != 1) {
         if (!(r.dm > 0.0f))
-            stop_bull_matures_before_use();
+            stop_bull_matures_before_use(r.agebbm, r.agebbse);
         r.adgtm = (r.mwb - r.wbbse) / r.dm;
     }
     const float S = common::daysum(r.wbbse, r.adgtm, r.dm);
@@ -364,6 +464,19 @@ void breeding_bulls(Record& r)
     r.pdibbm = (3.25f + 0.975f * r.adgtm) * S + 220.0f * r.adgtm * r.dm;
     r.pdibbsl = (153.0f + 0.511f * r.mwb) * r.dslg;
     r.pdibbw = r.pdibbs = 0.5f * (r.pdibbm + r.pdibbsl);
+    // The upkeep after maturity is taken off for the days a bull culled before
+    // maturity does not live (dslg below 0): that can pass what he needs to grow.
+    const struct {
+        const char* name;
+        float value;
+    } parts[] = {{"nebbm", r.nebbm}, {"nebbs", r.nebbs}, {"pdibbm", r.pdibbm}, {"pdibbs", r.pdibbs}};
+    for (const auto& p : parts)
+        if (p.value < 0.0f)
+            stop_group_requirement_below_zero(
+                r, p.name, p.value, "breeding bulls over their use",
+                (r.prodsys == 1 ? items_in("INPUT04.TXT", {"lifebb", "agebbm"})
+                                : items_in("INPUT04.TXT", {"agebbse", "wbbse", "lifebb", "agebbm"})) +
+                    " and INPUT03.TXT " + items_named("INPUT03.TXT", {"ktp", "mcw"}));
 }
 
 } // namespace

@@ -495,12 +495,16 @@ void model_loop(Record& r, const Pass& pass, FILE* results)
     r.trait = 0;
     r.evrun = base_run_number;
     pass(r);
+    // The profitability ratios overflow single precision on costs beyond all proportion.
+    if (std::isfinite(r.Tprof)) {
+        common::require_finite_base("profitab", r.profitab);
+        common::require_finite_base("profitabd", r.profitabd);
+    }
+    // The dump's values name the quantity that is no number before the profit it
+    // carries into; the profit's own stop is left for one that the dump does not hold.
+    dump_table().require_finite_base(r);
     if (!std::isfinite(r.Tprof))
         stop_profit_not_finite();
-    // The profitability ratios overflow single precision on costs beyond all proportion.
-    common::require_finite_base("profitab", r.profitab);
-    common::require_finite_base("profitabd", r.profitabd);
-    dump_table().require_finite_base(r);
     perturbation_machine(r, pass, results);
 }
 

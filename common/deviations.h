@@ -36,7 +36,8 @@ template <class R> std::vector<Item<R>> deviation_items(const R& r, bool both)
         } else {
             it = rows::vec("gstd_d", one, [t](R& s, int) -> float& { return s.gstd_d[t]; }, "%12.4f", in_goal);
         }
-        items.push_back(it);
+        // a standard deviation below 0 is none that a trait has
+        items.push_back(rows::nonnegative(it));
     }
     return items;
 }

@@ -263,6 +263,14 @@ template <class R> Item<R> positive(Item<R> it)
     return it;
 }
 
+// Marks an item whose values must be 0 or more: a daily gain, a standard deviation
+// or a dressing factor that no animal has below 0. A value below 0 stops the run when it is read.
+template <class R> Item<R> nonnegative(Item<R> it)
+{
+    it.nonnegative = true;
+    return it;
+}
+
 } // namespace rows
 
 } // namespace common

@@ -85,6 +85,9 @@ template <class R> struct Item {
     // Real, Vector, Pair: the values read must be above 0 (a weight, an age or the
     // length of a period that no animal has at 0 or below, or that the model divides by).
     bool positive = false;
+    // Real, Vector, Pair: the values read must be 0 or more (a daily gain or a
+    // standard deviation that no animal or herd has below 0).
+    bool nonnegative = false;
     // The values that are amounts of money, in the file's order: the pattern
     // repeats over the values, '$' one in money and '-' one not (empty: none).
     const char* money = "";
@@ -104,6 +107,8 @@ void inp15b(InFile& in, FILE* out, int cb, int gp, int gc, float pure, float cro
 [[noreturn]] void fail_bounds(const InFile& f, const char* name, int k, int n, double value, double lo, double hi);
 // A value read that is not above 0 where it must be: value k (from 1) of n.
 [[noreturn]] void fail_not_positive(const InFile& f, const char* name, int k, int n, double value);
+// A value read that is below 0 where it must be 0 or more: value k (from 1) of n.
+[[noreturn]] void fail_negative(const InFile& f, const char* name, int k, int n, double value);
 
 // A value of a vector, grid or pair item that does not convert: where the
 // item's description follows instead, the item holds fewer values than the
@@ -140,6 +145,10 @@ template <class R> void check_bounds(const InFile& f, const Item<R>& it, const s
         for (std::size_t k = 0; k < values.size(); ++k)
             if (!(values[k] > 0.0))
                 fail_not_positive(f, it.name, static_cast<int>(k) + 1, static_cast<int>(values.size()), values[k]);
+    if (it.nonnegative)
+        for (std::size_t k = 0; k < values.size(); ++k)
+            if (!(values[k] >= 0.0))
+                fail_negative(f, it.name, static_cast<int>(k) + 1, static_cast<int>(values.size()), values[k]);
     if (!it.bounded)
         return;
     // A millionth of the range beyond its ends is rounding in the written decimals (a sum

@@ -192,7 +192,9 @@ TEST(InputStops, AgesBeforeWeaningStopWithTheirWholeMessage)
              "  their age at slaughter: 178.871 days, from the slaughter weight (INPUT10.TXT, item " +
              beef_item("INPUT10.TXT", "whfat") +
              " \"Live weight of fattened heifers at slaughter\": 200 kg),\n"
-             "  the weight at weaning (255.697 kg) and the daily gain in fattening (1.05 kg per day)\n" +
+             "  the weight at weaning (255.697 kg) and the daily gain in fattening (INPUT10.TXT, item " +
+             beef_item("INPUT10.TXT", "adgwsf") +
+             " \"Daily gain of heifers in intensive fattening, from weaning to slaughter\": 1.05 kg per day)\n" +
              weaning_age + sources +
              "  Correct the slaughter weight or the daily gain in INPUT10.TXT and restart the program.\n"},
         {"heifers with pasture losing weight after pasture", "beef-ps2", "INPUT09.TXT",
@@ -316,25 +318,268 @@ TEST(InputStops, ARequirementBelowZeroStopsInEveryBuild)
     EXPECT_EQ(run_kaldu(dir.path, "results.txt\n").status, 0);
 }
 
-// Breeding bulls that reach their mature weight by the end of their test would
-// shrink after it: the age stops the run naming its item; an open sale that
-// takes none is computed at whatever age it is written for and runs.
+// Breeding bulls that reach their mature weight by the start of their use
+// would shrink after it: the age stops the run naming its item, in system 1
+// against the end of the test and the days to the sale (388.92 + 60 days, so
+// 400 stops too), in systems 2 and 3 against the age at the start of use; an
+// open sale that takes none is computed at whatever age it is written for and
+// runs, the other sale taking every open heifer sold.
 TEST(InputStops, AgesOfTheBullsAndOfASaleOfNone)
 {
-    ScratchDir bulls("beef-ps1");
-    set_item(bulls.file("INPUT04.TXT"), "Age at which breeding bulls reach their mature weight", "300");
-    const RunResult res = run_kaldu(bulls.path, "results.txt\n");
+    for (const char* age : {"300", "400", "448.9"}) {
+        SCOPED_TRACE(age);
+        ScratchDir bulls("beef-ps1");
+        set_item(bulls.file("INPUT04.TXT"), "Age at which breeding bulls reach their mature weight", age);
+        const RunResult res = run_kaldu(bulls.path, "results.txt\n");
+        EXPECT_EQ(res.status, 1);
+        EXPECT_NE(res.out.find("\nError: in the file INPUT04.TXT, item " + beef_item("INPUT04.TXT", "agebbm") +
+                               " \"Age at which breeding bulls reach their mature weight\": the value " + age +
+                               " is at or below the age of the bulls at the start of their use (448.916 days: the end "
+                               "of the performance test, from the weaning age and the test's start and length in "
+                               "INPUT05.TXT, and the days from the end of the test to the sale, INPUT05.TXT, item " +
+                               beef_item("INPUT05.TXT", "dtse") +
+                               " \"Days from the end of the test to the sale of selected bulls\"); the bulls would "
+                               "reach their mature weight before their use begins.\n"),
+                  std::string::npos)
+            << res.out;
+    }
+    ScratchDir bought("beef-ps2");
+    set_item(bought.file("INPUT04.TXT"), "Age at which breeding bulls reach their mature weight", "400");
+    const RunResult res = run_kaldu(bought.path, "results.txt\n");
     EXPECT_EQ(res.status, 1);
-    EXPECT_NE(res.out.find("\nError: in the file INPUT04.TXT, item " + beef_item("INPUT04.TXT", "agebbm") +
-                           " \"Age at which breeding bulls reach their mature weight\": the value 300 is at or below "
-                           "the age of the bulls at the end of the performance test (388.916 days, from the weaning "
-                           "age and the test's start and length in INPUT05.TXT); the bulls would reach their mature "
-                           "weight before the test ends.\n"),
+    EXPECT_NE(res.out.find("Correct these input parameters in INPUT04.TXT and restart the program.\n\nIn the file "
+                           "INPUT04.TXT, item " + beef_item("INPUT04.TXT", "agebbm") +
+                           " \"Age at which breeding bulls reach their mature weight\" is 400 days, item " +
+                           beef_item("INPUT04.TXT", "agebbse") +
+                           " \"Age of a breeding bull at the start of its use\" 450 days.\n"),
               std::string::npos)
         << res.out;
     ScratchDir none("beef-ps2");
     set_item(none.file("INPUT13.TXT"), "Age of open breeding heifers at the first sale", "190");
     set_item(none.file("INPUT13.TXT"), "Open breeding heifers sold at the first sale", "0");
+    set_item(none.file("INPUT13.TXT"), "Open breeding heifers sold at the second sale", "1");
     const RunResult runs = run_kaldu(none.path, "results.txt\n");
     EXPECT_EQ(runs.status, 0) << runs.out;
+}
+
+// Inputs that no animal, ration or herd has, shares past their whole, and
+// items out of proportion to one another, which gave complete runs with
+// negative requirements or days, or a stop that named no input: each stops
+// with its whole message, naming its file and items.
+TEST(InputStops, ValuesNoHerdHasStopNamingTheirItems)
+{
+    // refused as read: the item and what its values must be
+    auto refused = [](const char* file, const char* name, const char* description, const char* value,
+                      const char* rule) {
+        return std::string("\nError: in the file ") + file + ", item " + beef_item(file, name) + " \"" + description +
+               "\": the value " + value + " is not allowed; " + rule + ".\n";
+    };
+    const char* above = "it must be above 0";
+    const char* at_least = "it must be 0 or more";
+    const char* loss = "the feed eaten is what the losses leave of the feed given, so a loss must be below 100 per cent";
+    auto item = [](const char* file, const char* name, const char* description) {
+        return std::string(file) + ", item " + beef_item(file, name) + " \"" + description + "\"";
+    };
+    auto shares = [&](const std::string& head, const std::string& values) {
+        return "\nError: " + head + "\nThe values read are " + values + ".\nCorrect them and restart the program.\n";
+    };
+    auto milk = [](const char* quantity, const std::string& items) {
+        return std::string("\nError: ") + quantity + " is inf, not a finite number: it follows from INPUT20.TXT items " +
+               items + " and INPUT03.TXT item " + beef_item("INPUT03.TXT", "fat") +
+               ", and one of them is out of all proportion. Correct it and restart the program.\n";
+    };
+    // a requirement of a group below 0, with the inputs it follows from
+    auto group = [](const char* quantity, const char* value, const char* who, const std::string& inputs) {
+        return std::string("\nError: the requirement ") + quantity + " of the " + who + " is " + value +
+               ", below 0, in the base run:\n  it follows from " + inputs +
+               ", which are out of proportion to one another.\n  Correct them and restart the program.\n";
+    };
+    const std::string heifers_finished = "  which must be above 0 for them to reach it.\n"
+                                         "  Correct the daily gain after pasture or the slaughter weight in INPUT09.TXT "
+                                         "and restart the\n  program.\n";
+    const StopCase cases[] = {
+        {"a maintenance factor below 0", "beef-ps1", "INPUT03.TXT", "Maintenance factor of dry cows", "-1",
+         refused("INPUT03.TXT", "kbd", "Maintenance factor of dry cows", "-1", above)},
+        {"a stable maintenance factor of 0", "beef-ps1", "INPUT03.TXT", "Maintenance factor in the stable, tie stall",
+         "0", refused("INPUT03.TXT", "ktb", "Maintenance factor in the stable, tie stall", "0", above)},
+        {"a ration of no energy", "beef-ps1", "INPUT03.TXT", "Energy density of the cows' pasture ration", "-1",
+         refused("INPUT03.TXT", "eds[25]", "Energy density of the cows' pasture ration", "-1", above)},
+        {"the bulls' ration of no energy", "beef-ps1", "INPUT04.TXT",
+         "Net energy content of the pasture ration of breeding bulls", "-1",
+         refused("INPUT04.TXT", "eds[10]", "Net energy content of the pasture ration of breeding bulls", "-1", above)},
+        {"bulls losing weight in the test", "beef-ps1", "INPUT05.TXT",
+         "Daily gain of young bulls in the performance test", "-1",
+         refused("INPUT05.TXT", "adgbbt", "Daily gain of young bulls in the performance test", "-1", at_least)},
+        {"castrates losing weight in the stable", "beef-ps2", "INPUT09.TXT", "Daily gain of castrates in the stable",
+         "-1", refused("INPUT09.TXT", "dgcxw", "Daily gain of castrates in the stable", "-1", at_least)},
+        {"a dressing factor below 0", "beef-ps1", "INPUT08.TXT", "Dressing percentage of fattened bulls culled",
+         "-0.95",
+         refused("INPUT08.TXT", "kdresb",
+                 "Dressing percentage of fattened bulls culled, relative to slaughtered bulls", "-0.95", at_least)},
+        {"a standard deviation of weight below 0", "beef-ps1", "INPUT13.TXT",
+         "Standard deviation of the weight of heifers at first mating", "-30",
+         refused("INPUT13.TXT", "sigmawh", "Standard deviation of the weight of heifers at first mating", "-30",
+                 at_least)},
+        {"a genetic standard deviation below 0", "beef-ps1", "INPUT35.TXT",
+         "Genetic standard deviations of the calving difficulty", "10 -8",
+         "\nError: in the file INPUT35.TXT, item 1 \"Genetic standard deviations of the calving difficulty, direct "
+         "and maternal\": value 2 of the item is -8, not allowed; each value must be 0 or more.\n"},
+        {"a decline of the lactation curve below 0", "beef-ps1", "INPUT20.TXT",
+         "Lactation curve, decline parameter c, cows calving at 3 years", "-1",
+         refused("INPUT20.TXT", "c3", "Lactation curve, decline parameter c, cows calving at 3 years", "-1",
+                 at_least)},
+        {"all the feed lost in the stable", "beef-ps1", "INPUT03.TXT", "Feed losses in the stable", "100",
+         refused("INPUT03.TXT", "loswf", "Feed losses in the stable", "100", loss)},
+        {"all the feed lost on pasture", "beef-ps1", "INPUT03.TXT", "Feed losses on pasture", "100",
+         refused("INPUT03.TXT", "losfpa", "Feed losses on pasture", "100", loss)},
+        {"all the feed lost in fattening", "beef-ps1", "INPUT08.TXT", "Feed losses in fattening", "100",
+         refused("INPUT08.TXT", "losff", "Feed losses in fattening", "100", loss)},
+        // a curve's rise a thousand times its value: the milk of the calves, whose
+        // dams are of every age, comes first; the cows' own milk names its curve
+        {"the mature cows' curve rising beyond measure", "beef-ps1", "INPUT20.TXT",
+         "Lactation curve, rise parameter b, cows calving at 5 years or more", "590",
+         milk("newl[3]", "1, 2, 4, 5, 6, 8, 9, 10 and 12")},
+        {"the young cows' curve rising beyond measure", "beef-ps1", "INPUT20.TXT",
+         "Lactation curve, rise parameter b, cows calving at 2 years", "542.3",
+         milk("newl[3]", "1, 2, 4, 5, 6, 8, 9, 10 and 12")},
+        // relations between items
+        {"a mature weight of 1 kg", "beef-ps1", "INPUT03.TXT", "Mature weight of cows", "1",
+         "\nError: in the file INPUT03.TXT, item " + beef_item("INPUT03.TXT", "mcw") +
+             " \"Mature weight of cows\": the value 1 is below INPUT03.TXT, item " +
+             beef_item("INPUT03.TXT", "wcacal[1]") +
+             " \"Weight of cows after the second calving\" (620 kg); the cows grow from their weight after the second "
+             "calving to their mature weight, and would lose weight instead.\n"},
+        {"cows after the second calving heavier than mature", "beef-ps1", "INPUT03.TXT",
+         "Weight of cows after the second calving", "6.2e8",
+         "\nError: in the file INPUT03.TXT, item " + beef_item("INPUT03.TXT", "mcw") +
+             " \"Mature weight of cows\": the value 680 is below INPUT03.TXT, item " +
+             beef_item("INPUT03.TXT", "wcacal[1]") +
+             " \"Weight of cows after the second calving\" (6.2e+08 kg); the cows grow from their weight after the "
+             "second calving to their mature weight, and would lose weight instead.\n"},
+        {"cows after the second calving lighter than after the first", "beef-ps3", "INPUT14.TXT",
+         "Weight of cows after the second calving", "1",
+         "\nError: in the file INPUT14.TXT, item " + beef_item("INPUT14.TXT", "wcacal[1]") +
+             " \"Weight of cows after the second calving\": the value 1 is below INPUT14.TXT, item " +
+             beef_item("INPUT14.TXT", "wcacal[0]") +
+             " \"Weight of cows after the first calving\" (580 kg); the cows grow from their weight after the first "
+             "calving to that after the second, and would lose weight instead.\n"},
+        {"a purchased female of 1 kg after calving", "beef-ps3", "INPUT14.TXT", "Weight of cows after the first calving",
+         "1",
+         group("ne[20]", "-4599.11", "purchased females from purchase to calving",
+               "INPUT14.TXT items " + beef_item("INPUT14.TXT", "agefrep") + ", " + beef_item("INPUT14.TXT", "wfrep") +
+                   ", " + beef_item("INPUT14.TXT", "dprfrep") + ", " + beef_item("INPUT14.TXT", "agecal") + " and " +
+                   beef_item("INPUT14.TXT", "wcacal[0]") + " and INPUT03.TXT items " +
+                   beef_item("INPUT03.TXT", "lgpre") + " and " + beef_item("INPUT03.TXT", "ktf"))},
+        {"the third weighing before the second", "beef-ps1", "INPUT06.TXT", "Third age of weighing", "1",
+         "\nError: in the file INPUT06.TXT, item " + beef_item("INPUT06.TXT", "con_3") +
+             " \"Third age of weighing\": the value 1 is below INPUT06.TXT, item " + beef_item("INPUT06.TXT", "con_2") +
+             " \"Second age of weighing\" (200 days); the calves are weighed at the three ages in their order.\n"},
+        {"male calves of 1 kg at the third age", "beef-ps1", "INPUT06.TXT", "Weight of male calves at the third age",
+         "1",
+         group("pditb", "-4340.93", "young bulls before the performance test",
+               "INPUT06.TXT items " + beef_item("INPUT06.TXT", "con_2") + ", " + beef_item("INPUT06.TXT", "w2conm") +
+                   ", " + beef_item("INPUT06.TXT", "con_3") + " and " + beef_item("INPUT06.TXT", "w3conm") +
+                   " and INPUT03.TXT items " + beef_item("INPUT03.TXT", "ktb") + " and " +
+                   beef_item("INPUT03.TXT", "ktf"))},
+        {"bulls used for an instant", "beef-ps1", "INPUT04.TXT", "Years of use of a breeding bull", "3e-6",
+         group("pdibbs", "-44526.7", "breeding bulls over their use",
+               "INPUT04.TXT items " + beef_item("INPUT04.TXT", "lifebb") + " and " +
+                   beef_item("INPUT04.TXT", "agebbm") + " and INPUT03.TXT items " + beef_item("INPUT03.TXT", "mcw") +
+                   " and " + beef_item("INPUT03.TXT", "ktp"))},
+        {"no upkeep on pasture", "beef-ps1", "INPUT03.TXT", "Maintenance factor on pasture", "1e-37",
+         group("nebbs", "-1606.01", "breeding bulls over their use",
+               "INPUT04.TXT items " + beef_item("INPUT04.TXT", "lifebb") + " and " +
+                   beef_item("INPUT04.TXT", "agebbm") + " and INPUT03.TXT items " + beef_item("INPUT03.TXT", "mcw") +
+                   " and " + beef_item("INPUT03.TXT", "ktp"))},
+        {"no finishing of the heifers after pasture", "beef-ps2", "INPUT09.TXT",
+         "Daily gain of fattened heifers in the finishing period after pasture", "0",
+         "\nError: the heifers fattened with pasture would be finished after pasture in inf days, that\n"
+         "  is never: they weigh 520.347 kg at the end of pasture, below their slaughter weight\n"
+         "  (560 kg), and gain 0 kg a day after pasture (" +
+             item("INPUT09.TXT", "dgfxas", "Daily gain of fattened heifers in the finishing period after pasture") +
+             "),\n" + heifers_finished},
+        {"no finishing of the castrates after pasture", "beef-ps2", "INPUT09.TXT",
+         "Daily gain of castrates in the finishing period after pasture", "0",
+         "\nError: the castrates fattened with pasture would be finished after pasture in inf days, that\n"
+         "  is never: they weigh 588.23 kg at the end of pasture, below their slaughter weight\n"
+         "  (650 kg), and gain 0 kg a day after pasture (" +
+             item("INPUT09.TXT", "dgcxas", "Daily gain of castrates in the finishing period after pasture") + "),\n" +
+             heifers_finished},
+        // shares past their whole
+        {"difficult calvings of more than every female calf", "beef-ps1", "INPUT02.TXT",
+         "Share of female calves born in calving-difficulty class 2", "0.95 0.08 0.06 0.06 0.06 0.06 0.06 0.06",
+         shares("the shares of female calves born in calving-difficulty classes 2 and above in cycle 1 (value 1 of "
+                "each item) must add up to at most 1: class 1, the calvings without difficulty, takes what they "
+                "leave, and would be below 0.",
+                "0.95 (" +
+                    item("INPUT02.TXT", "dysff[1]",
+                         "Share of female calves born in calving-difficulty class 2 (slight assistance)") +
+                    "), 0.06 (" +
+                    item("INPUT02.TXT", "dysff[2]",
+                         "Share of female calves born in calving-difficulty class 3 (hard pull)") +
+                    ") and 0.02 (" +
+                    item("INPUT02.TXT", "dysff[3]",
+                         "Share of female calves born in calving-difficulty class 4 (caesarean section)") +
+                    "); their sum is 1.03")},
+        {"every calving aborted", "beef-ps1", "INPUT02.TXT", "Share of abortions per calving",
+         "0.95 0.01 0.01 0.01 0.01 0.01 0.01 0.01",
+         shares("the shares of abortions and of stillborn calves in a difficult calving in cycle 1 (value 1 of "
+                "each item) must add up to at most 1: the calves born alive are what they leave, and would be fewer "
+                "than none.",
+                "0.95 (" + item("INPUT02.TXT", "ab", "Share of abortions per calving") + ") and 0.1 (" +
+                    item("INPUT02.TXT", "stcd", "Share of stillborn calves after a difficult calving") +
+                    "); their sum is 1.05")},
+        {"every fattened heifer dead", "beef-ps1", "INPUT10.TXT", "Fattened heifers dead", "1",
+         shares("the shares of the fattened heifers dead and culled must add up to at most 1: the animals "
+                "slaughtered are what they leave, and would be fewer than none.",
+                "1 (" + item("INPUT10.TXT", "dfcf", "Fattened heifers dead") + ") and 0.03 (" +
+                    item("INPUT10.TXT", "nfcf", "Fattened heifers culled before reaching slaughter weight") +
+                    "); their sum is 1.03")},
+        {"every castrate culled", "beef-ps2", "INPUT09.TXT", "Castrates culled before reaching slaughter weight", "1",
+         shares("the shares of the fattened castrates dead and culled must add up to at most 1: the animals "
+                "slaughtered are what they leave, and would be fewer than none.",
+                "0.015 (" + item("INPUT09.TXT", "dccf", "Castrates dead") + ") and 1 (" +
+                    item("INPUT09.TXT", "nccf", "Castrates culled before reaching slaughter weight") +
+                    "); their sum is 1.015")},
+        {"nearly every rearing heifer lost", "beef-ps1", "INPUT13.TXT", "Rearing heifers lost", "0.9999999",
+         shares("the shares of the rearing heifers lost and culled before mating must add up to less than 1: the "
+                "heifers reared to their first mating are what they leave, and there would be none or fewer than "
+                "none.",
+                "1 (" + item("INPUT13.TXT", "dfrp", "Rearing heifers lost") + ") and 0.05 (" +
+                    item("INPUT13.TXT", "sfrp", "Rearing heifers culled before mating") + "); their sum is 1.05")},
+        {"open heifers' sales short of their whole", "beef-ps1", "INPUT13.TXT",
+         "Open breeding heifers sold at the first sale", "1e-7",
+         shares("the shares of the open heifers sold at the first and at the second sale must add up to 1: "
+                "together they are every open heifer sold, and the model takes the heifers' mean age at sale as the "
+                "ages of the two sales weighted by them.",
+                "1e-07 (" + item("INPUT13.TXT", "nphsold1", "Open breeding heifers sold at the first sale") +
+                    ") and 0.4 (" + item("INPUT13.TXT", "nphsold2", "Open breeding heifers sold at the second sale") +
+                    "); their sum is 0.4")},
+    };
+    for (const StopCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir(c.set);
+        run_stop_case(c, dir);
+    }
+}
+
+// A female bought open (the value 0 that the item's description gives) whose
+// first calving comes less than a length of pregnancy after her purchase, as in
+// beef-ps3 (bought at 745 days, calving at 880, a pregnancy of 285 days): she is
+// mated on the day of purchase and calves a pregnancy later, and those that fail
+// to conceive are culled the days of item 4 after it, so no day count is below 0.
+TEST(InputStops, AFemaleBoughtOpenIsMatedAtHerPurchase)
+{
+    ScratchDir dir("beef-ps3");
+    set_item(dir.file("INPUT14.TXT"), "Days of pregnancy of a replacement female at purchase", "0");
+    const RunResult res = run_kaldu(dir.path, "results.txt\n");
+    ASSERT_EQ(res.status, 0) << res.out;
+    const auto v = dump_values(read_file(dir.file("CHECK")));
+    const double lgpre = std::stod(item_value(dir.file("INPUT03.TXT"), "Length of pregnancy"));
+    const double dayshc = std::stod(item_value(dir.file("INPUT14.TXT"), "Days from mating to the culling"));
+    EXPECT_EQ(at(v, "d[20]"), lgpre);
+    EXPECT_EQ(at(v, "d[19]"), dayshc);
+    EXPECT_EQ(at(v, "ds[19]") + at(v, "dw[19]"), dayshc);
+    for (const char* name : {"ne[19]", "pdi[19]", "ne[20]", "pdi[20]", "nepc[20]", "ds[20]", "dw[20]"})
+        EXPECT_GT(at(v, name), 0.0) << name;
 }

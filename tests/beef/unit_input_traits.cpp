@@ -522,6 +522,7 @@ TEST_F(TraitFiles, FinalChecksOfTheCalvesShares)
         r.pff = c.pff;
         r.nphs = c.nphs;
         r.phs = c.phs;
+        r.nphsold1 = 1.0f; // the open heifers sold are sold at the first sale
         bool stopped = stops(kaldu::final_input_checks);
         EXPECT_EQ(stopped, c.expect != none);
         const char* text = c.expect == males      ? "two input parameters from the file \n  INPUT03.TXT must be less"

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "beef/categories.h"
 #include "beef/nutrition_cows.h"
 #include "beef/run.h"
 #include "common/textio.h"
@@ -403,18 +404,18 @@ TEST(NutritionCows, MaintenanceGrowthAndTheCowStateRequirement)
 
 TEST(NutritionCows, PurchasedFemalesOfProductionSystem3)
 {
-    // Bought open at 450 days and 380 kg, calving at 730 days with 520 kg: 280 days at 0.5 kg.
+    // Bought open at 430 days and 380 kg, calving at 730 days with 530 kg: 300 days at 0.5 kg.
     Herd h(3);
-    h.r.agefrep = 450.0f;
+    h.r.agefrep = 430.0f;
     h.r.wfrep = 380.0f;
     h.r.agecal = 730.0f;
-    h.r.wcacal[0] = 520.0f;
+    h.r.wcacal[0] = 530.0f;
     h.run_it();
-    ASSERT_FLOAT_EQ(h.r.d[20], 280.0f);
+    ASSERT_FLOAT_EQ(h.r.d[20], 300.0f);
     ASSERT_FLOAT_EQ(h.r.adgfrep, 0.5f);
-    const double S = daysum_d(380, 0.5, 280);
+    const double S = daysum_d(380, 0.5, 300);
     const double ne = (0.261 * 0.5 + 0.311 * 1.0) * S;
-    const double pdi = 220.5 * 0.5 * 280 + (0.98 * 0.5 + 3.25) * S;
+    const double pdi = 220.5 * 0.5 * 300 + (0.98 * 0.5 + 3.25) * S;
     // an open female carries her whole pregnancy, day 0 included
     const double nepc = 0.0024192 * 40 * range_sum(e_curve, 0, 285);
     const double pdipc = 6.25 * 40 * range_sum(p_curve, 0, 285);
@@ -426,15 +427,42 @@ TEST(NutritionCows, PurchasedFemalesOfProductionSystem3)
     EXPECT_EQ(h.r.pdiw[20], h.r.pdis[20]);
     EXPECT_NEAR(h.r.new_[20], (ne + nepc) / 2, 1e-5 * ne);
 
-    // Failing to conceive: culled 60 days after the mating at 445 days, 55 days after purchase.
-    ASSERT_FLOAT_EQ(h.r.d[19], 55.0f);
-    EXPECT_FLOAT_EQ(h.r.whcmat, 407.5f);
-    const double S19 = daysum_d(380, 0.5, 55);
+    // Failing to conceive: culled 60 days after the mating at 445 days, 75 days after purchase.
+    ASSERT_FLOAT_EQ(h.r.d[19], 75.0f);
+    EXPECT_FLOAT_EQ(h.r.whcmat, 417.5f);
+    const double S19 = daysum_d(380, 0.5, 75);
     EXPECT_NEAR(h.r.ne[19], (0.261 * 0.5 + 0.311) * S19, 1e-5 * S19);
-    EXPECT_NEAR(h.r.pdi[19], 220.5 * 0.5 * 55 + (0.98 * 0.5 + 3.25) * S19, 1e-5 * S19 * 4);
+    EXPECT_NEAR(h.r.pdi[19], 220.5 * 0.5 * 75 + (0.98 * 0.5 + 3.25) * S19, 1e-5 * S19 * 4);
     EXPECT_EQ(h.r.new_[19], h.r.ne[19] / 2);
     EXPECT_EQ(h.r.nes[19], h.r.new_[19]);
     EXPECT_EQ(h.r.pdiw[19], h.r.pdis[19]);
+
+    // Bought open at 450 days, the first calving at 730 days would need a mating at
+    // 445, before the purchase: she is mated on the day of purchase and calves 285
+    // days later; those failing are culled 60 days after purchase.
+    Herd o(3);
+    o.r.agefrep = 450.0f;
+    o.r.wfrep = 380.0f;
+    o.r.agecal = 730.0f;
+    o.r.wcacal[0] = 520.0f;
+    o.run_it();
+    ASSERT_FLOAT_EQ(o.r.d[20], 285.0f);
+    EXPECT_FLOAT_EQ(o.r.adgfrep, 140.0f / 285.0f);
+    EXPECT_NEAR(o.r.nepc[20], nepc, 1e-5 * nepc);
+    ASSERT_FLOAT_EQ(o.r.d[19], 60.0f);
+    EXPECT_NEAR(o.r.whcmat, 380.0 + 60.0 * 140.0 / 285.0, 1e-4);
+    const double g19 = 140.0 / 285.0, So = daysum_d(380, g19, 60);
+    EXPECT_NEAR(o.r.pdi[19], 220.5 * g19 * 60 + (0.98 * g19 + 3.25) * So, 1e-5 * So * 4);
+    // culled before the purchase: the days from mating to culling are named
+    Herd c(3);
+    c.r.agefrep = 450.0f;
+    c.r.wfrep = 380.0f;
+    c.r.agecal = 730.0f;
+    c.r.wcacal[0] = 520.0f;
+    c.r.dayshc = -10.0f;
+    const std::string out = stop_output([&] { c.run_it(); });
+    EXPECT_NE(out.find("INPUT14.TXT, item " + testutil::beef_item("INPUT14.TXT", "dayshc")), std::string::npos) << out;
+    EXPECT_NE(out.find("would be culled before their purchase"), std::string::npos) << out;
 
     // Bought 100 days pregnant: 185 days to calving, the pregnancy from day 100; no category 19.
     Herd p(3);
@@ -628,4 +656,30 @@ TEST(NutritionCows, SecondPassLeavesNoTraceOfTheFirst)
     EXPECT_EQ(twice.r.wfrep, 0.0f);
     EXPECT_EQ(twice.r.dsp[st(1, 6)], 0.0f);
     EXPECT_EQ(std::memcmp(&twice.r, &fresh.r, sizeof(Record)), 0);
+}
+
+// A lactation curve whose rise is out of all proportion carries the cows' milk
+// past single precision: the stop names the milk of the first state that holds
+// it and the items of the curve it follows from, those of the mature cows
+// (from the third cycle) in INPUT20.TXT, or the yield of INPUT19.TXT.
+TEST(NutritionCows, MilkBeyondSinglePrecisionNamesItsCurve)
+{
+    using testutil::beef_item;
+    const std::string fat = " and INPUT03.TXT item " + beef_item("INPUT03.TXT", "fat");
+    const std::string curve = "INPUT20.TXT items " + beef_item("INPUT20.TXT", "am") + ", " +
+                              beef_item("INPUT20.TXT", "bm") + " and " + beef_item("INPUT20.TXT", "cm") + fat;
+    const std::string yield = "INPUT19.TXT items " + beef_item("INPUT19.TXT", "mpm0") + " and " +
+                              beef_item("INPUT19.TXT", "pl") + fat;
+    for (int lactcur : {1, 2}) {
+        SCOPED_TRACE(lactcur);
+        Herd h(1);
+        h.r.lactcur = lactcur;
+        h.r.bm = 590.0f;
+        const std::string out = stop_output([&] { h.run_it(); });
+        EXPECT_NE(out.find(" not a finite number: it follows from " + (lactcur == 1 ? curve : yield) +
+                           ", and one of them is out of all proportion."),
+                  std::string::npos)
+            << out;
+        EXPECT_NE(out.find("\nError: newl[" + std::to_string(kaldu::cat::cow_state(2, 1))), std::string::npos) << out;
+    }
 }

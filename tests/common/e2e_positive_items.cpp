@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "item_cases.h"
 #include "testutil.h"
@@ -21,6 +22,35 @@ TEST(PositiveItems, WeightsAgesAndLengthsOfZeroOrBelowStopAsTheyAreRead)
         {beef_program, "beef-ps1", "INPUT03.TXT", "cowb", "Cows per breeding bull"},
         {beef_program, "beef-ps1", "INPUT03.TXT", "wcacal[1]", "Weight of cows after the second calving"},
         {beef_program, "beef-ps1", "INPUT03.TXT", "mcw", "Mature weight of cows"},
+        // factors and contents that no animal or ration has at 0 or below
+        {beef_program, "beef-ps1", "INPUT03.TXT", "kbd", "Maintenance factor of dry cows"},
+        {beef_program, "beef-ps1", "INPUT03.TXT", "kbl", "Maintenance factor of lactating cows"},
+        {beef_program, "beef-ps1", "INPUT03.TXT", "ktp", "Maintenance factor on pasture"},
+        {beef_program, "beef-ps1", "INPUT03.TXT", "ktb", "Maintenance factor in the stable, tie stall"},
+        {beef_program, "beef-ps1", "INPUT03.TXT", "ktf", "Maintenance factor in the stable, loose housing"},
+        {beef_program, "beef-ps1", "INPUT03.TXT", "eds[25]", "Energy density of the cows' pasture ration"},
+        {beef_program, "beef-ps1", "INPUT03.TXT", "eds[8]", "Energy density of the calves' pasture ration"},
+        {beef_program, "beef-ps1", "INPUT03.TXT", "edw[25]", "Energy density of the cows' stable ration"},
+        {beef_program, "beef-ps1", "INPUT03.TXT", "edw[8]", "Energy density of the calves' stable ration"},
+        {beef_program, "beef-ps1", "INPUT13.TXT", "eds[22]", "Net energy content of the pasture ration of heifers"},
+        {beef_program, "beef-ps1", "INPUT13.TXT", "edw[22]", "Net energy content of the stable ration of heifers"},
+        {beef_program, "beef-ps3", "INPUT14.TXT", "eds[22]", "Net energy content of the pasture ration of purchased"},
+        {beef_program, "beef-ps3", "INPUT14.TXT", "edw[22]", "Net energy content of the stable ration of purchased"},
+        {beef_program, "beef-ps1", "INPUT08.TXT", "edf[14]", "Net energy content of the fattening ration of bulls"},
+        {beef_program, "beef-ps2", "INPUT09.TXT", "edfx[17]", "Net energy content of the finishing ration of castrates"},
+        {beef_program, "beef-ps2", "INPUT09.TXT", "edfx[12]", "Net energy content of the finishing ration of fattened"},
+        {beef_program, "beef-ps2", "INPUT09.TXT", "eds[17]", "Net energy content of the pasture ration of castrates"},
+        {beef_program, "beef-ps2", "INPUT09.TXT", "eds[12]", "Net energy content of the pasture ration of fattened"},
+        {beef_program, "beef-ps2", "INPUT09.TXT", "edw[17]", "Net energy content of the stable ration of castrates"},
+        {beef_program, "beef-ps2", "INPUT09.TXT", "edw[12]", "Net energy content of the stable ration of fattened"},
+        {beef_program, "beef-ps1", "INPUT10.TXT", "edf[17]", "Net energy content of the fattening ration of castrates",
+         1, castrates},
+        {beef_program, "beef-ps1", "INPUT10.TXT", "edf[12]", "Net energy content of the fattening ration of heifers"},
+        {beef_program, "beef-ps1", "INPUT05.TXT", "edtb", "Net energy content of the ration before the test"},
+        {beef_program, "beef-ps1", "INPUT05.TXT", "edt", "Net energy content of the test ration"},
+        {beef_program, "beef-ps1", "INPUT05.TXT", "edtse", "Net energy content of the ration after the test"},
+        {beef_program, "beef-ps1", "INPUT04.TXT", "eds[10]", "Net energy content of the pasture ration of breeding"},
+        {beef_program, "beef-ps1", "INPUT04.TXT", "edw[10]", "Net energy content of the stable ration of breeding"},
         {beef_program, "beef-ps1", "INPUT06.TXT", "bwf", "Birth weight of female calves"},
         {beef_program, "beef-ps1", "INPUT06.TXT", "bwm", "Birth weight of male calves"},
         {beef_program, "beef-ps1", "INPUT06.TXT", "con_1", "First age of weighing"},
@@ -90,5 +120,60 @@ TEST(PositiveItems, WeightsAgesAndLengthsOfZeroOrBelowStopAsTheyAreRead)
                     << res.out;
                 EXPECT_TRUE(contains(read_file(dir.file("results.txt")), what)) << v;
             }
+    }
+}
+
+// The daily gains, dressing factors and spreads that no animal or herd has below
+// 0: a value below 0 stops the run as it is read, naming the file, the item with
+// its description and the value; 0 (no gain, no spread) is taken.
+TEST(PositiveItems, GainsDressingFactorsAndSpreadsBelowZeroStopAsTheyAreRead)
+{
+    const auto castrates = [](const ScratchDir& dir) {
+        set_item(dir.file("INPUT03.TXT"), "Proportion of male calves fattened as castrates", "0.5");
+    };
+    const ItemCase cases[] = {
+        {beef_program, "beef-ps1", "INPUT05.TXT", "adgbbt", "Daily gain of young bulls in the performance test"},
+        {beef_program, "beef-ps2", "INPUT09.TXT", "dgcxw", "Daily gain of castrates in the stable"},
+        {beef_program, "beef-ps2", "INPUT09.TXT", "dgcxs", "Daily gain of castrates on pasture"},
+        {beef_program, "beef-ps2", "INPUT09.TXT", "dgfxw", "Daily gain of fattened heifers in the stable"},
+        {beef_program, "beef-ps2", "INPUT09.TXT", "dgfxs", "Daily gain of fattened heifers on pasture"},
+        {beef_program, "beef-ps1", "INPUT08.TXT", "kdresb", "Dressing percentage of fattened bulls culled"},
+        {beef_program, "beef-ps2", "INPUT09.TXT", "kdresc", "Dressing percentage of castrates culled"},
+        {beef_program, "beef-ps2", "INPUT09.TXT", "kdresh", "Dressing percentage of fattened heifers culled"},
+        {beef_program, "beef-ps1", "INPUT10.TXT", "kdresc", "Dressing percentage of castrates culled", 1, castrates},
+        {beef_program, "beef-ps1", "INPUT10.TXT", "kdresh", "Dressing percentage of fattened heifers culled"},
+        {beef_program, "beef-ps1", "INPUT13.TXT", "sigmawh", "Standard deviation of the weight of heifers"},
+        {beef_program, "beef-ps1", "INPUT20.TXT", "c2", "Lactation curve, decline parameter c, cows calving at 2"},
+        {beef_program, "beef-ps1", "INPUT20.TXT", "cm", "Lactation curve, decline parameter c, cows calving at 5"},
+        // the files of one genetic standard deviation per trait, whose first item
+        // is the calving difficulty's
+        {beef_program, "beef-ps1", "INPUT36.TXT", "", "Genetic standard deviation of the calving difficulty", 1,
+         [](const ScratchDir& dir) { set_option(dir.file("PARA.TXT"), beef_option("gstd"), "3"); }},
+        {dairy_program, "dairy-pure", "INPUT33.TXT", "", "Genetic standard deviation of the calving difficulty", 1,
+         [](const ScratchDir& dir) { set_dairy_option(dir, dairy_option("gstd"), 3); }},
+    };
+    for (const ItemCase& c : cases) {
+        SCOPED_TRACE(std::string(c.set) + " " + c.file + " " + c.name);
+        ScratchDir dir(c.set);
+        if (c.also)
+            c.also(dir);
+        const std::string desc = description_of(read_file(dir.file(c.file)), c.description);
+        set_item(dir.file(c.file), c.description, "-0.5");
+        const RunResult res = run_program(c.program, dir.path, "results.txt\n");
+        EXPECT_EQ(res.status, 1);
+        const std::string what = "the value -0.5 is not allowed; it must be 0 or more.\n";
+        const std::string number = *c.name ? number_of(c) : "1";
+        EXPECT_TRUE(contains(res.out, "\nError: in the file " + std::string(c.file) + ", item " + number + " \"" +
+                                          desc + "\": " + what))
+            << res.out;
+    }
+    // no gain in the test, no spread of the heifers' weight: runs
+    for (const auto& [file, description] : {std::pair{"INPUT05.TXT", "Daily gain of young bulls in the performance"},
+                                            std::pair{"INPUT13.TXT", "Standard deviation of the weight of heifers"}}) {
+        ScratchDir dir("beef-ps1");
+        set_item(dir.file(file), description, "0");
+        const RunResult res = run_kaldu(dir.path, "results.txt\n");
+        EXPECT_EQ(res.status, 0) << res.out;
+        EXPECT_EQ(not_finite_word(read_file(dir.file("CHECK"))), "") << description;
     }
 }

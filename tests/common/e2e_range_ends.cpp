@@ -118,7 +118,9 @@ TEST(RangeEnds, TheItemsOnceFoundBrokenStopWithTheirMessageOrComplete)
         {beef_program, "beef-ps1", "INPUT13.TXT", 35, "Error: "},
         {beef_program, "beef-ps1", "INPUT13.TXT", 36, "Error: "},
         {beef_program, "beef-ps1", "INPUT13.TXT", 13, follow + "3e+38 days"},
-        {beef_program, "beef-ps1", "INPUT20.TXT", 1, base_not_finite("nesl[3]", "inf")},
+        // the calves' milk names the curves it follows from
+        {beef_program, "beef-ps1", "INPUT20.TXT", 1,
+         from("newl[3]", "INPUT20.TXT items 1, 2, 4, 5, 6, 8, 9, 10 and 12 and INPUT03.TXT item 12")},
         {beef_program, "beef-ps3", "INPUT20.TXT", 1, "Error: "},
         {dairy_program, "dairy-pure", "INPUT29.TXT", 2, from("costvetm", "INPUT29.TXT items 1, 2, 3 and 9")},
         {dairy_program, "dairy-pure", "INPUT29.TXT", 4, from("costlabm", "INPUT29.TXT items 4, 5 and 9")},

@@ -107,6 +107,8 @@ const Mention mentions[] = {
     {"docs/REFERENCE.md", "| KALMI | `INPUT29.TXT` | item {M|INPUT29.TXT|ircmy} (mastitis cases)"},
     {"docs/REFERENCE.md", "| KALMI | `INPUT37.TXT` | items {M|INPUT37.TXT|ircdy} and {M|INPUT37.TXT|pacd} (claw "
                           "disorders)"},
+    {"docs/REFERENCE.md", "So are the open heifers sold at the first and at the second sale (`INPUT13.TXT` items "
+                          "{K|INPUT13.TXT|nphsold1} and {K|INPUT13.TXT|nphsold2}, where heifers are sold open)"},
     // the interval from calving to mating, and a cost past single precision (3.3)
     {"docs/REFERENCE.md", "KALDU's interval from calving to the start of mating (`INPUT03.TXT` item "
                           "{K|INPUT03.TXT|intcm}) must lie between 0 and 365 days"},
@@ -137,11 +139,23 @@ const Mention mentions[] = {
                           "0), their days of pregnancy at the sale (item {K|INPUT13.TXT|dprfrep}) must not pass the "
                           "length of pregnancy (`INPUT03.TXT` item {K|INPUT03.TXT|lgpre}):"},
     {"docs/REFERENCE.md", "the age at which breeding bulls reach their mature weight (`INPUT04.TXT` item "
-                          "{K|INPUT04.TXT|agebbm}) must come after the end of their performance test"},
+                          "{K|INPUT04.TXT|agebbm}) must come after the start of their use, the end of their "
+                          "performance test and the days from it to the sale (`INPUT05.TXT` item {K|INPUT05.TXT|dtse}) "
+                          "later, as in systems 2 and 3 after the age at the start of use (`INPUT04.TXT` item "
+                          "{K|INPUT04.TXT|agebbse})"},
+    {"docs/REFERENCE.md", "a use of an instant (`INPUT04.TXT` item {K|INPUT04.TXT|lifebb} at 3e-6 years) or an upkeep "
+                          "on pasture of nearly none (`INPUT03.TXT` item {K|INPUT03.TXT|ktp} at 1e-37)"},
     // production system 3 and KALMI's breeding calves (6, 7)
     {"docs/REFERENCE.md", "(`INPUT14.TXT` item {K|INPUT14.TXT|dprfrep}, days of pregnancy at purchase, 150 in "
                           "`beef-ps3`)"},
     {"docs/REFERENCE.md", "Females bought open (item {K|INPUT14.TXT|dprfrep} at 0)"},
+    {"docs/REFERENCE.md", "**A female bought open (production system 3, `INPUT14.TXT` item {K|INPUT14.TXT|dprfrep} "
+                          "at 0) is mated at her purchase at the earliest.** The model has her calve at the age at "
+                          "first calving (item {K|INPUT14.TXT|agecal}) and mates her a length of pregnancy before it; "
+                          "where that mating would come before her purchase (item {K|INPUT14.TXT|agefrep})"},
+    {"docs/REFERENCE.md", "conceive are culled the days of item {K|INPUT14.TXT|dayshc} after that mating"},
+    {"docs/REFERENCE.md", "Where the days of item {K|INPUT14.TXT|dayshc} are below 0 and put that culling before the "
+                          "purchase, the run stops naming item {K|INPUT14.TXT|dayshc}"},
     {"docs/REFERENCE.md", "(`INPUT15.TXT` item {M|INPUT15.TXT|agec1} `agec1` above item {M|INPUT15.TXT|agew} `agew`)"},
 };
 
