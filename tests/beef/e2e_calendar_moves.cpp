@@ -5,8 +5,9 @@
 // count of any pass is negative. The one thing a move may change is the
 // rounding of the fractional mean days of the year, held in single
 // precision: the profit by at most 1e-5 of itself or 0.001 EUR, a marginal
-// value by twice the larger |ewdiff| per cent of it, 0.2 % of it and 0.001
-// together (the bound the reference states, measured below). A calendar whose periods cannot all lie within one year, or
+// value by twice the larger |ewdiff| per cent of it, 0.2 % of it, 0.001 and
+// four of its profit steps together (the bound the reference states,
+// measured below). A calendar whose periods cannot all lie within one year, or
 // that has a period of no days, stops with a message naming the dates; one
 // that weans 2 days or less after the herd's mean calving stops the pass in
 // which the weaning age is formed, naming the weaning day, the mean calving
@@ -113,6 +114,9 @@ struct Outcome {
     std::string console;
     float Tprof = 0.0f;
     std::vector<float> ew, ew0;
+    // the profit step of each value (of ew and ew0): how far it moves when a
+    // profit of its pair moves by a unit in the last place of its largest term
+    std::vector<double> step, step0;
     float least_day = 0.0f;
     std::string least_of;
     // the base pass's pregnancy energy and PDI, whole and in the stable and
@@ -156,6 +160,65 @@ void least_day(const Record& r, Outcome& o)
         take("dst", r.dst, -1);
 }
 
+// A pass's profit and the unit in the last place of its largest term (the
+// revenues, the costs or the other terms), in single precision.
+struct PassProfit {
+    float Tprof = 0.0f;
+    double unit = 0.0;
+};
+
+PassProfit pass_profit(const Record& x)
+{
+    const float largest = std::max({std::fabs(x.Trev), std::fabs(x.Tcost), std::fabs(x.dot)});
+    return {x.Tprof, static_cast<double>(std::nextafter(largest, INFINITY)) - largest};
+}
+
+// The profit step of the values of a pair of passes, in parts of the value:
+// the larger unit in the last place of the pair's largest terms over the
+// difference of its profits (0 where the profits are equal).
+double relative_step(const std::map<int, PassProfit>& passes, int high, int low)
+{
+    const auto h = passes.find(high), l = passes.find(low);
+    if (h == passes.end() || l == passes.end())
+        return 0.0;
+    const double dp = std::fabs(static_cast<double>(h->second.Tprof) - l->second.Tprof);
+    return dp == 0.0 ? 0.0 : std::max(h->second.unit, l->second.unit) / dp;
+}
+
+// The profit steps of every value from the passes of its block: a trait's
+// own, the productive life's those of the cow losses, a calf weight's those
+// of its daily gain; a summary trait's the sum of its parts'.
+void take_steps(const std::map<int, PassProfit>& passes, Outcome& o)
+{
+    auto block_of = [](int k) {
+        if (k == traits::productive_life)
+            return traits::cow_losses;
+        if (k >= traits::calf_weight_1 && k <= traits::calf_weight_3)
+            return traits::calf_daily_gain_1 + (k - traits::calf_weight_1);
+        return k;
+    };
+    auto summary = [](int k) {
+        for (int i = 1; i < NTRAIT; ++i)
+            if (traits::summary_of(i) == k)
+                return true;
+        return false;
+    };
+    o.step.assign(o.ew.size(), 0.0);
+    o.step0.assign(o.ew.size(), 0.0);
+    for (int k = 1; k < NTRAIT; ++k) {
+        const int first = section_first(block_of(k));
+        if (first < 0 || summary(k))
+            continue;
+        o.step[k - 1] = std::fabs(o.ew[k - 1]) * relative_step(passes, first + 3, first + 4);
+        o.step0[k - 1] = std::fabs(o.ew0[k - 1]) * relative_step(passes, first + 1, first + 2);
+    }
+    for (int k = 1; k < NTRAIT; ++k)
+        if (const int sum = traits::summary_of(k)) {
+            o.step[sum - 1] += o.step[k - 1];
+            o.step0[sum - 1] += o.step0[k - 1];
+        }
+}
+
 Outcome run_in_process(const std::string& dir)
 {
     Outcome o;
@@ -169,8 +232,10 @@ Outcome run_in_process(const std::string& dir)
     run->out = nullptr;
     Record& r = run->r;
     bool base = true;
+    std::map<int, PassProfit> passes;
     Pass pass = [&](Record& x) {
         model_pass(x);
+        passes[x.evrun] = pass_profit(x);
         if (base) {
             o.Tprof = x.Tprof;
             take_pregnancies(x, o);
@@ -189,15 +254,21 @@ Outcome run_in_process(const std::string& dir)
         o.ew.push_back(r.ew[k]);
         o.ew0.push_back(r.ew0[k]);
     }
+    take_steps(passes, o);
     return o;
 }
 
 // How far a move of the calendar may move a result: the profit by 1e-5 of
 // itself or 0.001 EUR per cow and year, whichever is larger; a marginal value
 // (ew or ew0) by twice the larger |ewdiff| of the two runs, in per cent of it,
-// plus 0.2 % of it plus 0.001. Docs 3.5 state it with the measured maxima.
+// plus 0.2 % of it plus 0.001, plus four times the larger profit step of the
+// two runs: the costs and revenues are summed in single precision, and a move
+// that rounds their last places differently moves a pair's profit difference
+// by a few units in the last place of its largest term, which may move both
+// estimates alike, leaving |ewdiff| as it was. Docs 3.5 state it with the
+// measured maxima.
 constexpr double profit_move_rel = 1e-5, profit_move_abs = 0.001;
-constexpr double value_move_ewdiffs = 2, value_move_rel = 0.002, value_move_abs = 0.001;
+constexpr double value_move_ewdiffs = 2, value_move_rel = 0.002, value_move_abs = 0.001, value_move_steps = 4;
 
 double profit_bound(float Tprof) { return std::max(profit_move_rel * std::fabs(Tprof), profit_move_abs); }
 
@@ -207,11 +278,21 @@ double ewdiff(const Outcome& o, size_t k)
     return o.ew[k] == 0.0f ? 0.0 : std::fabs((o.ew0[k] - o.ew[k]) * 100 / o.ew[k]);
 }
 
-// The bound of a value v of trait k + 1 of the unmoved run b against the moved run a.
-double value_bound(const Outcome& a, const Outcome& b, size_t k, float v)
+// The larger profit step of the two runs of the value of trait k + 1 (of ew0
+// with est 1, else of ew).
+double profit_step(const Outcome& a, const Outcome& b, size_t k, int est)
+{
+    return est ? std::max(a.step0[k], b.step0[k]) : std::max(a.step[k], b.step[k]);
+}
+
+// The bound of the value of trait k + 1 (of ew0 with est 1, else of ew) of
+// the unmoved run b against the moved run a.
+double value_bound(const Outcome& a, const Outcome& b, size_t k, int est)
 {
     const double m = std::max(ewdiff(a, k), ewdiff(b, k));
-    return (value_move_ewdiffs * m / 100 + value_move_rel) * std::fabs(v) + value_move_abs;
+    const float v = est ? b.ew0[k] : b.ew[k];
+    return (value_move_ewdiffs * m / 100 + value_move_rel) * std::fabs(v) + value_move_abs +
+           value_move_steps * profit_step(a, b, k, est);
 }
 
 // A run of a calendar moved against the run of the calendar as it was.
@@ -228,8 +309,8 @@ void expect_same(const Outcome& a, const Outcome& b, const std::string& at)
         EXPECT_NEAR(a.pregnancy[i].second, b.pregnancy[i].second, 1e-5 * std::fabs(b.pregnancy[i].second) + 2e-3)
             << at << ": " << b.pregnancy[i].first;
     for (size_t k = 0; k < b.ew.size(); ++k) {
-        EXPECT_NEAR(a.ew[k], b.ew[k], value_bound(a, b, k, b.ew[k])) << at << ": ew[" << k + 1 << "]";
-        EXPECT_NEAR(a.ew0[k], b.ew0[k], value_bound(a, b, k, b.ew0[k])) << at << ": ew0[" << k + 1 << "]";
+        EXPECT_NEAR(a.ew[k], b.ew[k], value_bound(a, b, k, 0)) << at << ": ew[" << k + 1 << "]";
+        EXPECT_NEAR(a.ew0[k], b.ew0[k], value_bound(a, b, k, 1)) << at << ": ew0[" << k + 1 << "]";
     }
 }
 
@@ -370,6 +451,10 @@ const Herd herds[] = {
     {"FirstPregnancyOnOnePasture", "beef-ps1",
      {{1, 5}, {12, 20}, {2, 24}, {3, 6}, {3, 7}, {3, 20}, {3, 21}, {3, 29}, {8, 1}, {8, 15}},
      heavy_cows_conceiving({0.95, 0.95, 0.95, 0.05, 0.05, 0.95})},
+    // few calves lost before weaning: the pair of that trait moves the
+    // profit by some three hundred units in the last place of the costs, and
+    // a move of the year's start rounds one of them differently
+    {"SmallCalfLossesSystem3", "beef-ps3", {}, {{"INPUT03.TXT", "dcw", {0.005}}}},
 };
 
 void PrintTo(const Herd& h, std::ostream* os) { *os << h.name; }
@@ -394,16 +479,19 @@ INSTANTIATE_TEST_SUITE_P(CalendarMoves, EveryDayOfTheYear, testing::ValuesIn(her
                          [](const testing::TestParamInfo<Herd>& i) { return std::string(i.param.name); });
 
 // Herds of the seeded generator, whose calendars take every shape, each as
-// drawn and moved by a few drawn numbers of days.
+// drawn and moved by a few drawn numbers of days; the last four of each
+// system with few calves lost before weaning (a share of 0.001 to 0.01).
 TEST(CalendarMoves, GeneratedHerdsOfEveryShape)
 {
     int compared = 0;
     for (int prodsys = 1; prodsys <= 3; ++prodsys)
-        for (unsigned i = 0; i < 12; ++i) {
+        for (unsigned i = 0; i < 16; ++i) {
             const unsigned seed = 6000 + 100 * static_cast<unsigned>(prodsys) + i;
             testutil::ScratchDir dir("beef-ps" + std::to_string(prodsys));
             beef_test::make_herd(seed, dir, prodsys);
             testutil::Draw draw(seed * 7919u + 1u);
+            if (i >= 12)
+                set_items(dir.path, {{"INPUT03.TXT", "dcw", {draw.in(0.001, 0.01)}}});
             std::vector<int> moves;
             // twelve days of the year, none twice
             while (moves.size() < 12) {
@@ -415,8 +503,9 @@ TEST(CalendarMoves, GeneratedHerdsOfEveryShape)
             compared += run_in_process(dir.path).stopped ? 0 : 1;
         }
     std::printf("%d generated herds ran\n", compared);
-    EXPECT_GE(compared, 24);
+    EXPECT_GE(compared, 32);
 }
+
 
 // The record after the base pass of the example set with the calendar's
 // dates; none where it stops.
@@ -455,6 +544,28 @@ std::unique_ptr<kaldu::Run> base_pass(const std::string& name)
 {
     const Herd& h = herd(name);
     return base_pass(h.set, h.dates, h.items, h.options);
+}
+
+// The profit step of a value is the move of its pair's profit difference by
+// a unit in the last place of the costs, over the pair's difference of the
+// trait, times the value's factor: for the calf losses to weaning (factor
+// 0.01, the pairs 1 % and 2 % of the share apart) the unit over the share
+// for ew, half that for ew0.
+TEST(CalendarMoves, ProfitStepOfTheCalfLosses)
+{
+    const Herd& h = herd("SmallCalfLossesSystem3");
+    testutil::ScratchDir dir(h.set);
+    set_items(dir.path, h.items);
+    const Outcome o = run_in_process(dir.path);
+    ASSERT_FALSE(o.stopped) << o.console;
+    const std::unique_ptr<kaldu::Run> run = base_pass(h.name);
+    ASSERT_TRUE(run);
+    const float Tcost = run->r.Tcost;
+    ASSERT_GT(Tcost, std::max(std::fabs(run->r.Trev), std::fabs(run->r.dot)));
+    const double unit = static_cast<double>(std::nextafter(Tcost, INFINITY)) - Tcost;
+    const size_t k = traits::calf_losses_weaning - 1;
+    EXPECT_NEAR(o.step[k], unit / 0.005, 0.01 * unit / 0.005);
+    EXPECT_NEAR(o.step0[k], unit / 0.01, 0.01 * unit / 0.01);
 }
 
 // Hand calculations of what a calendar gives. beef-ps1 weaning on 20
@@ -1040,11 +1151,16 @@ TEST(CalendarMoves, MovedCalendarShown)
 // herds i, i + n, ...) and sums up its lines, one per herd ("move: herd"), and
 // one per value beyond the bound ("move: beyond").
 constexpr int measured_drawn_herds = 240;
+// and drawn herds of every system with few calves lost before weaning, whose
+// values of that trait are formed from a profit difference of a few hundred
+// units in the last place of the costs
+constexpr int measured_small_loss_herds = 300;
 
 void measure_moves_by_every_day(int n)
 {
     const int tabled = static_cast<int>(std::size(herds));
-    const int prodsys = n < tabled ? 0 : 1 + (n - tabled) % 3;
+    const int drawn = n - tabled, small_loss = drawn - measured_drawn_herds;
+    const int prodsys = n < tabled ? 0 : 1 + drawn % 3;
     testutil::ScratchDir dir(n < tabled ? herds[n].set : "beef-ps" + std::to_string(prodsys));
     std::string name;
     if (n < tabled) {
@@ -1054,10 +1170,16 @@ void measure_moves_by_every_day(int n)
         set_items(dir.path, h.items);
         set_options(dir.path, h.options);
         name = h.name;
-    } else {
-        const unsigned seed = 9000 + 100 * static_cast<unsigned>(prodsys) + static_cast<unsigned>(n - tabled) / 3;
+    } else if (small_loss < 0) {
+        const unsigned seed = 9000 + 100 * static_cast<unsigned>(prodsys) + static_cast<unsigned>(drawn) / 3;
         beef_test::make_herd(seed, dir, prodsys);
         name = "seed" + std::to_string(seed);
+    } else {
+        const unsigned seed = 9700 + 100 * static_cast<unsigned>(prodsys) + static_cast<unsigned>(small_loss) / 3;
+        beef_test::make_herd(seed, dir, prodsys);
+        testutil::Draw draw(seed);
+        set_items(dir.path, {{"INPUT03.TXT", "dcw", {draw.in(0.001, 0.01)}}});
+        name = "seed" + std::to_string(seed) + "-small-calf-losses";
     }
     const std::vector<int> days = days_of(dir.path);
     const Outcome b = run_in_process(dir.path);
@@ -1066,10 +1188,12 @@ void measure_moves_by_every_day(int n)
         return;
     }
     // the largest moves: of the profit, absolute and in parts of itself; of a
-    // value in parts of the larger |ewdiff| and in parts of itself where that
-    // is below 0.05 %; and the largest part of its bound a value takes
-    double profit_abs = 0, profit_rel = 0, most_ewdiffs = 0, small_ewdiff_rel = 0, most_of_bound = 0;
-    long moves = 0, values = 0, within1 = 0, within2 = 0;
+    // value in parts of the larger |ewdiff|, in profit steps, and in parts of
+    // itself where |ewdiff| is below 0.05 %; and the largest part of its
+    // bound a value takes
+    double profit_abs = 0, profit_rel = 0, most_ewdiffs = 0, most_steps = 0, small_ewdiff_rel = 0, most_of_bound = 0,
+           needed_steps = 0;
+    long moves = 0, values = 0, within1 = 0, within2 = 0, within_steps = 0;
     for (int by = 1; by < year; ++by) {
         write_days(dir.path, days, by);
         const Outcome a = run_in_process(dir.path);
@@ -1088,24 +1212,33 @@ void measure_moves_by_every_day(int n)
                 ++values;
                 const double m = std::max(ewdiff(a, k), ewdiff(b, k));
                 const double d = std::fabs(static_cast<double>(va) - vb), unit = m / 100 * std::fabs(vb);
+                const double step = profit_step(a, b, k, est);
                 within1 += d <= unit;
                 within2 += d <= 2 * unit;
+                within_steps += d <= step;
                 if (unit > 0)
                     most_ewdiffs = std::max(most_ewdiffs, d / unit);
+                if (step > 0)
+                    most_steps = std::max(most_steps, d / step);
                 if (m < 0.05 && std::fabs(vb) >= 0.01)
                     small_ewdiff_rel = std::max(small_ewdiff_rel, d / std::fabs(vb));
-                const double part = d / value_bound(a, b, k, vb);
+                // the profit steps the bound needs beyond its other terms
+                const double rest = value_bound(a, b, k, est) - value_move_steps * step;
+                if (d > rest)
+                    needed_steps = std::max(needed_steps, step > 0 ? (d - rest) / step : INFINITY);
+                const double part = d / value_bound(a, b, k, est);
                 most_of_bound = std::max(most_of_bound, part);
                 if (part > 1)
-                    std::printf("move: beyond %s by=%d %s[%zu] base=%.6g moved=%.6g ewdiff=%.4f\n", name.c_str(), by,
-                                est ? "ew0" : "ew", k + 1, vb, va, m);
+                    std::printf("move: beyond %s by=%d %s[%zu] base=%.6g moved=%.6g ewdiff=%.4f step=%.4g\n",
+                                name.c_str(), by, est ? "ew0" : "ew", k + 1, vb, va, m, step);
             }
     }
     write_days(dir.path, days);
-    std::printf("move: herd %s Tprof=%.6f moves=%ld values=%ld within1=%ld within2=%ld profit_abs=%.3g "
-                "profit_rel=%.3g most_ewdiffs=%.3g small_ewdiff_rel=%.3g most_of_bound=%.3g\n",
-                name.c_str(), b.Tprof, moves, values, within1, within2, profit_abs, profit_rel, most_ewdiffs,
-                small_ewdiff_rel, most_of_bound);
+    std::printf("move: herd %s Tprof=%.6f moves=%ld values=%ld within1=%ld within2=%ld within_steps=%ld "
+                "profit_abs=%.3g profit_rel=%.3g most_ewdiffs=%.3g most_steps=%.3g small_ewdiff_rel=%.3g "
+                "needed_steps=%.3g most_of_bound=%.3g\n",
+                name.c_str(), b.Tprof, moves, values, within1, within2, within_steps, profit_abs, profit_rel,
+                most_ewdiffs, most_steps, small_ewdiff_rel, needed_steps, most_of_bound);
 }
 
 TEST(CalendarMoves, DISABLED_MeasureMovesByEveryDay)
@@ -1115,7 +1248,8 @@ TEST(CalendarMoves, DISABLED_MeasureMovesByEveryDay)
         ASSERT_EQ(std::sscanf(s, "%d/%d", &shard, &shards), 2) << "MOVE_SHARD=" << s << " is no i/n";
     }
     ASSERT_TRUE(shards > 0 && shard >= 0 && shard < shards);
-    for (int n = shard; n < static_cast<int>(std::size(herds)) + measured_drawn_herds; n += shards)
+    const int all = static_cast<int>(std::size(herds)) + measured_drawn_herds + measured_small_loss_herds;
+    for (int n = shard; n < all; n += shards)
         measure_moves_by_every_day(n);
 }
 

@@ -86,6 +86,9 @@ const Mention mentions[] = {
                           "pregnancy (`INPUT03.TXT` item {K|INPUT03.TXT|lgpre}) after mating, and the mature weight of "
                           "cows (`INPUT03.TXT` item {K|INPUT03.TXT|mcw})"},
     {"docs/REFERENCE.md", "with the weaning day (item {K|INPUT01.TXT|dw0}) and its day of the year"},
+    // the profit step of a calendar move (3.5)
+    {"docs/REFERENCE.md", "the share of calves lost before weaning (`dcw`, `INPUT03.TXT` item {K|INPUT03.TXT|dcw}; "
+                          "that of `ew0[3]` half as much)"},
     // the inputs of a negative share (4.1)
     {"docs/REFERENCE.md", "ten of `INPUT02.TXT` (items {K|INPUT02.TXT|dyscl}, {K|INPUT02.TXT|pp (lost, calved)}, "
                           "{K|INPUT02.TXT|pp (culled, calved)}, {K|INPUT02.TXT|npcsp}, the calving-difficulty shares "
