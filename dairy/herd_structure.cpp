@@ -32,8 +32,13 @@ void mating(Record& r, int c)
     r.dysc[c] = r.cal[1][c] * r.dys[1][c] + r.cal[0][c] * r.dys[0][c];
     r.pcdys[c] = r.dysc[c] * r.cmd;
     r.dysmat[c] = r.dysc[c] - r.pcdys[c];
-    // The losses and culls before insemination are taken from the normal calvings.
+    // The losses and culls before insemination are taken from the normal
+    // calvings; where these cannot hold them (with every class difficult there
+    // are none), the rest comes from the difficult ones, so that no share of
+    // cows served is below 0.
     r.cmat[c] = 1.0f - r.pcdys[c] - r.cculcm[c] - r.clcm[c];
+    if (r.dysmat[c] > r.cmat[c])
+        r.dysmat[c] = r.cmat[c];
 
     for (int k = 0; k < r.inmax; ++k) {
         float sd = 0.0f, sn = 0.0f;

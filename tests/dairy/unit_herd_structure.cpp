@@ -162,6 +162,91 @@ TEST(DairyHerdStructure, CyclesByHand)
     EXPECT_NEAR(r.life[cat(4, 4)], r.ci[0] + r.ci[1] + r.ci[2] + r.dayslac[3], 1e-3);
 }
 
+// Difficult calvings too many for the normal ones to hold the losses and culls
+// before insemination (0.01 and 0.02, at day 73): the rest of them comes from
+// the difficult calvings, none of the cows served is below 0 and the fates
+// still add up to 1. Two inseminations at 0.6 and 0.5, less 0.1 after a
+// difficult calving: of the cows served 0.7 conceive after a difficult
+// calving, 0.8 after a normal one; a fifth of the difficult calvings culled.
+TEST(DairyHerdStructure, DifficultCalvingsBeyondTheNormalOnes)
+{
+    struct Case {
+        const char* what;
+        int DD, dyscl;
+        float share;              // of class 1 (female and male calves)
+        double dysc, dysmat, cmat; // worked by hand
+    };
+    const Case cases[] = {
+        // every class difficult: 1 - 0.2 - 0.03 served, all after a difficult calving
+        {"one class, every calving difficult", 1, 1, 0.0f, 1.0, 0.77, 0.77},
+        {"two classes, both difficult", 2, 1, 0.3f, 1.0, 0.77, 0.77},
+        // 0.01 normal calvings: 0.02 of the 0.03 from the difficult ones
+        {"class 1 difficult, 0.99 of the calvings", 2, 2, 0.99f, 0.99, 0.772, 0.772},
+        // 0.04 normal calvings hold the 0.03: as the formula gives it
+        {"class 1 difficult, 0.96 of the calvings", 2, 2, 0.96f, 0.96, 0.768, 0.778},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto run = make_herd({.LL = 4, .inmax = 2});
+        Record& r = run->r;
+        r.DD = k.DD;
+        r.dyscl = k.dyscl;
+        r.intcm = 73.0f;
+        r.lgpre = 280.0f;
+        r.inint = 21.0f;
+        for (int c = 0; c < 4; ++c) {
+            r.pp[cat(c + 1, 1)] = 0.05f;
+            r.culh[c] = 0.06f;
+            r.culvol[c] = 0.04f;
+            for (int j = 1; j < 4; ++j)
+                r.dysff[j][0][c] = r.dysmm[j][0][c] = j == 1 ? k.share : 0.0f;
+        }
+        r.cmd = 0.2f;
+        r.crdys = 0.1f;
+        r.ecrinc[0] = 0.6f;
+        r.kconc[0] = 1.0f;
+        r.kconc[1] = 0.5f / 0.6f;
+        ASSERT_FALSE(herd(*run).stopped);
+
+        const double tol = 1e-6;
+        const double normal = k.cmat - k.dysmat;
+        const double d0 = k.dysmat * 0.5, d1 = (k.dysmat - d0) * 0.4;
+        const double n0 = normal * 0.6, n1 = (normal - n0) * 0.5;
+        const double cp = d0 + d1 + n0 + n1;
+        for (int c = 0; c < 3; ++c) {
+            SCOPED_TRACE("cycle " + std::to_string(c + 1));
+            EXPECT_NEAR(r.dysc[c], k.dysc, tol);
+            EXPECT_NEAR(r.pcdys[c], 0.2 * k.dysc, tol);
+            EXPECT_NEAR(r.cmat[c], k.cmat, tol);
+            EXPECT_NEAR(r.dysmat[c], k.dysmat, tol);
+            EXPECT_GE(r.cmat[c] - r.dysmat[c], 0.0f);
+            for (int j = 0; j < 2; ++j) {
+                EXPECT_GE(r.cpindys[c][j], 0.0f) << j;
+                EXPECT_GE(r.cpinndys[c][j], 0.0f) << j;
+            }
+            EXPECT_NEAR(r.cpindys[c][0], d0, tol);
+            EXPECT_NEAR(r.cpindys[c][1], d1, tol);
+            EXPECT_NEAR(r.cpinndys[c][0], n0, tol);
+            EXPECT_NEAR(r.cpinndys[c][1], n1, tol);
+            EXPECT_NEAR(r.cp[c], cp, tol);
+            EXPECT_NEAR(r.ncp[c], k.cmat - cp, tol);
+            EXPECT_NEAR(r.intconc[c], (d1 + n1) / cp * 21, 1e-5);
+            EXPECT_NEAR(r.ci[c], (d1 + n1) / cp * 21 + 73 + 280, 1e-4);
+            // lost, culled for calving difficulty, culled, culled open, kept
+            // open, pregnant: these less those leaving after insemination
+            const double f[7] = {0, 0.05, 0.2 * k.dysc, 0.10, k.cmat - cp, 0.0, cp - 0.04 - 0.08};
+            double sum = 0.0;
+            for (int m = 1; m <= 6; ++m) {
+                EXPECT_NEAR(r.pp[cat(c + 1, m)], f[m], tol) << "fate " << m;
+                sum += r.pp[cat(c + 1, m)];
+            }
+            EXPECT_NEAR(sum, 1.0, tol);
+        }
+        EXPECT_EQ(r.dysmat[3], 0.0f);
+        EXPECT_NEAR(r.pp[cat(4, 4)], 1 - 0.05 - 0.2 * k.dysc - 0.10, tol);
+    }
+}
+
 // On hand-built herds of every shape: every row of t is a distribution, the
 // shares are the stationary herd of a direct solve, the states follow their
 // fate probabilities, and the per-cycle results agree with a cohort of
