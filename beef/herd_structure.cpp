@@ -44,6 +44,12 @@ void cycle_rates(Record& r)
         r.pcdys[c] = r.dys[c] * r.cmd;
         r.dysmat[c] = c == last ? 0.0f : r.dys[c] - r.pcdys[c];
         r.cmat[c] = c == last ? 0.0f : 1.0f - r.pcdys[c] - r.cculcm[c] - r.clcm[c];
+        // The losses and culls before mating are taken from the normal
+        // calvings; where these cannot hold them (with every class difficult
+        // there are none), the rest comes from the difficult ones, so that no
+        // share of cows mated is below 0.
+        if (r.dysmat[c] > r.cmat[c])
+            r.dysmat[c] = r.cmat[c];
 
         // X mated after a difficult calving, Y after a normal one.
         const float X = r.dysmat[c];
