@@ -263,6 +263,15 @@ template <class R> Item<R> positive(Item<R> it)
     return it;
 }
 
+// Marks an item whose values must be at least 0: a number of days or an age
+// at sale, a factor or a standard deviation that 0 leaves sound and no herd has
+// below it. A value below 0 stops the run when it is read.
+template <class R> Item<R> at_least_zero(Item<R> it)
+{
+    it.at_least_zero = true;
+    return it;
+}
+
 } // namespace rows
 
 } // namespace common

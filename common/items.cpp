@@ -115,4 +115,15 @@ void fail_not_positive(const InFile& f, const char* name, int k, int n, double v
                 at.c_str(), value);
 }
 
+void fail_negative(const InFile& f, const char* name, int k, int n, double value)
+{
+    std::string at = part_ref(f, f.done, name);
+    if (n > 1)
+        stop_printf("\nError: in the file %s, %s: value %d of the item is %g, not allowed; each value must be at least "
+                    "0.\n",
+                    f.name.c_str(), at.c_str(), k, value);
+    stop_printf("\nError: in the file %s, %s: the value %g is not allowed; it must be at least 0.\n", f.name.c_str(),
+                at.c_str(), value);
+}
+
 } // namespace common

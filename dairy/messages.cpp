@@ -414,6 +414,25 @@ namespace {
 
 } // namespace
 
+void stop_age_before_weaning(const Record& r, int g, const std::string& who, const char* what, float age,
+                             const std::string& from, const std::string& fix)
+{
+    const char* group = g == 0 ? "pure-bred" : "cross-bred";
+    char line[200];
+    std::string text = std::string("\nError: the ") + group + " " + who +
+                       "\n  at an age at or below the weaning age, so before they are weaned; the model keeps them\n"
+                       "  from weaning to that age:\n";
+    std::snprintf(line, sizeof line, "  their %s: %g days, from\n", what, static_cast<double>(age));
+    text += line + from;
+    std::snprintf(line, sizeof line, "  the weaning age: %g days (INPUT15.TXT, ", static_cast<double>(r.agew[g]));
+    text += line + item_ref("INPUT15.TXT", (std::string("agew, ") + group).c_str()) + ").\n";
+    if (r.trait != 0)
+        text += "  This stop comes in the pass of trait " + std::to_string(r.trait) +
+                ", not in the base run: the pass moves an input the age follows from.\n";
+    text += "  Correct " + fix + " and restart the program.\n";
+    common::stop_printf("%s", text.c_str());
+}
+
 void stop_no_rearing_days_to_calving(float age, float agew)
 {
     no_rearing_days("The heifers' age at first calving", age, agew);

@@ -59,6 +59,12 @@ void explain_missing_t_txt(common::Stop& stop);
 [[noreturn]] void stop_cows_above_mature_weight();
 [[noreturn]] void stop_dam_age_classes(const Record& r, double v);
 
+// Growth: a group of group g that the model keeps from weaning to an age (who: the
+// animals and what they reach there) at or below the weaning age. from: how the age
+// follows, as "from the X (value; FILE, item N) and ..."; fix: what to correct.
+[[noreturn]] void stop_age_before_weaning(const Record& r, int g, const std::string& who, const char* what, float age,
+                                          const std::string& from, const std::string& fix);
+
 // Heifers with no days from weaning to their first calving (INPUT15.TXT ageh1cal), or
 // cross-bred pregnant heifers sold at or before weaning: their gain cannot be formed.
 [[noreturn]] void stop_no_rearing_days_to_calving(float age, float agew);

@@ -80,6 +80,13 @@ std::string from(const char* quantity, const char* inputs)
            ", and one of them is out of all proportion. Correct it and restart the program.";
 }
 
+// KALMI's stop on a fattened group of the pure-bred animals slaughtered at weaning.
+std::string dairy_slaughter_at_weaning(const char* who)
+{
+    return std::string("Error: the pure-bred fattened ") + who +
+           " reach their slaughter weight\n  at an age at or below the weaning age, so before they are weaned";
+}
+
 } // namespace
 
 // Every item found to abort the checked build or to give the Release build a
@@ -127,9 +134,10 @@ TEST(RangeEnds, TheItemsOnceFoundBrokenStopWithTheirMessageOrComplete)
         {dairy_program, "dairy-pure", "INPUT37.TXT", 2, from("costvetcd", "INPUT37.TXT items 1, 2, 3, 7 and 8")},
         {dairy_program, "dairy-pure", "INPUT37.TXT", 5, from("costhcd", "INPUT37.TXT items 4, 5, 6, 7 and 8")},
         {dairy_program, "dairy-pure", "INPUT37.TXT", 7, from("costvetcd", "INPUT37.TXT items 1, 2, 3, 7 and 8")},
-        {dairy_program, "dairy-pure", "INPUT15.TXT", 21, base_not_finite("fpdi[4]", "-nan")},
-        {dairy_program, "dairy-cross", "INPUT15.TXT", 21, base_not_finite("fpdi[4]", "-nan")},
-        {dairy_program, "dairy-cross", "INPUT15.TXT", 22, base_not_finite("fpdi[5]", "-nan")},
+        // a fattening gain so large that the slaughter age rounds to the weaning age
+        {dairy_program, "dairy-pure", "INPUT15.TXT", 21, dairy_slaughter_at_weaning("bulls")},
+        {dairy_program, "dairy-cross", "INPUT15.TXT", 21, dairy_slaughter_at_weaning("bulls")},
+        {dairy_program, "dairy-cross", "INPUT15.TXT", 22, dairy_slaughter_at_weaning("castrates")},
         {dairy_program, "dairy-cross", "INPUT12.TXT", 5,
          "Error: in the file INPUT12.TXT, item 5 \"Dry matter content of the ration of male calves for breeding "
          "after weaning\": the value 3e+38 is outside the allowed range 0 to 1."},
