@@ -154,9 +154,12 @@ void slaughter_age(const Record& r, int g, const char* who, float ages, float wf
 {
     if (!(ages <= r.agew[g]))
         return;
-    std::string from = "  - the slaughter weight, " + value("%g kg", wfat) + " " + ref("INPUT23.TXT", pure);
+    std::string from = "  - the slaughter weight, " + value("%g kg", wfat);
     if (g == 1)
-        from += std::string(",\n    the mean of it and ") + ref("INPUT23.TXT", beef);
+        from += ", the mean of the pure-bred one " + ref("INPUT23.TXT", pure) + "\n    and the beef breed's " +
+                ref("INPUT23.TXT", beef);
+    else
+        from += " " + ref("INPUT23.TXT", pure);
     from += ";\n" + weaning_weight(ww, g, female) + "  - the daily gain in fattening, " +
             value("%g kg per day", gain) + " " + ref("INPUT15.TXT", gain_name, g) + ";\n";
     stop_age_before_weaning(r, g, std::string("fattened ") + who + " reach their slaughter weight", "age at slaughter",
