@@ -162,8 +162,9 @@ void slaughter_age(const Record& r, int g, const char* who, float ages, float wf
         from += " " + ref("INPUT23.TXT", pure);
     from += ";\n" + weaning_weight(ww, g, female) + "  - the daily gain in fattening, " +
             value("%g kg per day", gain) + " " + ref("INPUT15.TXT", gain_name, g) + ";\n";
-    stop_age_before_weaning(r, g, std::string("fattened ") + who + " reach their slaughter weight", "age at slaughter",
-                            ages, from, "the slaughter weight in INPUT23.TXT or the weights, the gains or the weaning age in INPUT15.TXT");
+    stop_age_before_weaning(
+        r, g, std::string("fattened ") + who + " reach their slaughter weight", "age at slaughter", ages, from,
+        "the slaughter weight in INPUT23.TXT or the weights, the gains or the weaning age in INPUT15.TXT");
 }
 
 // Every group that the model keeps from weaning to an age leaves after weaning:

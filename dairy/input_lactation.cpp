@@ -94,7 +94,7 @@ int difficulty_item(int c, int g, bool female)
 
 // The first calving-difficulty class takes what the others leave of each
 // cycle's calvings: the others may add up to 1 at most (a millionth more
-// counts as 1, as a share read does).
+// counts as 1, as a share read does; one class alone is a share read).
 void check_difficulty_shares(const Record& r)
 {
     for (int g = 0; g <= r.cb; ++g)

@@ -94,10 +94,10 @@ TEST(PositiveItems, WeightsAgesAndLengthsOfZeroOrBelowStopAsTheyAreRead)
     }
 }
 
-// KALMI's days, ages at sale, daily gains, factors and genetic standard
-// deviations that no herd has below 0: a value below 0 stops the run as it is
-// read; 0 runs to the end with finite outputs, where it is no base of other
-// inputs (the gains to weaning and in fattening are, and 0 stops there).
+// KALMI's days, ages at sale, daily gains, factors and the genetic standard
+// deviations of both programs, that no herd has below 0: a value below 0 stops
+// the run as it is read; 0 runs to the end with finite outputs, where it is no
+// base of other inputs (the gains to weaning and in fattening are, and 0 stops there).
 TEST(PositiveItems, DaysGainsFactorsAndDeviationsBelowZeroStopAsTheyAreRead)
 {
     struct Case {
@@ -129,6 +129,10 @@ TEST(PositiveItems, DaysGainsFactorsAndDeviationsBelowZeroStopAsTheyAreRead)
         {{dairy_program, "dairy-pure", "INPUT32.TXT", "gstd_d, gstd_m", "Genetic standard deviations of the calving", 2},
          true, "1"},
         {{dairy_program, "dairy-cross", "INPUT33.TXT", "gstd_d", "Genetic standard deviation of the calving"}, true, "1"},
+        // KALDU reads its deviations by the same table
+        {{beef_program, "beef-ps1", "INPUT35.TXT", "gstd_d, gstd_m", "Genetic standard deviations of the calving", 2},
+         true, "1"},
+        {{beef_program, "beef-ps2", "INPUT36.TXT", "gstd_d", "Genetic standard deviation of the calving"}, true, "1"},
     };
     for (const Case& cs : cases) {
         const ItemCase& c = cs.item;
@@ -146,7 +150,7 @@ TEST(PositiveItems, DaysGainsFactorsAndDeviationsBelowZeroStopAsTheyAreRead)
                 at = end + 1;
             }
             set_item(dir.file(c.file), c.description, line);
-            const RunResult res = run_kalmi(dir.path, "results.txt\n");
+            const RunResult res = run_program(c.program, dir.path, "results.txt\n");
             EXPECT_EQ(res.status, 1);
             const std::string what = c.values > 1 ? "value " + std::to_string(bad) +
                                                         " of the item is -1, not allowed; each value must be at least 0.\n"
@@ -162,9 +166,11 @@ TEST(PositiveItems, DaysGainsFactorsAndDeviationsBelowZeroStopAsTheyAreRead)
         for (int k = 2; k <= c.values; ++k)
             zeros += " 0";
         set_item(dir.file(c.file), c.description, zeros);
-        const RunResult res = run_kalmi(dir.path, "results.txt\n");
+        const RunResult res = run_program(c.program, dir.path, "results.txt\n");
         EXPECT_EQ(res.status, 0) << res.out;
-        for (const char* out : {"results.txt", "CHECKD", "CHECKDhelp"})
-            EXPECT_EQ(not_finite_word(read_file(dir.file(out))), "") << out;
+        for (const char* out : {"results.txt", "CHECK", "CHECKD", "CHECKDhelp"})
+            if (file_exists(dir.file(out))) {
+                EXPECT_EQ(not_finite_word(read_file(dir.file(out))), "") << out;
+            }
     }
 }
