@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "../common/stop.h"
 #include "input.h"
 #include "categories.h"
 #include "input_engine.h"
+#include "messages.h"
 
 namespace kalmi {
 
@@ -110,14 +110,7 @@ void check_difficulty_shares(const Record& r)
                 }
                 if (sum <= 1.000001f)
                     continue;
-                char head[320];
-                std::snprintf(head, sizeof head,
-                              "\nError: in the file INPUT07.TXT, the calvings of %s %s calves in the calving-difficulty "
-                              "classes 2 to %d add up to more than all of them in reproductive cycle %d (value %d of "
-                              "each item), so class 1, which takes what they leave, would hold less than none.\n",
-                              g == 0 ? "pure-bred" : "cross-bred", female ? "female" : "male", r.DD, i + 1, i + 1);
-                common::stop_printf("%s%s\nCorrect the shares and restart the program.\n", head,
-                                    common::sum_line(parts, sum, 0.0, 1.0).c_str());
+                stop_difficulty_classes_above_one(g, female, i, r.DD, parts, sum);
             }
 }
 

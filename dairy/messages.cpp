@@ -433,6 +433,19 @@ void stop_age_before_weaning(const Record& r, int g, const std::string& who, con
     common::stop_printf("%s", text.c_str());
 }
 
+void stop_difficulty_classes_above_one(int g, bool female, int c, int DD, const std::vector<common::SumPart>& parts,
+                                       float sum)
+{
+    char head[320];
+    std::snprintf(head, sizeof head,
+                  "\nError: in the file INPUT07.TXT, the calvings of %s %s calves in the calving-difficulty classes 2 "
+                  "to %d add up to more than all of them in reproductive cycle %d (value %d of each item), so class 1, "
+                  "which takes what they leave, would hold less than none.\n",
+                  g == 0 ? "pure-bred" : "cross-bred", female ? "female" : "male", DD, c + 1, c + 1);
+    common::stop_printf("%s%s\nCorrect the shares and restart the program.\n", head,
+                        common::sum_line(parts, sum, 0.0, 1.0).c_str());
+}
+
 void stop_no_rearing_days_to_calving(float age, float agew)
 {
     no_rearing_days("The heifers' age at first calving", age, agew);

@@ -74,6 +74,12 @@ void explain_missing_t_txt(common::Stop& stop);
 // Lactation curve: an exponent b1, b2 or b3 of INPUT22.TXT (item name) not above 0.
 [[noreturn]] void stop_curve_exponent(const char* name, float b);
 
+// Calving-difficulty classes 2 to DD of INPUT07.TXT of breed group g, the female
+// (or male) calves and cycle c (from 0) that add up to more than 1: each value with
+// its item (parts) and their sum.
+[[noreturn]] void stop_difficulty_classes_above_one(int g, bool female, int c, int DD,
+                                                    const std::vector<common::SumPart>& parts, float sum);
+
 // A gene-flow path of INPUT27.TXT whose shares do not sum to 0.5: path 1 sires
 // to sires, 2 sires to dams, 3 dams to sires, 4 beef sires to cross-bred progeny;
 // item names it, values are the shares read and sum their sum as the check formed it.
