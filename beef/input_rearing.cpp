@@ -38,7 +38,7 @@ const std::vector<Item> input13 = {
     real(V(adgh3s)),
     real(V(adgh4w)),
     positive(real(V(whmin))),
-    nonnegative(real(V(sigmawh))),
+    at_least_zero(real(V(sigmawh))),
     share(real(V(dfrp))),
     share(real(V(sfrp))),
     share(real(V(phs))),
@@ -87,7 +87,7 @@ const std::vector<Item> input08 = {
     share(real(V(dresb))),
     share(real(V(dresc), castrates)),
     share(real(V(dresh))),
-    nonnegative(real(V(kdresb), bulls)),
+    at_least_zero(real(V(kdresb), bulls)),
     share(real(V(nmcf), bulls)),
     share(real(V(dmcf), bulls)),
     real(V(wat[14]), bulls),
@@ -118,16 +118,16 @@ void read_input08(Run& run)
 }
 
 const std::vector<Item> input09 = {
-    nonnegative(real(V(dgcxw), castrates)),
-    nonnegative(real(V(dgcxs), castrates)),
+    at_least_zero(real(V(dgcxw), castrates)),
+    at_least_zero(real(V(dgcxs), castrates)),
     real(V(dgcxas), castrates),
-    nonnegative(real(V(dgfxw), heifers)),
-    nonnegative(real(V(dgfxs), heifers)),
+    at_least_zero(real(V(dgfxw), heifers)),
+    at_least_zero(real(V(dgfxs), heifers)),
     real(V(dgfxas), heifers),
     positive(real(V(wcxfat), castrates)),
     positive(real(V(whxfat), heifers)),
-    nonnegative(real(V(kdresc), castrates)),
-    nonnegative(real(V(kdresh), heifers)),
+    at_least_zero(real(V(kdresc), castrates)),
+    at_least_zero(real(V(kdresh), heifers)),
     share(real(V(nccf), castrates)),
     share(real(V(nfcf), heifers)),
     share(real(V(dccf), castrates)),
@@ -199,8 +199,8 @@ const std::vector<Item> input10 = {
     positive(real(V(whfat), heifers)),
     share(real(V(nccf), castrates)),
     share(real(V(nfcf), heifers)),
-    nonnegative(real(V(kdresc), castrates)),
-    nonnegative(real(V(kdresh), heifers)),
+    at_least_zero(real(V(kdresc), castrates)),
+    at_least_zero(real(V(kdresh), heifers)),
     share(real(V(dccf), castrates)),
     share(real(V(dfcf), heifers)),
     real(V(wat[17]), castrates),
@@ -236,7 +236,7 @@ void read_input10(Run& run)
 }
 
 const std::vector<Item> input05 = {
-    nonnegative(real(V(adgbbt))),
+    at_least_zero(real(V(adgbbt))),
     positive(real(V(lengbt))),
     real(V(dtse)),
     share(real(V(msel))),
@@ -361,7 +361,7 @@ void read_input19(Run& run)
 const std::vector<Item> input20 = {
     real(V(a2)), real(V(a3)), real(V(a4)), real(V(am)),
     real(V(b2)), real(V(b3)), real(V(b4)), real(V(bm)),
-    nonnegative(real(V(c2))), nonnegative(real(V(c3))), nonnegative(real(V(c4))), nonnegative(real(V(cm))),
+    at_least_zero(real(V(c2))), at_least_zero(real(V(c3))), at_least_zero(real(V(c4))), at_least_zero(real(V(cm))),
 };
 
 void read_input20(Run& run)

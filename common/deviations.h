@@ -15,7 +15,8 @@ namespace common {
 // partial trait (to 0) has none. With one deviation for each component (both)
 // a trait of both types gives the direct value, a blank and the maternal one,
 // and a maternal trait (tt 1) its maternal value; with one deviation per trait
-// the one value always is the direct one. Each value is echoed with "%12.4f".
+// the one value always is the direct one. Each value is echoed with "%12.4f"
+// and must be at least 0.
 template <class R> std::vector<Item<R>> deviation_items(const R& r, bool both)
 {
     std::vector<Item<R>> items;
@@ -36,8 +37,7 @@ template <class R> std::vector<Item<R>> deviation_items(const R& r, bool both)
         } else {
             it = rows::vec("gstd_d", one, [t](R& s, int) -> float& { return s.gstd_d[t]; }, "%12.4f", in_goal);
         }
-        // a standard deviation below 0 is none that a trait has
-        items.push_back(rows::nonnegative(it));
+        items.push_back(rows::at_least_zero(it));
     }
     return items;
 }

@@ -263,11 +263,12 @@ template <class R> Item<R> positive(Item<R> it)
     return it;
 }
 
-// Marks an item whose values must be 0 or more: a daily gain, a standard deviation
-// or a dressing factor that no animal has below 0. A value below 0 stops the run when it is read.
-template <class R> Item<R> nonnegative(Item<R> it)
+// Marks an item whose values must be at least 0: a number of days or an age
+// at sale, a factor or a standard deviation that 0 leaves sound and no herd has
+// below it. A value below 0 stops the run when it is read.
+template <class R> Item<R> at_least_zero(Item<R> it)
 {
-    it.nonnegative = true;
+    it.at_least_zero = true;
     return it;
 }
 

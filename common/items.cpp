@@ -119,10 +119,10 @@ void fail_negative(const InFile& f, const char* name, int k, int n, double value
 {
     std::string at = part_ref(f, f.done, name);
     if (n > 1)
-        stop_printf("\nError: in the file %s, %s: value %d of the item is %g, not allowed; each value must be 0 or "
-                    "more.\n",
+        stop_printf("\nError: in the file %s, %s: value %d of the item is %g, not allowed; each value must be at least "
+                    "0.\n",
                     f.name.c_str(), at.c_str(), k, value);
-    stop_printf("\nError: in the file %s, %s: the value %g is not allowed; it must be 0 or more.\n", f.name.c_str(),
+    stop_printf("\nError: in the file %s, %s: the value %g is not allowed; it must be at least 0.\n", f.name.c_str(),
                 at.c_str(), value);
 }
 

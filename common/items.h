@@ -85,9 +85,9 @@ template <class R> struct Item {
     // Real, Vector, Pair: the values read must be above 0 (a weight, an age or the
     // length of a period that no animal has at 0 or below, or that the model divides by).
     bool positive = false;
-    // Real, Vector, Pair: the values read must be 0 or more (a daily gain or a
-    // standard deviation that no animal or herd has below 0).
-    bool nonnegative = false;
+    // Real, Vector, Pair, Flagged: the values read must be at least 0 (a number of days,
+    // an age at sale, a factor or a deviation that no herd has below 0).
+    bool at_least_zero = false;
     // The values that are amounts of money, in the file's order: the pattern
     // repeats over the values, '$' one in money and '-' one not (empty: none).
     const char* money = "";
@@ -107,7 +107,7 @@ void inp15b(InFile& in, FILE* out, int cb, int gp, int gc, float pure, float cro
 [[noreturn]] void fail_bounds(const InFile& f, const char* name, int k, int n, double value, double lo, double hi);
 // A value read that is not above 0 where it must be: value k (from 1) of n.
 [[noreturn]] void fail_not_positive(const InFile& f, const char* name, int k, int n, double value);
-// A value read that is below 0 where it must be 0 or more: value k (from 1) of n.
+// A value read below 0 where it must be at least 0: value k (from 1) of n.
 [[noreturn]] void fail_negative(const InFile& f, const char* name, int k, int n, double value);
 
 // A value of a vector, grid or pair item that does not convert: where the
@@ -138,17 +138,19 @@ template <class R> using Count = typename Item<R>::Count;
 // is skipped whole.
 namespace detail {
 
-// Tests the values an item has just read against its bounds.
-template <class R> void check_bounds(const InFile& f, const Item<R>& it, const std::vector<double>& values)
+// Tests the values an item has just read against its bounds. The first unused
+// values are read but not taken (a flagged item's group without the animals):
+// they are held to the shares' bounds, not to a sign.
+template <class R>
+void check_bounds(const InFile& f, const Item<R>& it, const std::vector<double>& values, std::size_t unused = 0)
 {
-    if (it.positive)
-        for (std::size_t k = 0; k < values.size(); ++k)
-            if (!(values[k] > 0.0))
-                fail_not_positive(f, it.name, static_cast<int>(k) + 1, static_cast<int>(values.size()), values[k]);
-    if (it.nonnegative)
-        for (std::size_t k = 0; k < values.size(); ++k)
-            if (!(values[k] >= 0.0))
-                fail_negative(f, it.name, static_cast<int>(k) + 1, static_cast<int>(values.size()), values[k]);
+    const int n_values = static_cast<int>(values.size());
+    for (std::size_t k = unused; k < values.size(); ++k) {
+        if (it.positive && !(values[k] > 0.0))
+            fail_not_positive(f, it.name, static_cast<int>(k) + 1, n_values, values[k]);
+        if (it.at_least_zero && !(values[k] >= 0.0))
+            fail_negative(f, it.name, static_cast<int>(k) + 1, n_values, values[k]);
+    }
     if (!it.bounded)
         return;
     // A millionth of the range beyond its ends is rounding in the written decimals (a sum
@@ -188,6 +190,7 @@ template <class R> int most_values(const Item<R>& it)
 template <class R> void read_item(R& r, FILE* out, InFile& f, const Item<R>& it)
 {
     std::vector<double> read; // the values read, for the bounds
+    std::size_t unused = 0;   // of them, the first ones read but not taken
     if (it.kind == Kind::Comment) {
         read_further_comment(f);
         return;
@@ -298,8 +301,10 @@ template <class R> void read_item(R& r, FILE* out, InFile& f, const Item<R>& it)
         if (!scan_value(f, it.elem(r, 0)))
             fail_values(f, it.name, cross ? 2 : 1, 0);
         read.push_back(it.elem(r, 0));
-        if (gp == 0)
+        if (gp == 0) {
             it.elem(r, 0) = 0.0f;
+            unused = 1;
+        }
         if (cross && !scan_value(f, it.elem(r, 1)))
             fail_values(f, it.name, 2, 1);
         if (cross)
@@ -313,7 +318,7 @@ template <class R> void read_item(R& r, FILE* out, InFile& f, const Item<R>& it)
     case Kind::Comment:
         break;
     }
-    detail::check_bounds(f, it, read);
+    detail::check_bounds(f, it, read, unused);
 }
 
 // The number of the item that the row called name reads, counted from 1 as the

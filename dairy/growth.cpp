@@ -1,8 +1,11 @@
 #include "growth.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "categories.h"
+#include "item_numbers.h"
 #include "messages.h"
 #include "run.h"
 
@@ -118,6 +121,80 @@ void heifers(Record& r)
     }
 }
 
+// An item of a file for the messages below: "(INPUT15.TXT, item 5 "..." (pure-bred))".
+std::string ref(const char* file, const char* name, int g = -1)
+{
+    std::string label = name;
+    if (g >= 0)
+        label += g == 0 ? ", pure-bred" : ", cross-bred";
+    return std::string("(") + file + ", " + item_ref(file, label.c_str()) + ")";
+}
+
+std::string value(const char* fmt, float v)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, fmt, static_cast<double>(v));
+    return text;
+}
+
+// How a weight at weaning follows: the birth weight and the daily gain to weaning
+// of the female (or male) calves, over the weaning age.
+std::string weaning_weight(float w, int g, bool female)
+{
+    return "  - the weight at weaning, " + value("%g kg", w) + ", from the birth weight " +
+           ref("INPUT15.TXT", female ? "bwf" : "bwm", g) + "\n    and the daily gain to weaning " +
+           ref("INPUT15.TXT", female ? "adgcf" : "adgcm", g) + ";\n";
+}
+
+// A fattened group of group g slaughtered at or before weaning: its slaughter
+// weight of INPUT23.TXT (in group 1 the mean of the pure-bred weight and the
+// beef breed's), its weight at weaning and its daily gain in fattening.
+void slaughter_age(const Record& r, int g, const char* who, float ages, float wfat, const char* pure, const char* beef,
+                   float ww, bool female, const char* gain_name, float gain)
+{
+    if (!(ages <= r.agew[g]))
+        return;
+    std::string from = "  - the slaughter weight, " + value("%g kg", wfat);
+    if (g == 1)
+        from += ", the mean of the pure-bred one " + ref("INPUT23.TXT", pure) + "\n    and the beef breed's " +
+                ref("INPUT23.TXT", beef);
+    else
+        from += " " + ref("INPUT23.TXT", pure);
+    from += ";\n" + weaning_weight(ww, g, female) + "  - the daily gain in fattening, " +
+            value("%g kg per day", gain) + " " + ref("INPUT15.TXT", gain_name, g) + ";\n";
+    stop_age_before_weaning(
+        r, g, std::string("fattened ") + who + " reach their slaughter weight", "age at slaughter", ages, from,
+        "the slaughter weight in INPUT23.TXT or the weights, the gains or the weaning age in INPUT15.TXT");
+}
+
+// Every group that the model keeps from weaning to an age leaves after weaning:
+// the heifers at their first mating (whose later ages follow from it), the
+// fattened animals at slaughter. An age that is no number is left to the checks of
+// the values that are not finite.
+void check_ages_after_weaning(const Record& r)
+{
+    for (int g = 0; g <= r.cb; ++g) {
+        if ((g == 0 || r.utifemcr == 3) && r.agehmat1[g] <= r.agew[g]) {
+            const std::string from = "  - the weight at first mating, " + value("%g kg", r.whmat1[g]) + " " +
+                                     ref("INPUT15.TXT", "whmat1", g) + ";\n" + weaning_weight(r.wwf[g], g, true) +
+                                     "  - the daily gain from weaning to first mating, " +
+                                     value("%g kg per day", r.kghcf[g] * r.adgcf[g]) + " " +
+                                     ref("INPUT15.TXT", "adghm", g) + ";\n";
+            stop_age_before_weaning(r, g, "heifers reach their weight at first mating", "age at first mating",
+                                    r.agehmat1[g], from, "the weights, the gains or the weaning age in INPUT15.TXT");
+        }
+        if (r.pff[g] == 1)
+            slaughter_age(r, g, "heifers", r.agesf[g], r.whfat[g], "whfat[0]", "whfatb", r.wwf[g], true, "adgwsf",
+                          r.adgwsf[g]);
+        if (r.pbf[g] == 1)
+            slaughter_age(r, g, "bulls", r.agesm[g], r.wbfat[g], "wbfat[0]", "wbfatb", r.wwm[g], false, "adgwsm",
+                          r.adgwsm[g]);
+        if (r.cast[g] == 1)
+            slaughter_age(r, g, "castrates", r.agesc[g], r.wcfat[g], "wcfat[0]", "wcfatb", r.wwm[g], false, "adgwsc",
+                          r.adgwsc[g]);
+    }
+}
+
 // Cow weights around each calving and at leaving: growth in the first two
 // cycles, mature from the third calving on.
 void cows(Record& r)
@@ -162,6 +239,7 @@ void growth(Record& r)
     slaughter_weights(r);
     fattening(r);
     heifers(r);
+    check_ages_after_weaning(r);
     cows(r);
 
     // An age that is not a finite number has already failed the weight check. The

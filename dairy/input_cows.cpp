@@ -1,6 +1,8 @@
 // The cow file INPUT11.TXT, the slaughter file INPUT23.TXT and the lactation-curve
 // file INPUT22.TXT. Cow values go into the cow template slots (category 30, and 25
 // for the disposal cost), which later stages copy to every cow state.
+#include <cstdio>
+
 #include "input.h"
 #include "input_engine.h"
 #include "input_groups.h"
@@ -37,7 +39,7 @@ const Items input11 = {
     integer_in(V(DD), one, classes_max),
     integer_in(V(dyscl), one, classes_in_use),
     positive(real(V(lgpre))),
-    real(V(intcm)),
+    at_least_zero(real(V(intcm))),
     real(V(inint)),
     real(V(dd)),
     integer_in(V(inmax), one, inseminations_max),
@@ -51,7 +53,7 @@ const Items input11 = {
     positive(real(V(mcwb), crossbred)),
     real(V(wpreg)),
     real(V(adg1cow)),
-    real(V(ndaydys)),
+    at_least_zero(real(V(ndaydys))),
     share(real(V(drescw))),
     percent(real(V(loswf))),
     percent(real(V(losff), in_any_group(&Record::paf))),
@@ -59,11 +61,11 @@ const Items input11 = {
     real(V(edf[30])),
     real(V(pdid[30])),
     real(V(rfi[30]), cow_rfi),
-    real(V(kbd)),
-    real(V(kbl)),
-    real(V(ktp)),
-    real(V(ktb)),
-    real(V(ktf)),
+    at_least_zero(real(V(kbd))),
+    at_least_zero(real(V(kbl))),
+    at_least_zero(real(V(ktp))),
+    at_least_zero(real(V(ktb))),
+    at_least_zero(real(V(ktf))),
     real(V(wat[30])),
     real(V(straw[30])),
     real(V(dung[30])),
@@ -108,9 +110,9 @@ const Items input23 = {
     real(V(kpr[12]), in_any_group(&Record::pff)),
     real(V(kpr[14]), in_any_group(&Record::pbf)),
     real(V(kpr[17]), in_any_group(&Record::cast)),
-    real(V(kdresh), in_any_group(&Record::pff)),
-    real(V(kdresb), in_any_group(&Record::pbf)),
-    real(V(kdresc), in_any_group(&Record::cast)),
+    at_least_zero(real(V(kdresh), in_any_group(&Record::pff))),
+    at_least_zero(real(V(kdresb), in_any_group(&Record::pbf))),
+    at_least_zero(real(V(kdresc), in_any_group(&Record::cast))),
     money(real(V(prh))),
     money(real(V(prb), in_any_group(&Record::pbf))),
     money(real(V(prcs), in_any_group(&Record::cast))),
@@ -148,6 +150,19 @@ void read_input22(Run& run)
     common::InFile f = open_section(run, 22);
     read_items(run, f, input22);
     close_section(run, f);
+    // The first lactation's curve stands at the level the nutrition stage forms
+    // from the yield: a yield that leaves it at 0 or below gives that lactation
+    // no milk or less than none.
+    const Record& r = run.r;
+    const float a1 = static_cast<float>((0.01 * static_cast<double>(r.milk) - 9.07184) / 2.96);
+    if (!(a1 > 0.0f)) {
+        char what[256];
+        std::snprintf(what, sizeof what,
+                      "the value %g is not allowed; the milk yield must be above 907.184 kg, as the level of the "
+                      "first lactation's curve, (0.01 x %g - 9.07184) / 2.96, is not above 0",
+                      static_cast<double>(r.milk), static_cast<double>(r.milk));
+        bad_input("INPUT22.TXT", item_number("INPUT22.TXT", "milk"), "milk", what);
+    }
 }
 
 } // namespace kalmi

@@ -3,10 +3,12 @@
 // conception rates per insemination, calving-difficulty classes per breed
 // group of the calf).
 #include <cstdio>
+#include <vector>
 
 #include "input.h"
 #include "categories.h"
 #include "input_engine.h"
+#include "messages.h"
 
 namespace kalmi {
 
@@ -79,11 +81,47 @@ Items lactation_items()
 
 const Items input07 = lactation_items();
 
+namespace {
+
+// The item of class c (1 .. D - 1) of the female (dysff) or male (dysmm) calves
+// of breed group g: the rows of the classes follow one another in the table.
+int difficulty_item(int c, int g, bool female)
+{
+    const char* name = female ? (g == 0 ? "dysff (pure-bred)" : "dysff (cross-bred)")
+                              : (g == 0 ? "dysmm (pure-bred)" : "dysmm (cross-bred)");
+    return common::item_number(input07, name) + 2 * (c - 1);
+}
+
+// The first calving-difficulty class takes what the others leave of each
+// cycle's calvings: the others may add up to 1 at most (a millionth more
+// counts as 1, as a share read does; one class alone is a share read).
+void check_difficulty_shares(const Record& r)
+{
+    for (int g = 0; g <= r.cb; ++g)
+        for (bool female : {true, false})
+            for (int i = 0; i < r.LL; ++i) {
+                std::vector<common::SumPart> parts;
+                float sum = 0.0f;
+                for (int c = 1; c < r.DD; ++c) {
+                    const float v = female ? r.dysff[c][g][i] : r.dysmm[c][g][i];
+                    sum += v;
+                    const int item = difficulty_item(c, g, female);
+                    parts.push_back({"INPUT07.TXT", common::item_ref("INPUT07.TXT", item), v});
+                }
+                if (sum <= 1.000001f)
+                    continue;
+                stop_difficulty_classes_above_one(g, female, i, r.DD, parts, sum);
+            }
+}
+
+} // namespace
+
 void read_input07(Run& run)
 {
     common::InFile f = open_section(run, 7);
     read_items(run, f, input07);
     close_section(run, f);
+    check_difficulty_shares(run.r);
 }
 
 } // namespace kalmi

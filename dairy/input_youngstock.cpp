@@ -112,7 +112,7 @@ const Items input21 = {
 };
 
 const Items input12 = {
-    real(V(adg10)),
+    at_least_zero(real(V(adg10))),
     money(real(V(prf10))),
     real(V(pdid10)),
     real(V(edf10)),

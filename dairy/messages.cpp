@@ -414,6 +414,38 @@ namespace {
 
 } // namespace
 
+void stop_age_before_weaning(const Record& r, int g, const std::string& who, const char* what, float age,
+                             const std::string& from, const std::string& fix)
+{
+    const char* group = g == 0 ? "pure-bred" : "cross-bred";
+    char line[200];
+    std::string text = std::string("\nError: the ") + group + " " + who +
+                       "\n  at an age at or below the weaning age, so before they are weaned; the model keeps them\n"
+                       "  from weaning to that age:\n";
+    std::snprintf(line, sizeof line, "  their %s: %g days, from\n", what, static_cast<double>(age));
+    text += line + from;
+    std::snprintf(line, sizeof line, "  the weaning age: %g days (INPUT15.TXT, ", static_cast<double>(r.agew[g]));
+    text += line + item_ref("INPUT15.TXT", (std::string("agew, ") + group).c_str()) + ").\n";
+    if (r.trait != 0)
+        text += "  This stop comes in the pass of trait " + std::to_string(r.trait) +
+                ", not in the base run: the pass moves an input the age follows from.\n";
+    text += "  Correct " + fix + " and restart the program.\n";
+    common::stop_printf("%s", text.c_str());
+}
+
+void stop_difficulty_classes_above_one(int g, bool female, int c, int DD, const std::vector<common::SumPart>& parts,
+                                       float sum)
+{
+    char head[320];
+    std::snprintf(head, sizeof head,
+                  "\nError: in the file INPUT07.TXT, the calvings of %s %s calves in the calving-difficulty classes 2 "
+                  "to %d add up to more than all of them in reproductive cycle %d (value %d of each item), so class 1, "
+                  "which takes what they leave, would hold less than none.\n",
+                  g == 0 ? "pure-bred" : "cross-bred", female ? "female" : "male", DD, c + 1, c + 1);
+    common::stop_printf("%s%s\nCorrect the shares and restart the program.\n", head,
+                        common::sum_line(parts, sum, 0.0, 1.0).c_str());
+}
+
 void stop_no_rearing_days_to_calving(float age, float agew)
 {
     no_rearing_days("The heifers' age at first calving", age, agew);

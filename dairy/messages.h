@@ -59,6 +59,12 @@ void explain_missing_t_txt(common::Stop& stop);
 [[noreturn]] void stop_cows_above_mature_weight();
 [[noreturn]] void stop_dam_age_classes(const Record& r, double v);
 
+// Growth: a group of group g that the model keeps from weaning to an age (who: the
+// animals and what they reach there) at or below the weaning age. from: how the age
+// follows, as "from the X (value; FILE, item N) and ..."; fix: what to correct.
+[[noreturn]] void stop_age_before_weaning(const Record& r, int g, const std::string& who, const char* what, float age,
+                                          const std::string& from, const std::string& fix);
+
 // Heifers with no days from weaning to their first calving (INPUT15.TXT ageh1cal), or
 // cross-bred pregnant heifers sold at or before weaning: their gain cannot be formed.
 [[noreturn]] void stop_no_rearing_days_to_calving(float age, float agew);
@@ -67,6 +73,12 @@ void explain_missing_t_txt(common::Stop& stop);
 [[noreturn]] void stop_feed_loss(const char* name, float loss);
 // Lactation curve: an exponent b1, b2 or b3 of INPUT22.TXT (item name) not above 0.
 [[noreturn]] void stop_curve_exponent(const char* name, float b);
+
+// Calving-difficulty classes 2 to DD of INPUT07.TXT of breed group g, the female
+// (or male) calves and cycle c (from 0) that add up to more than 1: each value with
+// its item (parts) and their sum.
+[[noreturn]] void stop_difficulty_classes_above_one(int g, bool female, int c, int DD,
+                                                    const std::vector<common::SumPart>& parts, float sum);
 
 // A gene-flow path of INPUT27.TXT whose shares do not sum to 0.5: path 1 sires
 // to sires, 2 sires to dams, 3 dams to sires, 4 beef sires to cross-bred progeny;

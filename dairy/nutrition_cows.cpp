@@ -1,10 +1,14 @@
 #include "nutrition.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "../common/daysum.h"
+#include "../common/invariants.h"
 #include "../common/reuse.h"
 #include "categories.h"
+#include "item_numbers.h"
 #include "messages.h"
 #include "model_pass.h"
 #include "run.h"
@@ -58,6 +62,22 @@ float in_pregnancy(float sum, const LactationCurve& lc, float s, int first, int 
         common::add_to(sum, weight_at(w, n, t) * (yield(lc, ft) * std::exp(dbl(lc.dpar * (ft - s)))));
     }
     return sum;
+}
+
+// A yield of cow state k that the curve's parameters carry past single
+// precision stops the base run naming them: the yield of INPUT22.TXT and the
+// parameters of the state's cycle (its d only where the curve uses one).
+void require_finite_yield(const Record& r, const std::string& quantity, int k, float v)
+{
+    if (std::isfinite(v))
+        return;
+    const int c = cow_cycle(k);
+    const std::string j = std::to_string(c < 2 ? c + 1 : 3);
+    std::vector<int> items = {item_number("INPUT22.TXT", "milk"), item_number("INPUT22.TXT", ("b" + j).c_str()),
+                              item_number("INPUT22.TXT", ("c" + j).c_str())};
+    if (curve_of_state(r, k).dpar != 0.0f)
+        items.push_back(item_number("INPUT22.TXT", ("d" + j).c_str()));
+    common::require_finite_from(quantity.c_str(), v, common::items_text("INPUT22.TXT", items));
 }
 
 } // namespace
@@ -217,8 +237,10 @@ void nutrition_cows(Record& r)
         if (cow_fate(k) == kept_open)
             continue;
         r.milksum[k] = lactation_daysum(curve_of_state(r, k), r.sp[k], r.dl[k]);
-        if (keep_base)
+        if (keep_base) {
+            require_finite_yield(r, "milksum[" + std::to_string(k) + "]", k, r.milksum[k]);
             r.zzmilksum[k] = r.milksum[k];
+        }
     }
 
     // 305-day yields of lactations 1 to 3, from the pregnant states of cycles 1 to 3.
@@ -227,6 +249,8 @@ void nutrition_cows(Record& r)
     for (int c = 0; c < 3 && c < LL - 1; ++c) {
         const int k = cat::cow_state(c, pregnant);
         r.milk305[c] = lactation_305(curve_of_state(r, k), r.sp[k]);
+        if (keep_base)
+            require_finite_yield(r, "milk305[" + std::to_string(c) + "]", k, r.milk305[c]);
     }
     r.milk21 = r.milk305[1] / r.milk305[0];
     r.milk31 = r.milk305[2] / r.milk305[0];

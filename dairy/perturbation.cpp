@@ -732,12 +732,18 @@ void model_loop(Record& r, const Pass& pass, const AfterBase& after_base, FILE* 
     r.trait = 0;
     r.evrun = base_run_number;
     pass(r);
+    // The profitability ratios overflow single precision on costs beyond all
+    // proportion, where the profit itself is still a number.
+    if (std::isfinite(r.Tprof)) {
+        common::require_finite_base("profitab", r.profitab);
+        common::require_finite_base("profitabd", r.profitabd);
+    }
+    // A profit that is no number follows from a value of the dump, which the
+    // dump's check names, the first as the dump lists them; the profit's own
+    // stop stays for a profit the dump would not hold.
+    dump_table().require_finite_base(r);
     if (!std::isfinite(r.Tprof))
         stop_profit_not_finite();
-    // The profitability ratios overflow single precision on costs beyond all proportion.
-    common::require_finite_base("profitab", r.profitab);
-    common::require_finite_base("profitabd", r.profitabd);
-    dump_table().require_finite_base(r);
     if (after_base)
         after_base(r);
     perturbation_machine(r, pass, results);

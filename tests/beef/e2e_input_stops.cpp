@@ -375,7 +375,7 @@ TEST(InputStops, ValuesNoHerdHasStopNamingTheirItems)
                "\": the value " + value + " is not allowed; " + rule + ".\n";
     };
     const char* above = "it must be above 0";
-    const char* at_least = "it must be 0 or more";
+    const char* at_least = "it must be at least 0";
     const char* loss = "the feed eaten is what the losses leave of the feed given, so a loss must be below 100 per cent";
     auto item = [](const char* file, const char* name, const char* description) {
         return std::string(file) + ", item " + beef_item(file, name) + " \"" + description + "\"";
@@ -423,7 +423,7 @@ TEST(InputStops, ValuesNoHerdHasStopNamingTheirItems)
         {"a genetic standard deviation below 0", "beef-ps1", "INPUT35.TXT",
          "Genetic standard deviations of the calving difficulty", "10 -8",
          "\nError: in the file INPUT35.TXT, item 1 \"Genetic standard deviations of the calving difficulty, direct "
-         "and maternal\": value 2 of the item is -8, not allowed; each value must be 0 or more.\n"},
+         "and maternal\": value 2 of the item is -8, not allowed; each value must be at least 0.\n"},
         {"a decline of the lactation curve below 0", "beef-ps1", "INPUT20.TXT",
          "Lactation curve, decline parameter c, cows calving at 3 years", "-1",
          refused("INPUT20.TXT", "c3", "Lactation curve, decline parameter c, cows calving at 3 years", "-1",

@@ -1,6 +1,7 @@
 // The weights, ages and lengths of periods that must be above 0: a value of 0
 // or below stops the run as it is read, naming the file, the item with its
-// description, the value read and what is allowed, in both programs.
+// description, the value read and what is allowed, in both programs. So do the
+// days, ages at sale, gains, factors and deviations that must be at least 0.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -161,7 +162,7 @@ TEST(PositiveItems, GainsDressingFactorsAndSpreadsBelowZeroStopAsTheyAreRead)
         set_item(dir.file(c.file), c.description, "-0.5");
         const RunResult res = run_program(c.program, dir.path, "results.txt\n");
         EXPECT_EQ(res.status, 1);
-        const std::string what = "the value -0.5 is not allowed; it must be 0 or more.\n";
+        const std::string what = "the value -0.5 is not allowed; it must be at least 0.\n";
         const std::string number = *c.name ? number_of(c) : "1";
         EXPECT_TRUE(contains(res.out, "\nError: in the file " + std::string(c.file) + ", item " + number + " \"" +
                                           desc + "\": " + what))
@@ -175,5 +176,86 @@ TEST(PositiveItems, GainsDressingFactorsAndSpreadsBelowZeroStopAsTheyAreRead)
         const RunResult res = run_kaldu(dir.path, "results.txt\n");
         EXPECT_EQ(res.status, 0) << res.out;
         EXPECT_EQ(not_finite_word(read_file(dir.file("CHECK"))), "") << description;
+    }
+}
+
+// KALMI's days, ages at sale, daily gains, factors and the genetic standard
+// deviations of both programs, that no herd has below 0: a value below 0 stops
+// the run as it is read; 0 runs to the end with finite outputs, where it is no
+// base of other inputs (the gains to weaning and in fattening are, and 0 stops there).
+TEST(PositiveItems, DaysGainsFactorsAndDeviationsBelowZeroStopAsTheyAreRead)
+{
+    struct Case {
+        ItemCase item;
+        bool zero_runs;
+        const char* number = nullptr; // of an item of a file without a fixed table
+    };
+    const Case cases[] = {
+        {{dairy_program, "dairy-cross", "INPUT15.TXT", "agec1", "Length of the first feeding period of calves", 2}, true},
+        {{dairy_program, "dairy-cross", "INPUT15.TXT", "age[8]", "Age of female calves at sale", 2}, true},
+        {{dairy_program, "dairy-cross", "INPUT15.TXT", "age[9]", "Age of male calves at sale", 2}, true},
+        {{dairy_program, "dairy-pure", "INPUT15.TXT", "age[10]", "Age at which male calves kept for breeding"}, true},
+        {{dairy_program, "dairy-cross", "INPUT15.TXT", "adgcf", "Daily gain of female calves up to weaning", 2}, false},
+        {{dairy_program, "dairy-cross", "INPUT15.TXT", "adgcm", "Daily gain of male calves up to weaning", 2}, false},
+        {{dairy_program, "dairy-pure", "INPUT15.TXT", "adgwsf", "Daily gain of fattened heifers", 1}, false},
+        {{dairy_program, "dairy-cross", "INPUT15.TXT", "adgwsm", "Daily gain of fattened bulls", 2}, false},
+        {{dairy_program, "dairy-beef3", "INPUT11.TXT", "intcm", "Interval from calving to the first insemination"}, true},
+        {{dairy_program, "dairy-beef3", "INPUT11.TXT", "ndaydys", "Days that a cow culled for a difficult calving"}, true},
+        {{dairy_program, "dairy-pure", "INPUT11.TXT", "kbd", "Maintenance factor of cows on dry days"}, true},
+        {{dairy_program, "dairy-pure", "INPUT11.TXT", "kbl", "Maintenance factor of cows on lactation days"}, true},
+        {{dairy_program, "dairy-pure", "INPUT11.TXT", "ktp", "Housing factor of maintenance of cows on pasture"}, true},
+        {{dairy_program, "dairy-pure", "INPUT11.TXT", "ktb", "Housing factor of maintenance in tied housing"}, true},
+        {{dairy_program, "dairy-pure", "INPUT11.TXT", "ktf", "Housing factor of maintenance in loose housing"}, true},
+        {{dairy_program, "dairy-pure", "INPUT23.TXT", "kdresh", "Dressing factor of culled fattened heifers"}, true},
+        {{dairy_program, "dairy-pure", "INPUT23.TXT", "kdresb", "Dressing factor of culled fattened bulls"}, true},
+        {{dairy_program, "dairy-cross", "INPUT23.TXT", "kdresc", "Dressing factor of culled fattened castrates"}, true},
+        {{dairy_program, "dairy-pure", "INPUT12.TXT", "adg10", "Daily gain of male calves for breeding after"}, true},
+        // the first trait's deviations
+        {{dairy_program, "dairy-pure", "INPUT32.TXT", "gstd_d, gstd_m", "Genetic standard deviations of the calving", 2},
+         true, "1"},
+        {{dairy_program, "dairy-cross", "INPUT33.TXT", "gstd_d", "Genetic standard deviation of the calving"}, true, "1"},
+        // KALDU reads its deviations by the same table
+        {{beef_program, "beef-ps1", "INPUT35.TXT", "gstd_d, gstd_m", "Genetic standard deviations of the calving", 2},
+         true, "1"},
+        {{beef_program, "beef-ps2", "INPUT36.TXT", "gstd_d", "Genetic standard deviation of the calving"}, true, "1"},
+    };
+    for (const Case& cs : cases) {
+        const ItemCase& c = cs.item;
+        SCOPED_TRACE(std::string(c.set) + " " + c.file + " " + c.name);
+        const std::string number = cs.number ? cs.number : number_of(c);
+        for (int bad = 1; bad <= c.values; ++bad) {
+            ScratchDir dir(c.set);
+            const std::string desc = description_of(read_file(dir.file(c.file)), c.description);
+            const std::string kept = item_value(dir.file(c.file), c.description);
+            std::string line;
+            std::size_t at = 0;
+            for (int k = 1; k <= c.values; ++k) {
+                const std::size_t end = kept.find(' ', at);
+                line += (k > 1 ? " " : "") + (k == bad ? std::string("-1") : kept.substr(at, end - at));
+                at = end + 1;
+            }
+            set_item(dir.file(c.file), c.description, line);
+            const RunResult res = run_program(c.program, dir.path, "results.txt\n");
+            EXPECT_EQ(res.status, 1);
+            const std::string what = c.values > 1 ? "value " + std::to_string(bad) +
+                                                        " of the item is -1, not allowed; each value must be at least 0.\n"
+                                                  : std::string("the value -1 is not allowed; it must be at least 0.\n");
+            EXPECT_TRUE(contains(res.out, "\nError: in the file " + std::string(c.file) + ", item " + number + " \"" +
+                                              desc + "\": " + what))
+                << res.out;
+        }
+        if (!cs.zero_runs)
+            continue;
+        ScratchDir dir(c.set);
+        std::string zeros = "0";
+        for (int k = 2; k <= c.values; ++k)
+            zeros += " 0";
+        set_item(dir.file(c.file), c.description, zeros);
+        const RunResult res = run_program(c.program, dir.path, "results.txt\n");
+        EXPECT_EQ(res.status, 0) << res.out;
+        for (const char* out : {"results.txt", "CHECK", "CHECKD", "CHECKDhelp"})
+            if (file_exists(dir.file(out))) {
+                EXPECT_EQ(not_finite_word(read_file(dir.file(out))), "") << out;
+            }
     }
 }

@@ -82,6 +82,13 @@ std::string from(const char* quantity, const char* inputs)
            ", and one of them is out of all proportion. Correct it and restart the program.";
 }
 
+// KALMI's stop on a fattened group of the pure-bred animals slaughtered at weaning.
+std::string dairy_slaughter_at_weaning(const char* who)
+{
+    return std::string("Error: the pure-bred fattened ") + who +
+           " reach their slaughter weight\n  at an age at or below the weaning age, so before they are weaned";
+}
+
 } // namespace
 
 // Every item found to abort the checked build or to give the Release build a
@@ -131,9 +138,10 @@ TEST(RangeEnds, TheItemsOnceFoundBrokenStopWithTheirMessageOrComplete)
         {dairy_program, "dairy-pure", "INPUT37.TXT", 2, from("costvetcd", "INPUT37.TXT items 1, 2, 3, 7 and 8")},
         {dairy_program, "dairy-pure", "INPUT37.TXT", 5, from("costhcd", "INPUT37.TXT items 4, 5, 6, 7 and 8")},
         {dairy_program, "dairy-pure", "INPUT37.TXT", 7, from("costvetcd", "INPUT37.TXT items 1, 2, 3, 7 and 8")},
-        {dairy_program, "dairy-pure", "INPUT15.TXT", 21, base_not_finite("fpdi[4]", "-nan")},
-        {dairy_program, "dairy-cross", "INPUT15.TXT", 21, base_not_finite("fpdi[4]", "-nan")},
-        {dairy_program, "dairy-cross", "INPUT15.TXT", 22, base_not_finite("fpdi[5]", "-nan")},
+        // a fattening gain so large that the slaughter age rounds to the weaning age
+        {dairy_program, "dairy-pure", "INPUT15.TXT", 21, dairy_slaughter_at_weaning("bulls")},
+        {dairy_program, "dairy-cross", "INPUT15.TXT", 21, dairy_slaughter_at_weaning("bulls")},
+        {dairy_program, "dairy-cross", "INPUT15.TXT", 22, dairy_slaughter_at_weaning("castrates")},
         {dairy_program, "dairy-cross", "INPUT12.TXT", 5,
          "Error: in the file INPUT12.TXT, item 5 \"Dry matter content of the ration of male calves for breeding "
          "after weaning\": the value 3e+38 is outside the allowed range 0 to 1."},
@@ -143,4 +151,58 @@ TEST(RangeEnds, TheItemsOnceFoundBrokenStopWithTheirMessageOrComplete)
         check_end_case({i.program, i.set, i.file, i.item, "1e-40", {tiny(i.file, i.item), tiny_text}});
         check_end_case({i.program, i.set, i.file, i.item, "3e38", {i.at_3e38}});
     }
+}
+
+// KALMI's ordinary values that once ended with the profit's stop alone, which
+// named nothing: a value no herd has is refused as read; a lactation curve that
+// carries a yield past single precision names the yield and the curve's items of
+// its cycle; any other value that is no number is named as the dump names it.
+TEST(RangeEnds, KalmiValuesOnceStoppedAtTheProfitNameTheirItemOrQuantity)
+{
+    const auto refused = [](const char* file, int item, const std::string& what) {
+        return std::vector<std::string>{std::string("Error: in the file ") + file + ", item " + std::to_string(item) +
+                                            " \"",
+                                        what};
+    };
+    const std::string below_0 = "\": value 1 of the item is -0.7, not allowed; each value must be at least 0.";
+    const std::string curve1 = "INPUT22.TXT items 1, 2, 5 and 8", curve2 = "INPUT22.TXT items 1, 3, 6 and 9",
+                      curve3 = "INPUT22.TXT items 1, 4, 7 and 10";
+    const EndCase cases[] = {
+        {dairy_program, "dairy-beef3", "INPUT15.TXT", 11, "-0.7", refused("INPUT15.TXT", 11, below_0)},
+        {dairy_program, "dairy-beef3", "INPUT15.TXT", 12, "-1",
+         refused("INPUT15.TXT", 12, "\": value 1 of the item is -1, not allowed; each value must be at least 0.")},
+        {dairy_program, "dairy-beef3", "INPUT11.TXT", 4, "-90",
+         refused("INPUT11.TXT", 4, "\": the value -90 is not allowed; it must be at least 0.")},
+        {dairy_program, "dairy-beef3", "INPUT11.TXT", 18, "-1",
+         refused("INPUT11.TXT", 18, "\": the value -1 is not allowed; it must be at least 0.")},
+        {dairy_program, "dairy-pure", "INPUT12.TXT", 1, "-1",
+         refused("INPUT12.TXT", 1, "\": the value -1 is not allowed; it must be at least 0.")},
+        // the male calves for breeding leave at weaning there: the file is not read
+        {dairy_program, "dairy-beef3", "INPUT12.TXT", 1, "-1", {}},
+        // a yield that leaves the first lactation's curve at 0 or below
+        {dairy_program, "dairy-pure", "INPUT22.TXT", 1, "-8500",
+         refused("INPUT22.TXT", 1,
+                 "\": the value -8500 is not allowed; the milk yield must be above 907.184 kg, as the level of the "
+                 "first lactation's curve, (0.01 x -8500 - 9.07184) / 2.96, is not above 0.")},
+        {dairy_program, "dairy-pure", "INPUT22.TXT", 1, "907", refused("INPUT22.TXT", 1, "the value 907 is not")},
+        {dairy_program, "dairy-pure", "INPUT22.TXT", 1, "908", {}},
+        {dairy_program, "dairy-pure", "INPUT22.TXT", 1, "3e38", {base_not_finite("cost[25]", "inf")}},
+        // the exponents run at 1; a rise or fall of the curve at 1 a day does not
+        {dairy_program, "dairy-beef3", "INPUT22.TXT", 2, "1", {}},
+        {dairy_program, "dairy-beef3", "INPUT22.TXT", 3, "1", {}},
+        {dairy_program, "dairy-beef3", "INPUT22.TXT", 4, "1", {}},
+        {dairy_program, "dairy-beef3", "INPUT22.TXT", 2, "90000", {from("milksum[25]", curve1.c_str())}},
+        {dairy_program, "dairy-beef3", "INPUT22.TXT", 3, "90000", {from("milksum[31]", curve2.c_str())}},
+        {dairy_program, "dairy-beef3", "INPUT22.TXT", 4, "90000", {from("milksum[37]", curve3.c_str())}},
+        {dairy_program, "dairy-beef3", "INPUT22.TXT", 5, "1", {from("milksum[25]", curve1.c_str())}},
+        {dairy_program, "dairy-beef3", "INPUT22.TXT", 6, "1", {from("milksum[31]", curve2.c_str())}},
+        {dairy_program, "dairy-beef3", "INPUT22.TXT", 7, "1", {from("milksum[37]", curve3.c_str())}},
+        {dairy_program, "dairy-beef3", "INPUT22.TXT", 7, "90000", {from("milksum[37]", curve3.c_str())}},
+        {dairy_program, "dairy-beef3", "INPUT22.TXT", 8, "1", {from("milksum[30]", curve1.c_str())}},
+        {dairy_program, "dairy-beef3", "INPUT22.TXT", 9, "1", {from("milksum[36]", curve2.c_str())}},
+        {dairy_program, "dairy-beef3", "INPUT22.TXT", 10, "1", {from("milksum[42]", curve3.c_str())}},
+        {dairy_program, "dairy-beef3", "INPUT22.TXT", 10, "90000", {from("milksum[37]", curve3.c_str())}},
+    };
+    for (const EndCase& c : cases)
+        check_end_case(c);
 }

@@ -135,6 +135,11 @@ TEST(Stops, InputsTheModelCannotWorkWithStopWithTheirWholeMessage)
     const std::string no_rearing_tail =
         " is not above the weaning age (70 days, INPUT15.TXT, item " + dairy_item("INPUT15.TXT", "agew") +
         " \"Age of calves at weaning (pure-bred, cross-bred)\"); the heifers' daily gain cannot be formed. Correct the ages and restart the program.";
+    // A pure-bred value of a pair item of KALMI's INPUT15.TXT, as a message names it.
+    const auto pure15 = [](const char* name, const char* description) {
+        return "(INPUT15.TXT, item " + dairy_item("INPUT15.TXT", name) + " \"" + description +
+               " (pure-bred, cross-bred)\" (pure-bred))";
+    };
     const Case cases[] = {
         // Bases of the coefficient stage: KALDU checks them there, KALMI as each file is read.
         {beef_program, "beef-ps1", {{"INPUT08.TXT", "Dressing percentage of heifers", "0"}},
@@ -207,11 +212,19 @@ TEST(Stops, InputsTheModelCannotWorkWithStopWithTheirWholeMessage)
          "Something is going wrong with category 20 Days of pregnancy of purchased female for replacement is greater "
          "than length of pregnancy) Correct these input parameters in INPUT14.TXT and INPUT03.TXT, respectively, and "
          "restart the program."},
+        // A weaning after the heifers reach their weight at first mating: they would
+        // be mated before they are weaned.
         {dairy_program, "dairy-pure", {{"INPUT15.TXT", "Age of calves at weaning", "900"}},
-         "Error: The heifers' age at first calving (827.461 days) is not above the weaning age (900 days, INPUT15.TXT, "
-         "item " + dairy_item("INPUT15.TXT", "agew") +
-             " \"Age of calves at weaning (pure-bred, cross-bred)\"); the heifers' daily gain cannot be formed. "
-             "Correct the ages and restart the program."},
+         "Error: the pure-bred heifers reach their weight at first mating at an age at or below the weaning age, so "
+         "before they are weaned; the model keeps them from weaning to that age: their age at first mating: 537.5 "
+         "days, from - the weight at first mating, 380 kg " +
+             pure15("whmat1", "Weight of heifers at first mating") + "; - the weight at weaning, 670 kg, from the birth "
+             "weight " + pure15("bwf", "Birth weight of female calves") + " and the daily gain to weaning " +
+             pure15("adgcf", "Daily gain of female calves up to weaning") +
+             "; - the daily gain from weaning to first mating, 0.8 kg per day " +
+             pure15("adghm", "Daily gain of heifers from weaning to first mating") + "; the weaning age: 900 days " +
+             pure15("agew", "Age of calves at weaning") +
+             ". Correct the weights, the gains or the weaning age in INPUT15.TXT and restart the program."},
         {dairy_program, "dairy-beef3", {{"INPUT15.TXT", "Age of pregnant heifers at sale", "660 60"}},
          "Error: The cross-bred pregnant heifers' age at sale (INPUT15.TXT, item " + dairy_item("INPUT15.TXT", "age[24]") +
              ") (60 days)" + no_rearing_tail},

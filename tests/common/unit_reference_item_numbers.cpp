@@ -112,6 +112,20 @@ const Mention mentions[] = {
                           "disorders)"},
     {"docs/REFERENCE.md", "So are the open heifers sold at the first and at the second sale (`INPUT13.TXT` items "
                           "{K|INPUT13.TXT|nphsold1} and {K|INPUT13.TXT|nphsold2}, where heifers are sold open)"},
+    // KALMI's items that must be at least 0, its milk yield and its difficulty classes (3.3)
+    {"docs/REFERENCE.md", "in `INPUT15.TXT` the first feeding period of the calves (item {M|INPUT15.TXT|agec1}), the "
+                          "ages at which the calves are sold or leave (items {M|INPUT15.TXT|age[8]}, "
+                          "{M|INPUT15.TXT|age[9]} and {M|INPUT15.TXT|age[10]}), the daily gains to weaning (items "
+                          "{M|INPUT15.TXT|adgcf} and {M|INPUT15.TXT|adgcm}) and in fattening (items "
+                          "{M|INPUT15.TXT|adgwsf} to {M|INPUT15.TXT|adgwsc}, of the groups that fatten); in "
+                          "`INPUT11.TXT` the interval from calving to the first insemination (item "
+                          "{M|INPUT11.TXT|intcm}), the days a cow culled for a difficult calving stays (item "
+                          "{M|INPUT11.TXT|ndaydys}) and the maintenance and housing factors (items {M|INPUT11.TXT|kbd} "
+                          "to {M|INPUT11.TXT|ktf}); the dressing factors of `INPUT23.TXT` (items {M|INPUT23.TXT|kdresh} "
+                          "to {M|INPUT23.TXT|kdresc}); the daily gain of `INPUT12.TXT` (item {M|INPUT12.TXT|adg10})."},
+    {"docs/REFERENCE.md", "KALMI's milk yield (`INPUT22.TXT` item {M|INPUT22.TXT|milk}) must be above 907.184 kg"},
+    {"docs/REFERENCE.md", "KALMI's calving-difficulty classes 2 and up (`INPUT07.TXT` items "
+                          "{M|INPUT07.TXT|dysff (pure-bred)} to {M|INPUT07.TXT|#last}) of a breed group"},
     // the interval from calving to mating, and a cost past single precision (3.3)
     {"docs/REFERENCE.md", "KALDU's interval from calving to the start of mating (`INPUT03.TXT` item "
                           "{K|INPUT03.TXT|intcm}) must lie between 0 and 365 days"},

@@ -83,7 +83,8 @@ std::string lactation_layout(const std::string& comment, const std::map<std::str
 
 // The whole file with 15 values per cycle vector and 8 per conception-rate
 // vector: item k of the cycle vectors holds 0.01 * (k + 1) + 0.001 * cycle,
-// the class items of class c, group g, sex s hold 0.1 * c + 0.01 * g + 0.001 * s + 0.0001 * cycle.
+// the class items of class c, group g, sex s hold 0.05 * c + 0.01 * g + 0.001 * s + 0.0001 * cycle
+// (the classes of a cycle add up to less than all of its calvings).
 std::string lactation_file()
 {
     std::map<std::string, std::string> text;
@@ -93,7 +94,7 @@ std::string lactation_file()
     text["ecrinc"] = vec_item(series(8, 0.5, -0.02), "Conception cows");
     text["crinh"] = vec_item(series(8, 0.7, -0.03), "Conception heifers");
     return lactation_layout("/* lactation file */\n", text, [](int g, int c, int x) {
-        return vec_item(series(15, 0.1 * c + 0.01 * g + 0.001 * x, 0.0001),
+        return vec_item(series(15, 0.05 * c + 0.01 * g + 0.001 * x, 0.0001),
                         "Class " + std::to_string(c) + " group " + std::to_string(g) + " sex " + std::to_string(x));
     });
 }
@@ -122,7 +123,7 @@ TEST_F(Lactation, CrossBredHerdReadsTheClassesOfDDAndIgnoresSurplusValues)
     for (int g = 0; g < 2; ++g)
         for (int c = 1; c <= 2; ++c)
             for (int x = 0; x < 2; ++x)
-                expect += vec_echo(series(15, 0.1 * c + 0.01 * g + 0.001 * x, 0.0001), 4,
+                expect += vec_echo(series(15, 0.05 * c + 0.01 * g + 0.001 * x, 0.0001), 4,
                                    "Class " + std::to_string(c) + " group " + std::to_string(g) + " sex " +
                                        std::to_string(x));
     EXPECT_EQ(results(), expect + "\n\n");
@@ -140,9 +141,9 @@ TEST_F(Lactation, CrossBredHerdReadsTheClassesOfDDAndIgnoresSurplusValues)
     EXPECT_EQ(r.ecrinc[1], 0.48f);
     EXPECT_EQ(r.ecrinc[2], 0.0f);
     EXPECT_EQ(r.crinh[2], 0.64f);
-    EXPECT_EQ(r.dysff[1][0][0], 0.1f);
-    EXPECT_EQ(r.dysmm[2][1][3], 0.2113f);
-    EXPECT_EQ(r.dysff[2][1][3], 0.2103f);
+    EXPECT_EQ(r.dysff[1][0][0], 0.05f);
+    EXPECT_EQ(r.dysmm[2][1][3], 0.1113f);
+    EXPECT_EQ(r.dysff[2][1][3], 0.1103f);
     EXPECT_EQ(r.dysff[3][0][0], 0.0f);
     EXPECT_EQ(r.dysmm[3][1][0], 0.0f);
     EXPECT_EQ(r.dysff[0][0][0], 0.0f) << "class 0 is derived later, not read";
@@ -172,7 +173,7 @@ TEST_F(Lactation, PureBredHerdSkipsCrossingAndTheCrossBredClasses)
         expect += vec_echo(series(8, 0.7, -0.03), 1, "Conception heifers");
         for (int cl = 1; cl <= c.classes; ++cl)
             for (int x = 0; x < 2; ++x)
-                expect += vec_echo(series(15, 0.1 * cl + 0.001 * x, 0.0001), 5,
+                expect += vec_echo(series(15, 0.05 * cl + 0.001 * x, 0.0001), 5,
                                    "Class " + std::to_string(cl) + " group 0 sex " + std::to_string(x));
         EXPECT_EQ(results(), expect + "\n\n");
         for (int i = 0; i < kalmi::L; ++i)
