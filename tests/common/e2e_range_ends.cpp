@@ -185,7 +185,11 @@ TEST(RangeEnds, KalmiValuesOnceStoppedAtTheProfitNameTheirItemOrQuantity)
                  "\": the value -8500 is not allowed; the milk yield must be above 907.184 kg, as the level of the "
                  "first lactation's curve, (0.01 x -8500 - 9.07184) / 2.96, is not above 0.")},
         {dairy_program, "dairy-pure", "INPUT22.TXT", 1, "907", refused("INPUT22.TXT", 1, "the value 907 is not")},
-        {dairy_program, "dairy-pure", "INPUT22.TXT", 1, "908", {}},
+        // the base run holds the level of 908 kg; the milk yield's own pass moves it below
+        {dairy_program, "dairy-pure", "INPUT22.TXT", 1, "908",
+         {"Error: a1 is -0.027919 in the pass of trait 31, not in the base run, but it is a quantity, which cannot "
+          "be below 0."}},
+        {dairy_program, "dairy-pure", "INPUT22.TXT", 1, "1000", {}},
         {dairy_program, "dairy-pure", "INPUT22.TXT", 1, "3e38", {base_not_finite("cost[25]", "inf")}},
         // the exponents run at 1; a rise or fall of the curve at 1 a day does not
         {dairy_program, "dairy-beef3", "INPUT22.TXT", 2, "1", {}},

@@ -683,9 +683,10 @@ TEST(DairyMachine, BaseProfitNotFiniteStops)
                  common::Stop);
     const std::string out = testing::internal::GetCapturedStdout();
     // The profit is a value of the dump, whose check names it.
-    EXPECT_EQ(out, "\nError: Tprof of the base run is nan, not a finite number: an input value at an end of its range "
-                   "(of the order of 1e38, or near 0 where the model divides by it) carries it past single precision. "
-                   "Check the input parameters.\n");
+    EXPECT_EQ(out, "\nError: Tprof of the base run is nan, not a finite number: either an input value at an end of "
+                   "its range (of the order of 1e38, or near 0 where the model divides by it) carries it past single "
+                   "precision, or the program forms it wrongly from inputs within their ranges. Check the input "
+                   "parameters; where they are within proportion, report the input files with this message.\n");
     EXPECT_EQ(passes, (std::vector<std::pair<int, int>>{{0, 1}}));
     EXPECT_FALSE(dumped);
 

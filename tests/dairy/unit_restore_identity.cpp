@@ -46,12 +46,13 @@ TEST(DairyRestoreIdentity, EveryRestorePassLeavesTheWholeRecordAsTheBaseRun)
 
 TEST(DairyRestoreIdentity, ACategoryWithoutRevenueInAPassKeepsNoDiscountedExpressionOfAnother)
 {
-    // Heifers that all but always conceive at their one insemination: almost none
-    // fail to conceive in the base run, too few to be sold, while the lowered
-    // conception rate of trait 12 sells some.
+    // Heifers that conceive at their one insemination as often as trait 12's
+    // raised pass can take (its step of 1 % brings the rate to 1): some fail to
+    // conceive and are sold in the base run, almost none in that pass, too few
+    // to be sold. A rate above this would pass 1 there, which stops the run.
     expect_restored("dairy-pure", 0, 0, [](const testutil::ScratchDir& dir) {
         testutil::set_item(dir.file("INPUT07.TXT"), "Conception rate of heifers, by insemination",
-                           "0.9999995 0.65 0.63 0.62 0.61 0.60 0.60 0.60");
+                           "0.990099 0.65 0.63 0.62 0.61 0.60 0.60 0.60");
         testutil::set_item(dir.file("INPUT11.TXT"), "Largest number of inseminations of a heifer", "1");
     });
 }
