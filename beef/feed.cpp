@@ -192,8 +192,10 @@ void days_per_head(Record& r)
         return;
     }
     r.d[cat::heifers_culled_before_mating] = r.agehmat1 - r.agew;
+    // heifers that all conceive leave none to fail, and a group of none no days
     r.d[cat::heifers_not_conceiving] =
-        (r.phc1 * r.agehcmat1 + r.phc2 * r.agehcmat2 + r.phc3 * r.agehcmat3 + r.dayshc) - r.agew;
+        r.hmpf != 0.0f ? (r.phc1 * r.agehcmat1 + r.phc2 * r.agehcmat2 + r.phc3 * r.agehcmat3 + r.dayshc) - r.agew
+                       : 0.0f;
     r.d[cat::heifers_first_calving] = r.agecal - r.agew;
     r.d[cat::breeding_heifers_sold] = r.nphs > 0.0f ? r.anphse - r.agew : 0.0f;
     r.d[cat::pregnant_heifers_sold] = r.phs > 0.0f ? r.aphse - r.agew : 0.0f;

@@ -362,6 +362,26 @@ TEST(InputStops, AgesOfTheBullsAndOfASaleOfNone)
     EXPECT_EQ(runs.status, 0) << runs.out;
 }
 
+// Heifers that all conceive by their second mating season leave none to fail:
+// the group of those failing holds none and has no days (not the culling age
+// less the weaning age, below 0). The base run holds; the pass of the heifers'
+// conception rate raises a rate of 1 past its whole and stops naming the share
+// it leaves below 0.
+TEST(InputStops, NoHeiferFailingToConceiveHasNoDays)
+{
+    ScratchDir dir("beef-ps1");
+    for (const char* rate : {"Conception rate of heifers in the second mating period",
+                             "Conception rate of heifers in the third mating period"})
+        set_item(dir.file("INPUT03.TXT"), rate, "1");
+    const RunResult res = run_kaldu(dir.path, "results.txt\n");
+    EXPECT_EQ(res.status, 1);
+    EXPECT_NE(res.out.find("\nError: preg3nmh is -0.00489771 in the pass of trait 12, not in the base run, but it "
+                           "is a share or rate, which cannot be below 0.\n"),
+              std::string::npos)
+        << res.out;
+    EXPECT_EQ(res.out.find("d[19]"), std::string::npos) << res.out;
+}
+
 // Inputs that no animal, ration or herd has, shares past their whole, and
 // items out of proportion to one another, which gave complete runs with
 // negative requirements or days, or a stop that named no input: each stops
