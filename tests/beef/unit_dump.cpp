@@ -311,3 +311,39 @@ TEST(Dump, AValueBelowZeroOfACategoryIsNamedWithTheCategoryInWords)
     run->r.ds0[50] = -0.0005f;
     EXPECT_EQ(sign_stop(run->r, 12, "", 0.0, at), "");
 }
+
+// A day count of a heifer group below 0 names the age its seasons run to and
+// the weaning age they start from, whichever age of the group it is: those
+// of category 18 run to its first mating, those calved 1 (CC+4) to the first
+// calving; a sub-group a year behind another has no age of its own.
+TEST(Dump, ADayCountOfAHeiferGroupBelowZeroNamesTheAgesItFollowsFrom)
+{
+    auto run = small_herd();
+    Record& r = run->r;
+    ASSERT_LE(r.prodsys, 2);
+    const int CC = r.CC;
+    char weaning[80];
+    std::snprintf(weaning, sizeof weaning, "  the weaning age, %.2f days, from the weaning day (INPUT01.TXT, item ",
+                  static_cast<double>(r.agew));
+    struct Case {
+        int k;
+        const char* age;
+        float value;
+    } cases[] = {{18, "agehmat1", r.agehmat1}, {CC + 4, "ageh1cal", r.ageh1cal}, {CC + 5, nullptr, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.k);
+        std::string at;
+        const float kept = r.ds0[c.k];
+        r.ds0[c.k] = -81.92f;
+        const std::string why = sign_stop(r, 0, "", 0.0, at);
+        r.ds0[c.k] = kept;
+        EXPECT_EQ(why.rfind("\nError: ds0[" + std::to_string(c.k) + "] (category ", 0), 0u) << why;
+        char line[160];
+        if (c.age)
+            std::snprintf(line, sizeof line, "  It is of the heifers' seasons from weaning to the age %s, %.2f days;\n",
+                          c.age, static_cast<double>(c.value));
+        else
+            std::snprintf(line, sizeof line, "  It is of the heifers' seasons from weaning;\n");
+        EXPECT_TRUE(has(why, std::string("number of days, which cannot be below 0.\n") + line + weaning)) << why;
+    }
+}
