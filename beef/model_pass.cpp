@@ -51,9 +51,7 @@ void model_pass(Record& r, FILE* results)
     nutrition_heifers(r);
     nutrition_sold_heifers(r);
     nutrition_cows(r);
-    check_stretches(r);
     feed_costs(r);
-    check_requirement_days(r);
     say("Calculating costs");
     costs(r);
     say("Calculating revenues");
@@ -63,7 +61,10 @@ void model_pass(Record& r, FILE* results)
     say("Calculating profit");
     profit(r);
     // every value of the pass of a kind that cannot be below 0 is at least 0
+    // (a stop), then the checked build holds its stretches to their rules
     dump_table().require_signs(r, r.trait);
+    check_stretches(r);
+    check_requirement_days(r);
     if (base) {
         say("Calculating gene flow");
         gene_flow(r);

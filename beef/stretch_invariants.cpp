@@ -292,10 +292,6 @@ void check_stretches(const Record& r)
     // a plain test, not a constexpr one: the checks stay used in every build,
     // and the Release build drops them as dead code
     const Checker c{r, static_cast<double>(r.depas - r.dbpas), Circle{r.dbpas, r.depas}};
-    // A value below 0 of a kind that cannot be is an input out of proportion
-    // (a stretch that would end before it begins): a stop in every build,
-    // before the checked build holds the stretches to their rules.
-    dump_table().require_signs(r, r.trait);
     if (common::check_invariants) {
         cows(c);
         calves(c);

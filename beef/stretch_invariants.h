@@ -1,14 +1,15 @@
-// What every stretch of days of a pass must hold, checked after the nutrition
-// stage of every pass. In the checked build (common/invariants.h): the pieces
+// What every stretch of days of a pass must hold, checked at the end of every
+// pass, after the check of every value's sign by its dump row's kind has
+// stopped the run on a day count, an age or a requirement below 0 (an input
+// out of proportion: a stretch that would end before it begins). In the
+// checked build (common/invariants.h): the pieces
 // of each stretch of an animal's life (a cow state's lactation and dry time, a
 // pregnancy, a heifer's seasons from weaning to leaving, a calf's days to
 // weaning) add up to the stretch, none is below 0, and none on pasture is
 // longer than the pasture period; each stretch's length is formed here from
 // the ages and days it stands for, not from its pieces. A season of no days
 // has no requirement, and a pregnancy's energy and PDI pieces add up to its
-// whole. In every build: a requirement of a stretch (energy or PDI, of the
-// heifers, the calves, the cows or a pregnancy) below 0 is an input out of
-// proportion, not a fault of the program: the run stops naming it and the pass.
+// whole.
 #pragma once
 
 #include <string>
@@ -19,7 +20,7 @@ namespace kaldu {
 
 void check_stretches(const Record& r);
 
-// In the checked build, after the feed stage has formed every category's
+// In the checked build, once the feed stage has formed every category's
 // seasons: a requirement of a season of no days is none.
 void check_requirement_days(const Record& r);
 

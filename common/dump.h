@@ -195,10 +195,10 @@ template <class Record> bool dump_shared_passes(const Record& r, int test, doubl
 
 // The elements [i][j][k] of a row of an element form, in the form's order:
 // each(i, j, k) for every one (a scalar row has the one element [0][0][0]).
-template <class Record, class Each>
-void for_each_dump_element(const Record& r, const DumpRow<Record>& row, const DumpRules<Record>& rules, Each each)
+// span(n): the run of the row's n-th index range.
+template <class Record, class Span, class Each>
+void for_each_dump_element_of(const DumpRow<Record>& row, Span span, Each each)
 {
-    auto span = [&](int n) { return rules.indices(r, row.range[n]); };
     switch (row.form) {
     case DumpForm::Scalar:
     case DumpForm::Wide:
@@ -210,21 +210,22 @@ void for_each_dump_element(const Record& r, const DumpRow<Record>& row, const Du
         return;
     case DumpForm::Matrix:
     case DumpForm::Comma2: {
-        const std::vector<int> second = span(1);
+        const auto& second = span(1);
         for (int i : span(0))
             for (int j : second)
                 each(i, j, 0);
         return;
     }
     case DumpForm::MatrixByColumn: {
-        const std::vector<int> first = span(0);
+        const auto& first = span(0);
         for (int j : span(1))
             for (int i : first)
                 each(i, j, 0);
         return;
     }
     case DumpForm::Cube: {
-        const std::vector<int> second = span(1), third = span(2);
+        const auto& second = span(1);
+        const auto& third = span(2);
         for (int i : span(0))
             for (int j : second)
                 for (int k : third)
@@ -232,7 +233,8 @@ void for_each_dump_element(const Record& r, const DumpRow<Record>& row, const Du
         return;
     }
     case DumpForm::Comma3: {
-        const std::vector<int> first = span(0), third = span(2);
+        const auto& first = span(0);
+        const auto& third = span(2);
         for (int j : span(1))
             for (int k : third)
                 for (int i : first)
@@ -243,6 +245,12 @@ void for_each_dump_element(const Record& r, const DumpRow<Record>& row, const Du
     case DumpForm::WithRowBefore:
         return;
     }
+}
+
+template <class Record, class Each>
+void for_each_dump_element(const Record& r, const DumpRow<Record>& row, const DumpRules<Record>& rules, Each each)
+{
+    for_each_dump_element_of(row, [&](int n) { return rules.indices(r, row.range[n]); }, each);
 }
 
 // The lines of one row that its condition and test let through, in the form's order;
@@ -282,23 +290,51 @@ inline constexpr double dump_probe_value = 1.0;
 // written nor left out by its index or condition), row by row in the order of
 // the file: value(name, form, indices, v) for each (a row of its own function left
 // out), and with whole, the integer values too: value(row, indices, v) for each.
-template <class Record, class Value>
+// A row that wanted(row) refuses is passed over. The runs of the index ranges
+// are formed once for the walk.
+template <class Record, class Value, class Wanted>
 void for_each_dump_value(const Record& r, const std::vector<DumpParagraph<Record>>& table,
-                         const DumpRules<Record>& rules, Value value, bool whole = false)
+                         const DumpRules<Record>& rules, Value value, bool whole, Wanted wanted)
 {
+    std::vector<std::vector<int>> runs;
+    std::vector<bool> formed;
+    const auto span = [&](int code) -> const std::vector<int>& {
+        const std::size_t at = static_cast<std::size_t>(code);
+        if (at >= runs.size()) {
+            runs.resize(at + 1);
+            formed.resize(at + 1, false);
+        }
+        if (!formed[at]) {
+            runs[at] = rules.indices(r, code);
+            formed[at] = true;
+        }
+        return runs[at];
+    };
     for (const DumpParagraph<Record>& p : table) {
         if (!rules.holds(r, p.when))
             continue;
         for (const DumpRow<Record>& row : p.rows) {
-            if (!(row.real || (whole && row.whole)) || !rules.holds(r, row.when))
+            if (!(row.real || (whole && row.whole)) || !wanted(row) || !rules.holds(r, row.when))
                 continue;
-            for_each_dump_element(r, row, rules, [&](int i, int j, int k) {
+            // the shared presence tests let every element through above their limit
+            using namespace dump_codes;
+            const bool every = row.test == T_ALL || row.test == T_PRESENT || row.test == T_ABOVE ||
+                               row.test == T_ABOVE_FINE;
+            const auto of = [&](int n) -> const std::vector<int>& { return span(row.range[n]); };
+            for_each_dump_element_of(row, of, [&](int i, int j, int k) {
                 const double v = row.real ? row.real(r, i, j, k) : row.whole(r, i, j, k);
-                if (rules.passes(r, row.test, v, i, j) || rules.passes(r, row.test, dump_probe_value, i, j))
+                if (every || rules.passes(r, row.test, dump_probe_value, i, j) || rules.passes(r, row.test, v, i, j))
                     value(row, std::array<int, 3>{i, j, k}, v);
             });
         }
     }
+}
+
+template <class Record, class Value>
+void for_each_dump_value(const Record& r, const std::vector<DumpParagraph<Record>>& table,
+                         const DumpRules<Record>& rules, Value value, bool whole = false)
+{
+    for_each_dump_value(r, table, rules, value, whole, [](const DumpRow<Record>&) { return true; });
 }
 
 // The row of a table by its name, or null.

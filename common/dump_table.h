@@ -70,17 +70,18 @@ template <class Record> struct DumpTable {
     template <class Probe> void require_signs(const Record& r, int trait, Probe probe) const
     {
         const bool negative_share = rules.negative_share && rules.negative_share(r);
+        const auto held = [negative_share](const DumpRow<Record>& row) {
+            return !dump_kind_signed(row.kind) && !(negative_share && row.kind == dump_codes::K_ANIMALS);
+        };
         for_each_dump_value(
             r, paragraphs(), rules,
             [&](const DumpRow<Record>& row, std::array<int, 3> at, double value) {
-                if (dump_kind_signed(row.kind) || (negative_share && row.kind == dump_codes::K_ANIMALS))
-                    return;
                 const double v = probe(row, at, value);
                 if (v < -dump_sign_tolerance)
                     stop_below_zero(element(row, at), category(r, row, at), row.kind, v, trait,
                                     rules.about ? rules.about(r, row.kind, row.range[0], at[0]) : std::string());
             },
-            true);
+            true, held);
     }
 
     // In the checked build: a requirement of a season's days is 0 where the

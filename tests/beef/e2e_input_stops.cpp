@@ -303,7 +303,7 @@ TEST(InputStops, ARequirementBelowZeroStopsInEveryBuild)
     } cases[] = {
         {"3.22587e-08", message("pdis0[18]", "-3582.56", "in the base run", "a requirement")},
         // the base run holds; the pass of the calves' third gain moves it below 0
-        {"145", message("pdiw[18]", "-177.117", "in the pass of trait 8, not in the base run", "a requirement")},
+        {"145", message("fwpdi[18]", "-5.90391", "in the pass of trait 8, not in the base run", "an amount of feed")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);

@@ -29,7 +29,7 @@ struct Record {
 };
 
 enum Range { R_TWO, R_THREE, R_FOUR, R_FROM1 };
-enum Test { T_ALL, T_PRESENT, T_FIRST_ROW };
+enum Test { T_ALL, T_PRESENT, T_FIRST_ROW = common::dump_codes::dump_own_tests }; // the shared codes, then its own
 enum When { W_ALWAYS, W_FLAG, W_NEVER };
 
 std::vector<int> indices(const Record&, int range)
