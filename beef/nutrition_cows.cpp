@@ -148,33 +148,23 @@ inline int fates(const Record& r, int i)
     return i < r.LL ? 6 : 4;
 }
 
-// Lactation curve of the cows of cycle i.
-MilkCurve curve_of(const Record& r, int i)
+// The lactation curve of the cows of cycle i: by the cows' calving age in their first two
+// cycles, the older cows' curve after them.
+Curve curve_at(const Record& r, int i)
 {
     const bool young = r.agecal < 800.0f;
-    if (i == 1)
-        return young ? MilkCurve{r.a2, r.b2, r.c2} : MilkCurve{r.a3, r.b3, r.c3};
-    if (i == 2)
-        return young ? MilkCurve{r.a3, r.b3, r.c3} : MilkCurve{r.a4, r.b4, r.c4};
-    return MilkCurve{r.am, r.bm, r.cm};
+    return i == 1 ? (young ? curve_2 : curve_3) : i == 2 ? (young ? curve_3 : curve_4) : curve_older;
 }
 
-// The inputs the lactation curve of cycle i follows from, for a message: the
-// parameters of INPUT20.TXT that curve_of takes, or the yield of INPUT19.TXT
-// they are derived from; and the fat content of the milk.
-std::string curve_inputs(const Record& r, int i)
+MilkCurve curve_of(const Record& r, int i)
 {
-    const std::string fat = " and INPUT03.TXT item " + std::to_string(item_number("INPUT03.TXT", "fat"));
-    if (r.lactcur != 1)
-        return common::items_text("INPUT19.TXT", {item_number("INPUT19.TXT", "mpm0"), item_number("INPUT19.TXT", "pl")}) +
-               fat;
-    const bool young = r.agecal < 800.0f;
-    static const char* const names[4][3] = {{"a2", "b2", "c2"}, {"a3", "b3", "c3"}, {"a4", "b4", "c4"}, {"am", "bm", "cm"}};
-    const int g = i == 1 ? (young ? 0 : 1) : i == 2 ? (young ? 1 : 2) : 3;
-    std::vector<int> items;
-    for (const char* name : names[g])
-        items.push_back(item_number("INPUT20.TXT", name));
-    return common::items_text("INPUT20.TXT", items) + fat;
+    switch (curve_at(r, i)) {
+    case curve_2: return MilkCurve{r.a2, r.b2, r.c2};
+    case curve_3: return MilkCurve{r.a3, r.b3, r.c3};
+    case curve_4: return MilkCurve{r.a4, r.b4, r.c4};
+    case curve_older: break;
+    }
+    return MilkCurve{r.am, r.bm, r.cm};
 }
 
 void clear_cow_states(Record& r)
@@ -324,16 +314,7 @@ void lactation(Record& r)
                 r.nesl[s] = fe * sum[1];
                 r.pdisl[s] = fp * sum[1];
             }
-            // a curve's parameter out of all proportion carries the milk past single precision
-            if (!std::isfinite(r.newl[s]) || !std::isfinite(r.pdiwl[s]) || !std::isfinite(r.nesl[s]) ||
-                !std::isfinite(r.pdisl[s])) {
-                const std::string inputs = curve_inputs(r, i);
-                const std::string k = "[" + std::to_string(s) + "]";
-                common::require_finite_from(("newl" + k).c_str(), r.newl[s], inputs);
-                common::require_finite_from(("nesl" + k).c_str(), r.nesl[s], inputs);
-                common::require_finite_from(("pdiwl" + k).c_str(), r.pdiwl[s], inputs);
-                common::require_finite_from(("pdisl" + k).c_str(), r.pdisl[s], inputs);
-            }
+            require_milk_finite(r, s, {curve_at(r, i)});
         }
     }
 }

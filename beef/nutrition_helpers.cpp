@@ -1,9 +1,15 @@
 #include "nutrition_helpers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../common/daysum.h"
+#include "../common/invariants.h"
 #include "../common/reuse.h"
+#include "item_numbers.h"
 
 namespace kaldu {
 
@@ -126,6 +132,29 @@ PregnancyParts pregnancy_split(double (*f)(double), float factor, float L, float
     static common::Reused<std::array<std::uint32_t, 7>, PregnancyParts> kept;
     return kept(common::key_of(f, factor, L, dwp1, dsp, dwp2),
                 [&] { return pregnancy_split_fresh(f, factor, L, dwp1, dsp, dwp2); });
+}
+
+void require_milk_finite(const Record& r, int k, std::initializer_list<Curve> curves)
+{
+    if (std::isfinite(r.newl[k]) && std::isfinite(r.nesl[k]) && std::isfinite(r.pdiwl[k]) && std::isfinite(r.pdisl[k]))
+        return;
+    static const char* const names[4][3] = {{"a2", "b2", "c2"}, {"a3", "b3", "c3"}, {"a4", "b4", "c4"}, {"am", "bm", "cm"}};
+    std::string inputs;
+    if (r.lactcur != 1) {
+        inputs = common::items_text("INPUT19.TXT", {item_number("INPUT19.TXT", "mpm0"), item_number("INPUT19.TXT", "pl")});
+    } else {
+        std::vector<int> items;
+        for (Curve c : curves)
+            for (const char* name : names[c])
+                items.push_back(item_number("INPUT20.TXT", name));
+        std::sort(items.begin(), items.end());
+        inputs = common::items_text("INPUT20.TXT", items);
+    }
+    inputs += " and INPUT03.TXT item " + std::to_string(item_number("INPUT03.TXT", "fat"));
+    const std::string at = "[" + std::to_string(k) + "]";
+    for (const auto& [name, v] : {std::pair{"newl", r.newl[k]}, std::pair{"nesl", r.nesl[k]},
+                                  std::pair{"pdiwl", r.pdiwl[k]}, std::pair{"pdisl", r.pdisl[k]}})
+        common::require_finite_from((name + at).c_str(), v, inputs);
 }
 
 } // namespace kaldu

@@ -3,7 +3,10 @@
 // a stable and a pasture part.
 #pragma once
 
+#include <initializer_list>
+
 #include "../common/daysum.h"
+#include "record.h"
 
 namespace kaldu {
 
@@ -51,5 +54,16 @@ struct PregnancyParts {
 // a part of no days has none, and the parts add up to the whole but for the
 // rounding of the sums.
 PregnancyParts pregnancy_split(double (*f)(double), float factor, float L, float dwp1, float dsp, float dwp2);
+
+// The lactation curves of INPUT20.TXT, by the cows' calving age: 2, 3, 4 years,
+// and older.
+enum Curve { curve_2, curve_3, curve_4, curve_older };
+
+// The milk of category k (newl, nesl, pdiwl, pdisl) is a finite number, else the
+// run stops naming it and the inputs it follows from: the parameters a, b and c
+// of the curves it is drunk or given from (or, where the curves are derived, the
+// yield of INPUT19.TXT) and the fat content of INPUT03.TXT. A curve's parameter
+// out of all proportion carries it past single precision.
+void require_milk_finite(const Record& r, int k, std::initializer_list<Curve> curves);
 
 } // namespace kaldu

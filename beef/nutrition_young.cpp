@@ -1,16 +1,10 @@
 #include "nutrition_young.h"
 
-#include <algorithm>
 #include <cmath>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "../common/daysum.h"
-#include "../common/invariants.h"
 #include "../common/maturity.h"
 #include "categories.h"
-#include "item_numbers.h"
 #include "nutrition_helpers.h"
 #include "seasons.h"
 
@@ -123,32 +117,6 @@ float less_but_not_below_zero(float need, float from_milk)
     return v < 0.0f ? 0.0f : v;
 }
 
-// The milk of calf category k is a finite number, else the stop names it and the
-// curves' inputs, those of INPUT20.TXT that the three curves take (or the yield
-// of INPUT19.TXT they are derived from) and the fat content of the milk.
-void check_milk_finite(const Record& r, int k)
-{
-    if (std::isfinite(r.newl[k]) && std::isfinite(r.nesl[k]) && std::isfinite(r.pdiwl[k]) && std::isfinite(r.pdisl[k]))
-        return;
-    const std::string fat = " and INPUT03.TXT item " + std::to_string(item_number("INPUT03.TXT", "fat"));
-    std::string inputs;
-    if (r.lactcur != 1) {
-        inputs = common::items_text("INPUT19.TXT", {item_number("INPUT19.TXT", "mpm0"), item_number("INPUT19.TXT", "pl")});
-    } else {
-        const bool young = r.ageh1cal < 800.0f;
-        std::vector<int> items;
-        for (const char* name : {young ? "a2" : "a3", young ? "a3" : "a4", "am", young ? "b2" : "b3", young ? "b3" : "b4",
-                                 "bm", young ? "c2" : "c3", young ? "c3" : "c4", "cm"})
-            items.push_back(item_number("INPUT20.TXT", name));
-        std::sort(items.begin(), items.end());
-        inputs = common::items_text("INPUT20.TXT", items);
-    }
-    const std::string at = "[" + std::to_string(k) + "]";
-    for (const auto& [name, v] : {std::pair{"newl", r.newl[k]}, std::pair{"nesl", r.nesl[k]},
-                                  std::pair{"pdiwl", r.pdiwl[k]}, std::pair{"pdisl", r.pdisl[k]}})
-        common::require_finite_from((name + at).c_str(), v, inputs + fat);
-}
-
 // The milk the calves drink from dams in their first, second and later
 // lactation, and what it covers of their requirements.
 void calf_milk(Record& r, const AfterPasture& after)
@@ -197,8 +165,11 @@ void calf_milk(Record& r, const AfterPasture& after)
         r.pdiw[k] = less_but_not_below_zero(r.pdiw[k], r.pdiwl[k]);
         r.pdisl[k] = fat * r.sl[k] * 20.5f;
         r.pdis[k] = less_but_not_below_zero(r.pdis[k], r.pdisl[k]);
-        // a curve's parameter out of all proportion carries the milk past single precision
-        check_milk_finite(r, k);
+        // the calves drink from dams of every lactation
+        if (r.ageh1cal < 800.0f)
+            require_milk_finite(r, k, {curve_2, curve_3, curve_older});
+        else
+            require_milk_finite(r, k, {curve_3, curve_4, curve_older});
     }
 }
 

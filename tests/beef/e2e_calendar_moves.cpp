@@ -1170,16 +1170,18 @@ void measure_moves_by_every_day(int n)
         set_items(dir.path, h.items);
         set_options(dir.path, h.options);
         name = h.name;
-    } else if (small_loss < 0) {
-        const unsigned seed = 9000 + 100 * static_cast<unsigned>(prodsys) + static_cast<unsigned>(drawn) / 3;
+    } else {
+        // a drawn herd, or one drawn with few calves lost before weaning
+        const bool few_losses = small_loss >= 0;
+        const unsigned seed = (few_losses ? 9700 : 9000) + 100 * static_cast<unsigned>(prodsys) +
+                              static_cast<unsigned>(few_losses ? small_loss : drawn) / 3;
         beef_test::make_herd(seed, dir, prodsys);
         name = "seed" + std::to_string(seed);
-    } else {
-        const unsigned seed = 9700 + 100 * static_cast<unsigned>(prodsys) + static_cast<unsigned>(small_loss) / 3;
-        beef_test::make_herd(seed, dir, prodsys);
-        testutil::Draw draw(seed);
-        set_items(dir.path, {{"INPUT03.TXT", "dcw", {draw.in(0.001, 0.01)}}});
-        name = "seed" + std::to_string(seed) + "-small-calf-losses";
+        if (few_losses) {
+            testutil::Draw draw(seed);
+            set_items(dir.path, {{"INPUT03.TXT", "dcw", {draw.in(0.001, 0.01)}}});
+            name += "-small-calf-losses";
+        }
     }
     const std::vector<int> days = days_of(dir.path);
     const Outcome b = run_in_process(dir.path);
