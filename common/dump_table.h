@@ -84,28 +84,47 @@ template <class Record> struct DumpTable {
             true, held);
     }
 
-    // In the checked build: a requirement of a season's days is 0 where the
-    // season has none (rules.passes of the test own_days, where a program
-    // takes a season's requirement from another's days, says so).
+    // In the checked build: a requirement of a season's days (a row with its
+    // days row, per) is 0 where the season has none; takes_other_days(r, row,
+    // i) says where a program takes element i's requirement from other days.
     void check_days_of(const Record& r, bool (*takes_other_days)(const Record&, const char* row, int i)) const
     {
-        if constexpr (check_invariants)
-            for_each_dump_value(r, paragraphs(), rules, [&](const DumpRow<Record>& row, std::array<int, 3> at,
-                                                            double v) {
-                if (!row.per || v == 0.0 || left_to_the_stops(v))
-                    return;
-                if (takes_other_days && takes_other_days(r, row.name, at[0]))
-                    return;
-                const DumpRow<Record>* days = find_dump_row(paragraphs(), row.per);
-                if (!days || !days->real)
-                    invariant_broken(std::string("the requirement row ") + row.name + " is of the days of " +
-                                     row.per + ", which is no real row of the dump");
-                if (days->real(r, at[0], at[1], at[2]) == 0.0)
-                    invariant_broken(element(row, at) + " (" + category(r, row, at) + ") is " + std::to_string(v) +
-                                     " in run " + std::to_string(r.evrun) + " (trait " + std::to_string(r.trait) +
-                                     "), yet its season " + dump_element(days->form, days->name, at) +
-                                     " has no days");
-            });
+        if constexpr (check_invariants) {
+            // the elements of a row come one after another: its days row is found once
+            const DumpRow<Record>* of = nullptr;
+            const DumpRow<Record>* days = nullptr;
+            for_each_dump_value(
+                r, paragraphs(), rules,
+                [&](const DumpRow<Record>& row, std::array<int, 3> at, double v) {
+                    if (v == 0.0 || left_to_the_stops(v) || (takes_other_days && takes_other_days(r, row.name, at[0])))
+                        return;
+                    if (of != &row) {
+                        of = &row;
+                        days = find_dump_row(paragraphs(), row.per);
+                    }
+                    if (!days || !days->real)
+                        invariant_broken(std::string("the requirement row ") + row.name + " is of the days of " +
+                                         row.per + ", which is no real row of the dump");
+                    if (days->real(r, at[0], at[1], at[2]) == 0.0)
+                        invariant_broken(element(row, at) + " (" + category(r, row, at) + ") is " +
+                                         std::to_string(v) + " in run " + std::to_string(r.evrun) + " (trait " +
+                                         std::to_string(r.trait) + "), yet its season " +
+                                         dump_element(days->form, days->name, at) + " has no days");
+                },
+                false, [](const DumpRow<Record>& row) { return row.per != nullptr; });
+        }
+    }
+
+    // The rows of a season's days whose days row is no real row of the table.
+    std::vector<std::string> rows_without_days_row() const
+    {
+        std::vector<std::string> names;
+        for_each_row([&](const DumpRow<Record>& row) {
+            const DumpRow<Record>* days = row.per ? find_dump_row(paragraphs(), row.per) : nullptr;
+            if (row.per && !(days && days->real))
+                names.push_back(row.name);
+        });
+        return names;
     }
 
     // Each row of the table, in the order of the file.

@@ -10,6 +10,7 @@
 
 #include "beef/dump.h"
 #include "beef/run.h"
+#include "beef/stretch_invariants.h"
 #include "common/invariants.h"
 #include "common/stop.h"
 #include "testutil.h"
@@ -346,4 +347,21 @@ TEST(Dump, ADayCountOfAHeiferGroupBelowZeroNamesTheAgesItFollowsFrom)
             std::snprintf(line, sizeof line, "  It is of the heifers' seasons from weaning;\n");
         EXPECT_TRUE(has(why, std::string("number of days, which cannot be below 0.\n") + line + weaning)) << why;
     }
+}
+
+// The checked build holds a requirement of a season's days to none where the
+// season has no days, by the rows that name their days: a requirement of the
+// second stable season of heifers that have none breaks it, naming both.
+TEST(Dump, ARequirementOfASeasonOfNoDaysBreaksTheCheckedBuild)
+{
+    if (!common::check_invariants)
+        GTEST_SKIP() << "only the checked build holds the requirements to their days";
+    auto run = small_herd();
+    const int k = run->r.CC + 1;
+    ASSERT_NO_FATAL_FAILURE(check_requirement_days(run->r));
+    run->r.dw2[k] = 0.0f;
+    run->r.new2[k] = 5.0f;
+    EXPECT_DEATH(check_requirement_days(run->r), "Invariant broken: new2\\[" + std::to_string(k) +
+                                                     "\\] .* yet its season dw2\\[" + std::to_string(k) +
+                                                     "\\] has no days");
 }

@@ -90,6 +90,7 @@ struct Dump {
     const char* record;                      // its record's header
     std::vector<std::string> (*rows)();      // the table's row names
     std::vector<std::string> (*without_kind)(); // the rows that have no kind
+    std::vector<std::string> (*without_days)(); // the rows of a season's days whose days row is none
     std::map<std::string, std::string> left_out; // members without a row, and why
     std::map<std::string, std::string> written_as; // members whose row writes another name
     std::set<std::pair<std::string, std::string>> out_of_order; // neighbouring rows against the order of names
@@ -105,6 +106,7 @@ const Dump dumps[] = {
      "beef/record.h",
      [] { return kaldu::dump_table().row_names(); },
      [] { return kaldu::dump_table().rows_without_kind(); },
+     [] { return kaldu::dump_table().rows_without_days_row(); },
      {{"trait", bookkeeping}, {"evrun", bookkeeping}, {"nsect", bookkeeping}, {"nfile", bookkeeping},
       {"outname", "the results file's name, not a quantity of the model"},
       {"calmove", "how far the calendar was moved; the results file says it, the dump holds the moved days"},
@@ -128,6 +130,7 @@ const Dump dumps[] = {
      "dairy/record.h",
      [] { return kalmi::dump_table().row_names(); },
      [] { return kalmi::dump_table().rows_without_kind(); },
+     [] { return kalmi::dump_table().rows_without_days_row(); },
      {{"evrun", bookkeeping}, {"nsect", bookkeeping}, {"nfile", bookkeeping},
       {"t", "the transition matrix of the cow states"}, {"l2_0", "the iteration buffer of the herd structure"},
       {"iter", "the steps of the iteration of the herd structure"},
@@ -211,13 +214,16 @@ TEST(DumpRows, EveryMemberOfTheRecordHasItsRowOrIsLeftOutForAReason)
 
 // Every row says what its values are, so that the check of signs walks it:
 // a row added without a kind fails here, not in a herd that happens to give
-// it a value below 0.
+// it a value below 0; and a requirement of a season's days names a row of
+// days that the dump has.
 TEST(DumpRows, EveryRowHasItsKind)
 {
     for (const Dump& d : dumps) {
         SCOPED_TRACE(d.program);
         for (const std::string& row : d.without_kind())
             ADD_FAILURE() << "the row " << row << " has no kind (| K_DAYS, K_MONEY, ...: common/dump.h)";
+        for (const std::string& row : d.without_days())
+            ADD_FAILURE() << "the row " << row << " names as its days (days_of) no real row of the dump";
     }
 }
 
